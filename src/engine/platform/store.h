@@ -1,0 +1,87 @@
+#pragma once
+// The settings store: ints, floats, strings and float lists under string keys.
+// Reads and writes touch memory only. Changed keys reach disk in one transaction cut at a frame
+// boundary, off the game thread; keys marked unsaved (per-frame input) never do.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+/// A typed store key: its name, its type and whether it is saved.
+template <class T>
+struct Key {
+  std::string_view name;
+  bool saved = true;
+};
+
+class Store {
+ public:
+  using Value = std::variant<std::monostate, int, float, std::string, std::vector<float>>;
+  enum class Type { None, Int, Float, String, Floats };
+
+  /// In memory only (playtest without --store, tests).
+  Store();
+  /// Opens (or creates) the file. A damaged file is moved aside and the last good copy is used.
+  /// Throws StoreError with one clear sentence when the file cannot be used at all.
+  explicit Store(std::filesystem::path file);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // Untyped access. An absent key, or one that holds another type, reads 0, 0.0 or "".
+  int getInt(std::string_view key) const;
+  float getFloat(std::string_view key) const;
+  std::string getString(std::string_view key) const;
+  std::vector<float> getFloats(std::string_view key) const;
+  void setInt(std::string_view key, int value, bool saved = true);
+  void setFloat(std::string_view key, float value, bool saved = true);
+  void setString(std::string_view key, std::string value, bool saved = true);
+  void setFloats(std::string_view key, std::vector<float> value, bool saved = true);
+  void set(std::string_view key, Value value, bool saved = true);
+  const Value* find(std::string_view key) const;
+  Type typeOf(std::string_view key) const;
+  bool has(std::string_view key) const;
+  void remove(std::string_view key);
+  void clear();
+  /// Every key and value, in key order.
+  std::vector<std::pair<std::string, Value>> all() const;
+
+  // Typed access.
+  int get(const Key<int>& key) const { return getInt(key.name); }
+  float get(const Key<float>& key) const { return getFloat(key.name); }
+  std::string get(const Key<std::string>& key) const { return getString(key.name); }
+  std::vector<float> get(const Key<std::vector<float>>& key) const { return getFloats(key.name); }
+  bool has(const auto& key) const { return has(key.name); }
+  void set(const Key<int>& key, int value) { setInt(key.name, value, key.saved); }
+  void set(const Key<float>& key, float value) { setFloat(key.name, value, key.saved); }
+  void set(const Key<std::string>& key, std::string value) { setString(key.name, std::move(value), key.saved); }
+  void set(const Key<std::vector<float>>& key, std::vector<float> value) {
+    setFloats(key.name, std::move(value), key.saved);
+  }
+  void add(const Key<int>& key, int delta) { set(key, get(key) + delta); }
+  void add(const Key<float>& key, float delta) { set(key, get(key) + delta); }
+
+  // Persistence.
+  /// Hands the keys changed since the last call to the writer thread as one transaction.
+  /// Called by the engine at frame boundaries: every second, at scene loads, focus loss and exit.
+  void commit();
+  /// Commits and waits until the writer has finished. Returns false if the last write failed.
+  bool flush();
+  /// The last write error, empty when the disk took everything.
+  std::string lastError() const;
+  bool persistent() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+struct StoreError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace eng

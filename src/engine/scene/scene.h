@@ -1,0 +1,149 @@
+#pragma once
+// The live scene: its objects, finding them, copying and destroying them, the frame's lifecycle,
+// scene loads, the clocks and the two random sources.
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/clock.h"
+#include "engine/scene/object.h"
+#include "engine/scene/random.h"
+#include "engine/services.h"
+
+namespace eng {
+
+class SequenceRunner;
+
+/// One row of the scene table: a scene is a function that builds it.
+struct SceneEntry {
+  std::string name;
+  std::function<void(Scene&)> build;
+};
+
+/// A background load: held at exactly 0.9 until allowed to finish.
+struct BackgroundLoad {
+  float progress = 0;
+  bool allowActivation = true;
+  bool done = false;
+};
+
+class Scene {
+ public:
+  Scene(Services services, std::vector<SceneEntry> table, std::uint64_t seed);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Services& services() { return services_; }
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  /// The game's random source: every outcome draws from it.
+  Random& random() { return random_; }
+  /// Looks and sounds draw from this one, so that drawing or muting changes no outcome.
+  Random& looksRandom() { return looksRandom_; }
+
+  // Building.
+  /// A new active object at the origin, last among its siblings.
+  Object& create(std::string name, Object* parent = nullptr);
+  /// Copies a subtree with its components, bodies and widgets, named "<name>(Clone)". Inner
+  /// references are remapped, outer ones kept, and so is the active flag.
+  Object& instantiate(const Object& original, Object* parent = nullptr);
+  Object& instantiate(const Object& original, glm::vec3 position, glm::quat rotation, Object* parent = nullptr);
+  /// Destroys at the end of the frame, or after `delay` seconds of game time.
+  void destroy(Object& object, float delay = 0);
+  void destroy(Component& component);
+
+  // Finding. By name or tag sees active objects only, in scene order; a miss is nullptr.
+  Object* find(std::string_view name) const;
+  std::vector<Object*> findAll(std::string_view name) const;
+  Object* findWithTag(std::string_view tag) const;
+  std::vector<Object*> findAllWithTag(std::string_view tag) const;
+  /// "Root/Child/Grandchild" from a root; sees inactive objects too.
+  Object* findPath(std::string_view path) const;
+  /// find(), and a warning naming what was missed and who asked when it is not there.
+  Object* require(std::string_view name, std::string_view asker);
+  template <class T>
+  T* findComponent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> findComponents(bool includeInactive = false) const;
+  std::span<const std::shared_ptr<Object>> roots() const { return roots_; }
+  std::size_t objectCount() const;
+
+  // The scene table and loads. A load takes effect after the current frame; the time scale, the
+  // clocks and persistent objects survive it.
+  const std::vector<SceneEntry>& table() const { return table_; }
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }
+  /// False for an unknown name or index (and a warning).
+  bool load(std::string_view name);
+  bool load(int index);
+  void reload();
+  /// Loads in the background; the returned state reports progress and can be held at 0.9.
+  std::shared_ptr<BackgroundLoad> loadInBackground(int index);
+  bool loadPending() const;
+
+  /// A missed look-up or a broken value: logged once per text, and kept for playtest.
+  void warn(std::string message);
+  std::vector<std::string> takeWarnings();
+
+  // Driven by the engine, in this order within a frame.
+  void applyPendingLoad();     // builds the next scene: every awake, then every start
+  void advanceClocks();        // one logic frame of real and game time
+  int physicsStepsDue();       // how many fixed steps this frame's game time allows
+  void fixedUpdate();          // components' fixedUpdate, before each step
+  void afterPhysicsStep();     // contact and trigger events are dispatched by the physics world
+  void update();
+  void lateUpdate();
+  void endOfFrame();           // end-of-frame waits, destruction, removals
+  void notifyAppResume();
+
+  // Bookkeeping used by Object and Component.
+  SequenceRunner& sequences() { return *sequences_; }
+  void objectActivated(Object& object);
+  void objectDeactivated(Object& object);
+  void componentAttached(Component& component);
+  void objectRenamed(Object& object, const std::string& oldName);
+  void objectRetagged(Object& object, const std::string& oldTag);
+  std::uint64_t nextCreationOrder() { return ++creationCounter_; }
+  void addRoot(std::shared_ptr<Object> object, std::size_t index);
+  std::shared_ptr<Object> detachRoot(Object& object);
+  std::size_t rootIndex(const Object& object) const;
+
+ private:
+  struct Index;
+  Services services_;
+  std::vector<SceneEntry> table_;
+  Clock clock_;
+  Random random_;
+  Random looksRandom_;
+  std::string name_;
+  int index_ = -1;
+  std::uint64_t creationCounter_ = 0;
+  std::vector<std::shared_ptr<Object>> roots_;
+  std::unique_ptr<SequenceRunner> sequences_;
+  std::unique_ptr<Index> lookup_;
+};
+
+}  // namespace eng
+
+namespace eng {
+
+template <class T>
+T* Scene::findComponent(bool includeInactive) const {
+  for (const auto& root : roots_)
+    if (T* t = root->getInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::findComponents(bool includeInactive) const {
+  std::vector<T*> out;
+  for (const auto& root : roots_)
+    for (T* t : root->getAllInChildren<T>(includeInactive)) out.push_back(t);
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// What a component can reach of the engine, through Scene::services() or Component helpers.
+namespace eng {
+
+class Store;
+class Audio;
+class Input;
+class Device;
+class Texts;
+class Ads;
+class Purchases;
+class Http;
+class PhysicsWorld;
+class Tweens;
+class Ui;
+class Renderer;
+
+struct Services {
+  Store* store = nullptr;
+  Audio* audio = nullptr;
+  Input* input = nullptr;
+  Device* device = nullptr;
+  Texts* texts = nullptr;
+  Ads* ads = nullptr;
+  Purchases* purchases = nullptr;
+  Http* http = nullptr;
+  PhysicsWorld* physics = nullptr;
+  Tweens* tweens = nullptr;
+  Ui* ui = nullptr;
+  Renderer* renderer = nullptr;  // null when nothing is drawn
+};
+
+}  // namespace eng
