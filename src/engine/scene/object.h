@@ -97,6 +97,9 @@ class Object : public std::enable_shared_from_this<Object> {
   glm::vec3 inverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
   void translate(glm::vec3 worldDelta) { setPosition(position() + worldDelta); }
   void lookAt(glm::vec3 worldTarget, glm::vec3 up = {0, 1, 0});
+  /// Added to the drawn position only (camera shake); physics and finding ignore it.
+  glm::vec3 displayOffset() const { return displayOffset_; }
+  void setDisplayOffset(glm::vec3 offset) { displayOffset_ = offset; }
   /// Grows whenever this object's world transform changes, by its own or an ancestor's write.
   std::uint64_t transformVersion() const;
 
@@ -150,6 +153,7 @@ class Object : public std::enable_shared_from_this<Object> {
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+  glm::vec3 displayOffset_{0};
   mutable glm::mat4 world_{1};
   mutable bool worldDirty_ = true;
   mutable std::uint64_t version_ = 1;

@@ -1,0 +1,86 @@
+#pragma once
+// Sound: clips synthesised from recipes on first use, overlapping one-shots (they outlive their
+// source), looped sources with live volume and pitch, a limiter on the mix. With no sound device
+// everything still runs, silently.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/audio/synth.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+struct Clip {
+  std::string name;
+  int sampleRate = 44100;
+  std::vector<float> samples;  // mono, -1..1
+  float length() const { return samples.empty() ? 0 : float(samples.size()) / float(sampleRate); }
+};
+
+using ClipPtr = std::shared_ptr<const Clip>;
+
+enum class AudioBackend { Device, Loopback, Silent };
+
+class Audio {
+ public:
+  explicit Audio(AudioBackend backend);
+  ~Audio();
+
+  /// The game's table of recipes; clips are made from them on first use.
+  void setRecipes(std::vector<std::pair<std::string, Recipe>> recipes);
+  void setSong(std::string name, Song song);
+  /// The clip of a name, or nullptr (and one warning) when no recipe has it.
+  ClipPtr clip(const std::string& name);
+  /// A one-shot: up to ten at once, volume scale up to 5 (the limiter keeps the mix clean).
+  void playOneShot(const ClipPtr& clip, float volume = 1, float pitch = 1);
+  float masterVolume = 1;
+  bool hasDevice() const;
+
+  /// Clip names started since the last call (for tools and tests).
+  std::vector<std::string> takePlayed();
+  /// Renders `frames` samples of the mix (loopback backend; tests read levels from it).
+  std::vector<float> renderLoopback(int frames);
+
+  struct Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+/// A sound on an object. A disabled source is silent.
+class AudioSource : public Cloneable<AudioSource> {
+ public:
+  AudioSource();
+  AudioSource(const AudioSource& other);
+  ~AudioSource() override;
+
+  ClipPtr clip;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool playOnEnable = false;
+
+  void play();
+  void stop();
+  bool isPlaying() const;
+  /// Overlaps whatever plays; continues when the source goes away.
+  void playOneShot(const ClipPtr& clip, float volumeScale = 1);
+  /// Clip by name from the engine's table.
+  void playOneShot(const std::string& clipName, float volumeScale = 1);
+
+  void onEnable() override;
+  void onDisable() override;
+  void update() override;  // live volume and pitch
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

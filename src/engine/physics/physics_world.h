@@ -1,0 +1,77 @@
+#pragma once
+// The 3D physics world of a scene: fixed steps, a layer matrix, rays, contacts and triggers.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+
+class Collider;
+class RigidBody;
+class Object;
+class Scene;
+
+/// Layers 0..31; a mask has bit n set for layer n.
+using LayerMask = std::uint32_t;
+constexpr LayerMask kAllLayers = 0xffffffffu;
+
+struct RayHit {
+  Collider* collider = nullptr;
+  RigidBody* body = nullptr;  // null for a static collider
+  glm::vec3 point{0};
+  glm::vec3 normal{0};
+  float distance = 0;
+};
+
+struct PhysicsSettings {
+  float gravity = 25;       // units/s^2, downward
+  int solverIterations = 30;
+  float step = 0.02f;       // game seconds
+};
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(PhysicsSettings settings = {});
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  const PhysicsSettings& settings() const { return settings_; }
+  void setGravity(glm::vec3 g);
+  glm::vec3 gravity() const;
+
+  /// Whether colliders on layers a and b meet. All pairs meet by default.
+  void setLayersCollide(int a, int b, bool collide);
+  bool layersCollide(int a, int b) const;
+
+  /// The nearest hit along a ray (triggers skipped unless asked), or none.
+  std::optional<RayHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                LayerMask mask = kAllLayers, bool hitTriggers = false) const;
+  /// Every collider (solid or trigger) overlapping a sphere.
+  std::vector<Collider*> overlapSphere(glm::vec3 centre, float radius, LayerMask mask = kAllLayers) const;
+
+  /// Moves every body one fixed step: pushes moved objects into the bodies first, writes poses back
+  /// after, then dispatches contact and trigger events to components (never from inside the solver).
+  void step(Scene& scene);
+  /// Drops every body and joint (a scene load).
+  void clear();
+
+  /// Bodies whose pose or velocity is not finite since the last call (and they are reset to rest).
+  std::vector<std::string> takeNonFiniteReports();
+
+  // Diagnostics for tests and benches.
+  std::size_t bodyCount() const;
+  float largestJointGapLastStep() const;
+
+  struct Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  PhysicsSettings settings_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

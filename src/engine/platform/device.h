@@ -1,0 +1,50 @@
+#pragma once
+// The device: vibration, the screen kept awake, quitting, links, the local clock and language.
+// Clock and language are replaceable (tests, tools, and the --language flag).
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Device {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+
+  /// Vibration is gamepad rumble on a desktop; `seconds` long.
+  void vibrate(float seconds);
+  void keepScreenAwake(bool on) { awake_ = on; }
+  bool screenKeptAwake() const { return awake_; }
+  void quit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+  /// Opens http and https links only, never through a shell; false for anything else.
+  bool openLink(const std::string& url);
+  std::string language() const { return language_; }
+  void setLanguage(std::string code) { language_ = std::move(code); }
+  /// Local wall clock.
+  TimePoint now() const { return clock_ ? clock_() : std::chrono::system_clock::now(); }
+  void setClock(std::function<TimePoint()> clock) { clock_ = std::move(clock); }
+  std::string platform() const { return "Linux"; }
+
+  // Backends set by the platform layer.
+  std::function<void(float)> rumble;
+  std::function<bool(const std::string&)> linkOpener;
+
+  /// What happened since the last call (tools and tests).
+  std::vector<float> takeVibrations();
+  std::vector<std::string> takeLinks();
+
+ private:
+  bool awake_ = false;
+  bool quit_ = false;
+  std::string language_ = "en";
+  std::function<TimePoint()> clock_;
+  std::vector<float> vibrations_;
+  std::vector<std::string> links_;
+};
+
+/// The device language from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as "en", "ru" ….
+std::string systemLanguage();
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+// Triangle meshes coloured per vertex. Shared and immutable once handed to a renderer or collider.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+
+struct Vertex {
+  glm::vec3 position{0};
+  glm::vec3 normal{0, 1, 0};
+  glm::vec4 colour{1};
+  glm::vec2 uv{0};
+};
+
+struct Bounds {
+  glm::vec3 min{0};
+  glm::vec3 max{0};
+  glm::vec3 centre() const { return (min + max) * 0.5f; }
+  glm::vec3 size() const { return max - min; }
+};
+
+struct Mesh {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+  Bounds bounds() const;
+  std::size_t triangleCount() const { return indices.size() / 3; }
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// Text: shaped (right to left, any script, font fallback) by the engine, laid out again only when
+// its text, size or box changes. Shrinks to fit its box.
+#include <string>
+
+#include "engine/ui/widget.h"
+
+namespace eng {
+
+enum class TextAlign { Left, Centre, Right };
+
+class Label : public Cloneable<Label, Widget> {
+ public:
+  Label() = default;
+  explicit Label(std::string text, float fontSize = 32) : fontSize(fontSize), text_(std::move(text)) {}
+
+  const std::string& text() const { return text_; }
+  /// Takes writes while inactive. "[RRGGBB]red[-]" and 8-digit colours are read unless markup is off.
+  void setText(std::string text);
+  /// A key into the current language's table; the text follows a change of language.
+  void setKey(std::string key);
+  const std::string& key() const { return key_; }
+  /// Off for names that people type, so that they are drawn literally.
+  bool markup = true;
+  float fontSize = 32;
+  bool bold = true;
+  bool outline = true;  // a dark rim, for text over the world
+  glm::vec4 outlineColour{0.1f, 0.08f, 0.15f, 1};
+  TextAlign align = TextAlign::Centre;
+  /// Wrap within the box's width instead of shrinking on one line.
+  bool wrap = false;
+  std::uint64_t version() const { return version_; }
+
+  void onEnable() override;
+
+ private:
+  std::string text_;
+  std::string key_;
+  std::uint64_t version_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+// Widgets live in a space centred on the screen, y up, 1280 x 720, scaled to fit any window from
+// 4:3 to 21:9. A widget's position is its object's local position in that space (relative to its
+// parent widget), plus its anchor's offset when it has one.
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+
+namespace eng {
+
+constexpr glm::vec2 kCanvasSize{1280, 720};
+
+/// Sticks a widget to an edge or corner of the visible canvas, whatever the window's shape.
+enum class Anchor { None, Centre, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
+
+class Widget : public Component {
+ public:
+  Widget() = default;
+  Widget(const Widget&) = default;
+
+  glm::vec2 size{100, 100};       // in canvas units
+  glm::vec2 pivot{0.5f, 0.5f};    // 0,0 bottom left .. 1,1 top right
+  Anchor anchor = Anchor::None;
+  glm::vec4 colour{1};
+  /// Own alpha; the drawn and touchable alpha multiplies down the tree of widgets.
+  float alpha = 1;
+  /// Draw order among siblings of one panel; higher on top.
+  int depth = 0;
+  /// A panel blocks touches to what lies behind it, even where nothing is drawn.
+  bool blocksTouches = false;
+
+  float effectiveAlpha() const;
+  /// The widget's rectangle in canvas units (centre origin, y up), after anchors and parents.
+  glm::vec4 canvasRect() const;  // x0, y0, x1, y1
+  glm::vec2 canvasPosition() const;
+  /// Whether a finger could touch it now: active, enabled, effective alpha above 0, on screen.
+  bool touchable() const;
+  /// The nearest widget above this one in the tree, or nullptr.
+  Widget* parentWidget() const;
+};
+
+/// A group whose alpha fades its children together; with blocksTouches set it is a modal panel.
+class Panel : public Cloneable<Panel, Widget> {
+ public:
+  Panel() { blocksTouches = true; }
+  /// Draws the theme's rounded panel behind the children when set.
+  bool background = false;
+  std::string style = "panel";
+};
+
+}  // namespace eng
