@@ -19,7 +19,7 @@ class Component : public std::enable_shared_from_this<Component> {
  public:
   Component() = default;
   /// Copies the fields a subclass copies; the copy belongs to no object and runs no sequence.
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 
