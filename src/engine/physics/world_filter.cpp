@@ -9,6 +9,7 @@ Collider::Impl* colliderOf(const btCollisionObject& object, int childIndex) {
   if (!tag) return nullptr;
   if (tag->collider) return tag->collider;
   const auto& children = tag->body->children;
+  if (!tag->body->usesCompound) return children.empty() ? nullptr : children.front();
   if (childIndex < 0 || childIndex >= static_cast<int>(children.size())) return nullptr;
   return children[childIndex];
 }

@@ -172,17 +172,20 @@ void PhysicsWorld::Impl::buildBody(RigidBody::Impl& body) {
     inertia += placedInertia(*collider->shape.shape, share, collider->offset, glm::vec3(0));
   }
   body.unitInertia = body.children.empty() ? glm::vec3(0.1f) : inertia;
+  body.usesCompound =
+      body.children.size() != 1 || !sameTransform(body.children.front()->offset, btTransform::getIdentity());
+  btCollisionShape* shape = body.usesCompound ? compound.get() : body.children.front()->shape.shape.get();
 
   const btTransform pose = body.bodyTransform(object.position(), object.rotation());
   if (!body.body) {
-    btRigidBody::btRigidBodyConstructionInfo info(body.owner.mass(), nullptr, compound.get());
+    btRigidBody::btRigidBodyConstructionInfo info(body.owner.mass(), nullptr, shape);
     body.body = std::make_unique<btRigidBody>(info);
     body.body->setUserPointer(&body.tag);
     body.body->setLinearVelocity(toBt(body.velocity));
     body.body->setAngularVelocity(toBt(body.angularVelocity));
     body.builtKinematic = body.owner.isKinematic();
   } else {
-    body.body->setCollisionShape(compound.get());
+    body.body->setCollisionShape(shape);
     if (previousCentre != body.centreOfMass) dropJointsOf(body);  // their anchors moved
   }
   body.compound = std::move(compound);
@@ -260,7 +263,7 @@ void PhysicsWorld::Impl::applyBodyProperties(RigidBody::Impl& body) {
   if (body.continuous) {
     // The sweep's sphere must fit inside the body.
     btVector3 low, high;
-    body.compound->getAabb(btTransform::getIdentity(), low, high);
+    rb.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 half = (high - low) * 0.5f;
     const float inner = std::max(0.01f, std::min({half.x(), half.y(), half.z()}));
     rb.setCcdMotionThreshold(std::min(kContinuousThreshold, inner));
@@ -342,8 +345,11 @@ void PhysicsWorld::Impl::pushTransforms() {
       const btTransform place = placeInBody(*child, *body);
       if (sameTransform(place, child->offset)) continue;
       child->offset = place;
-      body->compound->updateChildTransform(i, place);
+      if (body->usesCompound) body->compound->updateChildTransform(i, place);
     }
+    if (!body->usesCompound && !body->children.empty() &&
+        !sameTransform(body->children.front()->offset, btTransform::getIdentity()))
+      buildBody(*body);  // its lone collider moved off the centre of mass: it needs the compound
     for (Collider::Impl* trigger : body->triggers) {
       if (!trigger) continue;
       const Object& own = trigger->owner.object();

@@ -33,8 +33,12 @@ struct RigidBody::Impl {
   PhysicsWorld::Impl* world = nullptr;  // while registered
   physics::ObjectTag tag;
 
+  // A lone collider at the centre of mass is the body's shape itself. Otherwise the compound is:
+  // Bullet drops a compound child's contact for a step when two shapes are exactly face to face,
+  // and a plain shape is cheaper too.
   std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btRigidBody> body;    // built at the first sync after registering
+  bool usesCompound = true;
+  std::unique_ptr<btRigidBody> body;  // built at the first sync after registering
   bool inWorld = false;
   std::vector<Collider::Impl*> children;  // the compound's children, by child index
   std::vector<Collider::Impl*> triggers;  // trigger colliders that follow this body
