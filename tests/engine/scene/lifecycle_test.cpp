@@ -166,5 +166,21 @@ TEST(Lifecycle, RemovingOneComponentLeavesTheOthers) {
   EXPECT_EQ(host->components().size(), 1u);
 }
 
+/// Leaves something behind as it goes: a child of its own doomed object.
+class Litterer : public Cloneable<Litterer> {
+ public:
+  void onDestroy() override { scene().create("Litter", &object()).setTag("Mess"); }
+};
+
+TEST(Lifecycle, ObjectsMadeBelowADoomedObjectInItsOnDestroyGoWithIt) {
+  Object* doomed = nullptr;
+  auto scene = testing::loadedScene([&](Scene& s) { (doomed = &s.create("Doomed"))->add<Litterer>(); });
+  scene->destroy(*doomed);
+  runFrame(*scene);
+  EXPECT_EQ(scene->find("Litter"), nullptr);
+  EXPECT_EQ(scene->findWithTag("Mess"), nullptr);
+  EXPECT_EQ(scene->objectCount(), 0u);
+}
+
 }  // namespace
 }  // namespace eng
