@@ -133,6 +133,26 @@ TEST(Lifecycle, DestroyEndsAtTheEndOfTheFrameWithDisableAndDestroyAndEmptiesHand
   EXPECT_EQ(scene->objectCount(), 0u);
 }
 
+TEST(Lifecycle, AChildMovedOutOfADoomedParentIsSparedAndOneMovedInGoesToo) {
+  Object* doomed = nullptr;
+  auto scene = testing::loadedScene([&](Scene& s) {
+    doomed = &s.create("Doomed");
+    s.create("Rescued", doomed);
+    s.create("Stray");
+  });
+  Ref<Object> rescued = scene->find("Rescued")->ref();
+  Ref<Object> stray = scene->find("Stray")->ref();
+  scene->destroy(*doomed);
+  rescued->setParent(nullptr);
+  stray->setParent(doomed);
+  EXPECT_FALSE(rescued->destroying());
+  EXPECT_TRUE(stray->destroying());
+  runFrame(*scene);
+  ASSERT_TRUE(rescued);
+  EXPECT_EQ(scene->find("Rescued"), rescued.get());
+  EXPECT_FALSE(stray);
+}
+
 TEST(Lifecycle, DelayedDestroyCountsGameTime) {
   Log log;
   Object* timed = nullptr;
