@@ -1,4 +1,6 @@
 // Walks the scene once a frame: what is drawn, from where, under which sky; then the draw list.
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/detail/renderer_impl.h"

@@ -104,15 +104,18 @@ void main() {
     float wrap = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
     // A face turned from the sun is dark already; only the lit side takes the map's word.
     float shade = mix(1.0, sunShadow(), smoothstep(-0.05, 0.2, facing));
-    vec3 ambient = mix(groundFill.rgb, skyFill.rgb, n.y * 0.5 + 0.5);
+    // Weighted so that a lit face straight under the sun lands just short of white.
+    vec3 ambient = mix(groundFill.rgb, skyFill.rgb, n.y * 0.5 + 0.5) * 0.45;
     vec3 h = normalize(l + v);
     float gloss = params.z;
     float spec = pow(max(dot(n, h), 0.0), mix(8.0, 72.0, gloss)) * gloss * shade * step(0.0, facing);
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * (0.5 + 0.5 * shade);
-    colour = base * (ambient + sunColour.rgb * wrap * shade) + sunColour.rgb * spec * 0.6 +
+    colour = base * (ambient + sunColour.rgb * (0.85 * wrap * shade)) + sunColour.rgb * spec * 0.6 +
              rim * 0.25 * (skyFill.rgb * 0.6 + base * 0.6);
   }
   colour += base * params.y;
+  // A little more colour than the light alone gives: toys are bright and clean.
+  colour = max(mix(vec3(dot(colour, vec3(0.299, 0.587, 0.114))), colour, 1.12), 0.0);
   colour = mix(colour, fogColour.rgb, fogAt(vWorld));
   fragColour = vec4(colour * alpha, alpha);
 }
