@@ -18,8 +18,8 @@ class Widget : public Component {
   Widget() = default;
   Widget(const Widget&) = default;
 
-  glm::vec2 size{100, 100};       // in canvas units
-  glm::vec2 pivot{0.5f, 0.5f};    // 0,0 bottom left .. 1,1 top right
+  glm::vec2 size{100, 100};     // in canvas units
+  glm::vec2 pivot{0.5f, 0.5f};  // 0,0 bottom left .. 1,1 top right
   Anchor anchor = Anchor::None;
   glm::vec4 colour{1};
   /// Own alpha; the drawn and touchable alpha multiplies down the tree of widgets.
