@@ -171,7 +171,8 @@ void Ui::dispatch(Scene& scene, Input& input) {
 
 Widget* Ui::hit(Scene& scene, glm::vec2 canvas) {
   impl_->fit = CanvasFit(screen_);
-  const detail::Hit h = impl_->hitAt(impl_->arrange(scene), canvas);
+  const Arrangement arrangement = impl_->arrange(scene);
+  const detail::Hit h = impl_->hitAt(arrangement, canvas);
   return h.placed ? h.placed->widget : nullptr;
 }
 
