@@ -62,7 +62,11 @@ class Store {
   float get(const Key<float>& key) const { return getFloat(key.name); }
   std::string get(const Key<std::string>& key) const { return getString(key.name); }
   std::vector<float> get(const Key<std::vector<float>>& key) const { return getFloats(key.name); }
-  bool has(const auto& key) const { return has(key.name); }
+  // A Key<T> only: a string literal must go to has(string_view), not here.
+  template <class T>
+  bool has(const Key<T>& key) const {
+    return has(key.name);
+  }
   void set(const Key<int>& key, int value) { setInt(key.name, value, key.saved); }
   void set(const Key<float>& key, float value) { setFloat(key.name, value, key.saved); }
   void set(const Key<std::string>& key, std::string value) {

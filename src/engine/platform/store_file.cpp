@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -98,8 +99,9 @@ Checked openChecked(const fs::path& file, bool forWriting) {
     if (rc != SQLITE_ROW) return failure(std::move(db), rc);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (!verdict || std::strcmp(verdict, "ok") != 0) {
-      return {Verdict::Damaged, nullptr, fmt::format("integrity check: {}", verdict ? verdict : "no answer"),
-              false};
+      std::string what = verdict ? verdict : "no answer";
+      std::replace(what.begin(), what.end(), '\n', ' ');
+      return {Verdict::Damaged, nullptr, "integrity check: " + what, false};
     }
   }
 
