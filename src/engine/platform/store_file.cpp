@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -333,12 +334,28 @@ std::vector<std::pair<std::string, Store::Value>> StoreFile::load() {
   return rows;
 }
 
+bool StoreFile::reopenForWriting() {
+  if (::access(file_.c_str(), W_OK) != 0) return false;
+  Checked again = openChecked(file_, /*forWriting=*/true);
+  if (again.verdict != Verdict::Good || sqlite3_db_readonly(again.db.get(), "main") != 0) return false;
+  db_.reset(again.db.release());
+  schemaReady_ = again.hasTable;
+  return true;
+}
+
 std::string StoreFile::write(const StoreBatch& batch) {
+  auto sentence = [&](std::string_view why) {
+    return fmt::format("Could not save to {}: {}.", file_.string(), why);
+  };
+  // Opened on a read-only disk: the disk may take writes by now.
+  if (sqlite3_db_readonly(db_.get(), "main") != 0 && !reopenForWriting()) {
+    return sentence(errno == EROFS ? "the disk is read-only" : "the file or its folder is read-only");
+  }
   sqlite3* db = db_.get();
   auto failed = [&](int rc) {
-    std::string sentence = fmt::format("Could not save to {}: {}.", file_.string(), reason(db, rc));
+    std::string why = reason(db, rc);
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
-    return sentence;
+    return sentence(why);
   };
   if (!schemaReady_) {
     if (const int rc = exec(db, kCreateTable); rc != SQLITE_OK) return failed(rc);

@@ -39,6 +39,9 @@ class StoreFile {
   const std::filesystem::path& path() const { return file_; }
 
  private:
+  /// A connection opened read-only (the disk was) becomes a writing one if the disk now allows.
+  bool reopenForWriting();
+
   struct Closer {
     void operator()(sqlite3* db) const;
   };
