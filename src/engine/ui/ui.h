@@ -23,7 +23,7 @@ class Object;
 
 /// Fonts and colours that every widget is drawn with. One theme, set by the game.
 struct Theme {
-  std::string fontFamily = "Sans";     // a rounded, heavy Latin face, fallbacks by fontconfig
+  std::string fontFamily = "Sans";  // a rounded, heavy Latin face, fallbacks by fontconfig
   glm::vec4 text{1, 1, 1, 1};
   glm::vec4 outline{0.12f, 0.1f, 0.18f, 1};
   glm::vec4 pressedTint{0.85f, 0.85f, 0.85f, 1};
@@ -54,8 +54,8 @@ class Ui {
   // The canvas: 1280 x 720 fitted to the window, wider or taller windows show more.
   void setScreen(glm::ivec2 pixels);
   glm::ivec2 screen() const { return screen_; }
-  float scale() const;                    // pixels per canvas unit
-  glm::vec2 visibleCanvas() const;        // the canvas size that the window shows
+  float scale() const;              // pixels per canvas unit
+  glm::vec2 visibleCanvas() const;  // the canvas size that the window shows
   glm::vec2 toCanvas(glm::vec2 pixel) const;
   glm::vec2 toPixel(glm::vec2 canvas) const;
 
@@ -83,6 +83,10 @@ class Ui {
 
   /// The on-screen control that keyboard cluster or gamepad `slot` (0..3) steers, as a finger.
   void setControl(int slot, Widget* stick, Widget* button);
+  /// What setControl registered for a slot, or nullptr when none is (or it is gone since): tools
+  /// put a finger on these as a person would.
+  Widget* controlStick(int slot) const;
+  Widget* controlButton(int slot) const;
 
   void clear();  // a scene load
 
