@@ -233,10 +233,13 @@ void Window::handle(const SDL_Event& event, Input& input, PumpResult& result) {
 void Window::handleKey(const SDL_KeyboardEvent& key, Input& input) {
   const bool down = key.type == SDL_KEYDOWN;
   const SDL_Keycode sym = key.keysym.sym;
-  if (down && !key.repeat) {
+  // The engine's own keys reach the game neither down nor up.
+  const bool devPadKey = devKeys_ && (sym == SDLK_F9 || sym == SDLK_F10);
+  if (sym == SDLK_ESCAPE || sym == SDLK_F11 || devPadKey) {
+    if (!down || key.repeat) return;
     if (sym == SDLK_ESCAPE) return input.pressBack();
     if (sym == SDLK_F11) return setFullscreen(!fullscreen());
-    if (devKeys_ && (sym == SDLK_F9 || sym == SDLK_F10)) return devPadHook(sym);
+    return devPadHook(sym);
   }
   if (down && input.textFocus) {
     // Held keys repeat while typing, as in any text field.
