@@ -35,13 +35,14 @@ void Engine::runFrame(bool draw) {
     e.device.quit();
   }
 
-  const bool loading = scene.loadPending();
-  if (loading) {
-    e.ui.clear();
-    if (e.renderer) e.renderer->forgetScene();
-  }
+  // The scene clears the physics world and the widgets itself when a load takes effect. A held
+  // background load stays pending, so a load counts once it is no longer pending.
+  const bool pending = scene.loadPending();
   scene.applyPendingLoad();
-  if (loading) e.commit();
+  if (pending && !scene.loadPending()) {
+    if (e.renderer) e.renderer->forgetScene();
+    e.commit();
+  }
   e.ui.dispatch(scene, e.input);
 
   scene.advanceClocks();
