@@ -32,6 +32,7 @@ eng::EngineConfig engineConfig(Options& options) {
   } else {
     config.scenes = std::move(options.scenes);
     config.setUp = std::move(options.setUp);
+    config.products = std::move(options.products);
   }
   return config;
 }

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/platform/commerce.h"
 
 namespace playtest {
 
@@ -30,6 +31,7 @@ struct Options {
   /// The scenes and their set-up; none means the game's own.
   std::vector<eng::SceneEntry> scenes;
   std::function<void(eng::Engine&)> setUp;
+  std::vector<eng::Product> products;
 };
 
 class Playtest {

@@ -51,7 +51,7 @@ Object& makeCard(Scene& scene, const std::string& name) {
   panel.size = kCover;
   panel.anchor = Anchor::Centre;
   Object& backdrop = scene.create("Backdrop", &root);
-  auto& fill = backdrop.add<Sprite>();
+  auto& fill = backdrop.add<Sprite>("white");
   fill.size = kCover;
   fill.colour = kBackdrop;
   return root;

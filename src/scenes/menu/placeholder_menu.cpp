@@ -19,8 +19,6 @@ class InputReadout : public eng::Cloneable<InputReadout> {
  public:
   eng::Ref<eng::Label> controls;
   eng::Ref<eng::Label> back;
-  eng::Ref<eng::TextInput> field;
-  eng::Ref<eng::Label> fieldText;
   int backPresses = 0;
 
   void update() override {
@@ -34,8 +32,6 @@ class InputReadout : public eng::Cloneable<InputReadout> {
     }
     if (auto* label = controls.get()) label->setText(line);
     if (auto* label = back.get()) label->setText(fmt::format("Back pressed {} times", backPresses));
-    if (auto* label = fieldText.get(); label && field)
-      label->setText(field->text.empty() && !field->focused() ? field->placeholder : field->text);
   }
 };
 
@@ -64,15 +60,8 @@ void buildPlaceholderMenu(eng::Scene& scene) {
   auto& input = field.add<eng::TextInput>();
   input.size = {420, 64};
   input.placeholder = "Type a name";
-  auto& fieldLook = field.add<eng::Sprite>("panel");
-  fieldLook.size = input.size;
-  fieldLook.sliced = true;
-  eng::Label& fieldText = kit::label(scene, &field, "Text", "", {0, 0}, 30, {400, 56});
-  fieldText.markup = false;  // a typed name is drawn as typed
 
   auto& readout = root.add<InputReadout>();
-  readout.field = field.getRef<eng::TextInput>();
-  readout.fieldText = fieldText.object().getRef<eng::Label>();
   readout.controls =
       kit::label(scene, &root, "Controls", "", {0, -315}, 24, {1240, 40}).object().getRef<eng::Label>();
   readout.back =
