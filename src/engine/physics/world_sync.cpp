@@ -388,8 +388,16 @@ void PhysicsWorld::Impl::buildJoints() {
     RigidBody::Impl* other = connected ? connected->impl() : nullptr;
     joint->constraint = joint->create(*own->impl(), other);
     if (!joint->constraint) continue;
-    // Bullet keeps a linked pair apart by the constraint's record on both bodies.
-    world.addConstraint(joint->constraint.get(), other && !joint->collideConnected());
+    // Bullet keeps a linked pair apart by the constraint's record on both bodies, but solves the
+    // contacts the pair already had until they are cleared.
+    const bool apart = other && !joint->collideConnected();
+    world.addConstraint(joint->constraint.get(), apart);
+    if (apart && own->impl()->inWorld && other->inWorld) {
+      btOverlappingPairCache& cache = *broadphase.getOverlappingPairCache();
+      if (btBroadphasePair* pair =
+              cache.findPair(own->impl()->body->getBroadphaseHandle(), other->body->getBroadphaseHandle()))
+        cache.cleanOverlappingPair(*pair, &dispatcher);
+    }
     joint->builtOwn = own->impl();
     joint->builtConnected = other;
   }
