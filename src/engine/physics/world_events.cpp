@@ -124,9 +124,13 @@ void PhysicsWorld::Impl::gatherEvents() {
     addDeliveries(deliveries, *state.first, *state.second, phase, state.trigger, state.ofFirst);
     addDeliveries(deliveries, *state.second, *state.first, phase, state.trigger, state.ofSecond);
   };
-  for (const auto& [key, state] : touching) both(state, pairs.contains(key) ? Phase::Stay : Phase::Enter);
+  for (const auto& [key, state] : touching) {
+    const auto before = pairs.find(key);
+    both(state, before != pairs.end() && before->second.trigger == state.trigger ? Phase::Stay : Phase::Enter);
+  }
   for (auto& [key, state] : pairs) {
-    if (touching.contains(key)) continue;
+    // Gone, or turned between solid and trigger: the old kind of touch ends.
+    if (const auto now = touching.find(key); now != touching.end() && now->second.trigger == state.trigger) continue;
     // A layer change or a kinematic switch ends what it ends without an exit.
     if (quiet(state.first->impl()) || quiet(state.second->impl())) continue;
     // The bodies as they are now: one may have left since the last touch.

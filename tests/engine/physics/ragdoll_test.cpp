@@ -1,4 +1,4 @@
-// The driven joint and the softened solver, on the 12-part test ragdoll.
+// The driven joint and the softened solver, on the test ragdoll.
 #include <gtest/gtest.h>
 
 #include <cstring>
