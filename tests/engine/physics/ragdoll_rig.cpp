@@ -1,4 +1,4 @@
-#include "engine/physics/ragdoll_rig.h"
+#include "ragdoll_rig.h"
 
 #include <optional>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/physics/physics_fixture.h"
+#include "physics_fixture.h"
 
 namespace eng::testing {
 
