@@ -53,7 +53,8 @@ void RagdollsAndProps(benchmark::State& state) {
   arena.s.steps(50);
   for (auto _ : state) arena.s.steps(1);
   state.counters["bodies"] = static_cast<double>(arena.s.world.bodyCount());
-  state.counters["steps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["steps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(RagdollsAndProps)->Unit(benchmark::kMicrosecond);
 

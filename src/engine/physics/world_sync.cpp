@@ -39,7 +39,8 @@ btTransform placeInBody(const Collider::Impl& collider, const RigidBody::Impl& b
 
 /// The inertia of a shape of mass `mass` placed at `place`, about the body's axes through `centre`
 /// (the diagonal only: Bullet keeps a diagonal inertia).
-glm::vec3 placedInertia(const btCollisionShape& shape, float mass, const btTransform& place, glm::vec3 centre) {
+glm::vec3 placedInertia(const btCollisionShape& shape, float mass, const btTransform& place,
+                        glm::vec3 centre) {
   btVector3 own;
   shape.calculateLocalInertia(mass, own);
   const btMatrix3x3& r = place.getBasis();
@@ -53,7 +54,8 @@ glm::vec3 placedInertia(const btCollisionShape& shape, float mass, const btTrans
 }
 
 bool sameTransform(const btTransform& a, const btTransform& b) {
-  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f && a.getRotation().angleShortestPath(b.getRotation()) < 1e-6f;
+  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
+         a.getRotation().angleShortestPath(b.getRotation()) < 1e-6f;
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ void PhysicsWorld::Impl::rebuildStructure() {
   std::unordered_map<const Object*, RigidBody::Impl*> byObject;
   for (RigidBody::Impl* body : bodies) byObject.emplace(&body->owner.object(), body);
 
-  std::unordered_map<RigidBody::Impl*, std::pair<std::vector<Collider::Impl*>, std::vector<Collider::Impl*>>> members;
+  std::unordered_map<RigidBody::Impl*, std::pair<std::vector<Collider::Impl*>, std::vector<Collider::Impl*>>>
+      members;
   for (Collider::Impl* collider : colliders) {
     RigidBody::Impl* owner = nullptr;
     for (const Object* o = &collider->owner.object(); o && !owner; o = o->parent())
@@ -214,7 +217,8 @@ void PhysicsWorld::Impl::buildBody(RigidBody::Impl& body) {
       collider->object->setUserPointer(&collider->tag);
     }
     collider->object->setCollisionShape(collider->shape.shape.get());
-    collider->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    collider->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
     collider->object->setWorldTransform(pose * collider->offset);
     collider->layer = collider->owner.object().layer();
     collider->version = collider->owner.object().transformVersion();
@@ -239,9 +243,11 @@ void PhysicsWorld::Impl::applyBodyProperties(RigidBody::Impl& body) {
   int flags = rb.getCollisionFlags();
   if (kinematic) {
     rb.setMassProps(0, btVector3(0, 0, 0));
-    flags = (rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags = (rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+            btCollisionObject::CF_KINEMATIC_OBJECT;
   } else {
-    const glm::vec3 inertia = glm::max(body.unitInertia * settings.mass() * body.inertiaScale, glm::vec3(body.inertiaFloor));
+    const glm::vec3 inertia =
+        glm::max(body.unitInertia * settings.mass() * body.inertiaScale, glm::vec3(body.inertiaFloor));
     rb.setMassProps(settings.mass(), toBt(inertia));
     flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   }
@@ -372,7 +378,8 @@ void PhysicsWorld::Impl::pushTransforms() {
       collider->quiet = true;
       buildLoneCollider(*collider);
     } else if (object.transformVersion() != collider->version) {
-      collider->object->setWorldTransform(toBt(object.transformPoint(collider->owner.centre()), object.rotation()));
+      collider->object->setWorldTransform(
+          toBt(object.transformPoint(collider->owner.centre()), object.rotation()));
       collider->version = object.transformVersion();
     }
   }

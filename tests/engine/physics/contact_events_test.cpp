@@ -69,8 +69,8 @@ TEST(Contacts, HandlersReadTheBounceAndWhatTheyWriteSticks) {
   Kicker& kicker = ball.add<Kicker>();
   for (int i = 0; i < 100 && log.empty(); ++i) s.steps(1);
   ASSERT_EQ(count(log, "enter Ground"), 1);
-  EXPECT_GT(kicker.seen.y, 5.0f);                   // already going up again
-  EXPECT_LT(ears.last.relativeVelocity.y, -5.0f);   // it came down fast
+  EXPECT_GT(kicker.seen.y, 5.0f);                  // already going up again
+  EXPECT_LT(ears.last.relativeVelocity.y, -5.0f);  // it came down fast
   EXPECT_GT(ears.last.impulse, 0.0f);
   s.steps(1);
   EXPECT_NEAR(ball.get<RigidBody>()->velocity().x, 5, 0.5f);

@@ -30,7 +30,7 @@ TEST(FixedJoint, HoldsThePairAtItsPoseWhenAdded) {
   p.bodyA.addForce({0, 0, 5}, ForceMode::Impulse);
   p.s.seconds(1);
   EXPECT_LT(drift(), 0.02f);
-  EXPECT_GT(p.b.position().z, 2);                          // carried along
+  EXPECT_GT(p.b.position().z, 2);                           // carried along
   EXPECT_GT(glm::length(p.bodyA.angularVelocity()), 1.0f);  // turning as one
   EXPECT_FALSE(joint.broken());
 }

@@ -111,7 +111,8 @@ TEST(OverlapSphere, FindsSolidsAndTriggersWithinTheMask) {
     return out;
   };
   EXPECT_EQ(names(r.s.world.overlapSphere({0, 1, 3.6f}, 1.3f)), (std::vector<std::string>{"Wall", "Zone"}));
-  EXPECT_EQ(names(r.s.world.overlapSphere({0, 1, 3.6f}, 1.3f, 1u << kProps)), (std::vector<std::string>{"Wall"}));
+  EXPECT_EQ(names(r.s.world.overlapSphere({0, 1, 3.6f}, 1.3f, 1u << kProps)),
+            (std::vector<std::string>{"Wall"}));
   EXPECT_TRUE(r.s.world.overlapSphere({0, 10, 0}, 1).empty());
 }
 

@@ -38,7 +38,8 @@ TEST(Shapes, SizesAxesCentresAndScaleReachBullet) {
   const Case cases[] = {
       {{"box", [](Object& o) -> Collider& { return o.add<BoxCollider>(glm::vec3(1, 0.5f, 1)); }}, c + 0.75f},
       // A sphere takes the largest scale: radius 0.75.
-      {{"sphere", [](Object& o) -> Collider& { return o.add<SphereCollider>(0.25f); }}, c + std::sqrt(0.5625f - 0.09f)},
+      {{"sphere", [](Object& o) -> Collider& { return o.add<SphereCollider>(0.25f); }},
+       c + std::sqrt(0.5625f - 0.09f)},
       // Along y: radius 0.2 x 2, the straight part 0.4 x 3.
       {{"capsule y", [](Object& o) -> Collider& { return o.add<CapsuleCollider>(0.2f, 0.4f, 1); }},
        c + 0.6f + std::sqrt(0.16f - 0.09f)},
@@ -47,7 +48,8 @@ TEST(Shapes, SizesAxesCentresAndScaleReachBullet) {
       {{"cylinder", [](Object& o) -> Collider& { return o.add<CylinderCollider>(0.4f, 0.6f, 1); }}, c + 0.9f},
       // The wedge's slope falls from 1 at x = -1 to 0 at x = 1 (local); x = 0.3 is 0.15 local. The
       // hull's margin of 0.02 lies outside its points: 0.025 higher on a slope of 3 in 4.
-      {{"hull", [](Object& o) -> Collider& { return o.add<HullCollider>(wedgePoints()); }}, c + 0.425f * 3 + 0.025f},
+      {{"hull", [](Object& o) -> Collider& { return o.add<HullCollider>(wedgePoints()); }},
+       c + 0.425f * 3 + 0.025f},
       {{"mesh", [](Object& o) -> Collider& { return o.add<MeshCollider>(floorTile()); }}, c},
   };
   for (const Case& k : cases) {
