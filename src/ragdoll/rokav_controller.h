@@ -21,8 +21,19 @@ namespace game {
 
 /// Indices into Rokav_Parts; every Part that touches the body uses them.
 enum PartIndex : int {
-  Root = 0, Body, Head, UpperRightArm, LowerRightArm, UpperLeftArm, LowerLeftArm,
-  UpperRightLeg, LowerRightLeg, UpperLeftLeg, LowerLeftLeg, RightFoot, LeftFoot,
+  Root = 0,
+  Body,
+  Head,
+  UpperRightArm,
+  LowerRightArm,
+  UpperLeftArm,
+  LowerLeftArm,
+  UpperRightLeg,
+  LowerRightLeg,
+  UpperLeftLeg,
+  LowerLeftLeg,
+  RightFoot,
+  LeftFoot,
 };
 inline constexpr int kPartCount = 13;
 
@@ -47,19 +58,22 @@ class RokavController : public eng::Cloneable<RokavController> {
  public:
   RokavController() = default;
   RokavController(RokavBody body, std::string colour)
-      : thisPlayerColor(std::move(colour)), Rokav_Parts(body.parts), RightHand(body.rightHand),
-        LeftHand(body.leftHand), COMP(body.centreMarker) {}
+      : thisPlayerColor(std::move(colour)),
+        Rokav_Parts(body.parts),
+        RightHand(body.rightHand),
+        LeftHand(body.leftHand),
+        COMP(body.centreMarker) {}
 
   // Set with the scene, or by the match.
-  std::string thisPlayerColor;          // "Blue", "Red", "Green" or "Yellow"; agrees with the name
-  eng::Ref<eng::Object> thisPlayer_nextTarget;        // where a bot runs
+  std::string thisPlayerColor;                  // "Blue", "Red", "Green" or "Yellow"; agrees with the name
+  eng::Ref<eng::Object> thisPlayer_nextTarget;  // where a bot runs
   eng::Ref<eng::Object> thisPlayer_nextTargetChaser;  // moved onto a bot's prey during a chase
   /// The four players by slot, as the match holds them; a chase needs them.
   std::array<eng::Ref<RokavController>, 4> players{};
 
   bool useControls = true;
-  bool botMode = false;             // course and party-board bot
-  bool botMode_234Players = false;  // arena bot
+  bool botMode = false;                   // course and party-board bot
+  bool botMode_234Players = false;        // arena bot
   bool botMode_234Players_Type3 = false;  // one-button input
   bool botMode_RunFlag = true;
   bool botMode_RotateFlag = true;

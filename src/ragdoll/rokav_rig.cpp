@@ -28,14 +28,14 @@ enum class Shape { Sphere, CapsuleX, CapsuleY, CapsuleZ };
 enum class Frame { Body, Arm };  // arms: X up, Y right, Z back, on both sides alike
 
 struct PartSpec {
-  const char* name;    // the right side's name for a part with a left twin
-  int index;           // into Rokav_Parts, or -1 for a hand
-  int parent;          // index of the parent part, -1 for the world (the root)
+  const char* name;  // the right side's name for a part with a left twin
+  int index;         // into Rokav_Parts, or -1 for a hand
+  int parent;        // index of the parent part, -1 for the world (the root)
   Shape shape;
   float radius, length, mass;
   glm::vec3 centre, anchor;  // the right side, above the feet; the left is mirrored in x
   std::array<eng::AngleLimit, 3> limits;
-  bool limb;                 // PoseOn while standing (else the root's BalanceOn or the torso's own)
+  bool limb;  // PoseOn while standing (else the root's BalanceOn or the torso's own)
   Frame frame = Frame::Body;
   const char* leftName = nullptr;
   bool drive = true;
@@ -50,32 +50,135 @@ constexpr int kRightHandParent = LowerRightArm;
 
 /// The rig, in build order (parents first). Masses sum to 12.4; the head's top is at 3.85.
 const PartSpec kParts[] = {
-    {"Rokav_Root", Root, -1, Shape::Sphere, .45f, 0, 3, {0, 1.75f, 0}, {0, 1.75f, 0}, {kFree, kFree, kFree}, false},
-    {"Body", Body, Root, Shape::CapsuleY, .5f, .2f, 1.5f, {0, 2.45f, 0}, {0, 2, 0}, {sym(45), sym(45), sym(45)}, false},
-    {"Head", Head, Body, Shape::Sphere, .45f, 0, .7f, {0, 3.4f, 0}, {0, 3, 0}, {sym(35), sym(35), sym(35)}, true},
-    {"UpperRightArm", UpperRightArm, Body, Shape::CapsuleX, .17f, .3f, .4f, {.85f, 2.75f, 0}, {.55f, 2.75f, 0},
-     {sym(110), sym(110), sym(100)}, true, Frame::Arm, "UpperLeftArm"},
-    {"LowerRightArm", LowerRightArm, UpperRightArm, Shape::CapsuleX, .16f, .3f, .4f, {1.45f, 2.75f, 0},
-     {1.15f, 2.75f, 0}, {eng::AngleLimit{-5, 120}, sym(50), sym(50)}, true, Frame::Arm, "LowerLeftArm"},
-    {"RightHand", kHand, kRightHandParent, Shape::Sphere, .22f, 0, .4f, {1.9f, 2.75f, 0}, {1.75f, 2.75f, 0},
-     {kLock, kLock, kLock}, false, Frame::Arm, "LeftHand", false},
-    {"UpperRightLeg", UpperRightLeg, Root, Shape::CapsuleY, .22f, .3f, .8f, {.3f, 1.25f, 0}, {.3f, 1.6f, 0},
-     {eng::AngleLimit{-45, 70}, sym(20), sym(25)}, true, Frame::Body, "UpperLeftLeg"},
-    {"LowerRightLeg", LowerRightLeg, UpperRightLeg, Shape::CapsuleY, .19f, .27f, .8f, {.3f, .575f, 0},
-     {.3f, .9f, 0}, {eng::AngleLimit{-100, 0}, kLock, kLock}, true, Frame::Body, "LowerLeftLeg"},
-    {"RightFoot", RightFoot, LowerRightLeg, Shape::CapsuleZ, .2f, .5f, .8f, {.3f, .2f, .1f}, {.3f, .25f, 0},
-     {sym(30), kLock, kLock}, true, Frame::Body, "LeftFoot"},
+    {"Rokav_Root",
+     Root,
+     -1,
+     Shape::Sphere,
+     .45f,
+     0,
+     3,
+     {0, 1.75f, 0},
+     {0, 1.75f, 0},
+     {kFree, kFree, kFree},
+     false},
+    {"Body",
+     Body,
+     Root,
+     Shape::CapsuleY,
+     .5f,
+     .2f,
+     1.5f,
+     {0, 2.45f, 0},
+     {0, 2, 0},
+     {sym(45), sym(45), sym(45)},
+     false},
+    {"Head",
+     Head,
+     Body,
+     Shape::Sphere,
+     .45f,
+     0,
+     .7f,
+     {0, 3.4f, 0},
+     {0, 3, 0},
+     {sym(35), sym(35), sym(35)},
+     true},
+    {"UpperRightArm",
+     UpperRightArm,
+     Body,
+     Shape::CapsuleX,
+     .17f,
+     .3f,
+     .4f,
+     {.85f, 2.75f, 0},
+     {.55f, 2.75f, 0},
+     {sym(110), sym(110), sym(100)},
+     true,
+     Frame::Arm,
+     "UpperLeftArm"},
+    {"LowerRightArm",
+     LowerRightArm,
+     UpperRightArm,
+     Shape::CapsuleX,
+     .16f,
+     .3f,
+     .4f,
+     {1.45f, 2.75f, 0},
+     {1.15f, 2.75f, 0},
+     {eng::AngleLimit{-5, 120}, sym(50), sym(50)},
+     true,
+     Frame::Arm,
+     "LowerLeftArm"},
+    {"RightHand",
+     kHand,
+     kRightHandParent,
+     Shape::Sphere,
+     .22f,
+     0,
+     .4f,
+     {1.9f, 2.75f, 0},
+     {1.75f, 2.75f, 0},
+     {kLock, kLock, kLock},
+     false,
+     Frame::Arm,
+     "LeftHand",
+     false},
+    {"UpperRightLeg",
+     UpperRightLeg,
+     Root,
+     Shape::CapsuleY,
+     .22f,
+     .3f,
+     .8f,
+     {.3f, 1.25f, 0},
+     {.3f, 1.6f, 0},
+     {eng::AngleLimit{-45, 70}, sym(20), sym(25)},
+     true,
+     Frame::Body,
+     "UpperLeftLeg"},
+    {"LowerRightLeg",
+     LowerRightLeg,
+     UpperRightLeg,
+     Shape::CapsuleY,
+     .19f,
+     .27f,
+     .8f,
+     {.3f, .575f, 0},
+     {.3f, .9f, 0},
+     {eng::AngleLimit{-100, 0}, kLock, kLock},
+     true,
+     Frame::Body,
+     "LowerLeftLeg"},
+    {"RightFoot",
+     RightFoot,
+     LowerRightLeg,
+     Shape::CapsuleZ,
+     .2f,
+     .5f,
+     .8f,
+     {.3f, .2f, .1f},
+     {.3f, .25f, 0},
+     {sym(30), kLock, kLock},
+     true,
+     Frame::Body,
+     "LeftFoot"},
 };
 
 /// The left twin of a right-side index.
 int leftOf(int index) {
   switch (index) {
-    case UpperRightArm: return UpperLeftArm;
-    case LowerRightArm: return LowerLeftArm;
-    case UpperRightLeg: return UpperLeftLeg;
-    case LowerRightLeg: return LowerLeftLeg;
-    case RightFoot: return LeftFoot;
-    default: return index;
+    case UpperRightArm:
+      return UpperLeftArm;
+    case LowerRightArm:
+      return LowerLeftArm;
+    case UpperRightLeg:
+      return UpperLeftLeg;
+    case LowerRightLeg:
+      return LowerLeftLeg;
+    case RightFoot:
+      return LeftFoot;
+    default:
+      return index;
   }
 }
 
@@ -86,10 +189,14 @@ glm::quat armFrame() {
 
 eng::Collider& addShape(eng::Object& o, const PartSpec& p) {
   switch (p.shape) {
-    case Shape::Sphere: return o.add<eng::SphereCollider>(p.radius);
-    case Shape::CapsuleX: return o.add<eng::CapsuleCollider>(p.radius, p.length, 0);
-    case Shape::CapsuleY: return o.add<eng::CapsuleCollider>(p.radius, p.length, 1);
-    case Shape::CapsuleZ: break;
+    case Shape::Sphere:
+      return o.add<eng::SphereCollider>(p.radius);
+    case Shape::CapsuleX:
+      return o.add<eng::CapsuleCollider>(p.radius, p.length, 0);
+    case Shape::CapsuleY:
+      return o.add<eng::CapsuleCollider>(p.radius, p.length, 1);
+    case Shape::CapsuleZ:
+      break;
   }
   return o.add<eng::CapsuleCollider>(p.radius, p.length, 2);
 }
@@ -157,8 +264,10 @@ RokavController& buildRokavPlayer(eng::Scene& scene, Slot slot, glm::vec3 feet, 
       else
         joint.maxError = kRootErrorCap;
 
-      if (p.index == kHand) hands[left ? 1 : 0] = &o;
-      else parts[index] = &o;
+      if (p.index == kHand)
+        hands[left ? 1 : 0] = &o;
+      else
+        parts[index] = &o;
     }
   }
   eng::Object& headPoint = scene.create("Head", parts[Head]);

@@ -52,10 +52,11 @@ void RokavController::PlayerSetup() {
   BalanceOn = {balanceStrength};
   PoseOn = {limbStrength};
   DriveOff = {kLimpSpring};
-  glm::quat* const targets[] = {&pose.BodyTarget,          &pose.HeadTarget,          &pose.UpperRightArmTarget,
-                                &pose.LowerRightArmTarget, &pose.UpperLeftArmTarget,  &pose.LowerLeftArmTarget,
-                                &pose.UpperRightLegTarget, &pose.LowerRightLegTarget, &pose.UpperLeftLegTarget,
-                                &pose.LowerLeftLegTarget};
+  glm::quat* const targets[] = {&pose.BodyTarget,          &pose.HeadTarget,
+                                &pose.UpperRightArmTarget, &pose.LowerRightArmTarget,
+                                &pose.UpperLeftArmTarget,  &pose.LowerLeftArmTarget,
+                                &pose.UpperRightLegTarget, &pose.LowerRightLegTarget,
+                                &pose.UpperLeftLegTarget,  &pose.LowerLeftLegTarget};
   for (int i = Body; i <= LowerLeftLeg; ++i) *targets[i - Body] = joint(i).targetRotation;
   // Standing drives. The torso keeps the rig's own spring: reach and emotes bend it.
   setDrive(Root, BalanceOn);

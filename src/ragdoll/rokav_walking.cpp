@@ -39,15 +39,18 @@ void RokavController::fixedUpdate() {
 void RokavController::Walking() {
   if (inAir || !isPlayerAlive) return;
   WalkState& w = walk;
-  const float h = scene().services().physics ? scene().services().physics->settings().step : eng::Clock::kPhysicsStep;
+  const float h =
+      scene().services().physics ? scene().services().physics->settings().step : eng::Clock::kPhysicsStep;
   const float rightZ = part(RightFoot).position().z, leftZ = part(LeftFoot).position().z;
 
   // The first step goes with the leg that is behind.
   const auto startSteps = [&](bool rightFirst, bool leftFirst) {
-    if (rightFirst && !w.StepLeft && !w.Alert_Leg_Right) w.StepRight = w.Alert_Leg_Right = w.Alert_Leg_Left = true;
-    if (leftFirst && !w.StepRight && !w.Alert_Leg_Left) w.StepLeft = w.Alert_Leg_Right = w.Alert_Leg_Left = true;
+    if (rightFirst && !w.StepLeft && !w.Alert_Leg_Right)
+      w.StepRight = w.Alert_Leg_Right = w.Alert_Leg_Left = true;
+    if (leftFirst && !w.StepRight && !w.Alert_Leg_Left)
+      w.StepLeft = w.Alert_Leg_Right = w.Alert_Leg_Left = true;
   };
-  if (w.WalkForward) startSteps(rightZ < leftZ, rightZ > leftZ);
+  if (w.WalkForward) startSteps(rightZ<leftZ, rightZ> leftZ);
   if (w.WalkBackward) startSteps(rightZ > leftZ, rightZ < leftZ);
 
   const glm::vec3 mount(0, -FeetMountForce * h, 0);
@@ -104,10 +107,14 @@ void RokavController::StepPrediction() {
   if (!w.WalkForward && !w.WalkBackward) ResetWalkCycle();
   const float z = COMP->position().z;
   const float rightZ = part(RightFoot).position().z, leftZ = part(LeftFoot).position().z;
-  if (z < rightZ && z < leftZ) w.WalkBackward = true;
-  else if (!w.isKeyDown) w.WalkBackward = false;
-  if (z > rightZ && z > leftZ) w.WalkForward = true;
-  else if (!w.isKeyDown) w.WalkForward = false;
+  if (z < rightZ && z < leftZ)
+    w.WalkBackward = true;
+  else if (!w.isKeyDown)
+    w.WalkBackward = false;
+  if (z > rightZ && z > leftZ)
+    w.WalkForward = true;
+  else if (!w.isKeyDown)
+    w.WalkForward = false;
 }
 
 void RokavController::CenterOfMass() {
@@ -142,8 +149,10 @@ void RokavController::GroundCheck() {
 void RokavController::GroundCheck_H() {
   const bool busy = inAir || isJumping || ragdoll.reachRightAxisUsed || ragdoll.reachLeftAxisUsed;
   const bool hit = groundBelow();
-  if (hit && !busy) isGrounded = true;
-  else if (!hit) isGrounded = false;
+  if (hit && !busy)
+    isGrounded = true;
+  else if (!hit)
+    isGrounded = false;
 }
 
 void RokavController::PlayerGetUpJumping() {
@@ -162,7 +171,8 @@ void RokavController::PlayerGetUpJumping() {
     root.setVelocity({v.x, part(Root).up().y * jumpForce, v.z});
   }
   if (isJumping) {
-    const float h = scene().services().physics ? scene().services().physics->settings().step : eng::Clock::kPhysicsStep;
+    const float h =
+        scene().services().physics ? scene().services().physics->settings().step : eng::Clock::kPhysicsStep;
     jump.timer += h;
     if (jump.timer > kJumpTime) {
       jump.timer = 0;

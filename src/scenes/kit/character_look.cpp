@@ -74,11 +74,17 @@ eng::Mesh armPiece(const Suit& suit, float radius, float inner) {
 }
 
 eng::Mesh thigh(const Suit& suit) {
-  return MeshBuilder().add(capsule(0.25f, 0.3f, suit.main)).add(sphere(0.26f, suit.main), {0, 0.3f, 0}).build();
+  return MeshBuilder()
+      .add(capsule(0.25f, 0.3f, suit.main))
+      .add(sphere(0.26f, suit.main), {0, 0.3f, 0})
+      .build();
 }
 
 eng::Mesh shin(const Suit& suit) {
-  return MeshBuilder().add(capsule(0.22f, 0.27f, suit.main)).add(sphere(0.235f, suit.main), {0, 0.33f, 0}).build();
+  return MeshBuilder()
+      .add(capsule(0.22f, 0.27f, suit.main))
+      .add(sphere(0.235f, suit.main), {0, 0.33f, 0})
+      .build();
 }
 
 eng::Mesh foot(const Suit& suit) {

@@ -20,8 +20,8 @@ constexpr float kFloorSize = 60;
 /// Bots pick their next target within this square about the centre.
 constexpr float kTargetSpread = 22;
 constexpr float kTargetReached = 1.5f;
-constexpr glm::vec3 kCameraOffset{0, 17, 22};  // behind (+z) and above, looking along -z
-constexpr float kCameraFollow = 3;             // per second
+constexpr glm::vec3 kCameraOffset{0, 11.5f, 15};  // behind (+z) and above, looking along -z
+constexpr float kCameraFollow = 6;                // per second
 
 constexpr glm::vec4 kFloor{0.55f, 0.78f, 0.42f, 1};
 constexpr glm::vec4 kCrate{0.86f, 0.6f, 0.32f, 1};
@@ -70,8 +70,8 @@ void buildFloor(eng::Scene& scene) {
   eng::Object& floor = scene.create("Ground");
   floor.setLayer(game::layers::kGround);
   floor.setStatic(true);
-  floor.add<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(
-      eng::kit::ground({kFloorSize, kFloorSize}, kFloor, 24, 0.02f)));
+  floor.add<eng::MeshRenderer>(
+      std::make_shared<const eng::Mesh>(eng::kit::ground({kFloorSize, kFloorSize}, kFloor, 24, 0.02f)));
   eng::Object& slab = scene.create("GroundCollider", &floor);
   slab.setLayer(game::layers::kGround);
   slab.setLocalPosition({0, -0.5f, 0});

@@ -78,8 +78,8 @@ class RokavRun : public ::testing::TestWithParam<Heading> {};
 
 // Stick down runs to +z, up to -z, right to -x: the camera looks along -z.
 INSTANTIATE_TEST_SUITE_P(Headings, RokavRun,
-                         ::testing::Values(Heading{0, -1, {0, 1}}, Heading{1, 0, {-1, 0}}, Heading{0, 1, {0, -1}},
-                                           Heading{-0.3f, 0.2f, {0.6f, -0.8f}}));
+                         ::testing::Values(Heading{0, -1, {0, 1}}, Heading{1, 0, {-1, 0}},
+                                           Heading{0, 1, {0, -1}}, Heading{-0.3f, 0.2f, {0.6f, -0.8f}}));
 
 TEST_P(RokavRun, RunsWithSteppingLegsThenStopsShort) {
   const Heading h = GetParam();

@@ -24,7 +24,8 @@ class RokavFloor {
     services.physics = &world;
     // Index 1: a match scene, not the menu.
     scene = std::make_unique<eng::Scene>(
-        services, std::vector<eng::SceneEntry>{{"menu", [](eng::Scene&) {}}, {"floor", [](eng::Scene&) {}}}, 7);
+        services, std::vector<eng::SceneEntry>{{"menu", [](eng::Scene&) {}}, {"floor", [](eng::Scene&) {}}},
+        7);
     scene->load(1);
     scene->applyPendingLoad();
     scene->clock().timeScale = kTimeScale;
