@@ -176,3 +176,45 @@ TEST(Rokav, ReRunsMatchBitForBit) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A bot next to another player chases it once the chase window opens (10 to 15 s after creation),
+// for 2.5 s, then runs to its own target again.
+TEST(Rokav, ArenaBotChasesANearbyPlayerForAWhile) {
+  RokavFloor t;
+  RokavController& blue = t.add(Slot::Blue);
+  RokavController& bot = t.add(Slot::Red, {2.5f, 0, 0});
+  for (RokavController* c : {&blue, &bot}) {
+    c->players[index(Slot::Blue)] = blue.object().getRef<RokavController>();
+    c->players[index(Slot::Red)] = bot.object().getRef<RokavController>();
+  }
+  // Its own target sits on Blue, so that it stays about.
+  bot.thisPlayer_nextTarget = blue.Rokav_Parts[Root];
+  eng::Object& chaser = t.scene->create("Chaser");
+  bot.thisPlayer_nextTargetChaser = chaser.ref();
+  bot.botMode_234Players = true;
+  float chaseBegan = -1, chaseEnded = -1, time = 0, chaserOff = 0;
+  const float frameTime = eng::Clock::kFrameTime * RokavFloor::kTimeScale;
+  t.run(20, [&] {
+    time += frameTime;
+    const bool chasing = bot.bot.ai_Statement == "Chase";
+    if (chasing && chaseBegan < 0) {
+      chaseBegan = time;
+      EXPECT_EQ(bot.bot.isAroundPlayer_ThisPlayer.get(), &blue.part(Root));
+    }
+    if (chasing && time > chaseBegan)  // the chaser sits on the prey
+      chaserOff = std::max(chaserOff, glm::length(flat(chaser.position() - blue.part(Root).position())));
+    if (!chasing && chaseBegan >= 0 && chaseEnded < 0) {
+      chaseEnded = time;
+      EXPECT_FALSE(bot.bot.isAroundPlayer_CheckFlag);  // no new chase for a while
+    }
+  });
+  ASSERT_GE(chaseBegan, 10.0f);
+  EXPECT_NEAR(chaseEnded - chaseBegan, 2.5f, 0.05f);
+  EXPECT_LT(chaserOff, 0.5f);
+}
+
+}  // namespace
+}  // namespace game::testing
