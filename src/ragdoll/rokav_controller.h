@@ -138,8 +138,8 @@ class RokavController : public eng::Cloneable<RokavController> {
 
   /// A bot's run or chase.
   struct BotState {
-    std::string ai_Statement = "Run";
-    float minimumAroundTresold = 3;
+    std::string ai_Statement = "Run";  // the bot's state: "Run" or "Chase"
+    float minimumAroundTresold = 3;    // the chase distance (threshold)
     eng::Ref<eng::Object> isAroundPlayer_ThisPlayer;
     bool isAroundPlayer_CheckFlag = true;
     bool isAroundPlayer_CheckFlag2 = true;
@@ -176,7 +176,7 @@ class RokavController : public eng::Cloneable<RokavController> {
   void PlayerRotation();
   void stopisAroundPlayer_CheckFlagNum();
 
-  // Hooks for what other subsystems add: the punch and reach steps run from the per-frame pass.
+  // Hooks for the features that come later: the punch and reach steps run from the per-frame pass.
   virtual void PlayerPunch() {}
   virtual void PlayerReach() {}
 
@@ -193,6 +193,7 @@ class RokavController : public eng::Cloneable<RokavController> {
   void faceFromKeys(Slot slot);
   void botStep(Slot slot, float runDistance);
   bool groundBelow() const;
+  // "Num" names a timed sequence: the chase's length and cooldown, and the chase window loop.
   eng::Sequence isAroundPlayer_CheckFlagNum();
   eng::Sequence isAroundPlayer_CheckFlagNum2();
   eng::Sequence playerInitializing();

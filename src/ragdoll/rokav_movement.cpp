@@ -7,7 +7,7 @@ namespace game {
 
 void RokavController::update() {
   // The developer keys (teleport, limp switch), the shadow and the position markers join this
-  // pass with the subsystems that own them.
+  // pass with the features that own them.
   if (useControls) {
     if (isGrounded && !isRagdollStunned) {
       PlayerMovement();

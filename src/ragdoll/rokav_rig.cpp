@@ -27,7 +27,7 @@ constexpr float kHatPointScale = 30;
 enum class Shape { Sphere, CapsuleX, CapsuleY, CapsuleZ };
 enum class Frame { Body, Arm };  // arms: X up, Y right, Z back, on both sides alike
 
-struct PartSpec {
+struct RigPart {
   const char* name;  // the right side's name for a part with a left twin
   int index;         // into Rokav_Parts, or -1 for a hand
   int parent;        // index of the parent part, -1 for the world (the root)
@@ -49,7 +49,7 @@ constexpr int kHand = -1;
 constexpr int kRightHandParent = LowerRightArm;
 
 /// The rig, in build order (parents first). Masses sum to 12.4; the head's top is at 3.85.
-const PartSpec kParts[] = {
+const RigPart kParts[] = {
     {"Rokav_Root",
      Root,
      -1,
@@ -187,7 +187,7 @@ glm::quat armFrame() {
   return glm::quat_cast(glm::mat3(glm::vec3(0, 1, 0), glm::vec3(1, 0, 0), glm::vec3(0, 0, -1)));
 }
 
-eng::Collider& addShape(eng::Object& o, const PartSpec& p) {
+eng::Collider& addShape(eng::Object& o, const RigPart& p) {
   switch (p.shape) {
     case Shape::Sphere:
       return o.add<eng::SphereCollider>(p.radius);
@@ -206,7 +206,7 @@ void setLayerBelow(eng::Object& o, int layer) {
   for (const auto& child : o.children()) setLayerBelow(*child, layer);
 }
 
-/// The per-map marker objects that other subsystems hang on the root bone.
+/// The per-map marker objects that other features hang on the root bone.
 void addMarkers(eng::Scene& scene, eng::Object& rootBone, Slot slot) {
   scene.create("Other", &rootBone);
   eng::Object& steal = scene.create(fmt::format("Steal_{}", index(slot) + 1), &rootBone);
@@ -229,7 +229,7 @@ RokavController& buildRokavPlayer(eng::Scene& scene, Slot slot, glm::vec3 feet, 
   std::array<eng::Object*, kPartCount> parts{};
   std::array<eng::Object*, 2> hands{};
 
-  for (const PartSpec& p : kParts) {
+  for (const RigPart& p : kParts) {
     for (bool left : {false, true}) {
       if (left && !p.leftName) continue;
       const glm::vec3 side(left ? -1 : 1, 1, 1);

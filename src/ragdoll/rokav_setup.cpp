@@ -36,7 +36,7 @@ std::optional<Slot> RokavController::slotByName() const {
 
 void RokavController::awake() {
   // The out-of-bounds controller, the shadow and the position markers are found here once their
-  // subsystems exist; the one-button key is reset now, as a fresh press must start it.
+  // owners exist; the one-button key is reset now, as a fresh press must start it.
   if (const auto slot = slotByName(); slot && scene().services().store)
     scene().services().store->set(keys::of(*slot).pressedType3(), 0);
   PlayerSetup();
