@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,28 @@ TEST_P(RendererTest, FigureViewsShowTheirLayerInsideTheirRect) {
   EXPECT_NEAR(edge.z, 0.3f, 0.03f);
   const glm::vec3 box = colourAt(image, pixelOf(*scene, kLitFace));
   EXPECT_GT(box.x, 1.8f * box.y) << "outside the panel, the stage as before";
+}
+
+TEST_P(RendererTest, SeeThroughMaterialsBlendFarToNear) {
+  auto scene = stage([](Scene& s) {
+    // The near pane comes first in the scene, so that drawing in scene order would get it wrong.
+    for (auto [name, z, size, colour] : {std::tuple{"Near", -5.0f, 3.0f, glm::vec4(1, 0, 0, 0.5f)},
+                                         std::tuple{"Far", -3.0f, 8.0f, glm::vec4(0, 0, 1, 0.5f)}}) {
+      auto& pane = s.create(name);
+      pane.add<MeshRenderer>(std::make_shared<Mesh>(kit::quad({size, size}, glm::vec4(1))),
+                             Material{.colour = colour, .unlit = true, .transparent = true});
+      pane.setPosition({-3, 3.5f, z});
+      pane.setEuler({0, 180, 0});  // facing the camera, which looks along +z
+    }
+  });
+  const glm::vec2 at = pixelOf(*scene, {-3, 3.5f, -5});
+  const glm::vec3 seen = colourAt(draw(*scene), at);
+  scene->find("Near")->setActive(false);
+  scene->find("Far")->setActive(false);
+  const glm::vec3 behind = colourAt(draw(*scene), at);
+  // Far first, then near: red over (blue over what is behind).
+  EXPECT_NEAR(seen.x, 0.5f + 0.25f * behind.x, 0.03f);
+  EXPECT_NEAR(seen.z, 0.25f + 0.25f * behind.z, 0.03f);
 }
 
 TEST_P(RendererTest, ParticlesAndLinesDraw) {
