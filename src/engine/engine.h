@@ -3,8 +3,10 @@
 // one on a simulated clock (tools and tests).
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ class Tweens;
 class Ui;
 class ConfigFile;
 struct Product;
+enum class AudioBackend;
 
 struct EngineConfig {
   std::string title = "Ormalune";
@@ -35,12 +38,14 @@ struct EngineConfig {
   bool headless = false;
   glm::ivec2 size{1280, 720};
   bool fullscreen = false;
-  std::optional<Quality> quality;  // default: low on a software renderer, high elsewhere
-  std::string language;            // default: the device's
+  std::optional<Quality> quality;                  // default: low on a software renderer, high elsewhere
+  std::string language;                            // default: the device's
   std::optional<std::filesystem::path> storeFile;  // none: in memory
   std::optional<std::filesystem::path> configFile;
   std::uint64_t seed = 1;
   bool devKeys = false;
+  /// Default: the sound device in a window, silence headless; tests may ask for the loopback mix.
+  std::optional<AudioBackend> audio;
   /// The wall clock's start on a simulated clock; it then moves with simulated time.
   std::optional<std::chrono::system_clock::time_point> clockStart;
   std::vector<SceneEntry> scenes;

@@ -95,6 +95,10 @@ class Ui {
   /// a stick gets a finger down at its centre, moved by the cluster's stick times its half width,
   /// and up when let go; a button gets a finger down and up with the cluster's button.
   void setControl(int slot, Widget* stick, Widget* button);
+  /// What setControl registered for a slot, or nullptr when none is (or it is gone since): tools
+  /// put a finger on these as a person would.
+  Widget* controlStick(int slot) const;
+  Widget* controlButton(int slot) const;
 
   /// A scene load: fingers, the focus and cached text go; the control slots stay, and lapse with
   /// their widgets.

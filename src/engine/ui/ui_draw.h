@@ -18,7 +18,7 @@ class Camera;
 struct UiDrawItem {
   enum class Kind { Quad, Figure };
   Kind kind = Kind::Quad;
-  TexturePtr texture;        // null: a plain colour
+  TexturePtr texture;        // null: a plain colour; straight alpha, premultiplied on upload
   glm::vec4 rect{0};         // x0, y0, x1, y1 in canvas units (centre origin, y up)
   glm::vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1: u0 at x0, v0 at the top edge y1 (v runs down the picture)
   glm::vec4 colour{1};       // multiplied, alpha included
