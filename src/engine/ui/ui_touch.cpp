@@ -244,3 +244,17 @@ void Ui::setControl(int slot, Widget* stick, Widget* button) {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+Widget* Ui::controlStick(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(impl_->controls.size())) return nullptr;
+  return widgetOf(impl_->controls[static_cast<std::size_t>(slot)].stick);
+}
+
+Widget* Ui::controlButton(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(impl_->controls.size())) return nullptr;
+  return widgetOf(impl_->controls[static_cast<std::size_t>(slot)].button);
+}
+
+}  // namespace eng
