@@ -46,7 +46,8 @@ void Ui::clear() {
   Impl& ui = *impl_;
   // What outlives the load (persistent widgets) lets go of its fingers, as if they slid off.
   for (const auto& [id, finger] : ui.fingers)
-    if (auto* handler = dynamic_cast<TouchHandler*>(finger.target.get())) handler->touchUp(id, finger.start, false);
+    if (auto* handler = dynamic_cast<TouchHandler*>(finger.target.get()))
+      handler->touchUp(id, finger.start, false);
   ui.fingers.clear();
   ui.focus.reset();
   ui.texts.clear();

@@ -327,7 +327,8 @@ std::vector<Widget*> Ui::drawList(Scene& scene) {
   std::vector<Widget*> out;
   const glm::vec4 seen = impl_->fit.visibleRect();
   for (const Placed& p : impl_->arrange(scene))
-    if (!p.closing && !detail::empty(detail::intersect(detail::intersect(p.rect, p.clip), seen))) out.push_back(p.widget);
+    if (!p.closing && !detail::empty(detail::intersect(detail::intersect(p.rect, p.clip), seen)))
+      out.push_back(p.widget);
   return out;
 }
 
