@@ -116,6 +116,15 @@ TEST_F(Drawing, SlicedSpritesKeepTheirBorderAndFillsCutThePicture) {
   EXPECT_EQ(alphaAt(cut, {0.3f, 0.3f}), 0);
   EXPECT_EQ(alphaAt(cut, {0.7f, 0.7f}), 0);
   EXPECT_EQ(ui.drawItems(*scene)[0].texture.get(), &cut) << "the same cut is kept while the amount stays";
+
+  // A name that no recipe has draws nothing and says so, once.
+  bar.spriteName = "nope";
+  scene->takeWarnings();
+  EXPECT_TRUE(ui.drawItems(*scene).empty());
+  ui.drawItems(*scene);
+  const std::vector<std::string> warnings = scene->takeWarnings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("'nope'"), std::string::npos);
 }
 
 TEST_F(Drawing, AButtonDrawsTheThemeUnlessItHasASpriteAndTintsWhileHeld) {
@@ -154,6 +163,12 @@ TEST_F(Drawing, LabelTextIsCachedUntilItChangesAndFitsItsBox) {
   label.markup = false;
   const float literal = ui.drawItems(*scene)[0].rect.z - ui.drawItems(*scene)[0].rect.x;
   EXPECT_GT(literal, marked * 1.3f) << "with markup off the tags are drawn as typed";
+  // With no box the text takes the room it needs.
+  label.setText("A title far too long for its box");
+  label.size = {0, 0};
+  EXPECT_GT(ui.drawItems(*scene)[0].rect.z - ui.drawItems(*scene)[0].rect.x, 400);
+  label.size = {200, 60};
+  label.setText("[FF0000]Short[-]");
   // A window with twice the pixels paints it again at twice the size; its place stays.
   const UiDrawItem small = ui.drawItems(*scene)[0];
   ui.setScreen({2560, 1440});
