@@ -11,6 +11,7 @@ namespace eng {
 namespace {
 
 using testing::crossingsPerSecond;
+using testing::kRampCeiling;
 using testing::loudestDb;
 using testing::peak;
 
@@ -67,8 +68,8 @@ TEST(Synth, ClipsStartAndEndWithoutAClick) {
     EXPECT_GT(peak(s), 0.05f);
     EXPECT_LT(std::abs(s.front()), 1e-3f);
     EXPECT_LT(std::abs(s.back()), 1e-3f);
-    EXPECT_LT(peak(testing::head(s)), 0.1f);
-    EXPECT_LT(peak(testing::tail(s)), 0.1f);
+    EXPECT_LT(peak(testing::head(s)), kRampCeiling);
+    EXPECT_LT(peak(testing::tail(s)), kRampCeiling);
   }
 }
 
