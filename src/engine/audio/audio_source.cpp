@@ -26,7 +26,7 @@ struct AudioSource::Impl {
 
 namespace {
 
-Audio* audioOf(const Scene& scene) { return const_cast<Scene&>(scene).services().audio; }
+Audio* audioOf(Scene& scene) { return scene.services().audio; }
 
 }  // namespace
 

@@ -156,5 +156,19 @@ TEST(AudioSource, OneShotsOutliveTheirSource) {
   EXPECT_EQ(s.audio.takePlayed(), (std::vector<std::string>{"half", "half"}));
 }
 
+// Teardown in either order is safe: a source whose sound went first stops quietly.
+TEST(AudioSource, TheSoundMayGoBeforeItsSources) {
+  auto audio = std::make_unique<Audio>(AudioBackend::Loopback);
+  audio->setRecipes({{"tone", {.layers = {{.length = 1}}}}});
+  AudioSource* source = nullptr;
+  auto scene = loadedScene([&](Scene& s) { source = &s.create("speaker").add<AudioSource>(); },
+                           Services{.audio = audio.get()});
+  source->clip = audio->clip("tone");
+  source->play();
+  audio.reset();
+  source->stop();
+  scene.reset();
+}
+
 }  // namespace
 }  // namespace eng
