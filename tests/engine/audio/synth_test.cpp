@@ -214,6 +214,7 @@ TEST(Synth, SongsLoopWithoutASeam) {
 TEST(Synth, EmptyOrRestingSongsAreSilentNotBroken) {
   EXPECT_TRUE(synthesise(Song{}).empty());
   EXPECT_TRUE(synthesise(Song{.bpm = 0, .tracks = {{.notes = {0}}}}).empty());
+  EXPECT_TRUE(synthesise(Song{.bpm = 1e9f, .tracks = {{.notes = {0}}}}).empty());  // shorter than a sample
   const std::vector<float> rests = synthesise(oneTrack({Track::kRest, Track::kHold}, {}));
   EXPECT_EQ(rests.size(), std::size_t(std::lround(2 * 0.125 * kRate)));
   EXPECT_EQ(peak(rests), 0.0f);

@@ -172,7 +172,7 @@ float envelopeGain(const Envelope& envelope, float t, float length) {
     gain =
         envelope.decay > 0 ? sustain + (1 - sustain) * std::exp(-4 * (t - attack) / envelope.decay) : sustain;
   }
-  const float release = std::clamp(envelope.release, kMinRelease, length);
+  const float release = std::min(std::max(envelope.release, kMinRelease), length);
   if (const float left = length - t; left < release) gain *= (left / release) * (left / release);
   return gain;
 }
