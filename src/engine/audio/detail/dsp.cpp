@@ -204,7 +204,8 @@ std::vector<float> renderLayer(const Layer& layer, int sampleRate, std::uint64_t
 
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = double(i) / rate;
-    double hz = startHz * std::exp(slideLog * std::min(double(i) / slideSamples, 1.0));
+    double hz =
+        slideLog == 0 ? startHz : startHz * std::exp(slideLog * std::min(double(i) / slideSamples, 1.0));
     if (layer.vibratoDepth != 0 && layer.vibratoHz > 0)
       hz *= std::exp2(layer.vibratoDepth / 12.0 * std::sin(kTwoPi * layer.vibratoHz * t));
     float x = oscillator.next(hz / rate);
