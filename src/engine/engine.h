@@ -3,13 +3,16 @@
 // one on a simulated clock (tools and tests).
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/platform/commerce.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -27,7 +30,7 @@ class PhysicsWorld;
 class Tweens;
 class Ui;
 class ConfigFile;
-struct Product;
+enum class AudioBackend;
 
 struct EngineConfig {
   std::string title = "Ormalune";
@@ -35,12 +38,14 @@ struct EngineConfig {
   bool headless = false;
   glm::ivec2 size{1280, 720};
   bool fullscreen = false;
-  std::optional<Quality> quality;  // default: low on a software renderer, high elsewhere
-  std::string language;            // default: the device's
+  std::optional<Quality> quality;                  // default: low on a software renderer, high elsewhere
+  std::string language;                            // default: the device's
   std::optional<std::filesystem::path> storeFile;  // none: in memory
   std::optional<std::filesystem::path> configFile;
   std::uint64_t seed = 1;
   bool devKeys = false;
+  /// Default: the sound device in a window, silence headless; tests may ask for the loopback mix.
+  std::optional<AudioBackend> audio;
   /// The wall clock's start on a simulated clock; it then moves with simulated time.
   std::optional<std::chrono::system_clock::time_point> clockStart;
   std::vector<SceneEntry> scenes;

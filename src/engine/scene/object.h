@@ -38,7 +38,7 @@ class Object : public std::enable_shared_from_this<Object> {
   void setTag(std::string tag);
   int layer() const { return layer_; }
   void setLayer(int layer);
-  /// Persistent objects survive scene loads.
+  /// Persistent roots survive scene loads, with everything below them.
   bool persistent() const { return persistent_; }
   void setPersistent(bool on);
   /// Static geometry never moves after the scene is built; the renderer may batch it.
@@ -47,7 +47,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
   // Activity: the own flag, and whether it and every ancestor are active.
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool on);
   /// True from destroy() until it is gone at the end of the frame.
   bool destroying() const { return destroying_; }
@@ -66,6 +66,7 @@ class Object : public std::enable_shared_from_this<Object> {
   void setSiblingIndex(std::size_t index);
   /// "Root/Panel/Button" from the scene root.
   std::string path() const;
+  /// Strictly below `ancestor` (an object is not its own descendant).
   bool isDescendantOf(const Object& ancestor) const;
 
   // Local transform.
@@ -126,24 +127,34 @@ class Object : public std::enable_shared_from_this<Object> {
 
   // Used by the scene; not for game code.
   void attach(std::shared_ptr<Component> component);
+  std::shared_ptr<Component> detachComponentInternal(Component& component);
   void addChildInternal(std::shared_ptr<Object> child, std::size_t index);
   std::shared_ptr<Object> detachChildInternal(Object& child);
-  void markDestroying() { destroying_ = true; }
+  /// Marks this object as asked to go, and it and everything below it as destroying. A child moved
+  /// out from below before the end of the frame is spared; one moved in goes too.
+  void markDestroying();
   void setParentPointer(Object* parent) { parent_ = parent; }
   std::uint64_t creationOrder() const { return creationOrder_; }
+  /// Recomputes activity in the hierarchy from here down after a change of the own flag or the
+  /// parent, and tells the scene about each object that became active or inactive (parents first).
+  void propagateActive();
+  /// Depth-first position in the scene, kept by the scene for ordering look-ups.
+  std::uint32_t sceneOrder = 0;
 
  private:
   void invalidateWorld();
-  void propagateActive(bool wasActive);
+  void refreshDestroying();
 
   Scene* scene_;
   std::string name_;
   std::string tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;  // cached; false until attached to the scene
   bool persistent_ = false;
   bool static_ = false;
   bool destroying_ = false;
+  bool destroyAsked_ = false;
   std::uint64_t creationOrder_ = 0;
 
   Object* parent_ = nullptr;

@@ -12,8 +12,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   explicit Ref(std::weak_ptr<T> target) : target_(std::move(target)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.weak()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.weak()) {}
 
   /// The target, or nullptr. Valid until the end of the current frame.
   T* get() const { return target_.expired() ? nullptr : target_.lock().get(); }

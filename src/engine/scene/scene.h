@@ -49,11 +49,16 @@ class Scene {
   /// A new active object at the origin, last among its siblings.
   Object& create(std::string name, Object* parent = nullptr);
   /// Copies a subtree with its components, bodies and widgets, named "<name>(Clone)". Inner
-  /// references are remapped, outer ones kept, and so is the active flag.
+  /// references are remapped, outer ones kept, and so is the active flag. Under a parent the copy
+  /// keeps the original's local transform; as a root, its world pose and scale. The copy's
+  /// components are awoken (if active) before this returns.
   Object& instantiate(const Object& original, Object* parent = nullptr);
-  Object& instantiate(const Object& original, glm::vec3 position, glm::quat rotation, Object* parent = nullptr);
-  /// Destroys at the end of the frame, or after `delay` seconds of game time.
+  Object& instantiate(const Object& original, glm::vec3 position, glm::quat rotation,
+                      Object* parent = nullptr);
+  /// Destroys at the end of the frame, or after `delay` seconds of game time. From then on the
+  /// object (with its subtree) is destroying(): finding skips it and it gets no more updates.
   void destroy(Object& object, float delay = 0);
+  /// Removes one component at the end of the frame (onDisable, onDestroy).
   void destroy(Component& component);
 
   // Finding. By name or tag sees active objects only, in scene order; a miss is nullptr.
@@ -81,23 +86,38 @@ class Scene {
   bool load(std::string_view name);
   bool load(int index);
   void reload();
-  /// Loads in the background; the returned state reports progress and can be held at 0.9.
+  /// Loads in the background; the returned state reports progress, which rises to 0.9 over three
+  /// frames and holds there exactly while allowActivation is false; once allowed it completes as
+  /// load() does. Null (and a warning) for an unknown index. A later load() replaces it.
   std::shared_ptr<BackgroundLoad> loadInBackground(int index);
   bool loadPending() const;
 
-  /// A missed look-up or a broken value: logged once per text, and kept for playtest.
+  /// A missed look-up or a broken value: logged once per distinct text, and kept until taken.
   void warn(std::string message);
   std::vector<std::string> takeWarnings();
 
-  // Driven by the engine, in this order within a frame.
-  void applyPendingLoad();     // builds the next scene: every awake, then every start
-  void advanceClocks();        // one logic frame of real and game time
-  int physicsStepsDue();       // how many fixed steps this frame's game time allows
-  void fixedUpdate();          // components' fixedUpdate, before each step
-  void afterPhysicsStep();     // contact and trigger events are dispatched by the physics world
+  // Driven by the engine, in this order within a frame:
+  //   applyPendingLoad();
+  //   advanceClocks();
+  //   for (int i = physicsStepsDue(); i > 0; --i) { fixedUpdate(); physics.step(scene); afterPhysicsStep(); }
+  //   update();            // then frame waits and timed waits resume
+  //   tweens.advance(...);  // game and real time
+  //   lateUpdate();
+  //   endOfFrame();        // end-of-frame waits, then destruction, removals and due delayed destroys
+  // Components start before their first fixedUpdate, update or lateUpdate. Objects and components
+  // that are being destroyed get no further calls.
+  /// Builds the scene asked for by load() or a finished background load: destroys every
+  /// non-persistent root (onDisable, onDestroy), clears physics and widgets, then builds the new
+  /// scene, runs every awake (and onEnable), then every start, in scene order.
+  void applyPendingLoad();
+  void advanceClocks();  // one logic frame of real and game time
+  /// How many fixed steps this frame's game time allows (an accumulator; a long stall is dropped).
+  int physicsStepsDue();
+  void fixedUpdate();       // components' fixedUpdate, before each step
+  void afterPhysicsStep();  // resumes physics-step waits; the world dispatches contacts itself
   void update();
   void lateUpdate();
-  void endOfFrame();           // end-of-frame waits, destruction, removals
+  void endOfFrame();
   void notifyAppResume();
 
   // Bookkeeping used by Object and Component.
@@ -107,13 +127,30 @@ class Scene {
   void componentAttached(Component& component);
   void objectRenamed(Object& object, const std::string& oldName);
   void objectRetagged(Object& object, const std::string& oldTag);
+  /// Children or roots were added, removed or reordered.
+  void hierarchyChanged();
   std::uint64_t nextCreationOrder() { return ++creationCounter_; }
   void addRoot(std::shared_ptr<Object> object, std::size_t index);
   std::shared_ptr<Object> detachRoot(Object& object);
   std::size_t rootIndex(const Object& object) const;
 
  private:
-  struct Index;
+  struct Index;      // look-up by name and tag (detail/scene_state.h)
+  struct Lifecycle;  // the update list, destruction queues, loads, warnings (detail/scene_state.h)
+  class Cloner;
+
+  void ensureOrder() const;
+  void refreshUpdateList();
+  template <class Call>
+  void runPass(Call call);
+  void destroyNow(Object& object);
+  void processDestruction();
+  void doLoad(int index);
+  Object& copyTree(const Object& original, Object* parent, Cloner& cloner);
+  Object& instantiateWith(const Object& original, Object* parent, const glm::vec3* position,
+                          const glm::quat* rotation);
+  void startPhase(std::span<Component* const> components);
+
   Services services_;
   std::vector<SceneEntry> table_;
   Clock clock_;
@@ -125,6 +162,9 @@ class Scene {
   std::vector<std::shared_ptr<Object>> roots_;
   std::unique_ptr<SequenceRunner> sequences_;
   std::unique_ptr<Index> lookup_;
+  std::unique_ptr<Lifecycle> life_;
+  double physicsAccumulator_ = 0;
+  std::size_t objectCount_ = 0;
 };
 
 }  // namespace eng

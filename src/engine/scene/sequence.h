@@ -8,6 +8,7 @@
 //   }
 //   startSequence("shutBriefly", shutBriefly());
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -28,7 +29,10 @@ class Sequence {
  public:
   struct promise_type {
     SequenceRunner* runner = nullptr;  // set when started
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::uint32_t slot = 0;            // the run's place in the runner
+    Sequence get_return_object() {
+      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -61,6 +65,8 @@ class Sequence {
 };
 
 /// The awaitable behind every wait; the runner resumes waiters in the order they began to wait.
+/// Frame waits resume after the next frame's update, timed waits after the update of the first
+/// frame whose clock has reached their end.
 struct WaitAwaiter {
   Wait wait;
   bool await_ready() const noexcept { return false; }

@@ -21,7 +21,8 @@ class Animator : public Cloneable<Animator> {
   /// Reads and clears a trigger.
   bool consumeTrigger(const std::string& name);
 
-  /// Poses the object each frame from the parameters; `clipTime` runs in game time since the last restartClip.
+  /// Poses the object each frame from the parameters; `clipTime` runs in game time since the last
+  /// restartClip.
   std::function<void(Animator&, Object&, float clipTime)> pose;
   /// Length of the current clip; when clipTime passes it, onClipEnd fires once and the clip restarts.
   float clipLength = 0;

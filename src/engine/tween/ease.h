@@ -6,7 +6,18 @@
 
 namespace eng {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InOutBack, OutBack, OutElastic, Curve };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  OutCubic,
+  InOutSine,
+  InOutBack,
+  OutBack,
+  OutElastic,
+  Curve
+};
 
 /// An authored curve: keys (time, value) with time in 0..1, sampled with smooth tangents.
 struct Curve {

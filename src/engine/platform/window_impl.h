@@ -1,0 +1,86 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL ES 3.0 context, and its event pump into Input. Private to
+// the engine (it includes SDL).
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/platform/controls.h"
+#include "engine/platform/input.h"
+#include "engine/render/renderer.h"
+
+namespace eng::detail {
+
+struct WindowOptions {
+  std::string title;
+  glm::ivec2 size{1280, 720};
+  bool fullscreen = false;
+  bool devKeys = false;
+  std::filesystem::path icon;  // ignored when missing
+};
+
+/// What a pump saw that the engine acts on.
+struct PumpResult {
+  bool quit = false;       // the window was closed
+  bool focusLost = false;  // commit the store
+  bool resized = false;
+  bool resumed = false;  // the window came back from being minimised
+};
+
+class Window : public GlContext {
+ public:
+  /// Opens the window; throws EngineError with what to do when there is no display or no ES 3.
+  explicit Window(const WindowOptions& options);
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void makeCurrent() override;
+  glm::ivec2 drawableSize() const override;
+  void present() override;
+
+  /// Window size in the pixels that touches are given in.
+  glm::ivec2 size() const;
+  void setSize(glm::ivec2 size);
+  /// Desktop fullscreen: the desktop keeps its resolution.
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+
+  /// Delivers the events since the last call to `input`, and the clusters' and pads' controls.
+  PumpResult pump(Input& input);
+  /// Rumbles every gamepad for `seconds`.
+  void rumble(float seconds);
+
+ private:
+  void handle(const SDL_Event& event, Input& input, PumpResult& result);
+  void handleKey(const SDL_KeyboardEvent& key, Input& input);
+  void plugPad(int deviceIndex);
+  void unplugPad(SDL_JoystickID id);
+  void updateControls(Input& input);
+  int fingerSlot(SDL_FingerID id, bool release);
+  void devPadHook(SDL_Keycode key);
+
+  struct SdlDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
+  };
+  struct Pad {
+    std::unique_ptr<SDL_GameController, SdlDeleter> controller;
+    SDL_JoystickID id = -1;
+  };
+
+  bool devKeys_;
+  std::unique_ptr<SDL_Window, SdlDeleter> window_;
+  SDL_GLContext gl_ = nullptr;
+  std::map<SDL_JoystickID, Pad> pads_;
+  PadSlots padSlots_;
+  std::map<SDL_FingerID, int> fingers_;
+  bool mouseDown_ = false;
+  std::vector<SDL_JoystickID> devPads_;
+};
+
+}  // namespace eng::detail

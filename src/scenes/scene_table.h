@@ -1,0 +1,21 @@
+#pragma once
+// The game's scenes, in index order (scene 0 is the menu), and the looks every scene relies on.
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace scenes {
+
+std::vector<eng::SceneEntry> sceneTable();
+
+/// Sprites and theme shared by all scenes; called once the engine's services exist.
+void setUpGame(eng::Engine& engine);
+
+/// The game as the window and playtest both run it: its scenes and its set-up.
+void addGame(eng::EngineConfig& config);
+
+// One builder per scene, each in its own folder.
+void buildPlaceholderMenu(eng::Scene& scene);
+void buildEngineShowcase(eng::Scene& scene);
+
+}  // namespace scenes

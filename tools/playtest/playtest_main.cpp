@@ -1,0 +1,60 @@
+// build/playtest: reads JSON commands from standard input, answers each on standard output, logs
+// on standard error.
+#include <iostream>
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
+
+#include "playtest/playtest.h"
+
+int main(int argc, char** argv) {
+  // Standard output carries the answers only.
+  spdlog::set_default_logger(spdlog::stderr_color_st("playtest"));
+
+  CLI::App app{"The game without a person: JSON commands in, one JSON answer a line out."};
+  playtest::Options options;
+  std::optional<std::string> store, config, clock;
+  std::string size = "1280x720";
+  app.add_option("--store", store, "Settings file; default: in memory");
+  app.add_option("--seed", options.seed, "Seed of the game's random source")->capture_default_str();
+  app.add_option("--scene", options.scene, "Load this scene after scene 0, writing gameType");
+  app.add_option("--size", size, "Screen size, WxH")->capture_default_str();
+  app.add_option("--language", options.language, "Language code")->capture_default_str();
+  app.add_option("--clock", clock, "Wall clock at the start, local time: 2026-01-31T12:00:00; default: now");
+  app.add_option("--config", config, "Service addresses and accounts (JSON)");
+  app.add_flag("--dev-keys", options.devKeys, "Keys reach the game by name");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);
+    std::cerr << "playtest: " << e.what() << ". Run 'playtest --help' for the flags.\n";
+    return 2;
+  }
+
+  int w = 0, h = 0;
+  char tail = 0;
+  if (std::sscanf(size.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 16384 ||
+      h > 16384) {
+    std::cerr << "playtest: --size " << size << " is not a size such as 1280x720.\n";
+    return 2;
+  }
+  options.size = {w, h};
+  if (clock) {
+    options.clock = playtest::parseClock(*clock);
+    if (!options.clock) {
+      std::cerr << "playtest: --clock " << *clock << " is not a time such as 2026-01-31T12:00:00.\n";
+      return 2;
+    }
+  }
+  if (store) options.store = *store;
+  if (config) options.config = *config;
+
+  try {
+    playtest::Playtest session(std::move(options));
+    return session.serve(std::cin, std::cout);
+  } catch (const eng::EngineError& e) {
+    std::cerr << "playtest: " << e.what() << '\n';
+    return 1;
+  }
+}
