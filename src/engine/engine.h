@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/platform/commerce.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -29,7 +30,6 @@ class PhysicsWorld;
 class Tweens;
 class Ui;
 class ConfigFile;
-struct Product;
 enum class AudioBackend;
 
 struct EngineConfig {
