@@ -59,6 +59,14 @@ Window::Window(const WindowOptions& options) : devKeys_(options.devKeys) {
     throw EngineError(fmt::format(
         "No display to open a window on ({}): start Ormalune from a desktop session, or set DISPLAY.",
         SDL_GetError()));
+  // With no display SDL falls back to drawing nowhere; that is only wanted when asked for by name
+  // (SDL_VIDEODRIVER=offscreen runs the real window code without an X server).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    throw EngineError(
+        "No display to open a window on: start Ormalune from a desktop session, or set DISPLAY.");
+  }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
