@@ -27,8 +27,11 @@ enum class AudioBackend { Device, Loopback, Silent };
 
 class Audio {
  public:
+  /// A device or loopback that does not open falls back to silence, with one log line.
   explicit Audio(AudioBackend backend);
   ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
 
   /// The game's table of recipes; clips are made from them on first use.
   void setRecipes(std::vector<std::pair<std::string, Recipe>> recipes);
@@ -38,11 +41,15 @@ class Audio {
   /// A one-shot: up to ten at once, volume scale up to 5 (the limiter keeps the mix clean).
   void playOneShot(const ClipPtr& clip, float volume = 1, float pitch = 1);
   float masterVolume = 1;
+  /// True when sound is really mixed (a device or the loopback), false when silent.
   bool hasDevice() const;
+  /// Once a frame: applies masterVolume.
+  void update();
 
   /// Clip names started since the last call (for tools and tests).
   std::vector<std::string> takePlayed();
-  /// Renders `frames` samples of the mix (loopback backend; tests read levels from it).
+  /// Renders `frames` mono samples of the mix at 44100 Hz (loopback backend; tests read levels
+  /// from it). Any other backend gives `frames` zeros.
   std::vector<float> renderLoopback(int frames);
 
   struct Impl;

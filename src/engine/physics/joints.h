@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 
 namespace eng {

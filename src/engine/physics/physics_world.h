@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -46,6 +48,10 @@ class PhysicsWorld {
   /// Whether colliders on layers a and b meet. All pairs meet by default.
   void setLayersCollide(int a, int b, bool collide);
   bool layersCollide(int a, int b) const;
+  /// Bodies of one group (a ragdoll's parts) never meet one another, nor one another's triggers.
+  /// Group 0, the default, is no group.
+  void setCollisionGroup(RigidBody& body, int group);
+  int collisionGroup(const RigidBody& body) const;
 
   /// The nearest hit along a ray (triggers skipped unless asked), or none.
   std::optional<RayHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,

@@ -12,13 +12,15 @@ class Device {
  public:
   using TimePoint = std::chrono::system_clock::time_point;
 
-  /// Vibration is gamepad rumble on a desktop; `seconds` long.
+  /// Vibration is gamepad rumble on a desktop; `seconds` long (a negative time is 0; NaN is ignored).
   void vibrate(float seconds);
   void keepScreenAwake(bool on) { awake_ = on; }
   bool screenKeptAwake() const { return awake_; }
   void quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
-  /// Opens http and https links only, never through a shell; false for anything else.
+  /// Opens http and https links only, never through a shell; false for anything else. An accepted
+  /// link is recorded and handed to linkOpener, whose answer this returns (true when none is set).
+  /// Spaces and control characters are refused: a real address has them percent-encoded.
   bool openLink(const std::string& url);
   std::string language() const { return language_; }
   void setLanguage(std::string code) { language_ = std::move(code); }
@@ -44,7 +46,12 @@ class Device {
   std::vector<std::string> links_;
 };
 
-/// The device language from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as "en", "ru" ….
+/// The device language from the environment: the first set of LANGUAGE (its first entry), LC_ALL,
+/// LC_MESSAGES and LANG, as "en", "ru" …; "C", "POSIX", nothing set or nonsense give "en".
 std::string systemLanguage();
+
+/// A link opener for a desktop: starts xdg-open with the address as its one argument (no shell)
+/// and does not wait for it. False when xdg-open cannot be started.
+std::function<bool(const std::string&)> defaultLinkOpener();
 
 }  // namespace eng

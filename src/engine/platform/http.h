@@ -1,6 +1,7 @@
 #pragma once
 // HTTP without blocking a frame: requests run on a worker thread; replies are handed to their
-// callbacks on the game thread by poll(), once a frame.
+// callbacks on the game thread by poll(), once a frame. Only http and https addresses are fetched,
+// and redirects are followed only to those.
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,24 +10,32 @@
 namespace eng {
 
 struct HttpReply {
-  long status = 0;           // 0 when no reply came (refused, timed out, cancelled)
+  long status = 0;  // 0 when no reply came (refused, timed out, cancelled)
   std::string body;
-  std::string error;         // empty on a reply
+  std::string error;  // empty on a reply
   bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
 class Http {
  public:
   Http();
+  /// Cancels the requests in flight at once; their callbacks are not called.
   ~Http();
   using Callback = std::function<void(const HttpReply&)>;
-  /// An empty URL is refused at once with an error (a service whose address is not set).
+  /// An empty URL is refused with the error "no address set" (a service whose address is not set),
+  /// delivered by the next poll like any reply. The time-out covers the whole request; one that is
+  /// not positive or not finite means 10 s. Callbacks never run inside get or postForm.
   void get(std::string url, float timeoutSeconds, Callback done);
-  void postForm(std::string url, std::map<std::string, std::string> fields, float timeoutSeconds, Callback done);
-  /// Delivers finished replies; call once a frame on the game thread.
+  /// A POST of the fields, URL-encoded, as application/x-www-form-urlencoded.
+  void postForm(std::string url, std::map<std::string, std::string> fields, float timeoutSeconds,
+                Callback done);
+  /// Delivers finished replies in the order they finished; call once a frame on the game thread.
+  /// Never waits for the network.
   void poll();
-  /// Waits for every request in flight (exit, tests).
+  /// Waits for every request in flight and delivers its reply, requests made by those callbacks
+  /// too (exit, tests).
   void drain();
+  /// Requests asked for whose replies are not yet delivered.
   std::size_t inFlight() const;
 
  private:

@@ -1,9 +1,11 @@
 #pragma once
 // The settings store: ints, floats, strings and float lists under string keys.
 // Reads and writes touch memory only. Changed keys reach disk in one transaction cut at a frame
-// boundary, off the game thread; keys marked unsaved (per-frame input) never do.
+// boundary, off the game thread; keys marked unsaved (per-frame input) never do. A crash at any
+// moment leaves the file as it was at some commit. Use it from the game thread only.
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,14 +27,19 @@ class Store {
 
   /// In memory only (playtest without --store, tests).
   Store();
-  /// Opens (or creates) the file. A damaged file is moved aside and the last good copy is used.
-  /// Throws StoreError with one clear sentence when the file cannot be used at all.
+  /// Opens (or creates) the file, and its folder. A damaged file is moved aside as
+  /// <file>.damaged-<time> and the last good copy (<file>.good, taken at each clean open) is used.
+  /// Throws StoreError with one clear sentence when the file cannot be used at all, or when
+  /// another copy of the game holds it (the lock is <file>.lock).
   explicit Store(std::filesystem::path file);
+  /// Flushes.
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
-  // Untyped access. An absent key, or one that holds another type, reads 0, 0.0 or "".
+  // Untyped access. An absent key, or one that holds another type, reads 0, 0.0, "" or {}. Writing
+  // a key with saved=false keeps it off the disk (and deletes the row an earlier saved write made);
+  // a later saved write makes it saved again. Setting an empty Value removes the key.
   int getInt(std::string_view key) const;
   float getFloat(std::string_view key) const;
   std::string getString(std::string_view key) const;
@@ -55,10 +62,16 @@ class Store {
   float get(const Key<float>& key) const { return getFloat(key.name); }
   std::string get(const Key<std::string>& key) const { return getString(key.name); }
   std::vector<float> get(const Key<std::vector<float>>& key) const { return getFloats(key.name); }
-  bool has(const auto& key) const { return has(key.name); }
+  // A Key<T> only: a string literal must go to has(string_view), not here.
+  template <class T>
+  bool has(const Key<T>& key) const {
+    return has(key.name);
+  }
   void set(const Key<int>& key, int value) { setInt(key.name, value, key.saved); }
   void set(const Key<float>& key, float value) { setFloat(key.name, value, key.saved); }
-  void set(const Key<std::string>& key, std::string value) { setString(key.name, std::move(value), key.saved); }
+  void set(const Key<std::string>& key, std::string value) {
+    setString(key.name, std::move(value), key.saved);
+  }
   void set(const Key<std::vector<float>>& key, std::vector<float> value) {
     setFloats(key.name, std::move(value), key.saved);
   }
@@ -70,8 +83,10 @@ class Store {
   /// Called by the engine at frame boundaries: every second, at scene loads, focus loss and exit.
   void commit();
   /// Commits and waits until the writer has finished. Returns false if the last write failed.
+  /// A failed write (a full or read-only disk) leaves the file as it was, keeps memory as it is,
+  /// and is tried again, with later changes, at the next commit.
   bool flush();
-  /// The last write error, empty when the disk took everything.
+  /// The last write error as one sentence, empty when the disk took everything.
   std::string lastError() const;
   bool persistent() const;
 

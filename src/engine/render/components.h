@@ -26,13 +26,14 @@ struct Ray {
   glm::vec3 direction{0, 0, 1};
 };
 
-/// Looks along its object's +z. Pixels are from the top left of the window.
+/// Looks along its object's +z with its x to the right of the picture and y up (a left-handed view,
+/// like the world). Pixels are from the top left of the window.
 class Camera : public Cloneable<Camera> {
  public:
   float fieldOfView = 60;  // vertical, degrees
   float nearClip = 0.3f;
   float farClip = 400;
-  int depth = 0;                    // higher draws later
+  int depth = 0;                            // higher draws later
   std::uint32_t cullingMask = 0xffffffffu;  // layers it sees
   bool clearToSky = true;
 
@@ -52,7 +53,7 @@ class Sky : public Cloneable<Sky> {
   glm::vec3 sunDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.35f));  // the way the light travels
   glm::vec3 sunColour{1.0f, 0.93f, 0.8f};
   float sunIntensity = 1.0f;
-  glm::vec3 skyFill{0.55f, 0.65f, 0.85f};  // ambient from above
+  glm::vec3 skyFill{0.55f, 0.65f, 0.85f};    // ambient from above
   glm::vec3 groundFill{0.35f, 0.3f, 0.25f};  // ambient from below
   glm::vec3 zenith{0.35f, 0.6f, 0.95f};
   glm::vec3 horizon{0.85f, 0.92f, 1.0f};
@@ -81,9 +82,13 @@ class ParticleEmitter : public Cloneable<ParticleEmitter> {
   bool worldSpace = true;
   int maxParticles = 200;
 
+  /// Emits the burst and starts emitting at `rate` for `duration` seconds (for ever when looping).
   void play();
+  /// Stops emitting; the particles in the air live out their lives.
   void stop();
+  /// Removes every particle at once.
   void clear();
+  /// Emitting: from play() until the duration runs out (never when looping) or stop().
   bool isPlaying() const { return playing_; }
   /// Emission time plus the longest lifetime: how long an effect lasts.
   float totalDuration() const { return duration + lifetime.y; }
@@ -98,6 +103,7 @@ class ParticleEmitter : public Cloneable<ParticleEmitter> {
   void update() override;
 
  private:
+  void emit(int count);
   bool playing_ = false;
   float time_ = 0;
   float carry_ = 0;

@@ -24,7 +24,10 @@ struct Bounds {
 
 struct Mesh {
   std::vector<Vertex> vertices;
-  std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+  /// Triangles (a, b, c) wound so that cross(b - a, c - a) points outward. Counted in a
+  /// right-handed frame that is counter-clockwise seen from outside; on this left-handed screen
+  /// it shows clockwise, which the renderer accounts for.
+  std::vector<std::uint32_t> indices;
   Bounds bounds() const;
   std::size_t triangleCount() const { return indices.size() / 3; }
 };

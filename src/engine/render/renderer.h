@@ -3,10 +3,12 @@
 // batched. Needs a current context (a window's, or a surfaceless one for shots without a display).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/texture.h"
+#include "engine/ui/ui_draw.h"
 
 namespace eng {
 
@@ -28,20 +30,34 @@ class GlContext {
   virtual void makeCurrent() = 0;
   virtual glm::ivec2 drawableSize() const = 0;
   virtual void present() = 0;
+  /// The framebuffer that stands for the screen: 0 for a window's, an offscreen one otherwise.
+  virtual unsigned framebuffer() const { return 0; }
   /// A surfaceless context drawing into an offscreen framebuffer of `size`; throws with a clear
   /// message when no OpenGL ES 3 is to be had.
   static std::unique_ptr<GlContext> createOffscreen(glm::ivec2 size);
 };
 
+/// Canvas units to pixels from the top left: pixel = origin + canvas * axes (canvas y is up, so
+/// axes.y is negative).
+struct CanvasMapping {
+  glm::vec2 origin{640, 360};
+  glm::vec2 axes{1, -1};
+  /// The 1280 x 720 canvas fitted inside a screen of `pixels`, centred; the longer side shows more.
+  static CanvasMapping fit(glm::ivec2 pixels);
+};
+
 class Renderer {
  public:
+  /// The context must be current and outlive the renderer.
   explicit Renderer(GlContext& context, Quality quality);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  /// Draws the 3D scene from its cameras, then the widgets, into the context's drawable.
+  /// Draws the 3D scene from its main camera, then the widgets, into the context's drawable.
   void render(Scene& scene, Ui& ui);
+  /// The same with the widgets' items given directly, back to front (tools and tests).
+  void render(Scene& scene, const std::vector<UiDrawItem>& items, CanvasMapping canvas);
   /// Reads back the last frame.
   Image capture();
   const RenderStats& stats() const { return stats_; }

@@ -11,7 +11,7 @@ namespace eng {
 struct Texture {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;  // width x height x 4, top row first
+  std::vector<std::uint8_t> rgba;  // width x height x 4, top row first, straight (not premultiplied) alpha
   bool clamp = false;
   bool bilinear = true;
   std::uint64_t version = 1;  // bump after writing pixels

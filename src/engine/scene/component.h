@@ -32,8 +32,11 @@ class Component : public std::enable_shared_from_this<Component> {
   bool removed() const { return removed_; }
   Ref<Component> ref() { return Ref<Component>(weak_from_this()); }
 
-  // Timed sequences that belong to this component. Starting runs it at once up to its first wait.
-  // Stopping by name ends every run of that name here, the asking one included.
+  // Timed sequences that belong to this component. Starting runs it at once up to its first wait;
+  // on an inactive or doomed object it is refused with a warning. Stopping by name ends every run
+  // of that name here, the asking one included: a run that stops itself goes on to its next wait
+  // and ends there. Deactivating the object, removing the component or destroying the object ends
+  // them all; disabling the component does not.
   void startSequence(std::string_view name, Sequence sequence);
   void startSequence(Sequence sequence) { startSequence({}, std::move(sequence)); }
   void stopSequence(std::string_view name);
@@ -45,7 +48,10 @@ class Component : public std::enable_shared_from_this<Component> {
   /// After a subtree copy: point references at the copies of objects inside the subtree.
   virtual void remapRefs(const CloneMap&) {}
 
-  // The lifecycle, called by the scene. A scene load runs every awake, then every start.
+  // The lifecycle, called by the scene. A scene load runs every awake (each followed by onEnable),
+  // then every start. Later, awake and onEnable come when the component is added to an active
+  // object or its object first becomes active; start comes before its first fixedUpdate, update or
+  // lateUpdate. onDestroy comes only after awake.
   virtual void awake() {}
   virtual void start() {}
   virtual void update() {}

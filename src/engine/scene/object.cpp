@@ -84,8 +84,19 @@ void Object::setParent(Object* parent, bool keepWorld) {
                             parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
   }
   invalidateWorld();
+  if (destroying_ || (parent_ && parent_->destroying_)) refreshDestroying();
   propagateActive();
   scene_->hierarchyChanged();
+}
+
+void Object::markDestroying() {
+  destroyAsked_ = true;
+  refreshDestroying();
+}
+
+void Object::refreshDestroying() {
+  destroying_ = destroyAsked_ || (parent_ && parent_->destroying_);
+  for (const auto& child : children_) child->refreshDestroying();
 }
 
 Object* Object::child(std::size_t index) const {

@@ -130,7 +130,9 @@ class Object : public std::enable_shared_from_this<Object> {
   std::shared_ptr<Component> detachComponentInternal(Component& component);
   void addChildInternal(std::shared_ptr<Object> child, std::size_t index);
   std::shared_ptr<Object> detachChildInternal(Object& child);
-  void markDestroying() { destroying_ = true; }
+  /// Marks this object as asked to go, and it and everything below it as destroying. A child moved
+  /// out from below before the end of the frame is spared; one moved in goes too.
+  void markDestroying();
   void setParentPointer(Object* parent) { parent_ = parent; }
   std::uint64_t creationOrder() const { return creationOrder_; }
   /// Recomputes activity in the hierarchy from here down after a change of the own flag or the
@@ -141,6 +143,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
  private:
   void invalidateWorld();
+  void refreshDestroying();
 
   Scene* scene_;
   std::string name_;
@@ -151,6 +154,7 @@ class Object : public std::enable_shared_from_this<Object> {
   bool persistent_ = false;
   bool static_ = false;
   bool destroying_ = false;
+  bool destroyAsked_ = false;
   std::uint64_t creationOrder_ = 0;
 
   Object* parent_ = nullptr;

@@ -52,11 +52,7 @@ void Scene::destroy(Object& object, float delay) {
     life_->delayed.push_back({object.ref(), clock_.gameTime + delay});
     return;
   }
-  auto mark = [](auto& self, Object& o) -> void {
-    o.markDestroying();
-    for (const auto& child : o.children()) self(self, *child);
-  };
-  mark(mark, object);
+  object.markDestroying();
   life_->toDestroy.push_back(object.ref());
   life_->listDirty = true;
 }

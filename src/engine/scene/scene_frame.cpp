@@ -87,7 +87,10 @@ void Scene::lateUpdate() {
 }
 
 void Scene::notifyAppResume() {
-  runPass([](Component& c) { c.onAppResume(); });
+  refreshUpdateList();
+  const auto& list = life_->updateList;
+  for (std::size_t i = 0, n = list.size(); i < n; ++i)
+    if (callable(*list[i]) && list[i]->started) list[i]->onAppResume();
 }
 
 void Scene::endOfFrame() {
@@ -127,15 +130,19 @@ void Scene::processDestruction() {
 }
 
 void Scene::destroyNow(Object& object) {
-  std::vector<std::shared_ptr<Object>> subtree;  // parents first; holds them until the end
-  auto collect = [&](auto& self, Object& o) -> void {
-    o.markDestroying();
-    subtree.push_back(o.shared_from_this());
-    for (const auto& child : o.children()) self(self, *child);
+  auto collect = [](Object& from) {
+    std::vector<std::shared_ptr<Object>> subtree;  // parents first; holds them until the end
+    auto walk = [&](auto& self, Object& o) -> void {
+      o.markDestroying();
+      subtree.push_back(o.shared_from_this());
+      for (const auto& child : o.children()) self(self, *child);
+    };
+    walk(walk, from);
+    return subtree;
   };
-  collect(collect, object);
-
-  for (const auto& o : subtree)
+  // Every onDisable, then every onDestroy; by index, since a callback may add components.
+  const auto called = collect(object);
+  for (const auto& o : called)
     for (std::size_t i = 0; i < o->components().size(); ++i) {
       const std::shared_ptr<Component> c = o->components()[i];
       sequences_->stopAll(*c);
@@ -144,18 +151,21 @@ void Scene::destroyNow(Object& object) {
         c->onDisable();
       }
     }
-  for (const auto& o : subtree)
+  for (const auto& o : called)
     for (std::size_t i = 0; i < o->components().size(); ++i) {
       const std::shared_ptr<Component> c = o->components()[i];
       sequences_->stopAll(*c);  // one started by onDisable or a sibling's onDestroy
       if (c->awoken) c->onDestroy();
     }
-  for (const auto& o : subtree) {
+  // Walked again: a callback may have made objects below, which go too and must leave the tables.
+  const auto gone = collect(object);
+  for (const auto& o : gone) {
+    for (const auto& c : o->components()) sequences_->stopAll(*c);
     if (services_.tweens) services_.tweens->killAll(*o);
     Index::remove(lookup_->byName, o->name(), o.get());
     Index::remove(lookup_->byTag, o->tag(), o.get());
   }
-  objectCount_ -= subtree.size();
+  objectCount_ -= gone.size();
   if (Object* parent = object.parent())
     parent->detachChildInternal(object);
   else

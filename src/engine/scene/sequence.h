@@ -65,6 +65,8 @@ class Sequence {
 };
 
 /// The awaitable behind every wait; the runner resumes waiters in the order they began to wait.
+/// Frame waits resume after the next frame's update, timed waits after the update of the first
+/// frame whose clock has reached their end.
 struct WaitAwaiter {
   Wait wait;
   bool await_ready() const noexcept { return false; }

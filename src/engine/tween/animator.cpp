@@ -1,5 +1,6 @@
 #include "engine/tween/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/scene.h"
@@ -26,9 +27,11 @@ bool Animator::consumeTrigger(const std::string& name) {
 }
 
 void Animator::update() {
+  // Sums of float frame steps fall short: a half-second clip must end on frame 30, not 31.
+  constexpr float kTimeSlack = 1e-5f;
   clipTime_ += scene().clock().deltaTime() * speed;
-  if (clipLength > 0 && clipTime_ >= clipLength) {
-    clipTime_ = std::fmod(clipTime_, clipLength);
+  if (clipLength > 0 && clipTime_ + kTimeSlack >= clipLength) {
+    clipTime_ = std::max(0.0f, clipTime_ - clipLength * std::floor((clipTime_ + kTimeSlack) / clipLength));
     if (onClipEnd) onClipEnd(*this);  // may pick another clip and restart it
   }
   if (pose) pose(*this, object(), clipTime_);

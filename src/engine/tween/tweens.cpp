@@ -7,6 +7,11 @@
 
 namespace eng {
 
+namespace {
+// Sums of float frame steps fall short: a one-second tween must end on frame 60, not 61.
+constexpr float kTimeSlack = 1e-5f;
+}  // namespace
+
 struct Tweens::Impl {
   struct Tween {
     std::uint64_t id;
@@ -57,8 +62,8 @@ struct Tweens::Impl {
     }
     if (t.delay > 0) {
       t.delay -= dt;
-      if (t.delay > 0) return;
-      dt = -t.delay;
+      if (t.delay > kTimeSlack) return;
+      dt = std::max(0.0f, -t.delay);
       t.delay = 0;
     }
     if (!t.started) {
@@ -68,20 +73,20 @@ struct Tweens::Impl {
     }
     t.elapsed += dt;
     bool done = t.duration <= 0;
-    while (!done && t.elapsed >= t.duration) {
+    while (!done && t.elapsed + kTimeSlack >= t.duration) {
       if (t.loopsLeft == 0) {
         done = true;
         break;
       }
       if (t.loopsLeft > 0) --t.loopsLeft;
-      t.elapsed -= t.duration;
+      t.elapsed = std::max(0.0f, t.elapsed - t.duration);
       if (t.options.yoyo) t.backwards = !t.backwards;
     }
     if (done) {
       finish(t, true);
       return;
     }
-    const float progress = t.elapsed / t.duration;
+    const float progress = std::min(1.0f, t.elapsed / t.duration);
     t.apply(applyEase(t.options.ease, t.backwards ? 1 - progress : progress, t.options.curve));
   }
 };

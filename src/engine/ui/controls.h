@@ -1,11 +1,13 @@
 #pragma once
-// Widgets that take touches: buttons, check boxes, sliders, text input, pop-up lists, drag-scroll lists.
+// Widgets that take touches: buttons, check boxes, sliders, text input, pop-up lists, drag-scroll
+// lists. Each is also a TouchHandler, through which the widget system hands it its fingers.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/touch_handler.h"
 
 namespace eng {
 
@@ -16,7 +18,12 @@ struct Binding {
   std::string argument;  // shown alongside the name, for buttons that pass one
 };
 
-class Button : public Cloneable<Button, Widget> {
+/// Calls each binding of a list in order. A call may change the list (or destroy its owner).
+void callAll(std::vector<Binding> bindings);
+
+/// Drawn with the theme's button sprite unless its object has a Sprite of its own; a held button
+/// draws (and tints that Sprite) with `pressedTint`.
+class Button : public Cloneable<Button, Widget>, public TouchHandler {
  public:
   Button() = default;
   Button(const Button& other);
@@ -30,14 +37,15 @@ class Button : public Cloneable<Button, Widget> {
 
   float pressScale = 0.9f;  // squash while held
   glm::vec4 pressedTint{0.85f, 0.85f, 0.85f, 1};
-  /// Off: the button is drawn but takes no touches.
+  /// Off: the button is drawn but takes no touches; fingers pass through to what is behind.
   bool clickArea = true;
   /// Larger than the drawn size where the picture is small; touch targets are 64 units or more.
   glm::vec2 touchPadding{0};
   bool isHeld() const { return held_; }
 
-  /// As a finger would; code may press a hidden button.
+  /// As a finger would; code may press a hidden button. Pressing a held button does nothing.
   void press();
+  /// Lets go: the release bindings, then the click bindings when `inside`.
   void release(bool inside = true);
   void click() {
     press();
@@ -45,29 +53,46 @@ class Button : public Cloneable<Button, Widget> {
   }
 
   void onDisable() override;
+  void touchDown(int finger, glm::vec2 canvas) override;
+  void touchMove(int, glm::vec2) override {}
+  void touchUp(int finger, glm::vec2 canvas, bool inside) override;
+  bool takesTouches() const override { return clickArea; }
 
  private:
+  /// Puts the object's scale back and forgets the hold, calling nobody.
+  void letGo();
   bool held_ = false;
   glm::vec3 restScale_{1};
 };
 
-/// A check box; `onChange` gets the new value.
-class Toggle : public Cloneable<Toggle, Widget> {
+/// A check box; `onChange` is called after `value` changed. A tap flips it.
+class Toggle : public Cloneable<Toggle, Widget>, public TouchHandler {
  public:
   bool value = false;
   std::vector<Binding> onChange;
   void set(bool v, bool notify = true);
+
+  void touchDown(int, glm::vec2) override {}
+  void touchMove(int, glm::vec2) override {}
+  void touchUp(int finger, glm::vec2 canvas, bool inside) override;
 };
 
-class Slider : public Cloneable<Slider, Widget> {
+/// A horizontal slider: a finger sets it where it goes down and drags it along.
+class Slider : public Cloneable<Slider, Widget>, public TouchHandler {
  public:
   float value = 0;  // 0..1
   std::vector<Binding> onChange;
   void set(float v, bool notify = true);
+
+  void touchDown(int finger, glm::vec2 canvas) override;
+  void touchMove(int finger, glm::vec2 canvas) override;
+  void touchUp(int, glm::vec2, bool) override {}
 };
 
-/// One line of typed text. While it has the focus, keys reach nobody else.
-class TextInput : public Cloneable<TextInput, Widget> {
+/// One line of typed text. A tap gives it the focus; while it has it, keys reach nobody else.
+/// Typed text is appended up to `maxLength` code points; erase takes one back; enter submits
+/// (`onSubmit`) and lets the focus go. Its text is drawn literally, never as markup.
+class TextInput : public Cloneable<TextInput, Widget>, public TouchHandler {
  public:
   std::string text;
   std::size_t maxLength = 16;
@@ -77,33 +102,63 @@ class TextInput : public Cloneable<TextInput, Widget> {
   bool focused() const;
   void focus();
   void blur();
+  /// What the field does with a frame's keys while it has the focus.
+  void type(std::string_view utf8, bool erase, bool enter);
+
+  void onDisable() override { blur(); }
+  void touchDown(int, glm::vec2) override {}
+  void touchMove(int, glm::vec2) override {}
+  void touchUp(int finger, glm::vec2 canvas, bool inside) override;
 };
 
-/// Shows its current item; a tap opens the list of items, a tap on an item picks it.
-class PopupList : public Cloneable<PopupList, Widget> {
+/// Shows its current item; a tap opens the list of items (drawn above everything), a tap on an
+/// item picks it, and a tap anywhere else closes the list.
+class PopupList : public Cloneable<PopupList, Widget>, public TouchHandler {
  public:
   std::vector<std::string> items;
   int selected = 0;
   std::vector<Binding> onChange;
   bool open() const { return open_; }
-  void setOpen(bool on);
+  void setOpen(bool on) { open_ = on && !items.empty(); }
+  /// Picks an item (clamped to the list); `onChange` runs when that changed the choice.
   void select(int index, bool notify = true);
+  const std::string& current() const;
+
+  void onDisable() override { open_ = false; }
+  void touchDown(int, glm::vec2) override {}
+  void touchMove(int, glm::vec2) override {}
+  void touchUp(int finger, glm::vec2 canvas, bool inside) override;
 
  private:
   bool open_ = false;
 };
 
 /// A list that scrolls by dragging (a drag is not a click) and by the wheel. Its content is the
-/// object's children laid out along the axis; `position` runs 0..1 like its bar.
-class ScrollList : public Cloneable<ScrollList, Widget> {
+/// object's active children laid out along the axis from the top (or the left), each by its first
+/// widget's size; `position` runs 0..1 like its bar. What lies outside its rectangle is cut away
+/// and takes no touches.
+class ScrollList : public Cloneable<ScrollList, Widget>, public TouchHandler {
  public:
   bool horizontal = false;
   float spacing = 10;
   float position = 0;
   /// Scrolls so that a child is in view (used by tools that press an item off screen).
   void reveal(const Object& child);
+  /// Places the children for the current position; the widget system calls it every frame.
   void layout();
   float contentLength() const;
+  /// How far the content can move: the content's length beyond the list's own, at least 0.
+  float scrollRange() const;
+  /// Moves the content by canvas units along the axis (positive: on towards the end).
+  void scrollBy(float units);
+
+  void touchDown(int finger, glm::vec2 canvas) override;
+  void touchMove(int finger, glm::vec2 canvas) override;
+  void touchUp(int finger, glm::vec2 canvas, bool inside) override;
+
+ private:
+  int dragFinger_ = -1;
+  glm::vec2 dragLast_{0};
 };
 
 }  // namespace eng

@@ -1,11 +1,14 @@
 #pragma once
 // Text: shaped (right to left, any script, font fallback) by the engine, laid out again only when
 // its text, size or box changes. Shrinks to fit its box.
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/widget.h"
 
 namespace eng {
+
+class Texts;
 
 enum class TextAlign { Left, Centre, Right };
 
@@ -15,7 +18,8 @@ class Label : public Cloneable<Label, Widget> {
   explicit Label(std::string text, float fontSize = 32) : fontSize(fontSize), text_(std::move(text)) {}
 
   const std::string& text() const { return text_; }
-  /// Takes writes while inactive. "[RRGGBB]red[-]" and 8-digit colours are read unless markup is off.
+  /// Takes writes while inactive. "[RRGGBB]red[-]" and 8-digit colours are read unless markup is
+  /// off. Setting a text stops following a key.
   void setText(std::string text);
   /// A key into the current language's table; the text follows a change of language.
   void setKey(std::string key);
@@ -29,14 +33,29 @@ class Label : public Cloneable<Label, Widget> {
   TextAlign align = TextAlign::Centre;
   /// Wrap within the box's width instead of shrinking on one line.
   bool wrap = false;
+  /// Grows with every change of the text.
   std::uint64_t version() const { return version_; }
 
+  /// Re-reads the key (the table may have changed while the label was away).
   void onEnable() override;
+  void onDestroy() override;
 
  private:
+  /// Whom the label listens to for language changes. A copy listens to nobody until enabled.
+  struct Listening {
+    Listening() = default;
+    Listening(const Listening&) {}
+    Listening& operator=(const Listening&) = delete;
+    Texts* texts = nullptr;
+    int id = 0;
+  };
+  void assign(std::string text);
+  void follow(Texts* texts);
+
   std::string text_;
   std::string key_;
   std::uint64_t version_ = 1;
+  Listening listening_;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/ui/sprite.h"
+#include "engine/ui/touch_handler.h"
 #include "engine/ui/ui_draw.h"
 
 namespace eng {
@@ -23,33 +24,37 @@ class Object;
 
 /// Fonts and colours that every widget is drawn with. One theme, set by the game.
 struct Theme {
-  std::string fontFamily = "Sans";  // a rounded, heavy Latin face, fallbacks by fontconfig
+  /// A family list: the first face that has a character draws it, fontconfig finds the rest.
+  std::string fontFamily = "Comfortaa, Noto Sans, Sans";  // a rounded, heavy Latin face first
   glm::vec4 text{1, 1, 1, 1};
   glm::vec4 outline{0.12f, 0.1f, 0.18f, 1};
   glm::vec4 pressedTint{0.85f, 0.85f, 0.85f, 1};
   std::string panelSprite = "panel";
   std::string buttonSprite = "button";
-};
-
-/// Widgets that receive fingers can implement these.
-class TouchHandler {
- public:
-  virtual ~TouchHandler() = default;
-  virtual void touchDown(int finger, glm::vec2 canvas) = 0;
-  virtual void touchMove(int finger, glm::vec2 canvas) = 0;
-  virtual void touchUp(int finger, glm::vec2 canvas, bool inside) = 0;
+  /// Text typed into fields, and the rows of pop-up lists.
+  glm::vec4 fieldText{0.15f, 0.12f, 0.22f, 1};
 };
 
 /// What a finger could hit now, for tools: the first hit of each control.
 struct Touchable {
   Widget* widget = nullptr;
   glm::vec2 pixel{0};  // screen point that hits it, from the top left
+  /// What a person reads on it: its label's text, a field's text, a list's item.
+  std::string label;
+  /// For the rows of an open pop-up list: the item's index (the widget is the list); else -1.
+  int item = -1;
 };
 
 class Ui {
  public:
   Ui();
   ~Ui();
+
+  /// The fingers that keyboard clusters and gamepads steer with: slot s's stick is finger
+  /// kControlFinger + 2s, its button kControlFinger + 2s + 1.
+  static constexpr int kControlFinger = 1000;
+  /// A press that moves further than this in a scroll list becomes a drag and clicks nothing.
+  static constexpr float kDragThreshold = 12;
 
   // The canvas: 1280 x 720 fitted to the window, wider or taller windows show more.
   void setScreen(glm::ivec2 pixels);
@@ -59,17 +64,21 @@ class Ui {
   glm::vec2 toCanvas(glm::vec2 pixel) const;
   glm::vec2 toPixel(glm::vec2 canvas) const;
 
-  // Sprites by name, painted once on first use.
+  // Sprites by name, painted once on first use. The engine registers "panel", "button", "circle",
+  // "white", "pill", "field", "check" and "arrow"; the game may replace any of them.
   void registerSprite(std::string name, SpriteRecipe recipe);
   const SpriteRecipe* sprite(const std::string& name) const;
+  /// The painted picture of a named sprite (painting it now if need be), or null for no such name.
+  TexturePtr spriteTexture(const std::string& name);
   Theme theme;
 
-  /// Delivers this frame's fingers, keys and text to the scene's widgets.
+  /// Delivers this frame's fingers, the control clusters, the wheel and typed text to the
+  /// scene's widgets. It leaves Back alone: that is the game's.
   void dispatch(Scene& scene, Input& input);
 
   /// The controls that a finger could hit now, topmost first where they overlap.
   std::vector<Touchable> touchables(Scene& scene);
-  /// The topmost touchable widget under a canvas point, or nullptr.
+  /// The topmost touchable widget under a canvas point, or nullptr (also where a panel blocks).
   Widget* hit(Scene& scene, glm::vec2 canvas);
   /// Every widget to draw this frame, back to front.
   std::vector<Widget*> drawList(Scene& scene);
@@ -81,14 +90,16 @@ class Ui {
   TextInput* focus() const;
   void setFocus(TextInput* field);
 
-  /// The on-screen control that keyboard cluster or gamepad `slot` (0..3) steers, as a finger.
+  /// The on-screen control that keyboard cluster or gamepad `slot` (0..3) steers, as a finger:
+  /// a stick gets a finger down at its centre, moved by the cluster's stick times its half width,
+  /// and up when let go; a button gets a finger down and up with the cluster's button.
   void setControl(int slot, Widget* stick, Widget* button);
   /// What setControl registered for a slot, or nullptr when none is (or it is gone since): tools
   /// put a finger on these as a person would.
   Widget* controlStick(int slot) const;
   Widget* controlButton(int slot) const;
 
-  void clear();  // a scene load
+  void clear();  // a scene load: fingers, focus, open lists and cached text go
 
   struct Impl;
 

@@ -133,6 +133,26 @@ TEST(Lifecycle, DestroyEndsAtTheEndOfTheFrameWithDisableAndDestroyAndEmptiesHand
   EXPECT_EQ(scene->objectCount(), 0u);
 }
 
+TEST(Lifecycle, AChildMovedOutOfADoomedParentIsSparedAndOneMovedInGoesToo) {
+  Object* doomed = nullptr;
+  auto scene = testing::loadedScene([&](Scene& s) {
+    doomed = &s.create("Doomed");
+    s.create("Rescued", doomed);
+    s.create("Stray");
+  });
+  Ref<Object> rescued = scene->find("Rescued")->ref();
+  Ref<Object> stray = scene->find("Stray")->ref();
+  scene->destroy(*doomed);
+  rescued->setParent(nullptr);
+  stray->setParent(doomed);
+  EXPECT_FALSE(rescued->destroying());
+  EXPECT_TRUE(stray->destroying());
+  runFrame(*scene);
+  ASSERT_TRUE(rescued);
+  EXPECT_EQ(scene->find("Rescued"), rescued.get());
+  EXPECT_FALSE(stray);
+}
+
 TEST(Lifecycle, DelayedDestroyCountsGameTime) {
   Log log;
   Object* timed = nullptr;
@@ -164,6 +184,22 @@ TEST(Lifecycle, RemovingOneComponentLeavesTheOthers) {
   EXPECT_EQ(log, (Log{"second.update", "second.late", "first.disable", "first.destroy"}));
   EXPECT_FALSE(firstRef);
   EXPECT_EQ(host->components().size(), 1u);
+}
+
+/// Leaves something behind as it goes: a child of its own doomed object.
+class Litterer : public Cloneable<Litterer> {
+ public:
+  void onDestroy() override { scene().create("Litter", &object()).setTag("Mess"); }
+};
+
+TEST(Lifecycle, ObjectsMadeBelowADoomedObjectInItsOnDestroyGoWithIt) {
+  Object* doomed = nullptr;
+  auto scene = testing::loadedScene([&](Scene& s) { (doomed = &s.create("Doomed"))->add<Litterer>(); });
+  scene->destroy(*doomed);
+  runFrame(*scene);
+  EXPECT_EQ(scene->find("Litter"), nullptr);
+  EXPECT_EQ(scene->findWithTag("Mess"), nullptr);
+  EXPECT_EQ(scene->objectCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#pragma once
+// The world's Bullet objects and its registry of bodies, colliders and joints.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/detail/body_impl.h"
+#include "engine/physics/detail/joint_link.h"
+#include "engine/physics/detail/soft_row_solver.h"
+#include "engine/physics/physics_world.h"
+
+namespace eng::physics {
+
+/// Lets pairs meet by the layer matrix (as Bullet's group and mask), keeps the colliders of one
+/// body and of one collision group apart, and skips pairs that can give neither a response nor an
+/// event (static against static or kinematic, unless a trigger with a body is involved).
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+/// Mixes friction (product) and bounce (the larger) per collider pair just before the solver runs.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void solveConstraints(btContactSolverInfo& info) override;
+};
+
+/// The collider of a contact point on a collision object (the child index tells a compound's).
+Collider::Impl* colliderOf(const btCollisionObject& object, int childIndex);
+
+struct PairKey {
+  std::uint64_t low, high;
+  auto operator<=>(const PairKey&) const = default;
+};
+
+/// What a touching pair looked like at its last step, for stay and exit events.
+struct PairState {
+  Collider* first = nullptr;   // the collider with the lower id
+  Collider* second = nullptr;
+  bool trigger = false;
+  Collision ofFirst;   // as the first side sees it
+  Collision ofSecond;  // as the second side sees it
+};
+
+}  // namespace eng::physics
+
+namespace eng {
+
+struct PhysicsWorld::Impl {
+  explicit Impl(const PhysicsSettings& settings);
+  ~Impl();
+
+  void addBody(RigidBody::Impl& body);
+  void removeBody(RigidBody::Impl& body);
+  void addCollider(Collider::Impl& collider);
+  void removeCollider(Collider::Impl& collider);
+  void addJoint(physics::JointLink& joint);
+  void removeJoint(physics::JointLink& joint);
+
+  /// Brings Bullet up to date with the components and the objects' transforms.
+  void sync();
+  void step(Scene& scene);
+  void detachAll(bool keepPersistent);
+
+  // Sync, in world_sync.cpp.
+  void rebuildStructure();
+  void buildBody(RigidBody::Impl& body);
+  void applyBodyProperties(RigidBody::Impl& body);
+  void buildLoneCollider(Collider::Impl& collider);
+  void pushTransforms();
+  void buildJoints();
+  void dropJointsOf(RigidBody::Impl& body);
+  void dropJoint(physics::JointLink& joint);
+  void removeFromWorld(RigidBody::Impl& body);
+  void removeFromWorld(Collider::Impl& collider);
+  void addToWorld(btCollisionObject& object, int layer, bool isBody);
+
+  // The step, in world_step.cpp.
+  void applyPendingForces();
+  void writeBack();
+  void checkFinite(RigidBody::Impl& body);
+
+  // Events, in world_events.cpp.
+  void gatherEvents();
+  void forgetPairs(std::uint64_t colliderId);
+
+  physics::PairFilter filter;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  physics::SoftRowSolver solver;
+  physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  float stepTime;
+  std::array<LayerMask, 32> layerMasks;
+
+  std::vector<RigidBody::Impl*> bodies;  // in registration order, which fixes Bullet's order
+  std::vector<Collider::Impl*> colliders;
+  std::vector<physics::JointLink*> joints;
+  std::vector<RigidBody::Impl*> writeOrder;  // parents before children
+  bool structureDirty = true;
+  bool layersDirty = false;
+  std::uint64_t nextColliderId = 1;
+
+  std::map<physics::PairKey, physics::PairState> pairs;
+  std::vector<std::string> nonFinite;
+  float largestGap = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+// The save file: a SQLite database with one table of keys and typed values. Private to the store;
+// used from one thread at a time.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/detail/store_batch.h"
+
+struct sqlite3;
+
+namespace eng::detail {
+
+class StoreFile {
+ public:
+  /// Opens or creates the file. One that is not a database, fails its integrity check or lacks the
+  /// table's shape is moved aside as <file>.damaged-<time> (never over another file), and the copy
+  /// kept at the last good open takes its place; with no such copy the store starts empty. Both
+  /// are logged as warnings. Throws StoreError when the file cannot be used at all.
+  explicit StoreFile(std::filesystem::path file);
+  ~StoreFile();
+  StoreFile(const StoreFile&) = delete;
+  StoreFile& operator=(const StoreFile&) = delete;
+
+  /// Every row whose key is text and whose value fits one of the store's types. Other rows (a
+  /// damaged but readable file) are skipped with a warning, so they read as absent.
+  std::vector<std::pair<std::string, Store::Value>> load();
+  /// Writes the batch as one transaction: after a crash at any moment the file holds all of it or
+  /// none of it. Returns "" or one sentence saying why nothing was written.
+  std::string write(const StoreBatch& batch);
+  /// Copies the database to <file>.good through a temporary file, so that the copy is whole or
+  /// absent. A failure leaves the previous copy and is logged.
+  void keepGoodCopy();
+  /// Runs SQL statements; throws StoreError on failure.
+  void execute(std::string_view sql);
+  const std::filesystem::path& path() const { return file_; }
+
+ private:
+  /// A connection opened read-only (the disk was) becomes a writing one if the disk now allows.
+  bool reopenForWriting();
+
+  struct Closer {
+    void operator()(sqlite3* db) const;
+  };
+  std::filesystem::path file_;
+  std::unique_ptr<sqlite3, Closer> db_;
+  bool schemaReady_ = false;  // false while a new file on a read-only disk has no table yet
+};
+
+/// Where the copy of the last good open of `file` is kept.
+std::filesystem::path goodCopyOf(const std::filesystem::path& file);
+
+}  // namespace eng::detail

@@ -1,0 +1,31 @@
+#include "engine/platform/input.h"
+
+namespace eng {
+
+void Input::beginFrame() {
+  touches_.clear();
+  back_ = enter_ = erase_ = false;
+  typed_.clear();
+  wheel_ = 0;
+  down_.clear();  // held keys stay held until their key comes up
+}
+
+void Input::keyEvent(std::string_view name, bool down) {
+  std::string key(name);
+  if (down) {
+    if (held_.insert(key).second) down_.insert(std::move(key));
+  } else {
+    held_.erase(key);
+  }
+}
+
+// Developer keys reach the game only when asked for, and never while someone types a name.
+bool Input::keyDown(std::string_view name) const {
+  return devKeys && !textFocus && down_.contains(std::string(name));
+}
+
+bool Input::keyHeld(std::string_view name) const {
+  return devKeys && !textFocus && held_.contains(std::string(name));
+}
+
+}  // namespace eng

@@ -1,0 +1,243 @@
+#pragma once
+// The renderer's state: programs, caches of meshes and textures, static batches, the shadow map,
+// targets, and the per-frame lists that are refilled (not reallocated) every frame.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/components.h"
+#include "engine/render/detail/gl_impl.h"
+#include "engine/render/detail/shaders.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+class FigureView;
+
+namespace render {
+
+/// A mesh on the GPU, with a bounding sphere in its own frame for culling.
+struct GpuMesh {
+  gl::VertexArray vao;
+  gl::Buffer vertices;
+  gl::Buffer indices;
+  GLsizei indexCount = 0;
+  glm::vec3 centre{0};
+  float radius = 0;
+};
+
+void uploadMesh(GpuMesh& gpu, const Mesh& mesh);
+
+/// Meshes uploaded once per MeshPtr; an entry whose mesh is gone is dropped on the next sweep.
+class MeshCache {
+ public:
+  const GpuMesh& get(const MeshPtr& mesh);
+  void sweep();
+  void clear() { entries_.clear(); }
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Mesh> owner;
+    GpuMesh gpu;
+  };
+  std::unordered_map<const Mesh*, Entry> entries_;
+};
+
+/// Textures uploaded with premultiplied alpha, again whenever their version changes.
+class TextureCache {
+ public:
+  TextureCache();
+  GLuint get(const TexturePtr& texture);
+  GLuint white() const { return white_.get(); }
+  void sweep();
+  void clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<Texture> owner;
+    gl::Texture name;
+    std::uint64_t version = 0;
+    int width = 0, height = 0;
+  };
+  std::unordered_map<const Texture*, Entry> entries_;
+  std::vector<std::uint8_t> scratch_;
+  gl::Texture white_;
+};
+
+/// One thing to draw with the lit program.
+struct DrawItem {
+  const GpuMesh* mesh = nullptr;
+  GLuint texture = 0;
+  std::uint32_t block = 0;  // index of its DrawBlock
+  std::uint32_t layerBit = 1;
+  bool mirrored = false;
+  bool transparent = false;
+  bool castShadows = true;
+  glm::vec3 centre{0};  // world bounding sphere
+  float radius = 0;
+  float depth = 0;  // along the current view, for sorting
+};
+
+/// A renderer seen on a static object with a plain material, as it was when batched.
+struct StaticMember {
+  const MeshRenderer* renderer;
+  const Mesh* mesh;
+  std::uint64_t transformVersion;
+  glm::vec4 colour;
+  glm::vec3 offset;
+  int layer;
+  bool unlit, castShadows, receiveShadows;
+  float shininess;
+  bool operator==(const StaticMember&) const = default;
+};
+
+/// Static geometry merged per material into a few big buffers, rebuilt when its members change.
+class StaticBatches {
+ public:
+  /// True when `members` (in scene order) differ from those batched, so that a rebuild is due.
+  bool stale(const std::vector<StaticMember>& members) const { return members != members_; }
+  void rebuild(const std::vector<StaticMember>& members, const std::vector<const MeshRenderer*>& renderers);
+  void clear();
+
+  struct Batch {
+    GpuMesh gpu;
+    int layer;
+    bool unlit, castShadows, receiveShadows;
+    float shininess;
+  };
+  const std::vector<Batch>& batches() const { return batches_; }
+
+ private:
+  std::vector<StaticMember> members_;
+  std::vector<Batch> batches_;
+};
+
+/// The sun's depth map, fitted to the main camera's view.
+struct ShadowMap {
+  int size = 0;
+  gl::Texture depth;
+  gl::Framebuffer framebuffer;
+  glm::mat4 viewProj{1};
+  float texelWorld = 0;
+  bool active = false;
+  void ensure(int wanted);
+};
+
+/// What one camera shows: its matrices and which layers it sees.
+struct View {
+  const Camera* camera = nullptr;
+  glm::mat4 view{1}, projection{1};
+  glm::vec3 position{0}, forward{0, 0, 1};
+  std::uint32_t mask = ~0u;
+  glm::ivec4 viewport{0};  // x, y from the bottom left, width, height
+  bool shadows = false;
+  bool sky = true;
+};
+
+struct ParticleInstance {
+  glm::vec4 centre;  // xyz, size
+  glm::vec4 colour;
+};
+
+struct RibbonInstance {
+  glm::vec4 from;  // xyz, width
+  glm::vec4 to;
+  glm::vec4 colour;
+};
+
+struct UiVertex {
+  glm::vec2 position;  // clip space
+  glm::vec2 uv;
+  glm::vec4 colour;  // premultiplied
+  glm::vec4 clip;    // window pixels from the bottom left
+};
+
+/// A buffer that grows and is refilled; orphaned before each fill so the driver need not wait.
+struct StreamBuffer {
+  gl::Buffer buffer;
+  GLsizeiptr capacity = 0;
+  void fill(GLenum target, const void* data, GLsizeiptr bytes);
+};
+
+}  // namespace render
+
+struct Renderer::Impl {
+  explicit Impl(GlContext& context);
+
+  GlContext& context;
+  Quality quality = Quality::High;
+  render::Programs programs;
+  render::MeshCache meshes;
+  render::TextureCache textures;
+  render::StaticBatches statics;
+  render::ShadowMap shadow;
+  GLint blockAlign = 256;
+  GLint maxSamples = 0;
+  std::string rendererName, versionName;
+
+  // Targets: the multisampled one on high quality, resolved into the context's framebuffer.
+  glm::ivec2 size{0};
+  int samples = 0;
+  gl::Framebuffer msaa;
+  gl::Renderbuffer msaaColour, msaaDepth;
+  GLuint target() const { return msaa ? msaa.get() : context.framebuffer(); }
+  void ensureTargets(glm::ivec2 wanted, int wantedSamples);
+
+  // Buffers refilled each frame.
+  gl::Buffer frameUniforms;
+  render::StreamBuffer drawUniforms, particleBuffer, ribbonBuffer, uiVertices;
+  gl::Buffer cornerBuffer, uiIndices;
+  gl::VertexArray skyVao, particleVao, ribbonVao, uiVao;
+  std::size_t uiIndexCapacity = 0;
+
+  // This frame's gathering, kept across frames for their capacity.
+  const Sky* sky = nullptr;
+  std::vector<const MeshRenderer*> dynamicRenderers, staticRenderers;
+  std::vector<glm::vec3> dynamicOffsets;
+  std::vector<render::StaticMember> staticMembers;
+  std::vector<Camera*> cameras;
+  std::vector<const Camera*> figureCameras;
+  std::vector<const ParticleEmitter*> emitters;
+  std::vector<const LineRenderer*> lines;
+  std::vector<render::DrawBlock> blocks;
+  std::vector<std::uint8_t> blockBytes;
+  std::vector<render::DrawItem> items;
+  std::vector<const render::DrawItem*> visible, blended;
+  std::vector<render::ParticleInstance> particles;
+  std::vector<render::RibbonInstance> ribbons;
+  std::vector<render::UiVertex> uiBatch;
+  std::int64_t frames = 0;
+  int drawCalls = 0;
+  long triangles = 0;
+
+  void gather(Scene& scene);
+  void buildItems();
+  void uploadBlocks();
+  void shadowPass(const render::View& main);
+  void drawView(const render::View& view);
+  void drawParticles(const render::View& view);
+  void drawRibbons(const render::View& view);
+  void drawUi(const std::vector<UiDrawItem>& items, CanvasMapping canvas);
+  void setFrame(const render::View& view);
+  void bindDraw(std::uint32_t block);
+  void drawMesh(const render::GpuMesh& mesh);
+};
+
+namespace render {
+
+/// The camera that fills the screen: the active one with the lowest depth that no figure uses.
+Camera* pickMainCamera(const std::vector<Camera*>& cameras, const std::vector<const Camera*>& figureCameras);
+/// A view of `camera` into a viewport of the given pixels (x, y from the bottom left).
+View makeView(const Camera& camera, glm::ivec4 viewport);
+/// The six planes of a view-projection matrix, each (normal, distance) facing inward.
+struct Frustum {
+  glm::vec4 planes[6];
+  explicit Frustum(const glm::mat4& viewProj);
+  bool sees(glm::vec3 centre, float radius) const;
+};
+
+}  // namespace render
+}  // namespace eng

@@ -1,0 +1,57 @@
+#pragma once
+// The renderer's shader programs and the uniform blocks they share (std140 layouts).
+#include <glm/glm.hpp>
+
+#include "engine/render/detail/gl_impl.h"
+
+namespace eng::render {
+
+/// The camera, sun, sky and fog of one view. Binding point 0.
+struct FrameBlock {
+  glm::mat4 viewProj;
+  glm::mat4 invViewProj;
+  glm::mat4 lightViewProj;
+  glm::vec4 cameraPos;    // w: 1 when this view samples the shadow map
+  glm::vec4 cameraRight;  // billboards face the camera with these
+  glm::vec4 cameraUp;
+  glm::vec4 sunDir;     // towards the sun; w: how far a surface is pushed out before its shadow look-up
+  glm::vec4 sunColour;  // times its intensity
+  glm::vec4 skyFill;
+  glm::vec4 groundFill;
+  glm::vec4 zenith;
+  glm::vec4 horizon;
+  glm::vec4 fogColour;
+  glm::vec4 fogRange;  // start, 1 / (end - start), shadow texel in uv, taps across (2 or 3)
+};
+
+/// One draw's transform and material. Binding point 1, a range of one big buffer per draw.
+struct DrawBlock {
+  glm::mat4 model;
+  glm::mat4 normalMatrix;
+  glm::vec4 tint;
+  glm::vec4 uvTransform;  // offset, scale
+  glm::vec4 params;       // unlit, glow, shininess, receives shadows
+  glm::vec4 blend;        // x: 1 when alpha is kept (transparent)
+};
+
+constexpr GLuint kFrameBinding = 0;
+constexpr GLuint kDrawBinding = 1;
+constexpr GLint kTextureUnit = 0;
+constexpr GLint kShadowUnit = 1;
+
+/// Vertex attribute slots of meshes (eng::Vertex).
+enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
+
+struct Programs {
+  gl::Program lit;        // meshes: sun, shadow, sky fill, rim, fog
+  gl::Program depth;      // the shadow map
+  gl::Program sky;        // the gradient behind everything
+  gl::Program particles;  // soft round billboards, instanced
+  gl::Program ribbons;    // lines as camera-facing strips, instanced
+  gl::Program ui;         // widget quads in pixels
+};
+
+/// Compiles and links every program; throws std::runtime_error with the compiler's log on failure.
+Programs buildPrograms();
+
+}  // namespace eng::render

@@ -1,0 +1,168 @@
+// GPU copies of meshes and textures, the shadow map and the multisampled target.
+#include <cstddef>
+
+#include "engine/render/detail/renderer_impl.h"
+
+namespace eng::render {
+
+void uploadMesh(GpuMesh& gpu, const Mesh& mesh) {
+  if (!gpu.vao) {
+    gpu.vao = gl::makeVertexArray();
+    gpu.vertices = gl::makeBuffer();
+    gpu.indices = gl::makeBuffer();
+  }
+  glBindVertexArray(gpu.vao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  const auto attribute = [](GLuint slot, GLint count, std::size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(kPosition, 3, offsetof(Vertex, position));
+  attribute(kNormal, 3, offsetof(Vertex, normal));
+  attribute(kColour, 4, offsetof(Vertex, colour));
+  attribute(kUv, 2, offsetof(Vertex, uv));
+  glBindVertexArray(0);
+  gpu.indexCount = GLsizei(mesh.indices.size());
+  const Bounds b = mesh.bounds();
+  gpu.centre = b.centre();
+  gpu.radius = glm::length(b.size()) * 0.5f;
+}
+
+const GpuMesh& MeshCache::get(const MeshPtr& mesh) {
+  Entry& entry = entries_[mesh.get()];
+  // A dead entry at this address belonged to an earlier mesh: upload this one over it.
+  if (entry.owner.expired() || entry.owner.lock() != mesh) {
+    entry.owner = mesh;
+    uploadMesh(entry.gpu, *mesh);
+  }
+  return entry.gpu;
+}
+
+void MeshCache::sweep() {
+  std::erase_if(entries_, [](const auto& e) { return e.second.owner.expired(); });
+}
+
+namespace {
+
+void setSampling(bool clamp, bool bilinear) {
+  const GLint wrap = clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  // No anisotropic filtering: software rasterisers stall on it.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, bilinear ? GL_LINEAR : GL_NEAREST);
+}
+
+}  // namespace
+
+TextureCache::TextureCache() : white_(gl::makeTexture()) {
+  const std::uint8_t pixel[4] = {255, 255, 255, 255};
+  glBindTexture(GL_TEXTURE_2D, white_.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  setSampling(false, false);
+}
+
+GLuint TextureCache::get(const TexturePtr& texture) {
+  if (!texture || texture->width <= 0 || texture->height <= 0 ||
+      texture->rgba.size() < std::size_t(texture->width) * std::size_t(texture->height) * 4)
+    return white_.get();
+  Entry& entry = entries_[texture.get()];
+  const bool fresh = entry.owner.expired() || entry.owner.lock() != texture;
+  if (!fresh && entry.version == texture->version) return entry.name.get();
+  if (!entry.name) entry.name = gl::makeTexture();
+  // Premultiplied on the way up, so that filtering and blending never show dark fringes.
+  scratch_.resize(texture->rgba.size());
+  for (std::size_t i = 0; i < scratch_.size(); i += 4) {
+    const unsigned a = texture->rgba[i + 3];
+    for (std::size_t c = 0; c < 3; ++c)
+      scratch_[i + c] = std::uint8_t((texture->rgba[i + c] * a + 127) / 255);
+    scratch_[i + 3] = std::uint8_t(a);
+  }
+  glBindTexture(GL_TEXTURE_2D, entry.name.get());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  if (fresh || entry.width != texture->width || entry.height != texture->height)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 scratch_.data());
+  else
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    scratch_.data());
+  setSampling(texture->clamp, texture->bilinear);
+  if (texture->bilinear) glGenerateMipmap(GL_TEXTURE_2D);
+  entry.owner = texture;
+  entry.version = texture->version;
+  entry.width = texture->width;
+  entry.height = texture->height;
+  return entry.name.get();
+}
+
+void TextureCache::sweep() {
+  std::erase_if(entries_, [](const auto& e) { return e.second.owner.expired(); });
+}
+
+void StreamBuffer::fill(GLenum target, const void* data, GLsizeiptr bytes) {
+  if (!buffer) buffer = gl::makeBuffer();
+  glBindBuffer(target, buffer.get());
+  if (bytes > capacity) capacity = std::max<GLsizeiptr>(bytes, capacity * 2);
+  glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+  if (bytes > 0) glBufferSubData(target, 0, bytes, data);
+}
+
+void ShadowMap::ensure(int wanted) {
+  if (size == wanted && depth) return;
+  size = wanted;
+  depth = gl::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, depth.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  framebuffer = gl::makeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.get());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.get(), 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+}
+
+}  // namespace eng::render
+
+namespace eng {
+
+void Renderer::Impl::ensureTargets(glm::ivec2 wanted, int wantedSamples) {
+  wantedSamples = std::min(wantedSamples, maxSamples);
+  if (wanted == size && wantedSamples == samples) return;
+  size = wanted;
+  samples = wantedSamples;
+  msaa.reset();
+  msaaColour.reset();
+  msaaDepth.reset();
+  if (samples <= 1) return;
+  msaaColour = gl::makeRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, msaaColour.get());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+  msaaDepth = gl::makeRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth.get());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+  msaa = gl::makeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, msaa.get());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColour.get());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth.get());
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    // Drawing straight into the screen's framebuffer still works, only without smoothing.
+    msaa.reset();
+    msaaColour.reset();
+    msaaDepth.reset();
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,310 @@
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/detail/shaders.h"
+
+namespace eng::render {
+namespace {
+
+constexpr const char* kHeader = R"(#version 300 es
+precision highp float;
+precision highp int;
+layout(std140) uniform Frame {
+  mat4 viewProj;
+  mat4 invViewProj;
+  mat4 lightViewProj;
+  vec4 cameraPos;
+  vec4 cameraRight;
+  vec4 cameraUp;
+  vec4 sunDir;
+  vec4 sunColour;
+  vec4 skyFill;
+  vec4 groundFill;
+  vec4 zenith;
+  vec4 horizon;
+  vec4 fogColour;
+  vec4 fogRange;
+};
+float fogAt(vec3 world) { return clamp((length(world - cameraPos.xyz) - fogRange.x) * fogRange.y, 0.0, 1.0); }
+)";
+
+constexpr const char* kDrawBlock = R"(
+layout(std140) uniform Draw {
+  mat4 model;
+  mat4 normalMatrix;
+  vec4 tint;
+  vec4 uvTransform;
+  vec4 params;
+  vec4 blend;
+};
+)";
+
+constexpr const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aUv;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColour;
+out vec2 vUv;
+out vec3 vShadow;
+void main() {
+  vec4 world = model * vec4(aPosition, 1.0);
+  vec3 n = normalize(mat3(normalMatrix) * aNormal);
+  vWorld = world.xyz;
+  vNormal = n;
+  vColour = aColour * tint;
+  vUv = aUv * uvTransform.zw + uvTransform.xy;
+  // Pushed out along the normal by about a texel, so that a surface does not shadow itself.
+  vShadow = (lightViewProj * vec4(world.xyz + n * sunDir.w, 1.0)).xyz * 0.5 + 0.5;
+  gl_Position = viewProj * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+precision highp sampler2DShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColour;
+in vec2 vUv;
+in vec3 vShadow;
+out vec4 fragColour;
+
+float sunShadow() {
+  if (cameraPos.w < 0.5 || params.w < 0.5) return 1.0;
+  if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+  float texel = fogRange.z;
+  float sum = 0.0;
+  // Each tap is already a bilinear 2x2 comparison; the grid of taps softens the edge further.
+  if (fogRange.w > 2.5) {
+    for (int y = -1; y <= 1; ++y)
+      for (int x = -1; x <= 1; ++x) sum += texture(uShadow, vec3(vShadow.xy + vec2(x, y) * texel, vShadow.z));
+    return sum / 9.0;
+  }
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x)
+      sum += texture(uShadow, vec3(vShadow.xy + (vec2(x, y) - 0.5) * texel, vShadow.z));
+  return sum * 0.25;
+}
+
+void main() {
+  vec4 texel = texture(uTexture, vUv);
+  vec3 base = vColour.rgb * (texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0));
+  float alpha = blend.x > 0.5 ? vColour.a * texel.a : 1.0;
+  vec3 colour = base;
+  if (params.x < 0.5) {
+    vec3 n = normalize(vNormal);
+    vec3 l = sunDir.xyz;
+    vec3 v = normalize(cameraPos.xyz - vWorld);
+    float facing = dot(n, l);
+    // Wrapped light: the terminator creeps past the side, so that toys read round and soft.
+    float wrap = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
+    // A face turned from the sun is dark already; only the lit side takes the map's word.
+    float shade = mix(1.0, sunShadow(), smoothstep(-0.05, 0.2, facing));
+    // Weighted so that a lit face straight under the sun lands just short of white.
+    vec3 ambient = mix(groundFill.rgb, skyFill.rgb, n.y * 0.5 + 0.5) * 0.45;
+    vec3 h = normalize(l + v);
+    float gloss = params.z;
+    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 72.0, gloss)) * gloss * shade * step(0.0, facing);
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * (0.5 + 0.5 * shade);
+    colour = base * (ambient + sunColour.rgb * (0.85 * wrap * shade)) + sunColour.rgb * spec * 0.6 +
+             rim * 0.25 * (skyFill.rgb * 0.6 + base * 0.6);
+  }
+  colour += base * params.y;
+  // A little more colour than the light alone gives: toys are bright and clean.
+  colour = max(mix(vec3(dot(colour, vec3(0.299, 0.587, 0.114))), colour, 1.12), 0.0);
+  colour = mix(colour, fogColour.rgb, fogAt(vWorld));
+  fragColour = vec4(colour * alpha, alpha);
+}
+)";
+
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+void main() { gl_Position = lightViewProj * (model * vec4(aPosition, 1.0)); }
+)";
+
+constexpr const char* kDepthFragment = R"(
+out vec4 fragColour;
+void main() { fragColour = vec4(1.0); }
+)";
+
+constexpr const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  // One triangle over the whole view, at the far plane.
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+out vec4 fragColour;
+void main() {
+  vec4 near = invViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 far = invViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+  float up = dir.y;
+  vec3 colour = mix(horizon.rgb, zenith.rgb, pow(clamp(up, 0.0, 1.0), 0.55));
+  colour = mix(colour, mix(horizon.rgb, groundFill.rgb, 0.35), clamp(-up * 3.0, 0.0, 1.0));
+  float toSun = max(dot(dir, sunDir.xyz), 0.0);
+  colour += sunColour.rgb * (pow(toSun, 600.0) * 0.8 + pow(toSun, 16.0) * 0.18);
+  fragColour = vec4(colour, 1.0);
+}
+)";
+
+constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentre;
+layout(location = 2) in vec4 aColour;
+out vec2 vCorner;
+out vec4 vColour;
+out float vFog;
+void main() {
+  vec3 p = aCentre.xyz + (cameraRight.xyz * aCorner.x + cameraUp.xyz * aCorner.y) * (aCentre.w * 0.5);
+  vCorner = aCorner;
+  vColour = aColour;
+  vFog = fogAt(p);
+  gl_Position = viewProj * vec4(p, 1.0);
+}
+)";
+
+constexpr const char* kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColour;
+in float vFog;
+out vec4 fragColour;
+void main() {
+  float r = length(vCorner);
+  float alpha = vColour.a * (1.0 - smoothstep(0.45, 1.0, r));
+  if (alpha < 0.003) discard;
+  // A touch brighter in the middle, so that a puff reads as a ball and not a disc.
+  vec3 colour = mix(vColour.rgb * (1.08 - 0.2 * r), fogColour.rgb, vFog);
+  fragColour = vec4(colour * alpha, alpha);
+}
+)";
+
+constexpr const char* kRibbonVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aFrom;
+layout(location = 2) in vec4 aTo;
+layout(location = 3) in vec4 aColour;
+out vec4 vColour;
+out float vFog;
+void main() {
+  vec3 p = mix(aFrom.xyz, aTo.xyz, aCorner.x);
+  vec3 side = cross(aTo.xyz - aFrom.xyz, cameraPos.xyz - p);
+  side = dot(side, side) > 1e-12 ? normalize(side) : cameraRight.xyz;
+  p += side * (aCorner.y * aFrom.w * 0.5);
+  vColour = aColour;
+  vFog = fogAt(p);
+  gl_Position = viewProj * vec4(p, 1.0);
+}
+)";
+
+constexpr const char* kRibbonFragment = R"(
+in vec4 vColour;
+in float vFog;
+out vec4 fragColour;
+void main() { fragColour = vec4(mix(vColour.rgb, fogColour.rgb, vFog) * vColour.a, vColour.a); }
+)";
+
+constexpr const char* kUiVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aClip;
+out vec2 vUv;
+out vec4 vColour;
+out vec4 vClip;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  vClip = aClip;
+  gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUiFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColour;
+in vec4 vClip;
+out vec4 fragColour;
+void main() {
+  // The clip is in window pixels from the bottom left, so that one draw can hold many scroll lists.
+  if (gl_FragCoord.x < vClip.x || gl_FragCoord.y < vClip.y || gl_FragCoord.x > vClip.z || gl_FragCoord.y > vClip.w)
+    discard;
+  fragColour = texture(uTexture, vUv) * vColour;
+}
+)";
+
+GLuint compile(GLenum kind, const std::string& source, const char* name) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glDeleteShader(shader);
+    throw std::runtime_error(std::string("shader ") + name + " does not compile: " + log);
+  }
+  return shader;
+}
+
+gl::Program link(const std::string& vertex, const std::string& fragment, const char* name) {
+  const GLuint vs = compile(GL_VERTEX_SHADER, vertex, name);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, name);
+  gl::Program program(glCreateProgram());
+  glAttachShader(program.get(), vs);
+  glAttachShader(program.get(), fs);
+  glLinkProgram(program.get());
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program.get(), GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(program.get(), sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("shader ") + name + " does not link: " + log);
+  }
+  // Blocks and samplers get fixed slots once, so that drawing never asks for them by name.
+  const GLuint p = program.get();
+  if (const GLuint frame = glGetUniformBlockIndex(p, "Frame"); frame != GL_INVALID_INDEX)
+    glUniformBlockBinding(p, frame, kFrameBinding);
+  if (const GLuint draw = glGetUniformBlockIndex(p, "Draw"); draw != GL_INVALID_INDEX)
+    glUniformBlockBinding(p, draw, kDrawBinding);
+  glUseProgram(p);
+  if (const GLint t = glGetUniformLocation(p, "uTexture"); t >= 0) glUniform1i(t, kTextureUnit);
+  if (const GLint s = glGetUniformLocation(p, "uShadow"); s >= 0) glUniform1i(s, kShadowUnit);
+  glUseProgram(0);
+  return program;
+}
+
+std::string scene(const char* body, bool withDraw) {
+  return std::string(kHeader) + (withDraw ? kDrawBlock : "") + body;
+}
+
+}  // namespace
+
+Programs buildPrograms() {
+  Programs p;
+  p.lit = link(scene(kLitVertex, true), scene(kLitFragment, true), "lit");
+  p.depth = link(scene(kDepthVertex, true), scene(kDepthFragment, false), "depth");
+  p.sky = link(scene(kSkyVertex, false), scene(kSkyFragment, false), "sky");
+  p.particles = link(scene(kParticleVertex, false), scene(kParticleFragment, false), "particles");
+  p.ribbons = link(scene(kRibbonVertex, false), scene(kRibbonFragment, false), "ribbons");
+  p.ui = link(kUiVertex, kUiFragment, "ui");
+  return p;
+}
+
+}  // namespace eng::render

@@ -1,0 +1,58 @@
+// Static geometry baked into world space and merged: one buffer per material, layer and region.
+#include <map>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/detail/renderer_impl.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/scene/object.h"
+
+namespace eng::render {
+namespace {
+
+/// Regions this wide keep batches small enough for the view's culling to matter.
+constexpr float kRegionSize = 48;
+
+}  // namespace
+
+void StaticBatches::rebuild(const std::vector<StaticMember>& members,
+                            const std::vector<const MeshRenderer*>& renderers) {
+  using Key = std::tuple<int, bool, bool, bool, float, int, int>;
+  std::map<Key, kit::MeshBuilder> groups;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const StaticMember& m = members[i];
+    const glm::mat4 model = glm::translate(glm::mat4(1), m.offset) * renderers[i]->object().worldMatrix();
+    const glm::vec3 centre = glm::vec3(model * glm::vec4(m.mesh->bounds().centre(), 1));
+    const Key key{m.layer,
+                  m.unlit,
+                  m.castShadows,
+                  m.receiveShadows,
+                  m.shininess,
+                  int(std::floor(centre.x / kRegionSize)),
+                  int(std::floor(centre.z / kRegionSize))};
+    Mesh part = *m.mesh;
+    for (Vertex& v : part.vertices) v.colour *= m.colour;
+    groups[key].add(part, model);
+  }
+  batches_.clear();
+  batches_.reserve(groups.size());
+  for (const auto& [key, builder] : groups) {
+    Batch batch;
+    batch.layer = std::get<0>(key);
+    batch.unlit = std::get<1>(key);
+    batch.castShadows = std::get<2>(key);
+    batch.receiveShadows = std::get<3>(key);
+    batch.shininess = std::get<4>(key);
+    uploadMesh(batch.gpu, builder.build());
+    batches_.push_back(std::move(batch));
+  }
+  members_ = members;
+}
+
+void StaticBatches::clear() {
+  members_.clear();
+  batches_.clear();
+}
+
+}  // namespace eng::render

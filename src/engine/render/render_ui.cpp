@@ -1,0 +1,108 @@
+// The widgets' quads, batched while the texture stays the same, and the 3D figures between them.
+#include <algorithm>
+
+#include "engine/render/detail/renderer_impl.h"
+#include "engine/scene/object.h"
+
+namespace eng {
+
+CanvasMapping CanvasMapping::fit(glm::ivec2 pixels) {
+  const float scale = std::min(float(pixels.x) / 1280.0f, float(pixels.y) / 720.0f);
+  return {glm::vec2(pixels) * 0.5f, {scale, -scale}};
+}
+
+void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& list, CanvasMapping canvas) {
+  const glm::vec2 screen(size);
+  const auto toPixel = [&](glm::vec2 c) { return canvas.origin + c * canvas.axes; };  // from the top left
+  const auto toWindow = [&](glm::vec2 p) { return glm::vec2(p.x, screen.y - p.y); };  // from the bottom left
+  const auto toClip = [&](glm::vec2 p) { return glm::vec2(p.x / screen.x * 2 - 1, 1 - p.y / screen.y * 2); };
+  const auto windowRect = [&](glm::vec4 r) {
+    const glm::vec2 a = toWindow(toPixel({r.x, r.y})), b = toWindow(toPixel({r.z, r.w}));
+    return glm::vec4(glm::min(a, b), glm::max(a, b));
+  };
+
+  GLuint batchTexture = 0;
+  const auto setUiState = [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, target());
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  };
+  const auto flush = [&] {
+    if (uiBatch.empty()) return;
+    const std::size_t quads = uiBatch.size() / 4;
+    if (quads > uiIndexCapacity) {
+      uiIndexCapacity = std::max(quads, uiIndexCapacity * 2);
+      std::vector<std::uint32_t> indices;
+      indices.reserve(uiIndexCapacity * 6);
+      for (std::uint32_t q = 0; q < uiIndexCapacity; ++q)
+        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + k);
+      glBindVertexArray(uiVao.get());
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices.get());
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+                   indices.data(), GL_STATIC_DRAW);
+    }
+    uiVertices.fill(GL_ARRAY_BUFFER, uiBatch.data(), GLsizeiptr(uiBatch.size() * sizeof(render::UiVertex)));
+    glUseProgram(programs.ui.get());
+    glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, batchTexture);
+    glBindVertexArray(uiVao.get());
+    glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
+    triangles += long(quads) * 2;
+    uiBatch.clear();
+  };
+
+  setUiState();
+  uiBatch.clear();
+  for (const UiDrawItem& item : list) {
+    if (item.kind == UiDrawItem::Kind::Figure) {
+      flush();
+      const Camera* camera = item.camera;
+      if (!camera || !camera->activeAndEnabled()) continue;
+      const glm::vec4 rect = windowRect(item.rect);
+      const glm::vec4 clip = windowRect(item.clip);
+      const glm::vec4 cut{glm::max(glm::vec2(rect), glm::vec2(clip)),
+                          glm::min(glm::vec2(rect.z, rect.w), glm::vec2(clip.z, clip.w))};
+      if (cut.z <= cut.x || cut.w <= cut.y) continue;
+      const glm::ivec4 viewport{int(std::lround(rect.x)), int(std::lround(rect.y)),
+                                std::max(1, int(std::lround(rect.z - rect.x))),
+                                std::max(1, int(std::lround(rect.w - rect.y)))};
+      render::View view = render::makeView(*camera, viewport);
+      view.shadows = false;  // the sun's map is fitted to the main view, far from a panel's figure
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(int(std::floor(cut.x)), int(std::floor(cut.y)), int(std::ceil(cut.z - cut.x)),
+                int(std::ceil(cut.w - cut.y)));
+      if (item.clearDepth) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+      }
+      drawView(view);
+      setUiState();
+      continue;
+    }
+    const GLuint texture = textures.get(item.texture);
+    if (texture != batchTexture) {
+      flush();
+      batchTexture = texture;
+    }
+    const glm::vec4 colour{glm::vec3(item.colour) * item.colour.w, item.colour.w};
+    const glm::vec4 clip = windowRect(item.clip);
+    const glm::vec2 corners[4] = {{item.rect.x, item.rect.w},
+                                  {item.rect.z, item.rect.w},
+                                  {item.rect.z, item.rect.y},
+                                  {item.rect.x, item.rect.y}};
+    const glm::vec2 uvs[4] = {
+        {item.uv.x, item.uv.y}, {item.uv.z, item.uv.y}, {item.uv.z, item.uv.w}, {item.uv.x, item.uv.w}};
+    for (int k = 0; k < 4; ++k) uiBatch.push_back({toClip(toPixel(corners[k])), uvs[k], colour, clip});
+  }
+  flush();
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace eng

@@ -1,0 +1,201 @@
+// One camera's picture: shadow map, solids front to back, the sky, then what blends, back to front.
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/detail/renderer_impl.h"
+#include "engine/scene/object.h"
+
+namespace eng {
+namespace render {
+
+Frustum::Frustum(const glm::mat4& m) {
+  const auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+  const glm::vec4 w = row(3);
+  for (int i = 0; i < 3; ++i) {
+    planes[2 * i] = w + row(i);
+    planes[2 * i + 1] = w - row(i);
+  }
+  for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+}
+
+bool Frustum::sees(glm::vec3 centre, float radius) const {
+  for (const glm::vec4& p : planes)
+    if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+  return true;
+}
+
+Camera* pickMainCamera(const std::vector<Camera*>& cameras, const std::vector<const Camera*>& figureCameras) {
+  Camera* best = nullptr;
+  for (Camera* c : cameras) {
+    if (std::find(figureCameras.begin(), figureCameras.end(), c) != figureCameras.end()) continue;
+    if (!best || c->depth < best->depth) best = c;
+  }
+  return best;
+}
+
+View makeView(const Camera& camera, glm::ivec4 viewport) {
+  View v;
+  v.camera = &camera;
+  v.view = camera.view();
+  v.projection = camera.projection(float(std::max(viewport.z, 1)) / float(std::max(viewport.w, 1)));
+  const glm::mat4 world = glm::inverse(v.view);
+  v.position = glm::vec3(world[3]);
+  v.forward = glm::normalize(glm::vec3(world[2]));
+  v.mask = camera.cullingMask;
+  v.viewport = viewport;
+  v.sky = camera.clearToSky;
+  return v;
+}
+
+namespace {
+
+/// A sphere about the camera's view out to `distance` that does not change as the camera turns,
+/// so that the map's texels stay put and shadow edges do not crawl.
+std::pair<glm::vec3, float> shadowSphere(const View& view, float distance) {
+  const Camera& c = *view.camera;
+  const float n = c.nearClip, f = std::max(std::min(distance, c.farClip), n + 0.01f);
+  const float aspect = float(view.viewport.z) / float(std::max(view.viewport.w, 1));
+  const float spread = std::tan(glm::radians(c.fieldOfView) * 0.5f) * std::sqrt(1 + aspect * aspect);
+  const float rn = n * spread, rf = f * spread;
+  const float z = std::clamp((f * f - n * n + rf * rf - rn * rn) / (2 * (f - n)), n, f);
+  const float radius = std::max(std::hypot(f - z, rf), std::hypot(z - n, rn));
+  return {view.position + view.forward * z, radius};
+}
+
+}  // namespace
+}  // namespace render
+
+void Renderer::Impl::setFrame(const render::View& view) {
+  const Sky defaults;
+  const Sky& s = sky ? *sky : defaults;
+  render::FrameBlock f;
+  f.viewProj = view.projection * view.view;
+  f.invViewProj = glm::inverse(f.viewProj);
+  f.lightViewProj = shadow.viewProj;
+  const glm::mat4 world = glm::inverse(view.view);
+  f.cameraPos = glm::vec4(view.position, view.shadows && shadow.active ? 1 : 0);
+  f.cameraRight = glm::vec4(glm::normalize(glm::vec3(world[0])), 0);
+  f.cameraUp = glm::vec4(glm::normalize(glm::vec3(world[1])), 0);
+  f.sunDir = glm::vec4(-glm::normalize(s.sunDirection), shadow.texelWorld * 1.5f);
+  f.sunColour = glm::vec4(s.sunColour * s.sunIntensity, 1);
+  f.skyFill = glm::vec4(s.skyFill, 1);
+  f.groundFill = glm::vec4(s.groundFill, 1);
+  f.zenith = glm::vec4(s.zenith, 1);
+  f.horizon = glm::vec4(s.horizon, 1);
+  f.fogColour = glm::vec4(s.fogColour, 1);
+  f.fogRange = {s.fogStart, 1.0f / std::max(s.fogEnd - s.fogStart, 1e-3f),
+                1.0f / float(std::max(shadow.size, 1)), quality == Quality::High ? 3 : 2};
+  glBindBuffer(GL_UNIFORM_BUFFER, frameUniforms.get());
+  glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof f, &f);
+  glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.get());
+}
+
+void Renderer::Impl::shadowPass(const render::View& main) {
+  const Sky defaults;
+  const Sky& s = sky ? *sky : defaults;
+  shadow.active = false;
+  if (s.sunIntensity <= 0 || s.shadowDistance <= 0) return;
+  shadow.ensure(quality == Quality::High ? 2048 : 1024);
+  const auto [centre, radius] = render::shadowSphere(main, s.shadowDistance);
+  const glm::vec3 travel = glm::normalize(s.sunDirection);
+  const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  const glm::mat4 lightView = glm::lookAtLH(glm::vec3(0), travel, up);
+  glm::vec3 c = glm::vec3(lightView * glm::vec4(centre, 1));
+  shadow.texelWorld = 2 * radius / float(shadow.size);
+  c.x = std::floor(c.x / shadow.texelWorld) * shadow.texelWorld;
+  c.y = std::floor(c.y / shadow.texelWorld) * shadow.texelWorld;
+  // Casters above the sphere (towers, trees) still throw their shadows into it.
+  constexpr float kCasterReach = 120;
+  const glm::mat4 projection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                               c.z - radius - kCasterReach, c.z + radius);
+  shadow.viewProj = projection * lightView;
+  shadow.active = true;
+
+  setFrame(main);
+  const render::Frustum light(shadow.viewProj);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
+  glViewport(0, 0, shadow.size, shadow.size);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  // Both faces cast, so that open shapes (quads, the ground) throw shadows too.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  glUseProgram(programs.depth.get());
+  for (const render::DrawItem& item : items) {
+    if (!item.castShadows || item.transparent || !(item.layerBit & main.mask)) continue;
+    if (!light.sees(item.centre, item.radius)) continue;
+    bindDraw(item.block);
+    drawMesh(*item.mesh);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::Impl::drawView(const render::View& view) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target());
+  glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+  setFrame(view);
+  const render::Frustum frustum(view.projection * view.view);
+  visible.clear();
+  blended.clear();
+  for (render::DrawItem& item : items) {
+    if (!(item.layerBit & view.mask) || !frustum.sees(item.centre, item.radius)) continue;
+    item.depth = glm::dot(item.centre - view.position, view.forward);
+    (item.transparent ? blended : visible).push_back(&item);
+  }
+  // Near first, so that hidden pixels are rejected before they are shaded.
+  std::sort(visible.begin(), visible.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+  std::sort(blended.begin(), blended.end(), [](auto* a, auto* b) { return a->depth > b->depth; });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glUseProgram(programs.lit.get());
+  glActiveTexture(GL_TEXTURE0 + render::kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadow.depth.get());
+  glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
+  GLuint bound = 0;
+  const auto draw = [&](const render::DrawItem& item) {
+    if (item.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = item.texture);
+    // Faces are wound outward by the cross product; in this left-handed view that is clockwise on
+    // screen, and a mirrored object turns it round.
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    bindDraw(item.block);
+    drawMesh(*item.mesh);
+  };
+  for (const render::DrawItem* item : visible) draw(*item);
+
+  if (view.sky) {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(programs.sky.get());
+    glBindVertexArray(skyVao.get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+    ++triangles;
+  }
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  if (!blended.empty()) {
+    glEnable(GL_CULL_FACE);
+    glUseProgram(programs.lit.get());
+    for (const render::DrawItem* item : blended) draw(*item);
+  }
+  glDisable(GL_CULL_FACE);
+  drawParticles(view);
+  drawRibbons(view);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+}
+
+}  // namespace eng

@@ -1,0 +1,177 @@
+#include "engine/render/renderer.h"
+
+#include <chrono>
+
+#include "engine/render/detail/renderer_impl.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+namespace {
+
+/// Caches are swept of meshes and textures that are gone this often, in frames.
+constexpr std::int64_t kSweepInterval = 120;
+
+std::string glString(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
+void instanceAttribute(GLuint slot, GLsizei stride, std::size_t offset) {
+  glEnableVertexAttribArray(slot);
+  glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  glVertexAttribDivisor(slot, 1);
+}
+
+}  // namespace
+
+Renderer::Impl::Impl(GlContext& ctx) : context(ctx), programs(render::buildPrograms()) {
+  glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &blockAlign);
+  blockAlign = std::max(blockAlign, 16);
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  rendererName = glString(GL_RENDERER);
+  versionName = glString(GL_VERSION);
+
+  frameUniforms = gl::makeBuffer();
+  glBindBuffer(GL_UNIFORM_BUFFER, frameUniforms.get());
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(render::FrameBlock), nullptr, GL_DYNAMIC_DRAW);
+  drawUniforms.buffer = gl::makeBuffer();
+  particleBuffer.buffer = gl::makeBuffer();
+  ribbonBuffer.buffer = gl::makeBuffer();
+  uiVertices.buffer = gl::makeBuffer();
+  uiIndices = gl::makeBuffer();
+  skyVao = gl::makeVertexArray();
+
+  // Billboards and ribbons: four corners as a strip, and one record per instance.
+  cornerBuffer = gl::makeBuffer();
+  const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1, /* ribbons: */ 0, -1, 1, -1, 0, 1, 1, 1};
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer.get());
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+
+  particleVao = gl::makeVertexArray();
+  glBindVertexArray(particleVao.get());
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer.buffer.get());
+  instanceAttribute(1, sizeof(render::ParticleInstance), offsetof(render::ParticleInstance, centre));
+  instanceAttribute(2, sizeof(render::ParticleInstance), offsetof(render::ParticleInstance, colour));
+
+  ribbonVao = gl::makeVertexArray();
+  glBindVertexArray(ribbonVao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer.get());
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(8 * sizeof(float)));
+  glBindBuffer(GL_ARRAY_BUFFER, ribbonBuffer.buffer.get());
+  instanceAttribute(1, sizeof(render::RibbonInstance), offsetof(render::RibbonInstance, from));
+  instanceAttribute(2, sizeof(render::RibbonInstance), offsetof(render::RibbonInstance, to));
+  instanceAttribute(3, sizeof(render::RibbonInstance), offsetof(render::RibbonInstance, colour));
+
+  uiVao = gl::makeVertexArray();
+  glBindVertexArray(uiVao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices.buffer.get());
+  const auto uiAttribute = [](GLuint slot, GLint count, std::size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, count, GL_FLOAT, GL_FALSE, sizeof(render::UiVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  uiAttribute(0, 2, offsetof(render::UiVertex, position));
+  uiAttribute(1, 2, offsetof(render::UiVertex, uv));
+  uiAttribute(2, 4, offsetof(render::UiVertex, colour));
+  uiAttribute(3, 4, offsetof(render::UiVertex, clip));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices.get());
+  glBindVertexArray(0);
+  shadow.ensure(1024);
+}
+
+Renderer::Renderer(GlContext& context, Quality quality) : quality_(quality) {
+  context.makeCurrent();
+  impl_ = std::make_unique<Impl>(context);
+}
+
+Renderer::~Renderer() {
+  // GL names are freed with the context current; the context outlives the renderer.
+  impl_->context.makeCurrent();
+}
+
+void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, CanvasMapping canvas) {
+  const auto start = std::chrono::steady_clock::now();
+  Impl& r = *impl_;
+  r.context.makeCurrent();
+  r.quality = quality_;
+  r.drawCalls = 0;
+  r.triangles = 0;
+  r.ensureTargets(glm::max(r.context.drawableSize(), glm::ivec2(1)), quality_ == Quality::High ? 4 : 0);
+
+  r.gather(scene);
+  r.buildItems();
+  r.uploadBlocks();
+
+  const Sky defaults;
+  const glm::vec3 clear = r.sky ? r.sky->horizon : defaults.horizon;
+  glBindFramebuffer(GL_FRAMEBUFFER, r.target());
+  glViewport(0, 0, r.size.x, r.size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(clear.x, clear.y, clear.z, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (Camera* main = render::pickMainCamera(r.cameras, r.figureCameras)) {
+    render::View view = render::makeView(*main, {0, 0, r.size.x, r.size.y});
+    view.shadows = true;
+    r.shadowPass(view);
+    r.drawView(view);
+  }
+  r.drawUi(items, canvas);
+
+  if (r.msaa) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.msaa.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.context.framebuffer());
+    glBlitFramebuffer(0, 0, r.size.x, r.size.y, 0, 0, r.size.x, r.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, r.context.framebuffer());
+  glBindVertexArray(0);
+  glFinish();
+  if (++r.frames % kSweepInterval == 0) {
+    r.meshes.sweep();
+    r.textures.sweep();
+  }
+  stats_.drawCalls = r.drawCalls;
+  stats_.triangles = int(r.triangles);
+  stats_.ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Image Renderer::capture() {
+  Impl& r = *impl_;
+  r.context.makeCurrent();
+  Image image;
+  image.width = r.size.x;
+  image.height = r.size.y;
+  image.rgba.resize(std::size_t(image.width) * std::size_t(image.height) * 4);
+  if (image.rgba.empty()) return image;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, r.context.framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  // GL's rows start at the bottom; an Image's at the top.
+  const std::size_t row = std::size_t(image.width) * 4;
+  for (int y = 0; y < image.height / 2; ++y)
+    std::swap_ranges(image.rgba.begin() + std::ptrdiff_t(std::size_t(y) * row),
+                     image.rgba.begin() + std::ptrdiff_t(std::size_t(y + 1) * row),
+                     image.rgba.begin() + std::ptrdiff_t(std::size_t(image.height - 1 - y) * row));
+  return image;
+}
+
+void Renderer::setQuality(Quality q) { quality_ = q; }
+
+bool Renderer::software() const {
+  const std::string& name = impl_->rendererName;
+  return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+}
+
+std::string Renderer::description() const { return impl_->rendererName + ", " + impl_->versionName; }
+
+void Renderer::forgetScene() {
+  impl_->context.makeCurrent();
+  impl_->statics.clear();
+  impl_->meshes.sweep();
+  impl_->textures.sweep();
+}
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#include "engine/ui/ui.h"
+
+#include "engine/ui/detail/ui_impl.h"
+#include "engine/ui/sprite_paint.h"
+
+namespace eng {
+
+Ui::Ui() : impl_(std::make_unique<Impl>()) {
+  for (auto& [name, recipe] : defaultSprites()) registerSprite(name, std::move(recipe));
+}
+
+Ui::~Ui() = default;
+
+void Ui::setScreen(glm::ivec2 pixels) {
+  screen_ = glm::max(pixels, glm::ivec2(1));
+  impl_->fit = CanvasFit(screen_);
+}
+
+float Ui::scale() const { return CanvasFit(screen_).scale; }
+glm::vec2 Ui::visibleCanvas() const { return CanvasFit(screen_).visible; }
+glm::vec2 Ui::toCanvas(glm::vec2 pixel) const { return CanvasFit(screen_).toCanvas(pixel); }
+glm::vec2 Ui::toPixel(glm::vec2 canvas) const { return CanvasFit(screen_).toPixel(canvas); }
+
+void Ui::registerSprite(std::string name, SpriteRecipe recipe) {
+  impl_->painted.erase(name);
+  impl_->recipes[std::move(name)] = std::move(recipe);
+}
+
+const SpriteRecipe* Ui::sprite(const std::string& name) const {
+  auto it = impl_->recipes.find(name);
+  return it == impl_->recipes.end() ? nullptr : &it->second;
+}
+
+TexturePtr Ui::spriteTexture(const std::string& name) {
+  if (auto it = impl_->painted.find(name); it != impl_->painted.end()) return it->second;
+  const SpriteRecipe* recipe = sprite(name);
+  if (!recipe) return nullptr;
+  TexturePtr texture = paintSprite(*recipe, kSpritePixelScale, theme.fontFamily);
+  impl_->painted[name] = texture;
+  return texture;
+}
+
+void Ui::clear() {
+  Impl& ui = *impl_;
+  ui.fingers.clear();
+  ui.focus.reset();
+  ui.controls = {};
+  ui.texts.clear();
+  ui.radials.clear();
+  ui.items.clear();
+}
+
+}  // namespace eng

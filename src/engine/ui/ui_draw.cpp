@@ -1,0 +1,345 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/components.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/detail/ui_impl.h"
+#include "engine/ui/figure_view.h"
+#include "engine/ui/sprite_paint.h"
+#include "engine/ui/texts.h"
+
+namespace eng {
+namespace {
+
+using detail::Placed;
+
+constexpr glm::vec4 kNoClip{-1e9f, -1e9f, 1e9f, 1e9f};
+/// Radial fills are cut in this many steps of the full turn.
+constexpr int kRadialSteps = 256;
+/// Room between a field's rim and its text, in canvas units.
+constexpr float kFieldPadding = 16;
+
+glm::vec2 centreOf(glm::vec4 r) { return (glm::vec2(r.x, r.y) + glm::vec2(r.z, r.w)) * 0.5f; }
+glm::vec2 sizeOf(glm::vec4 r) { return {r.z - r.x, r.w - r.y}; }
+
+/// Cuts a quad down to `keep`, moving its texture coordinates along (v0 belongs to the top, y1).
+bool cut(glm::vec4& rect, glm::vec4& uv, glm::vec4 keep) {
+  const glm::vec4 r = detail::intersect(rect, keep);
+  if (detail::empty(r)) return false;
+  auto u = [&](float x) { return uv.x + (x - rect.x) / (rect.z - rect.x) * (uv.z - uv.x); };
+  auto v = [&](float y) { return uv.y + (rect.w - y) / (rect.w - rect.y) * (uv.w - uv.y); };
+  uv = {u(r.x), v(r.w), u(r.z), v(r.y)};
+  rect = r;
+  return true;
+}
+
+/// A copy of a picture with everything past `amount` of a clockwise turn from the top cleared.
+TexturePtr radialCut(const Texture& source, float amount) {
+  auto out = std::make_shared<Texture>(source);
+  out->version = 1;
+  const float limit = amount * 6.2831853f;
+  const glm::vec2 half(source.width * 0.5f, source.height * 0.5f);
+  for (int y = 0; y < source.height; ++y)
+    for (int x = 0; x < source.width; ++x) {
+      float angle = std::atan2(x + 0.5f - half.x, half.y - (y + 0.5f));
+      if (angle < 0) angle += 6.2831853f;
+      if (angle > limit) out->rgba[(static_cast<std::size_t>(y) * source.width + x) * 4 + 3] = 0;
+    }
+  return out;
+}
+
+struct Painter {
+  Ui& ui;
+  Ui::Impl& impl;
+  const Texts* texts;
+  std::vector<UiDrawItem>& out;
+  glm::vec4 seen;
+
+  void quad(TexturePtr texture, glm::vec4 rect, glm::vec4 uv, glm::vec4 colour, glm::vec4 clip) {
+    if (detail::empty(rect) || colour.w <= 0) return;
+    if (detail::empty(detail::intersect(detail::intersect(rect, clip), seen))) return;
+    UiDrawItem item;
+    item.texture = std::move(texture);
+    item.rect = rect;
+    item.uv = uv;
+    item.colour = colour;
+    item.clip = clip;
+    out.push_back(std::move(item));
+  }
+
+  /// A picture stretched over `rect`; sliced, its `border` (canvas units; texture pixels
+  /// `texBorder`) keeps its size; `keep` cuts it for fills.
+  void picture(const TexturePtr& texture, glm::vec4 rect, glm::vec4 colour, glm::vec4 clip, float border,
+               float texBorder, glm::vec4 keep = kNoClip) {
+    if (!texture) return;
+    if (border <= 0 || texBorder <= 0) {
+      glm::vec4 r = rect, uv{0, 0, 1, 1};
+      if (cut(r, uv, keep)) quad(texture, r, uv, colour, clip);
+      return;
+    }
+    const glm::vec2 size = sizeOf(rect);
+    const float bx = std::min(border, size.x * 0.5f), by = std::min(border, size.y * 0.5f);
+    const float ub = std::min(0.5f, texBorder / texture->width),
+                vb = std::min(0.5f, texBorder / texture->height);
+    const float xs[] = {rect.x, rect.x + bx, rect.z - bx, rect.z};
+    const float us[] = {0, ub, 1 - ub, 1};
+    const float ys[] = {rect.w, rect.w - by, rect.y + by, rect.y};  // from the top down
+    const float vs[] = {0, vb, 1 - vb, 1};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        glm::vec4 r{xs[i], ys[j + 1], xs[i + 1], ys[j]}, uv{us[i], vs[j], us[i + 1], vs[j + 1]};
+        if (!detail::empty(r) && cut(r, uv, keep)) quad(texture, r, uv, colour, clip);
+      }
+  }
+
+  /// A named sprite, sliced with its recipe's border when asked.
+  void named(const std::string& name, glm::vec4 rect, glm::vec4 colour, glm::vec4 clip, bool sliced,
+             float scale = 1, glm::vec4 keep = kNoClip) {
+    const SpriteRecipe* recipe = ui.sprite(name);
+    if (!recipe) return;
+    const float border = sliced ? recipe->border : 0;
+    picture(ui.spriteTexture(name), rect, colour, clip, border * scale, border * kSpritePixelScale, keep);
+  }
+
+  TextStyle style(float size, glm::vec2 box) const {
+    TextStyle s;
+    s.family = ui.theme.fontFamily;
+    s.size = size;
+    s.box = box;
+    s.colour = ui.theme.text;
+    s.outlineColour = ui.theme.outline;
+    s.language = texts ? texts->language() : std::string();
+    return s;
+  }
+
+  /// Text placed in `rect` by its alignment, centred up and down; returns the text's box.
+  glm::vec4 text(Component& owner, int slot, std::string_view value, std::uint64_t version,
+                 const TextStyle& s, glm::vec4 rect, float scale, glm::vec4 colour, glm::vec4 clip) {
+    const detail::TextEntry& entry = impl.textFor(owner, slot, value, version, s);
+    const TextPicture& p = entry.picture;
+    glm::vec2 at = centreOf(rect);
+    if (s.align == TextAlign::Left) at.x = rect.x + p.size.x * scale * 0.5f;
+    if (s.align == TextAlign::Right) at.x = rect.z - p.size.x * scale * 0.5f;
+    if (p.texture) quad(p.texture, glm::vec4(at, at) + p.quad * scale, {0, 0, 1, 1}, colour, clip);
+    const glm::vec2 half = p.size * scale * 0.5f;
+    return {at - half, at + half};
+  }
+
+  void draw(const Placed& p) {
+    Widget& w = *p.widget;
+    glm::vec4 colour = w.colour * glm::vec4(1, 1, 1, p.alpha);
+    const Button* held = p.tinted ? w.object().get<Button>() : nullptr;
+    if (held) colour *= held->pressedTint;
+    const float scale = std::abs(w.canvasScale().x);
+    const glm::vec4 r = p.rect;
+
+    if (p.closing) {
+      if (auto* list = dynamic_cast<ScrollList*>(&w)) scrollBar(*list, r, colour, p.clip);
+    } else if (auto* label = dynamic_cast<Label*>(&w)) {
+      TextStyle s = style(label->fontSize, label->size);
+      s.bold = label->bold;
+      s.outline = label->outline;
+      s.outlineColour = label->outlineColour;
+      s.align = label->align;
+      s.wrap = label->wrap;
+      s.markup = label->markup;
+      text(*label, 0, label->text(), label->version(), s, r, scale, colour, p.clip);
+    } else if (auto* sprite = dynamic_cast<Sprite*>(&w)) {
+      drawSprite(*sprite, r, colour, p.clip, scale);
+    } else if (auto* panel = dynamic_cast<Panel*>(&w)) {
+      if (panel->background) named(panel->style, r, colour, p.clip, true, scale);
+    } else if (auto* button = dynamic_cast<Button*>(&w)) {
+      if (!button->object().get<Sprite>()) named(ui.theme.buttonSprite, r, colour, p.clip, true, scale);
+    } else if (auto* toggle = dynamic_cast<Toggle*>(&w)) {
+      named("field", r, colour, p.clip, true, scale);
+      const float side = std::min(r.z - r.x, r.w - r.y);
+      const glm::vec2 c = centreOf(r);
+      if (toggle->value)
+        named("check", {c - side * 0.5f, c + side * 0.5f}, glm::vec4(0.16f, 0.62f, 0.3f, p.alpha), p.clip,
+              false);
+    } else if (auto* slider = dynamic_cast<Slider*>(&w)) {
+      drawSlider(*slider, r, colour, p.alpha, p.clip, scale);
+    } else if (auto* field = dynamic_cast<TextInput*>(&w)) {
+      drawField(*field, r, colour, p.alpha, p.clip, scale);
+    } else if (auto* popup = dynamic_cast<PopupList*>(&w)) {
+      named(ui.theme.buttonSprite, r, colour, p.clip, true, scale);
+      const float h = r.w - r.y;
+      TextStyle s = style(w.size.y * 0.42f, glm::max(w.size - glm::vec2(w.size.y * 1.1f, 8), glm::vec2(1)));
+      s.markup = false;
+      text(*popup, 0, popup->current(), 0, s, {r.x, r.y, r.z - h * 0.7f, r.w}, scale,
+           glm::vec4(1, 1, 1, p.alpha), p.clip);
+      const glm::vec2 c{r.z - h * 0.5f, (r.y + r.w) * 0.5f};
+      named("arrow", {c - h * 0.2f, c + h * 0.2f}, glm::vec4(1, 1, 1, p.alpha), p.clip, false);
+    } else if (auto* view = dynamic_cast<FigureView*>(&w)) {
+      if (view->clearBackground)
+        quad(nullptr, r, {0, 0, 1, 1}, view->background * glm::vec4(1, 1, 1, p.alpha), p.clip);
+      if (Camera* camera = view->camera.get(); camera && !detail::empty(detail::intersect(r, seen))) {
+        UiDrawItem item;
+        item.kind = UiDrawItem::Kind::Figure;
+        item.rect = r;
+        item.colour = glm::vec4(1, 1, 1, p.alpha);
+        item.clip = p.clip;
+        item.camera = camera;
+        out.push_back(std::move(item));
+      }
+    }
+  }
+
+  void drawSprite(Sprite& sprite, glm::vec4 r, glm::vec4 colour, glm::vec4 clip, float scale) {
+    const float amount = std::clamp(sprite.fillAmount, 0.0f, 1.0f);
+    if (sprite.fill != FillMode::None && amount <= 0) return;
+    TexturePtr texture = sprite.image ? sprite.image : ui.spriteTexture(sprite.spriteName);
+    if (!texture) return;
+    const SpriteRecipe* recipe = sprite.image ? nullptr : ui.sprite(sprite.spriteName);
+    const float border = recipe && sprite.sliced ? recipe->border : 0;
+    glm::vec4 keep = kNoClip;
+    switch (sprite.fill) {
+      case FillMode::None:
+        break;
+      case FillMode::Horizontal:
+        keep.z = r.x + (r.z - r.x) * amount;
+        break;
+      case FillMode::Vertical:
+        keep.w = r.y + (r.w - r.y) * amount;
+        break;
+      case FillMode::Radial:
+        if (amount < 1) {
+          texture = radial(sprite, texture, amount);
+          picture(texture, r, colour, clip, 0, 0);
+          return;
+        }
+        break;
+    }
+    picture(texture, r, colour, clip, border * scale, border * kSpritePixelScale, keep);
+  }
+
+  TexturePtr radial(Sprite& sprite, const TexturePtr& source, float amount) {
+    detail::RadialCut& cache = impl.radials[&sprite];
+    const int step = static_cast<int>(std::lround(amount * kRadialSteps));
+    if (cache.owner.lock().get() != &sprite || cache.source != source.get() ||
+        cache.sourceVersion != source->version || cache.step != step) {
+      cache = {sprite.weak_from_this(), source.get(), source->version, step,
+               radialCut(*source, static_cast<float>(step) / kRadialSteps)};
+    }
+    return cache.texture;
+  }
+
+  void drawSlider(const Slider& slider, glm::vec4 r, glm::vec4 colour, float alpha, glm::vec4 clip,
+                  float scale) {
+    const float h = r.w - r.y, cy = (r.y + r.w) * 0.5f;
+    const float knobX = r.x + h * 0.5f + (r.z - r.x - h) * std::clamp(slider.value, 0.0f, 1.0f);
+    const glm::vec4 track{r.x, cy - h * 0.2f, r.z, cy + h * 0.2f};
+    named("pill", track, glm::vec4(0.1f, 0.08f, 0.15f, 0.35f * alpha), clip, true, scale * 0.4f);
+    named("pill", {track.x, track.y, knobX, track.w}, colour, clip, true, scale * 0.4f);
+    named("circle", {knobX - h * 0.5f, r.y, knobX + h * 0.5f, r.w},
+          glm::vec4(ui.theme.outline.x, ui.theme.outline.y, ui.theme.outline.z, alpha), clip, false);
+    named("circle", {knobX - h * 0.4f, cy - h * 0.4f, knobX + h * 0.4f, cy + h * 0.4f},
+          glm::vec4(1, 1, 1, alpha), clip, false);
+  }
+
+  void drawField(TextInput& field, glm::vec4 r, glm::vec4 colour, float alpha, glm::vec4 clip, float scale) {
+    named("field", r, colour, clip, true, scale);
+    const bool empty = field.text.empty();
+    TextStyle s =
+        style(field.size.y * 0.5f, glm::max(field.size - glm::vec2(2 * kFieldPadding, 8), glm::vec2(1)));
+    s.outline = false;
+    s.markup = false;  // typed names are drawn as typed
+    s.align = TextAlign::Left;
+    s.colour = ui.theme.fieldText;
+    glm::vec4 textColour(1, 1, 1, alpha * (empty ? 0.45f : 1));
+    const glm::vec4 inner{r.x + kFieldPadding * scale, r.y, r.z - kFieldPadding * scale, r.w};
+    const glm::vec4 box =
+        text(field, 0, empty ? field.placeholder : field.text, 0, s, inner, scale, textColour, clip);
+    if (field.focused()) {
+      const float x = empty ? inner.x : box.z + 2 * scale, h = r.w - r.y;
+      quad(nullptr, {x, r.y + h * 0.2f, x + 3 * scale, r.w - h * 0.2f}, {0, 0, 1, 1},
+           ui.theme.fieldText * glm::vec4(1, 1, 1, alpha), clip);
+    }
+  }
+
+  void scrollBar(const ScrollList& list, glm::vec4 r, glm::vec4 colour, glm::vec4 clip) {
+    const float range = list.scrollRange();
+    if (range <= 0) return;
+    const float view = list.size[list.horizontal ? 0 : 1];
+    const float fraction = view / (view + range);
+    const float bar = 8;
+    const glm::vec4 track = list.horizontal ? glm::vec4(r.x, r.y + 2, r.z, r.y + 2 + bar)
+                                            : glm::vec4(r.z - 2 - bar, r.y, r.z - 2, r.w);
+    named("pill", track, glm::vec4(0.1f, 0.08f, 0.15f, 0.3f * colour.w), clip, false);
+    const float along = list.horizontal ? track.z - track.x : track.w - track.y;
+    const float thumb = std::max(along * fraction, 24.0f), travel = along - thumb;
+    const glm::vec4 knob = list.horizontal ? glm::vec4(track.x + travel * list.position, track.y,
+                                                       track.x + travel * list.position + thumb, track.w)
+                                           : glm::vec4(track.x, track.w - travel * list.position - thumb,
+                                                       track.z, track.w - travel * list.position);
+    named("pill", knob, glm::vec4(1, 1, 1, 0.85f * colour.w), clip, false);
+  }
+
+  void popupRows(const Placed& p) {
+    auto& popup = static_cast<PopupList&>(*p.widget);
+    const std::vector<glm::vec4> rows = impl.popupRows(p);
+    if (rows.empty()) return;
+    const float scale = std::abs(popup.canvasScale().x);
+    const glm::vec4 all{rows.back().x, rows.back().y, rows.front().z, rows.front().w};
+    const float pad = 6 * scale;
+    named(ui.theme.panelSprite, all + glm::vec4(-pad, -pad, pad, pad), glm::vec4(1, 1, 1, p.alpha), kNoClip,
+          true, scale);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const glm::vec4 row = rows[i];
+      if (static_cast<int>(i) == popup.selected)
+        quad(nullptr, row, {0, 0, 1, 1}, glm::vec4(0.35f, 0.6f, 1, 0.35f * p.alpha), kNoClip);
+      TextStyle s = style(popup.size.y * 0.42f, glm::max(popup.size - glm::vec2(16, 6), glm::vec2(1)));
+      s.outline = false;
+      s.markup = false;
+      s.colour = ui.theme.fieldText;
+      text(popup, 1 + static_cast<int>(i), popup.items[i], 0, s, row, scale, glm::vec4(1, 1, 1, p.alpha),
+           kNoClip);
+    }
+  }
+};
+
+}  // namespace
+
+const detail::TextEntry& Ui::Impl::textFor(Component& owner, int slot, std::string_view value,
+                                           std::uint64_t version, const TextStyle& style) {
+  detail::TextEntry& entry = texts[{&owner, slot}];
+  const float ppu = fit.scale;
+  const bool sameOwner = entry.owner.lock().get() == &owner;
+  const bool sameText = version ? entry.version == version : entry.text == value;
+  if (sameOwner && sameText && entry.style == style && entry.pixelsPerUnit == ppu) return entry;
+  entry.owner = owner.weak_from_this();
+  entry.version = version;
+  entry.text = std::string(value);
+  entry.style = style;
+  entry.pixelsPerUnit = ppu;
+  entry.picture = text.draw(value, style, ppu);
+  return entry;
+}
+
+void Ui::Impl::purgeCaches() {
+  std::erase_if(texts, [](const auto& e) { return e.second.owner.expired(); });
+  std::erase_if(radials, [](const auto& e) { return e.second.owner.expired(); });
+}
+
+std::vector<Widget*> Ui::drawList(Scene& scene) {
+  impl_->fit = CanvasFit(screen_);
+  std::vector<Widget*> out;
+  for (const Placed& p : impl_->arrange(scene))
+    if (!p.closing) out.push_back(p.widget);
+  return out;
+}
+
+const std::vector<UiDrawItem>& Ui::drawItems(Scene& scene) {
+  Impl& ui = *impl_;
+  ui.fit = CanvasFit(screen_);
+  ui.items.clear();
+  const detail::Arrangement arrangement = ui.arrange(scene);
+  Painter painter{*this, ui, scene.services().texts, ui.items, ui.fit.visibleRect()};
+  for (const Placed& p : arrangement) painter.draw(p);
+  if (const Placed* popup = ui.openPopup(arrangement)) painter.popupRows(*popup);
+  ui.purgeCaches();
+  return ui.items;
+}
+
+}  // namespace eng

@@ -1,0 +1,133 @@
+// Menus, panels and rewards: short, bright and friendly.
+#include "scenes/kit/sound_helpers.h"
+
+namespace scenes::kit::sound {
+namespace {
+
+Recipe buttonClick() {
+  return {.layers =
+              {
+                  {.wave = Wave::Sine,
+                   .startHz = 1900,
+                   .endHz = 1100,
+                   .length = 0.035f,
+                   .envelope = struck(0.03f)},
+                  {.wave = Wave::Noise,
+                   .volume = 0.5f,
+                   .length = 0.012f,
+                   .envelope = struck(0.01f),
+                   .highPassHz = 3000},
+              },
+          .volume = 0.7f};
+}
+
+/// A soft whoosh with a gliding tone: up for opening, down for closing.
+Recipe panelSlide(bool opening) {
+  const float low = 420, high = 840;
+  return {.layers =
+              {
+                  {.wave = Wave::Noise,
+                   .volume = 0.6f,
+                   .length = 0.22f,
+                   .envelope = held(0.06f, 0.12f),
+                   .lowPassHz = opening ? 600.0f : 4000.0f,
+                   .highPassHz = 200,
+                   .lowPassEndHz = opening ? 4000.0f : 600.0f},
+                  {.wave = Wave::Triangle,
+                   .startHz = opening ? low : high,
+                   .endHz = opening ? high : low,
+                   .volume = 0.5f,
+                   .length = 0.16f,
+                   .envelope = plucked(0.1f, 0.3f, 0.06f)},
+              },
+          .volume = 0.6f};
+}
+
+/// The classic pick-up: a short low ping leaping a fourth to a long high one.
+Recipe goldCoin() {
+  Recipe r{.layers = {
+               {.wave = Wave::Square,
+                .startHz = hz("B5"),
+                .endHz = hz("B5"),
+                .volume = 0.5f,
+                .length = 0.075f,
+                .envelope = held(0.002f, 0.01f),
+                .lowPassHz = 6000},
+               {.wave = Wave::Square,
+                .startHz = hz("E6"),
+                .endHz = hz("E6"),
+                .volume = 0.5f,
+                .start = 0.07f,
+                .length = 0.42f,
+                .envelope = plucked(0.35f, 0, 0.05f),
+                .lowPassHz = 7000},
+           }};
+  addBell(r, hz("E7"), 0.07f, 0.3f, 0.25f);
+  return r;
+}
+
+/// A quick rising arpeggio and a held, shimmering top note.
+Recipe levelUp() {
+  Recipe r;
+  const char* notes[] = {"C5", "E5", "G5", "C6"};
+  for (int k = 0; k < 4; ++k)
+    r.layers.push_back({.wave = Wave::Pulse,
+                        .startHz = hz(notes[k]),
+                        .endHz = hz(notes[k]),
+                        .volume = 0.45f,
+                        .start = 0.08f * float(k),
+                        .length = k == 3 ? 0.6f : 0.1f,
+                        .envelope = k == 3 ? plucked(0.2f, 0.5f, 0.3f) : held(0.003f, 0.02f),
+                        .lowPassHz = 5000,
+                        .vibratoHz = k == 3 ? 6.0f : 0.0f,
+                        .vibratoDepth = 0.2f,
+                        .dutyCycle = 0.3f});
+  addBell(r, hz("C7"), 0.24f, 0.5f, 0.2f);
+  return r;
+}
+
+/// Sparkles: a fast run of high chimes up and back.
+Recipe levelBonus() {
+  Recipe r;
+  const char* notes[] = {"G6", "C7", "E7", "G7", "E7", "C7", "G7"};
+  for (int k = 0; k < 7; ++k) addBell(r, hz(notes[k]), 0.06f * float(k), k == 6 ? 0.6f : 0.25f, 0.35f);
+  r.layers.push_back({.wave = Wave::Triangle,
+                      .startHz = hz("C5"),
+                      .endHz = hz("C5"),
+                      .volume = 0.3f,
+                      .length = 0.7f,
+                      .envelope = plucked(0.3f, 0.3f, 0.3f)});
+  return r;
+}
+
+/// A dry clock tick.
+Recipe tick() {
+  return {.layers =
+              {
+                  {.wave = Wave::Sine,
+                   .startHz = 3200,
+                   .endHz = 2600,
+                   .length = 0.018f,
+                   .envelope = struck(0.015f)},
+                  {.wave = Wave::Noise,
+                   .volume = 0.4f,
+                   .length = 0.006f,
+                   .envelope = struck(0.005f),
+                   .highPassHz = 4000},
+              },
+          .volume = 0.6f};
+}
+
+}  // namespace
+
+void addInterfaceSounds(Recipes& out) {
+  out.emplace_back("buttonClick", buttonClick());
+  out.emplace_back("panelOpen", panelSlide(true));
+  out.emplace_back("panelClose", panelSlide(false));
+  out.emplace_back("goldCoin", goldCoin());
+  out.emplace_back("levelUp", levelUp());
+  out.emplace_back("levelBonus", levelBonus());
+  out.emplace_back("tick", tick());
+}
+
+}  // namespace scenes::kit::sound

@@ -1,0 +1,299 @@
+// Things in the maps: engines and belts that loop, chickens, dice, chests, keys, cups, cannons.
+#include "scenes/kit/sound_helpers.h"
+
+namespace scenes::kit::sound {
+namespace {
+
+/// Flat from end to end, for the layers of a loop.
+constexpr Envelope kSteady = held(0.001f, 0.002f);
+
+/// A small petrol engine at idle, one second round: a low buzzy drone, its firing pulses and a
+/// rumble. Every period divides the second, so the drone joins itself exactly.
+Recipe engineLoop() {
+  Recipe r{.layers =
+               {
+                   {.wave = Wave::Saw,
+                    .startHz = 55,
+                    .endHz = 55,
+                    .volume = 0.8f,
+                    .length = 1,
+                    .envelope = kSteady,
+                    .lowPassHz = 500,
+                    .vibratoHz = 6,
+                    .vibratoDepth = 0.25f},
+                   {.wave = Wave::Pulse,
+                    .startHz = 110,
+                    .endHz = 110,
+                    .volume = 0.35f,
+                    .length = 1,
+                    .envelope = kSteady,
+                    .lowPassHz = 900,
+                    .vibratoHz = 6,
+                    .vibratoDepth = 0.25f,
+                    .dutyCycle = 0.2f},
+                   {.wave = Wave::Noise,
+                    .volume = 0.4f,
+                    .length = 1,
+                    .envelope = kSteady,
+                    .lowPassHz = 250,
+                    .highPassHz = 40},
+               },
+           .volume = 0.7f,
+           .loop = true};
+  for (int k = 0; k < 25; ++k)
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = 0.5f,
+                        .start = 0.04f * float(k),
+                        .length = 0.03f,
+                        .envelope = struck(0.025f),
+                        .lowPassHz = 800,
+                        .highPassHz = 60});
+  return r;
+}
+
+/// A conveyor belt, one second round: rollers clicking by over a motor's hum.
+Recipe conveyor() {
+  Recipe r{.layers =
+               {
+                   {.wave = Wave::Triangle,
+                    .startHz = 100,
+                    .endHz = 100,
+                    .volume = 0.6f,
+                    .length = 1,
+                    .envelope = kSteady,
+                    .lowPassHz = 800,
+                    .vibratoHz = 4,
+                    .vibratoDepth = 0.1f},
+                   {.wave = Wave::Sine,
+                    .startHz = 200,
+                    .endHz = 200,
+                    .volume = 0.3f,
+                    .length = 1,
+                    .envelope = kSteady},
+                   {.wave = Wave::Noise,
+                    .volume = 0.3f,
+                    .length = 1,
+                    .envelope = kSteady,
+                    .lowPassHz = 400,
+                    .highPassHz = 50},
+               },
+           .volume = 0.6f,
+           .loop = true};
+  for (int k = 0; k < 8; ++k) {
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = 0.5f,
+                        .start = 0.125f * float(k),
+                        .length = 0.025f,
+                        .envelope = struck(0.02f),
+                        .lowPassHz = 6000,
+                        .highPassHz = 1500});
+    r.layers.push_back({.wave = Wave::Sine,
+                        .startHz = 1250,
+                        .endHz = 1100,
+                        .volume = 0.25f,
+                        .start = 0.125f * float(k),
+                        .length = 0.02f,
+                        .envelope = struck(0.018f)});
+  }
+  return r;
+}
+
+/// One syllable of a hen: a raspy pitched voice through vowel resonances, with breath.
+void addCluck(Recipe& r, float start, float length, float fromHz, float toHz,
+              const std::vector<float>& formants) {
+  r.layers.push_back({.wave = Wave::Pulse,
+                      .startHz = fromHz,
+                      .endHz = toHz,
+                      .volume = 0.8f,
+                      .start = start,
+                      .length = length,
+                      .envelope = held(0.008f, length * 0.4f),
+                      .lowPassHz = 5000,
+                      .vibratoHz = 32,
+                      .vibratoDepth = 0.8f,
+                      .dutyCycle = 0.3f,
+                      .formantsHz = formants});
+  r.layers.push_back({.wave = Wave::Noise,
+                      .volume = 0.25f,
+                      .start = start,
+                      .length = length,
+                      .envelope = held(0.008f, length * 0.4f),
+                      .formantsHz = formants});
+}
+
+/// "Buk, buk, ba-gawk!"
+Recipe chickenCluck() {
+  Recipe r;
+  const auto buk = std::vector<float>{450, 1000, 2600};
+  addCluck(r, 0, 0.07f, 520, 600, buk);
+  addCluck(r, 0.16f, 0.07f, 540, 620, buk);
+  addCluck(r, 0.36f, 0.06f, 500, 560, buk);
+  addCluck(r, 0.44f, 0.28f, 700, 950, scaled(vowel::a, 1.3f));
+  return r;
+}
+
+/// A hen caught: a panicked squawk and beating wings.
+Recipe chickenGrab() {
+  Recipe r;
+  addCluck(r, 0, 0.36f, 900, 1300, scaled(vowel::a, 1.4f));
+  addCluck(r, 0.38f, 0.16f, 1100, 1000, scaled(vowel::e, 1.3f));
+  for (int k = 0; k < 5; ++k)
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = 0.6f,
+                        .start = 0.09f * float(k),
+                        .length = 0.05f,
+                        .envelope = held(0.01f, 0.035f),
+                        .lowPassHz = 1800,
+                        .highPassHz = 200});
+  return r;
+}
+
+/// A wooden knock: a hollow tone, a tap and a little weight.
+void addKnock(Recipe& r, float start, float pitchHz, float volume) {
+  r.layers.push_back({.wave = Wave::Sine,
+                      .startHz = pitchHz,
+                      .endHz = pitchHz * 0.85f,
+                      .volume = volume,
+                      .start = start,
+                      .length = 0.05f,
+                      .envelope = struck(0.045f)});
+  r.layers.push_back({.wave = Wave::Noise,
+                      .volume = volume * 0.5f,
+                      .start = start,
+                      .length = 0.015f,
+                      .envelope = struck(0.012f),
+                      .lowPassHz = 5000,
+                      .highPassHz = 1500});
+  r.layers.push_back({.wave = Wave::Sine,
+                      .startHz = 190,
+                      .endHz = 150,
+                      .volume = volume * 0.5f,
+                      .start = start,
+                      .length = 0.05f,
+                      .envelope = struck(0.04f)});
+}
+
+/// Dice rattling in a cup: knocks coming closer together and quieter.
+Recipe diceRoll() {
+  Recipe r;
+  Scatter s(17);
+  float at = 0;
+  for (int k = 0; k < 14; ++k) {
+    addKnock(r, at, s.range(1600, 2900), 1 - 0.04f * float(k));
+    at += s.range(0.03f, 0.08f);
+  }
+  return r;
+}
+
+/// Dice landing: a knock, a smaller bounce, and a last settle.
+Recipe diceLand() {
+  Recipe r;
+  addKnock(r, 0, 950, 1);
+  addKnock(r, 0.12f, 1050, 0.5f);
+  addKnock(r, 0.19f, 1000, 0.25f);
+  return r;
+}
+
+/// An old lid: a creak of wood, then the treasure sparkles.
+Recipe chestOpen() {
+  Recipe r{.layers = {{.wave = Wave::Saw,
+                       .startHz = 110,
+                       .endHz = 160,
+                       .volume = 0.8f,
+                       .length = 0.5f,
+                       .envelope = held(0.05f, 0.15f),
+                       .lowPassHz = 1400,
+                       .vibratoHz = 24,
+                       .vibratoDepth = 2,
+                       .formantsHz = {300, 1100, 2300}}}};
+  const char* notes[] = {"C6", "E6", "G6", "C7"};
+  for (int k = 0; k < 4; ++k) addBell(r, hz(notes[k]), 0.45f + 0.06f * float(k), 0.6f, 0.4f);
+  return r;
+}
+
+/// A jingle of keys: two bright metal pings and a glint.
+Recipe keyGet() {
+  Recipe r{.layers = {{.wave = Wave::Noise,
+                       .volume = 0.2f,
+                       .length = 0.25f,
+                       .envelope = struck(0.2f),
+                       .highPassHz = 6000}}};
+  addBell(r, hz("A6"), 0, 0.35f, 0.6f);
+  addBell(r, hz("E7"), 0.1f, 0.5f, 0.6f);
+  return r;
+}
+
+/// A cup won: a quick fanfare, a held top note and a shower of chimes.
+Recipe trophyGet() {
+  Recipe r;
+  const char* run[] = {"C5", "E5", "G5"};
+  for (int k = 0; k < 3; ++k)
+    r.layers.push_back({.wave = Wave::Square,
+                        .startHz = hz(run[k]),
+                        .endHz = hz(run[k]),
+                        .volume = 0.4f,
+                        .start = 0.1f * float(k),
+                        .length = 0.1f,
+                        .envelope = held(0.005f, 0.03f),
+                        .lowPassHz = 4000});
+  r.layers.push_back({.wave = Wave::Square,
+                      .startHz = hz("C6"),
+                      .endHz = hz("C6"),
+                      .volume = 0.4f,
+                      .start = 0.3f,
+                      .length = 0.9f,
+                      .envelope = plucked(0.3f, 0.5f, 0.4f),
+                      .lowPassHz = 4000,
+                      .vibratoHz = 6,
+                      .vibratoDepth = 0.15f});
+  const char* chimes[] = {"C7", "E7", "G7", "C8"};
+  for (int k = 0; k < 4; ++k) addBell(r, hz(chimes[k]), 0.35f + 0.08f * float(k), 0.6f, 0.3f);
+  r.layers.push_back({.wave = Wave::Noise,
+                      .volume = 0.12f,
+                      .start = 0.3f,
+                      .length = 0.9f,
+                      .envelope = held(0.1f, 0.5f),
+                      .highPassHz = 7000});
+  return r;
+}
+
+/// A cannon: a sharp crack, a deep thoom and smoke rolling away.
+Recipe cannonFire() {
+  return {.layers = {
+              {.wave = Wave::Noise,
+               .volume = 0.7f,
+               .length = 0.04f,
+               .envelope = struck(0.035f),
+               .highPassHz = 1200},
+              {.wave = Wave::Sine,
+               .startHz = 85,
+               .endHz = 32,
+               .slideTime = 0.4f,
+               .length = 0.9f,
+               .envelope = plucked(0.5f, 0, 0.3f)},
+              {.wave = Wave::Noise,
+               .volume = 0.9f,
+               .length = 1.1f,
+               .envelope = plucked(0.45f, 0, 0.5f),
+               .lowPassHz = 2500,
+               .highPassHz = 30,
+               .lowPassEndHz = 120},
+          }};
+}
+
+}  // namespace
+
+void addPropSounds(Recipes& out) {
+  out.emplace_back("engineLoop", engineLoop());
+  out.emplace_back("conveyor", conveyor());
+  out.emplace_back("chickenCluck", chickenCluck());
+  out.emplace_back("chickenGrab", chickenGrab());
+  out.emplace_back("diceRoll", diceRoll());
+  out.emplace_back("diceLand", diceLand());
+  out.emplace_back("chestOpen", chestOpen());
+  out.emplace_back("keyGet", keyGet());
+  out.emplace_back("trophyGet", trophyGet());
+  out.emplace_back("cannonFire", cannonFire());
+}
+
+}  // namespace scenes::kit::sound
