@@ -121,6 +121,15 @@ TEST_F(PlaytestTest, ButtonsListWhatAFingerCouldHitAndPressHitsIt) {
   EXPECT_FALSE(ask(play, {{"cmd", "press"}, {"calls", "noSuchCall"}})["ok"]);
   EXPECT_FALSE(ask(play, {{"cmd", "press"}})["ok"]);
 
+  // A pop-up list opens with one press; its rows are listed by item and pressed by item.
+  okAnswer(play, {{"cmd", "press"}, {"calls", "pickColour"}});
+  const json rows = okAnswer(play, {{"cmd", "buttons"}})["buttons"];
+  const json* green = findEntry(rows, "label", "Green");
+  ASSERT_NE(green, nullptr) << rows.dump();
+  EXPECT_EQ((*green)["item"], 2);
+  okAnswer(play, {{"cmd", "press"}, {"name", "Colours"}, {"item", 2}});
+  EXPECT_EQ(get("colour"), 2);
+
   // down and up as two commands: the click happens on the up.
   okAnswer(play, {{"cmd", "press"}, {"calls", "goNext"}, {"phase", "down"}});
   EXPECT_EQ(get("goCount"), 1);
