@@ -198,6 +198,12 @@ void Window::handle(const SDL_Event& event, Input& input, PumpResult& result) {
           {TouchEvent::kMouseFinger, TouchPhase::Move, {float(event.motion.x), float(event.motion.y)}});
       break;
     case SDL_MOUSEWHEEL: {
+      // The wheel scrolls what lies under the pointer: tell where that is, even with no button held.
+      if (!mouseDown_) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        input.addTouch({TouchEvent::kMouseFinger, TouchPhase::Move, {float(x), float(y)}});
+      }
       float steps = event.wheel.preciseY;
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
       input.addWheel(steps);
