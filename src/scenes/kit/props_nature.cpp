@@ -117,7 +117,7 @@ eng::MeshPtr PropKit::hillRing(float innerRadius, float outerRadius, glm::vec4 c
   return cached(
       fmt::format("hills/{}/{}/{}{}{}", innerRadius, outerRadius, colour.x, colour.y, colour.z), [=] {
         constexpr int kAround = 120, kOut = 16;
-        const float rise = (outerRadius - innerRadius) * 0.28f;  // how high the far rim stands
+        const float rise = (outerRadius - innerRadius) * 0.35f;  // how high the far rim stands
         eng::Mesh mesh;
         for (int j = 0; j <= kOut; ++j) {
           const float t = static_cast<float>(j) / kOut;
@@ -125,8 +125,8 @@ eng::MeshPtr PropKit::hillRing(float innerRadius, float outerRadius, glm::vec4 c
           for (int i = 0; i < kAround; ++i) {
             const float a = kTurn * i / kAround;
             // Whole-number wave counts close the ring without a seam.
-            const float wave = 0.55f + 0.25f * std::sin(3 * a + 0.7f) + 0.15f * std::sin(7 * a + 2.1f) +
-                               0.08f * std::sin(13 * a + t * 5);
+            const float wave = 0.85f + 0.18f * std::sin(3 * a + 0.7f) + 0.1f * std::sin(7 * a + 2.1f) +
+                               0.05f * std::sin(13 * a + t * 5);
             const float height =
                 t <= 0 ? -0.3f : rise * std::pow(t, 1.3f) * wave + 0.6f * std::sin(t * 9 + a * 5) * t;
             const float shade = 0.5f + 0.5f * std::sin(5 * a + t * 7) * std::sin(11 * a);

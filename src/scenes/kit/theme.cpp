@@ -16,7 +16,7 @@ using namespace palette;
 /// The heaviest rounded Latin face that is installed, then faces for the other scripts.
 constexpr const char* kFontFamily =
     "Comfortaa, Noto Sans, Noto Sans CJK JP, Noto Sans CJK KR, Noto Sans CJK SC, Noto Sans Arabic, "
-    "Noto Color Emoji, Sans";
+    "Sans";
 
 constexpr std::array<Face, 5> kFaces{Face::Primary, Face::Secondary, Face::Go, Face::Danger, Face::Disabled};
 

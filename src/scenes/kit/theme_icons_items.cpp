@@ -189,7 +189,7 @@ void videoCamera(Canvas2D& c) {
 }
 
 void cart(Canvas2D& c) {
-  paint::inkedLine(c, {{6, 18}, {20, 18}, {30, 66}, {76, 66}}, kWhite, 7);
+  paint::inkedLine(c, {{12, 18}, {22, 18}, {31, 66}, {76, 66}}, kWhite, 7);
   polygon(c, {{22, 28}, {86, 28}, {78, 56}, {28, 56}});
   inked(c, kWhite);
   for (float x : {38.0f, 68.0f}) {
