@@ -141,6 +141,11 @@ TEST(Props, EveryPropIsASoundMeshOfSaneSize) {
          return kit.arenaFloor({16, 10}, {0.5f, 0.8f, 0.4f, 1});
        },
        16.01f},
+      {"pitch lines",
+       [&] {
+         return kit.pitchLines({14, 9});
+       },
+       14.2f},
       {"fence", [&] { return kit.fence(10); }, 10.5f},
       {"lamp", [&] { return kit.lampPost(); }, 6},
       {"crate", [&] { return kit.crate(); }, 1.5f},

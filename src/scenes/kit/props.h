@@ -37,6 +37,9 @@ class PropKit {
   eng::MeshPtr flag(glm::vec4 cloth, float height = 4);
   /// A rounded slab whose top is at y = 0, with a rim in a darker shade.
   eng::MeshPtr arenaFloor(glm::vec2 size, glm::vec4 colour, float cornerRadius = 2);
+  /// Painted lines for a pitch of `size` (x by z) lying on y = 0: a border, a halfway line and a
+  /// centre circle. Lay it a hair above the floor.
+  eng::MeshPtr pitchLines(glm::vec2 size, glm::vec4 paint = palette::kRoadLine);
 
   // Things.
   /// Posts and two rails along x, centred, `length` long.

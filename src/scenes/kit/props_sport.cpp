@@ -158,4 +158,27 @@ eng::MeshPtr PropKit::arenaFloor(glm::vec2 size, glm::vec4 colour, float cornerR
       });
 }
 
+eng::MeshPtr PropKit::pitchLines(glm::vec2 size, glm::vec4 paint) {
+  return cached(fmt::format("lines/{}/{}/{}{}{}", size.x, size.y, paint.x, paint.y, paint.z), [=] {
+    constexpr float kWidth = 0.16f, kThick = 0.02f;
+    constexpr int kArcs = 48;
+    MeshBuilder b;
+    const glm::vec2 half = size * 0.5f;
+    for (float side : {-1.0f, 1.0f}) {
+      b.add(roundedBox({size.x, kThick, kWidth}, 0, paint, 0), {0, 0, side * half.y});
+      b.add(roundedBox({kWidth, kThick, size.y}, 0, paint, 0), {side * half.x, 0, 0});
+    }
+    b.add(roundedBox({size.x, kThick, kWidth}, 0, paint, 0));
+    const float radius = std::min(size.x, size.y) * 0.18f;
+    const float piece = kTurn * radius / kArcs * 1.1f;
+    for (int i = 0; i < kArcs; ++i) {
+      const float a = kTurn * i / kArcs;
+      b.add(roundedBox({piece, kThick, kWidth}, 0, paint, 0), {std::cos(a) * radius, 0, std::sin(a) * radius},
+            {0, -glm::degrees(a) + 90, 0});
+    }
+    b.add(cylinder(kWidth * 1.2f, kThick, paint, 12));
+    return b.build();
+  });
+}
+
 }  // namespace scenes::props

@@ -30,11 +30,11 @@ eng::Button& button(eng::Scene& scene, eng::Object* parent, const std::string& n
   auto& result = object.add<eng::Button>();
   result.size = size;
   const float faceY = size.y * kLipShare;
-  const float iconSide = size.y * 0.58f;
-  const float textLeft = icon ? iconSide + 10 : 0;
+  const float iconSide = size.y * 0.52f;
+  const float textLeft = icon ? iconSide + 6 : 0;
   if (icon)
-    kit::icon(scene, &object, "Icon", *icon, {-size.x * 0.5f + 22 + iconSide * 0.5f, faceY}, iconSide);
-  const glm::vec2 box = size - glm::vec2(40 + textLeft, 24);
+    kit::icon(scene, &object, "Icon", *icon, {-size.x * 0.5f + 16 + iconSide * 0.5f, faceY}, iconSide);
+  const glm::vec2 box = size - glm::vec2(28 + textLeft, 24);
   label(scene, &object, "Label", std::move(text), {textLeft * 0.5f, faceY}, size.y * 0.4f, box);
   return result;
 }

@@ -42,8 +42,11 @@ void addLightAndGround(eng::Scene& scene, PropKit& kit) {
       scene, "Ground", std::make_shared<const eng::Mesh>(eng::kit::ground({90, 90}, pal::kGrass, 30, 0.05f)));
   ground.setStatic(true);
   props::place(scene, "Hills", kit.hillRing(26, 120));
-  props::place(scene, "ArenaFloor", kit.arenaFloor({18, 13}, pal::kGrassLight, 2.5f),
+  const glm::vec2 pitch{18, 13};
+  props::place(scene, "ArenaFloor", kit.arenaFloor(pitch, pal::kGrassLight, 2.5f),
                {.at = kArena + glm::vec3(0, kFloorTop, 0)});
+  props::place(scene, "PitchLines", kit.pitchLines(pitch - glm::vec2(2.4f)),
+               {.at = kArena + glm::vec3(0, kFloorTop + 0.015f, 0)});
 }
 
 void addDressing(eng::Scene& scene, PropKit& kit) {

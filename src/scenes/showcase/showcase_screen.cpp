@@ -1,6 +1,7 @@
 // The showcase's widgets: a title, greetings in six scripts, the figure in a panel, the theme's
 // icons, two players' sticks, and a row of its fat buttons.
 #include <array>
+#include <cmath>
 
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
@@ -19,6 +20,16 @@ namespace pal = palette;
 /// Far from the meadow, so that the main camera's shadows and fog never reach the figure.
 constexpr glm::vec3 kFigureStage{200, 0, 0};
 
+/// Turns its object to and fro about facing -z, where the panel's camera stands.
+class Sway : public eng::Cloneable<Sway> {
+ public:
+  void update() override {
+    constexpr float kDegrees = 35, kPerSecond = 1.2f;
+    const float t = static_cast<float>(scene().clock().gameTime);
+    object().setLocalEuler({0, 180 + kDegrees * std::sin(t * kPerSecond), 0});
+  }
+};
+
 /// A toy character from the mesh kit: a capsule body with a round head, eyes and little feet.
 eng::MeshPtr capsuleCharacter() {
   using namespace eng::kit;
@@ -28,7 +39,7 @@ eng::MeshPtr capsuleCharacter() {
   b.add(capsule(0.58f, 0.6f, jersey), {0, 1.2f, 0})
       .add(cylinder(0.6f, 0.16f, trim, 20, 0.05f), {0, 0.85f, 0})
       .add(sphere(0.62f, skin), {0, 2.35f, 0})
-      .add(sphere(0.64f, pal::kHair[0], 12), {0, 2.55f, -0.08f}, {-15, 0, 0}, {1, 0.7f, 1})
+      .add(sphere(0.64f, pal::kHair[0], 12), {0, 2.62f, -0.12f}, {}, {1.04f, 0.62f, 1})
       .add(capsule(0.22f, 0.2f, trim), {-0.25f, 0.3f, 0.06f}, {90, 0, 0})
       .add(capsule(0.22f, 0.2f, trim), {0.25f, 0.3f, 0.06f}, {90, 0, 0})
       .add(capsule(0.16f, 0.45f, skin), {-0.72f, 1.35f, 0}, {0, 0, 28})
@@ -46,16 +57,17 @@ void addFigurePanel(eng::Scene& scene, eng::Object& canvas) {
   eng::Object& figure = scene.create("Figure", &stage);
   figure.setLayer(kFigureLayer);
   figure.add<eng::MeshRenderer>(capsuleCharacter());
-  figure.add<Spinner>().degreesPerSecond = 40;
+  figure.add<Sway>();
+  // The camera stands on the sun's side (the sky's light travels towards +z), so the face is lit.
   eng::Object& eye = scene.create("FigureCamera", &stage);
-  eye.setLocalPosition({0, 1.7f, 5.5f});
+  eye.setLocalPosition({0, 1.8f, -5.5f});
   eye.lookAt(kFigureStage + glm::vec3(0, 1.4f, 0));
   auto& camera = eye.add<eng::Camera>();
   camera.cullingMask = 1u << kFigureLayer;
   camera.fieldOfView = 40;
   camera.clearToSky = false;
 
-  eng::Panel& panel = kit::panel(scene, &canvas, "FigurePanel", {470, 65}, {290, 330});
+  eng::Panel& panel = kit::panel(scene, &canvas, "FigurePanel", {470, 65}, {290, 330}, theme::kPanelCream);
   eng::Object& view = scene.create("FigureView", &panel.object());
   view.setLocalPosition({0, 22, 0});
   auto& figureView = view.add<eng::FigureView>();
@@ -82,7 +94,7 @@ void addGreetings(eng::Scene& scene, eng::Object& canvas) {
   eng::Panel& panel = kit::panel(scene, &canvas, "Greetings", {-470, 65}, {290, 330});
   float y = 125;
   for (const Greeting& g : kGreetings) {
-    kit::label(scene, &panel.object(), g.name, g.text, {0, y}, 30, {250, 44});
+    kit::label(scene, &panel.object(), g.name, g.text, {0, y}, 30, {250, 54});
     y -= 50;
   }
 }
@@ -161,7 +173,7 @@ void addButtonRow(eng::Scene& scene, eng::Object& canvas) {
                       {"Shop", Face::Secondary, Icon::Cart},
                       {"Locked", Face::Disabled, Icon::Lock},
                       {"Quit", Face::Danger, Icon::Close}};
-  constexpr float kWidth = 165, kGap = 12;
+  constexpr float kWidth = 172, kGap = 12;
   float x = -(kWidth + kGap) * 2;
   for (const Row& r : kRow) {
     eng::Button& button =
