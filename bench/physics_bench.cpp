@@ -72,4 +72,3 @@ BENCHMARK(RerunsAgree)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
