@@ -1,6 +1,8 @@
 #include "scenes/scene_table.h"
 
+#include "engine/audio/audio.h"
 #include "engine/ui/ui.h"
+#include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
 
 namespace scenes {
@@ -13,7 +15,10 @@ std::vector<eng::SceneEntry> sceneTable() {
   };
 }
 
-void setUpGame(eng::Engine& engine) { theme::registerTheme(engine.ui()); }
+void setUpGame(eng::Engine& engine) {
+  theme::registerTheme(engine.ui());
+  kit::installSounds(engine.audio());
+}
 
 void addGame(eng::EngineConfig& config) {
   config.scenes = sceneTable();
