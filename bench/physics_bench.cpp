@@ -71,4 +71,3 @@ void RerunsAgree(benchmark::State& state) {
 BENCHMARK(RerunsAgree)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
