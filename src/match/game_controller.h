@@ -17,7 +17,6 @@
 #include <glm/glm.hpp>
 
 #include "common/slots.h"
-#include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "ragdoll/rokav_controller.h"
@@ -94,10 +93,9 @@ class GameController : public eng::Cloneable<GameController> {
                                             {1, 0, 0, 1}}};
   } timer;
 
-  /// Where the match's sounds play, and the names of their clips.
+  /// The names of the match's clips. Effects and the theme play as one-shots of the engine's
+  /// sound, which outlive their scene object anyway.
   struct MatchSounds {
-    eng::Ref<eng::AudioSource> s;               // one-shot effects
-    eng::Ref<eng::AudioSource> gameLoopSource;  // the theme
     std::string startTimer321 = "startTimer321", startTimerCd = "startTimerCd";
     std::string playStartUpwardsSound = "playStartUpwardsSound", cheerChimeSound = "cheerChimeSound";
     std::string startTimerHorn = "startTimerHorn", cheerSound = "cheerSound";

@@ -4,6 +4,7 @@
 
 #include "common/game_table.h"
 #include "common/keys.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -181,7 +182,8 @@ void GameController::clickTutorialDead(std::string_view playerColor) {
 
 void GameController::playEffect(const std::string& clip, float volume) {
   if (scene().services().store->get(keys::effectToggleStatus) != 0) return;
-  if (eng::AudioSource* source = sounds.s.get()) source->playOneShot(clip, volume);
+  if (eng::Audio* audio = scene().services().audio)
+    if (eng::ClipPtr c = audio->clip(clip)) audio->playOneShot(c, volume);
 }
 
 void GameController::PlayStart321Full() { playEffect(sounds.startTimer321, 0.7f); }
@@ -197,11 +199,10 @@ void GameController::PlayStartThemeLoop() { startSequence("PlayStartThemeLoopNum
 eng::Sequence GameController::PlayStartThemeLoopNum() {
   co_await eng::endOfFrame();
   if (scene().services().store->get(keys::effectToggleStatus) != 0) co_return;  // no music this scene
-  eng::AudioSource* source = sounds.gameLoopSource.get();
   eng::Audio* audio = scene().services().audio;
   eng::ClipPtr clip = audio ? audio->clip(sounds.themeLoopSound) : nullptr;
-  if (!source || !clip) co_return;
-  source->playOneShot(clip, kThemeVolume);
+  if (!clip) co_return;
+  audio->playOneShot(clip, kThemeVolume);
   // In real time, so that the copies follow one another instead of overlapping.
   co_await eng::realSeconds(clip->length());
   PlayStartThemeLoop();

@@ -72,13 +72,13 @@ glm::vec2 VeskelJoystick::stickValue() {
     return {0, 0};
   }
   glm::vec2 v = toLocal(pointerAt_) - offset;
-  if (shape == Shape::Box) return glm::clamp(v, -size, size);
+  if (shape == Shape::Box) return glm::clamp(v, -boxSize, boxSize);
   const float length = glm::length(v);
   return length > radius && length > 0 ? v * (radius / length) : v;
 }
 
 glm::vec2 VeskelJoystick::scale(glm::vec2 v) const {
-  if (shape == Shape::Box) return {size.x > 0 ? v.x / size.x : 0, size.y > 0 ? v.y / size.y : 0};
+  if (shape == Shape::Box) return {boxSize.x > 0 ? v.x / boxSize.x : 0, boxSize.y > 0 ? v.y / boxSize.y : 0};
   return radius > 0 ? v / radius : glm::vec2(0);
 }
 

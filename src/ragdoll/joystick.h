@@ -30,7 +30,8 @@ class VeskelJoystick : public eng::Cloneable<VeskelJoystick, eng::Widget>, publi
   static constexpr float kReleaseWindow = 0.1f;
 
   Shape shape = Shape::Box;
-  glm::vec2 size{25, 25};        // half extent of the box, in the control's local units
+  /// The stick's own `size`: the box's half extent in local units (Widget::size is its rectangle).
+  glm::vec2 boxSize{25, 25};
   float radius = 25;             // of the circle
   eng::Ref<eng::Object> handle;  // the knob, moved to the stick in local units
   float dampening = 5;           // per second; negative snaps

@@ -2,6 +2,7 @@
 
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui.h"
+#include "scenes/lab/match_lab.h"
 
 namespace scenes {
 namespace {
@@ -30,6 +31,7 @@ std::vector<eng::SceneEntry> sceneTable() {
       {"menu", buildPlaceholderMenu},
       {"engine_showcase", buildEngineShowcase},
       {"ragdoll_lab", buildRagdollLab},
+      {"match_lab", buildMatchLab},
   };
 }
 

@@ -82,7 +82,7 @@ game::VeskelJoystick& joystick(eng::Scene& scene, eng::Object* parent, game::Slo
   eng::Object& root = scene.create(game::joystickName(slot), parent);
   root.setLocalPosition({place.offset, 0});
   auto& stick = root.add<game::VeskelJoystick>();
-  stick.size = glm::vec2(kBaseSize);
+  stick.size = glm::vec2(kBaseSize);  // the rectangle a finger hits
   stick.pivot = {0.5f, 0.5f};
   stick.anchor = place.anchor;
   stick.shape = game::VeskelJoystick::Shape::Circle;
