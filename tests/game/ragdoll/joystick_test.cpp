@@ -191,8 +191,8 @@ TEST_F(Sticks, ShapesScaleTheOffset) {
     glm::vec2 push, expected;
   };
   const Case cases[] = {
-      {VeskelJoystick::Shape::Box, {100, 0}, {1, 0}},       // clamped at the box
-      {VeskelJoystick::Shape::Box, {0, 0}, {0, 0}},         // resting on the origin is released
+      {VeskelJoystick::Shape::Box, {100, 0}, {1, 0}},           // clamped at the box
+      {VeskelJoystick::Shape::Box, {0, 0}, {0, 0}},             // resting on the origin is released
       {VeskelJoystick::Shape::Circle, {30, 40}, {0.6f, 0.8f}},  // radius 50
       {VeskelJoystick::Shape::Circle, {60, 80}, {0.6f, 0.8f}},  // cut to the radius
   };
