@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
+#include "scenes/lab/match_lab.h"
 
 namespace scenes {
 
@@ -12,6 +13,7 @@ std::vector<eng::SceneEntry> sceneTable() {
       {"menu", buildPlaceholderMenu},
       {"engine_showcase", buildEngineShowcase},
       {"ragdoll_lab", buildRagdollLab},
+      {"match_lab", buildMatchLab},
   };
 }
 
