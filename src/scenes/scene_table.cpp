@@ -29,6 +29,7 @@ std::vector<eng::SceneEntry> sceneTable() {
   return {
       {"menu", buildPlaceholderMenu},
       {"engine_showcase", buildEngineShowcase},
+      {"ragdoll_lab", buildRagdollLab},
   };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Text: shaped (right to left, any script, font fallback) by the engine, laid out again only when
-// its text, size or box changes. Shrinks to fit its box.
+// its text, size or box changes. Shrinks to fit its box (the widget's size; 0 on an axis leaves
+// the text free along it). Its colour tints the whole text, the dark rim included.
 #include <cstdint>
 #include <string>
 

@@ -23,13 +23,16 @@ class Sprite : public Cloneable<Sprite, Widget> {
   bool sliced = false;
 };
 
-/// A minimal 2D drawing surface for sprite recipes; units are pixels of the sprite.
+/// A minimal 2D drawing surface for sprite recipes; units are pixels of the sprite, from its top
+/// left, y down, angles clockwise. A path lasts until it is filled or stroked (both keep it, so a
+/// shape can be filled and then rimmed); the next path call after that starts a new one.
 class Canvas2D {
  public:
   virtual ~Canvas2D() = default;
   virtual void moveTo(glm::vec2 p) = 0;
   virtual void lineTo(glm::vec2 p) = 0;
   virtual void curveTo(glm::vec2 c1, glm::vec2 c2, glm::vec2 p) = 0;
+  /// From one angle to the other: clockwise when `toRadians` is the larger, else back.
   virtual void arc(glm::vec2 centre, float radius, float fromRadians, float toRadians) = 0;
   virtual void close() = 0;
   virtual void roundedRect(glm::vec4 rect, float radius) = 0;  // x, y, w, h

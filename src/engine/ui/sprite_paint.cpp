@@ -13,7 +13,7 @@ TexturePtr paintSprite(const SpriteRecipe& recipe, float pixelScale, const std::
 namespace {
 
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
-constexpr glm::vec4 kShadow{0.05f, 0.03f, 0.12f, 0.38f};
+constexpr glm::vec4 kShadow{0.05f, 0.03f, 0.12f, 0.5f};
 
 void paintPanel(Canvas2D& c) {
   c.roundedRect({8, 13, 80, 76}, 24);

@@ -67,6 +67,7 @@ struct TextRasteriser::Impl {
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(context.get(), options);
     cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
   }
 
   GObjectPtr<PangoLayout> layout(const MarkedText& text, const TextStyle& style, float fontPx, float wrapPx) {

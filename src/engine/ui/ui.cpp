@@ -1,5 +1,7 @@
 #include "engine/ui/ui.h"
 
+#include "engine/ui/controls.h"
+
 #include "engine/ui/detail/ui_impl.h"
 #include "engine/ui/sprite_paint.h"
 
@@ -42,9 +44,12 @@ TexturePtr Ui::spriteTexture(const std::string& name) {
 
 void Ui::clear() {
   Impl& ui = *impl_;
+  // What outlives the load (persistent widgets) lets go of its fingers, as if they slid off.
+  for (const auto& [id, finger] : ui.fingers)
+    if (auto* handler = dynamic_cast<TouchHandler*>(finger.target.get()))
+      handler->touchUp(id, finger.start, false);
   ui.fingers.clear();
   ui.focus.reset();
-  ui.controls = {};
   ui.texts.clear();
   ui.radials.clear();
   ui.items.clear();

@@ -80,7 +80,8 @@ class Ui {
   std::vector<Touchable> touchables(Scene& scene);
   /// The topmost touchable widget under a canvas point, or nullptr (also where a panel blocks).
   Widget* hit(Scene& scene, glm::vec2 canvas);
-  /// Every widget to draw this frame, back to front.
+  /// Every widget to draw this frame, back to front: none that lies wholly off the window or
+  /// outside its scroll list.
   std::vector<Widget*> drawList(Scene& scene);
   /// The quads (text, sprites, images) and 3D views of this frame, back to front. Text and
   /// sprites are rasterised only when they change.
@@ -99,7 +100,9 @@ class Ui {
   Widget* controlStick(int slot) const;
   Widget* controlButton(int slot) const;
 
-  void clear();  // a scene load: fingers, focus, open lists and cached text go
+  /// A scene load: fingers, the focus and cached text go; the control slots stay, and lapse with
+  /// their widgets.
+  void clear();
 
   struct Impl;
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -190,7 +192,12 @@ struct Painter {
     const float amount = std::clamp(sprite.fillAmount, 0.0f, 1.0f);
     if (sprite.fill != FillMode::None && amount <= 0) return;
     TexturePtr texture = sprite.image ? sprite.image : ui.spriteTexture(sprite.spriteName);
-    if (!texture) return;
+    if (!texture) {
+      if (!sprite.image && !sprite.spriteName.empty())
+        sprite.scene().warn(
+            fmt::format("no sprite named '{}' (drawn by {})", sprite.spriteName, sprite.object().path()));
+      return;
+    }
     const SpriteRecipe* recipe = sprite.image ? nullptr : ui.sprite(sprite.spriteName);
     const float border = recipe && sprite.sliced ? recipe->border : 0;
     glm::vec4 keep = kNoClip;
@@ -325,8 +332,10 @@ void Ui::Impl::purgeCaches() {
 std::vector<Widget*> Ui::drawList(Scene& scene) {
   impl_->fit = CanvasFit(screen_);
   std::vector<Widget*> out;
+  const glm::vec4 seen = impl_->fit.visibleRect();
   for (const Placed& p : impl_->arrange(scene))
-    if (!p.closing) out.push_back(p.widget);
+    if (!p.closing && !detail::empty(detail::intersect(detail::intersect(p.rect, p.clip), seen)))
+      out.push_back(p.widget);
   return out;
 }
 

@@ -52,10 +52,11 @@ void Ui::dispatch(Scene& scene, Input& input) {
       ui.mouse = p;
       ui.mouseSeen = true;
     }
-    // Each event sees the widgets as the events before it left them (a click may open a panel).
-    const Arrangement arrangement = ui.arrange(scene);
     switch (event.phase) {
       case TouchPhase::Down: {
+        // Each down and up sees the widgets as the events before it left them (a click may open a
+        // panel); a move needs no look at them.
+        const Arrangement arrangement = ui.arrange(scene);
         // A finger that goes down again without having come up lets go of what it held first.
         if (auto old = ui.fingers.find(event.finger); old != ui.fingers.end()) {
           if (auto* handler = dynamic_cast<TouchHandler*>(widgetOf(old->second.target)))
@@ -106,6 +107,7 @@ void Ui::dispatch(Scene& scene, Input& input) {
         ui.fingers.erase(it);
         Widget* target = widgetOf(finger.target);
         if (!target) break;
+        const Arrangement arrangement = ui.arrange(scene);
         if (finger.item >= 0) {
           const Hit hit = ui.hitAt(arrangement, p);
           auto* popup = static_cast<PopupList*>(target);

@@ -63,9 +63,9 @@ void buildPlaceholderMenu(eng::Scene& scene) {
 
   auto& readout = root.add<InputReadout>();
   readout.controls =
-      kit::label(scene, &root, "Controls", "", {0, -315}, 24, {1240, 40}).object().getRef<eng::Label>();
+      kit::label(scene, &root, "Controls", "", {0, -300}, 24, {1240, 40}).object().getRef<eng::Label>();
   readout.back =
-      kit::label(scene, &root, "BackCount", "", {0, -350}, 22, {600, 34}).object().getRef<eng::Label>();
+      kit::label(scene, &root, "BackCount", "", {0, -332}, 22, {600, 34}).object().getRef<eng::Label>();
 }
 
 }  // namespace scenes

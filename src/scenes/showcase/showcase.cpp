@@ -65,8 +65,8 @@ eng::MeshPtr capsuleCharacter() {
 
 void buildWorld(eng::Scene& scene) {
   eng::Object& camera = scene.create("Main Camera");
-  camera.setLocalPosition({0, 6, -13});
-  camera.lookAt({0, 1.2f, 1});
+  camera.setLocalPosition({0, 4.5f, -9});
+  camera.lookAt({0, 1.2f, 3});
   auto& main = camera.add<eng::Camera>();
   main.cullingMask = ~(1u << kFigureLayer);
 

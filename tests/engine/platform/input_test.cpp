@@ -1,0 +1,46 @@
+#include "engine/platform/input.h"
+
+#include <gtest/gtest.h>
+
+namespace eng {
+namespace {
+
+TEST(Input, DeveloperKeysArePressedOnceHeldUntilUpAndOnlyWhenAskedFor) {
+  Input input;
+  input.keyEvent("G", true);
+  EXPECT_FALSE(input.keyDown("G")) << "without --dev-keys no key reaches the game";
+  input.devKeys = true;
+  EXPECT_TRUE(input.keyDown("G"));
+  EXPECT_TRUE(input.keyHeld("G"));
+  input.beginFrame();
+  input.keyEvent("G", true);  // the key repeating while held
+  EXPECT_FALSE(input.keyDown("G"));
+  EXPECT_TRUE(input.keyHeld("G"));
+  input.textFocus = true;
+  EXPECT_FALSE(input.keyHeld("G"));
+  input.textFocus = false;
+  input.keyEvent("G", false);
+  EXPECT_FALSE(input.keyHeld("G"));
+}
+
+TEST(Input, AFrameStartsWithNothingButHeldKeysAndControls) {
+  Input input;
+  input.addTouch({1, TouchPhase::Down, {10, 20}});
+  input.pressBack();
+  input.addText("a");
+  input.pressEnter();
+  input.pressErase();
+  input.addWheel(2);
+  input.setControl(3, {{1, 0}, true, true});
+  input.beginFrame();
+  EXPECT_TRUE(input.touches().empty());
+  EXPECT_FALSE(input.backPressed());
+  EXPECT_EQ(input.typedText(), "");
+  EXPECT_FALSE(input.enterPressed());
+  EXPECT_FALSE(input.erasePressed());
+  EXPECT_EQ(input.wheel(), 0);
+  EXPECT_TRUE(input.control(3).button) << "the platform rewrites the clusters itself";
+}
+
+}  // namespace
+}  // namespace eng
