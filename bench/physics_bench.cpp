@@ -71,5 +71,3 @@ void RerunsAgree(benchmark::State& state) {
 BENCHMARK(RerunsAgree)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -29,9 +29,11 @@ glm::quat facingFromKeys(float x, float y) {
 }
 
 std::optional<Slot> RokavController::slotByName() const {
-  for (Slot slot : kSlots)
-    if (object().name() == "Rokav_Player_" + std::string(colourWord(slot))) return slot;
-  return std::nullopt;
+  // Called several times a step: compares in place rather than building the names.
+  constexpr std::string_view kPrefix = "Rokav_Player_";
+  const std::string_view name = object().name();
+  if (!name.starts_with(kPrefix)) return std::nullopt;
+  return slotOf(name.substr(kPrefix.size()));
 }
 
 void RokavController::awake() {

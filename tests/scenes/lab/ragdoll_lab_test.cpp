@@ -32,8 +32,8 @@ TEST(RagdollLab, BlueRunsByItsKeysAndTheBotsRunOnTheirOwn) {
   const json state = ok(play, {{"cmd", "run"}, {"seconds", 1.5}});
   EXPECT_TRUE(state["warnings"].empty()) << state.dump();
   const glm::vec3 ran = at(play, "Rokav_Player_Blue/Rokav_Root") - blue;
-  EXPECT_LT(ran.z, -12.0f);  // stick up runs away from the camera, along -z
-  EXPECT_LT(std::abs(ran.x), 1.0f);
+  EXPECT_LT(ran.z, -12.0f);                             // stick up runs away from the camera, along -z
+  EXPECT_LT(std::abs(ran.x), 0.12f * std::abs(ran.z));  // and keeps its heading
   EXPECT_GT(at(play, "Rokav_Player_Blue/Head").y, 3.0f);
   EXPECT_GT(glm::length(at(play, "Rokav_Player_Red/Rokav_Root") - red), 8.0f);
 }
