@@ -29,9 +29,8 @@ void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 of
       if (!renderer->mesh) continue;
       const Material& m = renderer->material;
       if (object.isStatic() && batchable(m)) {
-        impl.staticRenderers.push_back(renderer);
-        impl.staticMembers.push_back({renderer, renderer->mesh.get(), object.transformVersion(), m.colour,
-                                      offset, object.layer(), m.unlit, renderer->castShadows,
+        impl.staticMembers.push_back({renderer, renderer->mesh, object.worldMatrix(), m.colour, offset,
+                                      object.layer(), m.unlit, renderer->castShadows,
                                       renderer->receiveShadows, m.shininess});
       } else {
         impl.dynamicRenderers.push_back(renderer);
@@ -66,7 +65,6 @@ void Renderer::Impl::gather(Scene& scene) {
   sky = nullptr;
   dynamicRenderers.clear();
   dynamicOffsets.clear();
-  staticRenderers.clear();
   staticMembers.clear();
   cameras.clear();
   figureCameras.clear();
@@ -101,7 +99,7 @@ void Renderer::Impl::buildItems() {
     item.radius = gpu.radius * largestScale(model);
     items.push_back(item);
   }
-  if (statics.stale(staticMembers)) statics.rebuild(staticMembers, staticRenderers);
+  if (statics.stale(staticMembers)) statics.rebuild(staticMembers);
   for (const auto& batch : statics.batches()) {
     blocks.push_back({glm::mat4(1),
                       glm::mat4(1),

@@ -76,18 +76,23 @@ out vec4 fragColour;
 float sunShadow() {
   if (cameraPos.w < 0.5 || params.w < 0.5) return 1.0;
   if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-  float texel = fogRange.z;
-  float sum = 0.0;
-  // Each tap is already a bilinear 2x2 comparison; the grid of taps softens the edge further.
-  if (fogRange.w > 2.5) {
-    for (int y = -1; y <= 1; ++y)
-      for (int x = -1; x <= 1; ++x) sum += texture(uShadow, vec3(vShadow.xy + vec2(x, y) * texel, vShadow.z));
-    return sum / 9.0;
-  }
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 2; ++x)
-      sum += texture(uShadow, vec3(vShadow.xy + (vec2(x, y) - 0.5) * texel, vShadow.z));
-  return sum * 0.25;
+  // One bilinear comparison first: wholly lit or wholly shadowed, as most pixels are, it is the
+  // answer. Only near an edge do more taps, spread over a few texels, soften it: four on low
+  // quality, the eight around the centre on high.
+  float centre = texture(uShadow, vShadow);
+  if (centre <= 0.0 || centre >= 1.0) return centre;
+  vec2 spread = vec2(fogRange.z * abs(fogRange.w));
+  float sum = centre;
+  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(-1.0, -1.0), vShadow.z));
+  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(1.0, -1.0), vShadow.z));
+  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(-1.0, 1.0), vShadow.z));
+  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(1.0, 1.0), vShadow.z));
+  if (fogRange.w > 0.0) return sum * 0.2;
+  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(-1.0, 0.0), vShadow.z));
+  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(1.0, 0.0), vShadow.z));
+  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(0.0, -1.0), vShadow.z));
+  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(0.0, 1.0), vShadow.z));
+  return sum / 9.0;
 }
 
 void main() {

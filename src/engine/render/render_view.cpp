@@ -89,7 +89,7 @@ void Renderer::Impl::setFrame(const render::View& view) {
   f.horizon = glm::vec4(s.horizon, 1);
   f.fogColour = glm::vec4(s.fogColour, 1);
   f.fogRange = {s.fogStart, 1.0f / std::max(s.fogEnd - s.fogStart, 1e-3f),
-                1.0f / float(std::max(shadow.size, 1)), quality == Quality::High ? 3 : 2};
+                1.0f / float(std::max(shadow.size, 1)), quality == Quality::High ? -1.0f : 0.75f};
   glBindBuffer(GL_UNIFORM_BUFFER, frameUniforms.get());
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof f, &f);
   glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.get());
@@ -100,7 +100,9 @@ void Renderer::Impl::shadowPass(const render::View& main) {
   const Sky& s = sky ? *sky : defaults;
   shadow.active = false;
   if (s.sunIntensity <= 0 || s.shadowDistance <= 0) return;
-  shadow.ensure(quality == Quality::High ? 2048 : 1024);
+  // Both qualities keep 2048 texels: a smaller map costs little less and crawls at the edges;
+  // low quality saves on the taps instead.
+  shadow.ensure(2048);
   const auto [centre, radius] = render::shadowSphere(main, s.shadowDistance);
   const glm::vec3 travel = glm::normalize(s.sunDirection);
   const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);

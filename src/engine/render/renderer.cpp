@@ -79,7 +79,7 @@ Renderer::Impl::Impl(GlContext& ctx) : context(ctx), programs(render::buildProgr
   uiAttribute(3, 4, offsetof(render::UiVertex, clip));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices.get());
   glBindVertexArray(0);
-  shadow.ensure(1024);
+  shadow.ensure(2048);
 }
 
 Renderer::Renderer(GlContext& context, Quality quality) : quality_(quality) {

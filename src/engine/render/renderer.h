@@ -15,6 +15,8 @@ namespace eng {
 class Scene;
 class Ui;
 
+/// Low: no smoothing of edges, shadow edges softened with fewer taps (the default on a software
+/// rasteriser). High: 4x multisampling and softer shadow edges.
 enum class Quality { Low, High };
 
 struct RenderStats {

@@ -84,8 +84,8 @@ struct DrawItem {
 /// A renderer seen on a static object with a plain material, as it was when batched.
 struct StaticMember {
   const MeshRenderer* renderer;
-  const Mesh* mesh;
-  std::uint64_t transformVersion;
+  MeshPtr mesh;     // held, so that no other mesh can take its address while batched
+  glm::mat4 world;  // compared by value: a write of the same pose rebuilds nothing
   glm::vec4 colour;
   glm::vec3 offset;
   int layer;
@@ -99,7 +99,7 @@ class StaticBatches {
  public:
   /// True when `members` (in scene order) differ from those batched, so that a rebuild is due.
   bool stale(const std::vector<StaticMember>& members) const { return members != members_; }
-  void rebuild(const std::vector<StaticMember>& members, const std::vector<const MeshRenderer*>& renderers);
+  void rebuild(const std::vector<StaticMember>& members);
   void clear();
 
   struct Batch {
@@ -198,7 +198,7 @@ struct Renderer::Impl {
 
   // This frame's gathering, kept across frames for their capacity.
   const Sky* sky = nullptr;
-  std::vector<const MeshRenderer*> dynamicRenderers, staticRenderers;
+  std::vector<const MeshRenderer*> dynamicRenderers;
   std::vector<glm::vec3> dynamicOffsets;
   std::vector<render::StaticMember> staticMembers;
   std::vector<Camera*> cameras;

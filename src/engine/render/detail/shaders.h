@@ -21,7 +21,8 @@ struct FrameBlock {
   glm::vec4 zenith;
   glm::vec4 horizon;
   glm::vec4 fogColour;
-  glm::vec4 fogRange;  // start, 1 / (end - start), shadow texel in uv, taps across (2 or 3)
+  glm::vec4 fogRange;  // start, 1 / (end - start), shadow texel in uv, edge taps' spread in texels (< 0:
+                       // eight taps)
 };
 
 /// One draw's transform and material. Binding point 1, a range of one big buffer per draw.
