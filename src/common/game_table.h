@@ -11,7 +11,7 @@ struct GameInfo {
   int id;
   std::string_view sceneName;  // the value handed over in `gameType`
   int sceneIndex;
-  std::string_view title;      // the text key of its display name
+  std::string_view title;  // the text key of its display name
 };
 
 /// Scene index 0 is the menu.

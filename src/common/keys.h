@@ -30,10 +30,11 @@ inline constexpr Key<int> adsFree{"adsFree"};
 inline constexpr Key<int> currentGiftCount{"currentGiftCount"};
 
 // Settings.
-inline constexpr Key<int> effectToggleStatus{"effectToggleStatus"};  // 0: sound on
+inline constexpr Key<int> effectToggleStatus{"effectToggleStatus"};                      // 0: sound on
 inline constexpr Key<int> currentSelectedHaptic_Status{"currentSelectedHaptic_Status"};  // 0: vibration on
 inline constexpr Key<float> currentHaptic_Factor{"currentHaptic_Factor"};
-inline constexpr Key<int> currentSelectedBots_Status{"currentSelectedBots_Status"};  // 0 easy, 1 normal, 2 hard
+inline constexpr Key<int> currentSelectedBots_Status{
+    "currentSelectedBots_Status"};  // 0 easy, 1 normal, 2 hard
 inline constexpr Key<int> firstOpenforDailyRew{"firstOpenforDailyRew"};
 
 /// The per-colour keys of one slot, with their names built once.

@@ -38,8 +38,9 @@ inline constexpr std::string_view kDraw = "Draw";
 
 /// Screen colours of the four slots, 0..1.
 constexpr glm::vec3 screenColour(Slot slot) {
-  constexpr std::array<glm::vec3, 4> kColours{glm::vec3(62, 122, 194) / 255.0f, glm::vec3(212, 56, 35) / 255.0f,
-                                              glm::vec3(59, 248, 6) / 255.0f, glm::vec3(240, 248, 6) / 255.0f};
+  constexpr std::array<glm::vec3, 4> kColours{glm::vec3(62, 122, 194) / 255.0f,
+                                              glm::vec3(212, 56, 35) / 255.0f, glm::vec3(59, 248, 6) / 255.0f,
+                                              glm::vec3(240, 248, 6) / 255.0f};
   return kColours[index(slot)];
 }
 

@@ -16,7 +16,8 @@ ConfigFile loadSettings(const std::optional<std::filesystem::path>& file) {
   try {
     return ConfigFile::load(file);
   } catch (const ConfigError& e) {
-    throw EngineError(fmt::format("{} Fix the file, or pass --config with another one.", e.what()));
+    // The message names the file and says what to do with it.
+    throw EngineError(e.what());
   }
 }
 
@@ -25,7 +26,9 @@ std::unique_ptr<Store> openStore(const std::optional<std::filesystem::path>& fil
   try {
     return std::make_unique<Store>(*file);
   } catch (const StoreError& e) {
-    throw EngineError(fmt::format("{} Pass --store with a file that can be written.", e.what()));
+    std::string why = e.what();
+    if (!why.empty() && why.back() != '.') why += '.';
+    throw EngineError(fmt::format("{} Pass --store with another file to play without it.", why));
   }
 }
 

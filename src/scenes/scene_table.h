@@ -17,5 +17,6 @@ void addGame(eng::EngineConfig& config);
 // One builder per scene, each in its own folder.
 void buildPlaceholderMenu(eng::Scene& scene);
 void buildEngineShowcase(eng::Scene& scene);
+void buildRagdollLab(eng::Scene& scene);
 
 }  // namespace scenes

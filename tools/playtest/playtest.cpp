@@ -173,8 +173,8 @@ glm::vec3 requireVector(const json& c, const char* member) {
 
 json number(float value) {
   if (!std::isfinite(value)) return nullptr;
-  // The shortest text that reads back as this float, read as a double.
-  return std::stod(fmt::format("{}", value));
+  // The shortest text that reads back as this float, read as a double; + 0 drops a negative zero.
+  return std::stod(fmt::format("{}", value + 0.0f));
 }
 
 json vector(glm::vec3 v) { return json::array({number(v.x), number(v.y), number(v.z)}); }

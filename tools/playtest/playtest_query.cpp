@@ -44,12 +44,6 @@ void visitAll(eng::Scene& scene, const std::function<void(eng::Object&)>& f) {
   for (const auto& root : scene.roots()) visitObjects(*root, f);
 }
 
-/// The first text of a label on the object or below it.
-std::string labelText(const eng::Object& object) {
-  if (const auto* label = object.getInChildren<eng::Label>(true)) return label->text();
-  return {};
-}
-
 json pixel(glm::vec2 p) {
   return json::array({number(std::round(p.x * 10) / 10), number(std::round(p.y * 10) / 10)});
 }
@@ -207,13 +201,16 @@ json Playtest::Impl::buttons(const json&) {
   json list = json::array();
   for (const eng::Touchable& t : engine->ui().touchables(scene())) {
     const eng::Object& o = t.widget->object();
-    list.push_back({{"path", o.path()},
-                    {"name", o.name()},
-                    {"label", labelText(o)},
-                    {"calls", bindingNames(*t.widget)},
-                    {"argument", bindingArgument(*t.widget)},
-                    {"x", number(t.pixel.x)},
-                    {"y", number(t.pixel.y)}});
+    json entry{{"path", o.path()},
+               {"name", o.name()},
+               {"label", t.label},
+               {"calls", bindingNames(*t.widget)},
+               {"argument", bindingArgument(*t.widget)},
+               {"x", number(t.pixel.x)},
+               {"y", number(t.pixel.y)}};
+    // A row of an open pop-up list: the list is the widget, the row its item.
+    if (t.item >= 0) entry["item"] = t.item;
+    list.push_back(std::move(entry));
   }
   return {{"buttons", list}};
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -41,6 +42,8 @@ bool hits(const eng::Widget* hit, const eng::Widget& target) {
 
 struct PressTarget {
   std::optional<std::string> calls, name, argument;
+  std::optional<int> item;  // a row of an open pop-up list
+  bool matches(const eng::Touchable& t) const { return matches(*t.widget) && (!item || t.item == *item); }
   bool matches(const eng::Widget& w) const {
     if (name && !pathMatches(w.object(), *name)) return false;
     if (calls) {
@@ -54,6 +57,7 @@ struct PressTarget {
     if (calls) out += fmt::format("calls \"{}\"", *calls);
     if (name) out += fmt::format("{}name \"{}\"", out.empty() ? "" : ", ", *name);
     if (argument) out += fmt::format(", argument \"{}\"", *argument);
+    if (item) out += fmt::format(", item {}", *item);
     return out;
   }
 };
@@ -81,6 +85,11 @@ json Playtest::Impl::touch(const json& c) {
 
 json Playtest::Impl::press(const json& c) {
   PressTarget target{optionalString(c, "calls"), optionalString(c, "name"), optionalString(c, "argument")};
+  if (c.contains("item")) {
+    const double item = requireNumber(c, "item");
+    if (item < 0 || item != std::floor(item)) throw CommandError("\"item\" is a row number from 0");
+    target.item = int(item);
+  }
   const std::optional<std::string> phase = optionalString(c, "phase");
   if (phase && *phase != "down" && *phase != "up") throw CommandError("\"phase\" of a press is down or up");
   if (phase == "up") {
@@ -94,7 +103,7 @@ json Playtest::Impl::press(const json& c) {
   eng::Ui& ui = engine->ui();
   auto reachable = [&]() -> std::optional<eng::Touchable> {
     for (const eng::Touchable& t : ui.touchables(scene()))
-      if (target.matches(*t.widget)) return t;
+      if (target.matches(t)) return t;
     return std::nullopt;
   };
   std::optional<eng::Touchable> hit = reachable();

@@ -1,5 +1,9 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/audio_impl.h"
@@ -44,19 +48,49 @@ void Audio::setSong(std::string name, Song song) {
   impl_->songs.insert_or_assign(std::move(name), std::move(song));
 }
 
-ClipPtr Audio::clip(const std::string& name) {
-  if (auto found = impl_->clips.find(name); found != impl_->clips.end()) return found->second;
+ClipPtr Audio::Impl::make(const std::string& name) const {
   auto clip = std::make_shared<Clip>();
   clip->name = name;
-  if (auto song = impl_->songs.find(name); song != impl_->songs.end()) {
+  if (auto song = songs.find(name); song != songs.end()) {
     clip->samples = synthesise(song->second, clip->sampleRate);
-  } else if (auto recipe = impl_->recipes.find(name); recipe != impl_->recipes.end()) {
+  } else if (auto recipe = recipes.find(name); recipe != recipes.end()) {
     clip->samples = synthesise(recipe->second, clip->sampleRate);
   } else {
+    return nullptr;
+  }
+  return clip;
+}
+
+ClipPtr Audio::clip(const std::string& name) {
+  if (auto found = impl_->clips.find(name); found != impl_->clips.end()) return found->second;
+  ClipPtr made = impl_->make(name);
+  if (!made) {
     if (impl_->warnedMissing.insert(name).second) spdlog::warn("Sound: no clip named '{}'", name);
     return nullptr;
   }
-  return impl_->clips[name] = std::move(clip);
+  return impl_->clips[name] = std::move(made);
+}
+
+void Audio::prepare() {
+  // Songs first: they take longest, so the threads finish together.
+  std::vector<std::string> names;
+  for (const auto& [name, song] : impl_->songs)
+    if (!impl_->clips.contains(name)) names.push_back(name);
+  for (const auto& [name, recipe] : impl_->recipes)
+    if (!impl_->clips.contains(name) && !impl_->songs.contains(name)) names.push_back(name);
+
+  std::vector<ClipPtr> made(names.size());
+  std::atomic<std::size_t> next{0};
+  const Impl& tables = *impl_;
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < names.size();) made[i] = tables.make(names[i]);
+  };
+  {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, Impl::kPrepareThreads);
+    std::vector<std::jthread> workers;
+    for (unsigned k = 0; k < count; ++k) workers.emplace_back(work);
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) impl_->clips[names[i]] = std::move(made[i]);
 }
 
 void Audio::playOneShot(const ClipPtr& clip, float volume, float pitch) {

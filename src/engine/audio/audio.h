@@ -38,6 +38,8 @@ class Audio {
   void setSong(std::string name, Song song);
   /// The clip of a name, or nullptr (and one warning) when no recipe has it.
   ClipPtr clip(const std::string& name);
+  /// Makes every clip of the tables now, on a few threads, so that none is made during play.
+  void prepare();
   /// A one-shot: up to ten at once, volume scale up to 5 (the limiter keeps the mix clean).
   void playOneShot(const ClipPtr& clip, float volume = 1, float pitch = 1);
   float masterVolume = 1;

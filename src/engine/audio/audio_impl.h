@@ -17,6 +17,8 @@ struct Audio::Impl {
   static constexpr std::size_t kMaxPlayed = 256;
   /// The listener's gain at master volume 1: room for a few loud sounds before the limiter acts.
   static constexpr float kHeadroom = 0.7f;
+  /// Threads that prepare() renders on, at most.
+  static constexpr unsigned kPrepareThreads = 4;
 
   AudioBackend backend = AudioBackend::Silent;  // the one in use, after any fallback
   std::shared_ptr<detail::Mixer> mixer;
@@ -27,6 +29,9 @@ struct Audio::Impl {
   std::deque<std::string> played;
   float appliedMaster = -1;
 
+  /// Renders the clip of a name from the tables, or nullptr. Reads the tables only, so several
+  /// threads may make clips at once.
+  ClipPtr make(const std::string& name) const;
   void recordPlayed(const std::string& name);
   /// Pushes the master volume to the mixer when it changed.
   void applyMaster(float masterVolume);

@@ -32,6 +32,7 @@ std::vector<float> synthesise(const Song& song, int sampleRate) {
 
   const double stepSeconds = 60.0 / (double(song.bpm) * song.stepsPerBeat);
   const auto loopSamples = std::size_t(std::lround(double(steps) * stepSeconds * sampleRate));
+  if (loopSamples == 0) return {};
   std::vector<float> mix(loopSamples, 0.0f);
 
   for (std::size_t t = 0; t < song.tracks.size(); ++t) {

@@ -1,6 +1,7 @@
 #pragma once
 // Collision shapes. A collider on an object without a body joins the nearest ancestor's body, or is
 // static. Colliders follow a changing scale and switch on, off, solid and trigger while running.
+// Switched off (or its object deactivated), a collider's touches end without an exit.
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,10 @@ class Collider : public Component {
   Collider(const Collider& other);
   ~Collider() override;
 
+  /// A trigger meets but does not push; its events need a body on one side.
   bool isTrigger() const { return trigger_; }
   void setTrigger(bool on);
+  /// A pair's friction is the product of both colliders', its bounce the larger of the two.
   float friction() const { return friction_; }
   void setFriction(float f);
   float bounce() const { return bounce_; }
@@ -72,7 +75,8 @@ class SphereCollider : public Cloneable<SphereCollider, Collider> {
 /// A capsule along an axis of the object (0 x, 1 y, 2 z); `length` is the cylinder part.
 class CapsuleCollider : public Cloneable<CapsuleCollider, Collider> {
  public:
-  CapsuleCollider(float radius = 0.5f, float length = 1, int axis = 1) : radius_(radius), length_(length), axis_(axis) {}
+  CapsuleCollider(float radius = 0.5f, float length = 1, int axis = 1)
+      : radius_(radius), length_(length), axis_(axis) {}
   float radius() const { return radius_; }
   float length() const { return length_; }
   int axis() const { return axis_; }
@@ -84,7 +88,8 @@ class CapsuleCollider : public Cloneable<CapsuleCollider, Collider> {
 
 class CylinderCollider : public Cloneable<CylinderCollider, Collider> {
  public:
-  CylinderCollider(float radius = 0.5f, float height = 1, int axis = 1) : radius_(radius), height_(height), axis_(axis) {}
+  CylinderCollider(float radius = 0.5f, float height = 1, int axis = 1)
+      : radius_(radius), height_(height), axis_(axis) {}
   float radius() const { return radius_; }
   float height() const { return height_; }
   int axis() const { return axis_; }
@@ -104,7 +109,7 @@ class HullCollider : public Cloneable<HullCollider, Collider> {
   std::vector<glm::vec3> points_;
 };
 
-/// A static triangle mesh.
+/// A static triangle mesh. On a body (which must be convex) it collides as its vertices' hull.
 class MeshCollider : public Cloneable<MeshCollider, Collider> {
  public:
   explicit MeshCollider(std::shared_ptr<const Mesh> mesh = {}) : mesh_(std::move(mesh)) {}
@@ -117,12 +122,12 @@ class MeshCollider : public Cloneable<MeshCollider, Collider> {
 /// What a contact event tells: the other collider's object, its body and the first contact point.
 /// A handler reads the velocity after the bounce, and what it writes sticks.
 struct Collision {
-  Collider* collider = nullptr;    // the other collider
-  Object* object = nullptr;        // the other collider's object (name, tag, layer)
-  RigidBody* body = nullptr;       // the other body, null for a static collider
-  Collider* ownCollider = nullptr; // which of our colliders was touched
+  Collider* collider = nullptr;     // the other collider
+  Object* object = nullptr;         // the other collider's object (name, tag, layer)
+  RigidBody* body = nullptr;        // the other body, null for a static collider
+  Collider* ownCollider = nullptr;  // which of our colliders was touched
   glm::vec3 point{0};
-  glm::vec3 normal{0};             // pointing from the other toward us
+  glm::vec3 normal{0};  // pointing from the other toward us
   glm::vec3 relativeVelocity{0};
   float impulse = 0;
 };

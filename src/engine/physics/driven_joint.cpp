@@ -32,7 +32,8 @@ float DrivenJoint::gap() const { return impl_->constraint ? impl_->driven()->gap
 
 RigidBody* DrivenJoint::Impl::ownBody() const { return owner.object().get<RigidBody>(); }
 
-std::unique_ptr<btTypedConstraint> DrivenJoint::Impl::create(RigidBody::Impl& own, RigidBody::Impl* connected) {
+std::unique_ptr<btTypedConstraint> DrivenJoint::Impl::create(RigidBody::Impl& own,
+                                                             RigidBody::Impl* connected) {
   const Object& child = own.owner.object();
   physics::DrivenConstraint::Frames frames;
   frames.childFrame = glm::normalize(owner.axes);
@@ -50,7 +51,8 @@ std::unique_ptr<btTypedConstraint> DrivenJoint::Impl::create(RigidBody::Impl& ow
   frames.parentFrame = connected ? parentFrame : glm::quat(1, 0, 0, 0);
   frames.childAnchor = physics::offsetFromCentre(child, owner.anchor, own);
   if (!connected) return std::make_unique<physics::DrivenConstraint>(*own.body, frames);
-  frames.parentAnchor = physics::offsetFromCentre(connected->owner.object(), owner.connectedAnchor, *connected);
+  frames.parentAnchor =
+      physics::offsetFromCentre(connected->owner.object(), owner.connectedAnchor, *connected);
   return std::make_unique<physics::DrivenConstraint>(*own.body, *connected->body, frames);
 }
 

@@ -23,7 +23,8 @@ void FixedJoint::onDestroy() { physics::unregisterJoint(*impl_); }
 
 RigidBody* FixedJoint::Impl::ownBody() const { return owner.object().get<RigidBody>(); }
 
-std::unique_ptr<btTypedConstraint> FixedJoint::Impl::create(RigidBody::Impl& own, RigidBody::Impl* connected) {
+std::unique_ptr<btTypedConstraint> FixedJoint::Impl::create(RigidBody::Impl& own,
+                                                            RigidBody::Impl* connected) {
   // Holds the pair where they are now: A's frame at its centre of mass, B's frame at the same place.
   btRigidBody& other = connected ? *connected->body : btTypedConstraint::getFixedBody();
   const btTransform inA = btTransform::getIdentity();

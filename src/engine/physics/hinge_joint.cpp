@@ -34,16 +34,19 @@ float HingeJoint::angle() const {
 
 RigidBody* HingeJoint::Impl::ownBody() const { return owner.object().get<RigidBody>(); }
 
-std::unique_ptr<btTypedConstraint> HingeJoint::Impl::create(RigidBody::Impl& own, RigidBody::Impl* connected) {
+std::unique_ptr<btTypedConstraint> HingeJoint::Impl::create(RigidBody::Impl& own,
+                                                            RigidBody::Impl* connected) {
   const Object& object = own.owner.object();
   const glm::vec3 axisLocal = glm::normalize(owner.axis);
   const btVector3 pivotA = toBt(physics::offsetFromCentre(object, owner.anchor, own));
   if (!connected) return std::make_unique<btHingeConstraint>(*own.body, pivotA, toBt(axisLocal));
   // The connected body's pivot and axis are where this body's are now.
-  const btTransform toB = connected->body->getCenterOfMassTransform().inverse() * own.body->getCenterOfMassTransform();
+  const btTransform toB =
+      connected->body->getCenterOfMassTransform().inverse() * own.body->getCenterOfMassTransform();
   const btVector3 pivotB = toB * pivotA;
   const btVector3 axisB = toB.getBasis() * toBt(axisLocal);
-  return std::make_unique<btHingeConstraint>(*own.body, *connected->body, pivotA, pivotB, toBt(axisLocal), axisB);
+  return std::make_unique<btHingeConstraint>(*own.body, *connected->body, pivotA, pivotB, toBt(axisLocal),
+                                             axisB);
 }
 
 bool HingeJoint::Impl::beforeStep() {
@@ -52,7 +55,8 @@ bool HingeJoint::Impl::beforeStep() {
     hinge.setLimit(1, -1);  // a lower bound above the upper one frees the hinge
   else
     hinge.setLimit(glm::radians(owner.limit.lower), glm::radians(owner.limit.upper));
-  hinge.enableAngularMotor(owner.motor, glm::radians(owner.motorSpeed), owner.motorMaxForce * world->stepTime);
+  hinge.enableAngularMotor(owner.motor, glm::radians(owner.motorSpeed),
+                           owner.motorMaxForce * world->stepTime);
   return true;
 }
 

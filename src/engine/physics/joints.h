@@ -10,8 +10,6 @@
 
 namespace eng {
 
-class RigidBody;
-
 /// A limit range in degrees on one axis of the relative rotation vector; lower == upper == 0 locks it.
 struct AngleLimit {
   float lower = -180;
@@ -21,7 +19,8 @@ struct AngleLimit {
 
 /// The ragdoll joint: an implicit angular spring drive toward a target rotation, soft limits per
 /// axis and a stiff anchor. The child frame is driven to parent frame x inverse(normalised target).
-/// With no connected body it ties the body to the world axes: drive only, translation free.
+/// The frames are taken to coincide in the pose of the first build (the build pose). With no
+/// connected body it ties the body to the world axes: drive only, translation free.
 class DrivenJoint : public Cloneable<DrivenJoint> {
  public:
   DrivenJoint();
@@ -30,14 +29,16 @@ class DrivenJoint : public Cloneable<DrivenJoint> {
 
   Ref<RigidBody> connectedBody;  // the parent body; empty ties to the world
   glm::vec3 anchor{0};           // in this body's local frame
-  glm::vec3 connectedAnchor{0};  // in the parent's local frame (computed at creation when left 0 and autoAnchor)
+  glm::vec3 connectedAnchor{
+      0};  // in the parent's local frame (computed at creation when left 0 and autoAnchor)
   bool autoAnchor = true;
   /// The joint frame's axes in this body's local frame (rows: X, Y, Z). Identity by default.
   glm::quat axes{1, 0, 0, 0};
+  /// Per axis of the joint frame, in the target's sign.
   std::array<AngleLimit, 3> limits{};
   bool drive = true;
-  float spring = 500;            // static stiffness
-  float maxError = 0;            // cap on |e| in radians; 0 for none (the root uses 0.7)
+  float spring = 500;  // static stiffness
+  float maxError = 0;  // cap on |e| in radians; 0 for none (the root uses 0.7)
   /// The wanted rotation of the child relative to the parent (normalised before use).
   glm::quat targetRotation{1, 0, 0, 0};
   bool collideConnected = false;
@@ -56,8 +57,9 @@ class DrivenJoint : public Cloneable<DrivenJoint> {
   std::unique_ptr<Impl> impl_;
 };
 
-/// Holds two bodies at their relative pose at creation; breaks (and is gone before the next solve)
-/// when its break force is exceeded, or at once when the break force is 0.
+/// Holds two bodies (or a body and the world) at their relative pose when it is built, at the first
+/// step after it is added; breaks (and is gone before the next solve) when its break force is
+/// exceeded, or at once when the break force is 0.
 class FixedJoint : public Cloneable<FixedJoint> {
  public:
   FixedJoint();
@@ -92,7 +94,7 @@ class HingeJoint : public Cloneable<HingeJoint> {
   glm::vec3 axis{1, 0, 0};
   AngleLimit limit;
   bool motor = false;
-  float motorSpeed = 0;      // degrees per second
+  float motorSpeed = 0;  // degrees per second
   float motorMaxForce = 0;
 
   void remapRefs(const CloneMap& map) override { map.remap(connectedBody); }

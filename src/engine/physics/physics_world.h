@@ -1,5 +1,7 @@
 #pragma once
 // The 3D physics world of a scene: fixed steps, a layer matrix, rays, contacts and triggers.
+// Bodies, colliders and joints join it while enabled (through Scene::services().physics) and are
+// built in Bullet at the next step or query, so they may be set up in any order.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,9 +31,9 @@ struct RayHit {
 };
 
 struct PhysicsSettings {
-  float gravity = 25;       // units/s^2, downward
+  float gravity = 25;  // units/s^2, downward
   int solverIterations = 30;
-  float step = 0.02f;       // game seconds
+  float step = 0.02f;  // game seconds
 };
 
 class PhysicsWorld {
@@ -45,27 +47,32 @@ class PhysicsWorld {
   void setGravity(glm::vec3 g);
   glm::vec3 gravity() const;
 
-  /// Whether colliders on layers a and b meet. All pairs meet by default.
+  /// Whether colliders on layers a and b meet. All pairs meet by default. For contacts, the colliders
+  /// of a body take its object's layer; triggers, rays and overlaps see each collider's own.
   void setLayersCollide(int a, int b, bool collide);
   bool layersCollide(int a, int b) const;
   /// Bodies of one group (a ragdoll's parts) never meet one another, nor one another's triggers.
-  /// Group 0, the default, is no group.
+  /// Group 0, the default, is no group. A copied body keeps its group: give the copy its own.
   void setCollisionGroup(RigidBody& body, int group);
   int collisionGroup(const RigidBody& body) const;
 
   /// The nearest hit along a ray (triggers skipped unless asked), or none.
   std::optional<RayHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                 LayerMask mask = kAllLayers, bool hitTriggers = false) const;
-  /// Every collider (solid or trigger) overlapping a sphere.
+  /// Every collider (solid or trigger) overlapping a sphere, each once.
   std::vector<Collider*> overlapSphere(glm::vec3 centre, float radius, LayerMask mask = kAllLayers) const;
 
-  /// Moves every body one fixed step: pushes moved objects into the bodies first, writes poses back
-  /// after, then dispatches contact and trigger events to components (never from inside the solver).
+  /// Moves every body one fixed step: pushes moved objects into the bodies first (a teleport, or for
+  /// a kinematic body a move that pushes what it meets), applies the one-step forces, steps, writes
+  /// poses back, then dispatches contact and trigger events to the active, enabled components of
+  /// each collider's object and of its body's object: never from inside the solver.
   void step(Scene& scene);
-  /// Drops every body and joint (a scene load).
+  /// Drops every body, collider and joint, but those below persistent roots, and every touch (a
+  /// scene load).
   void clear();
 
-  /// Bodies whose pose or velocity is not finite since the last call (and they are reset to rest).
+  /// The paths of the objects whose body went non-finite since the last call; each was put back at
+  /// rest where its object last was.
   std::vector<std::string> takeNonFiniteReports();
 
   // Diagnostics for tests and benches.

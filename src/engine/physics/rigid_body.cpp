@@ -69,14 +69,18 @@ void RigidBody::setFreeze(unsigned axes) {
   impl_->propsDirty = true;
 }
 
-void RigidBody::setMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = std::max(0.0f, radiansPerSecond); }
+void RigidBody::setMaxAngularVelocity(float radiansPerSecond) {
+  maxAngularVelocity_ = std::max(0.0f, radiansPerSecond);
+}
 
 void RigidBody::setCentreOfMass(glm::vec3 local) {
   impl_->centreOfMassOverride = local;
   impl_->shapeDirty = true;
 }
 
-glm::vec3 RigidBody::centreOfMass() const { return impl_->centreOfMassOverride.value_or(impl_->centreOfMass); }
+glm::vec3 RigidBody::centreOfMass() const {
+  return impl_->centreOfMassOverride.value_or(impl_->centreOfMass);
+}
 
 void RigidBody::setInertiaScale(float scale, float minimum) {
   impl_->inertiaScale = scale;
@@ -129,20 +133,36 @@ glm::quat RigidBody::rotation() const { return impl_->moveRotation.value_or(obje
 
 void RigidBody::addForce(glm::vec3 f, ForceMode mode) {
   switch (mode) {
-    case ForceMode::Force: impl_->force += f; break;
-    case ForceMode::Acceleration: impl_->force += f * mass_; break;
-    case ForceMode::Impulse: impl_->velocityChange += f / mass_; break;
-    case ForceMode::VelocityChange: impl_->velocityChange += f; break;
+    case ForceMode::Force:
+      impl_->force += f;
+      break;
+    case ForceMode::Acceleration:
+      impl_->force += f * mass_;
+      break;
+    case ForceMode::Impulse:
+      impl_->velocityChange += f / mass_;
+      break;
+    case ForceMode::VelocityChange:
+      impl_->velocityChange += f;
+      break;
   }
 }
 
 void RigidBody::addTorque(glm::vec3 t, ForceMode mode) {
   // Impulsive torques go through the inverse inertia at the step, when the inertia is known.
   switch (mode) {
-    case ForceMode::Force: impl_->torque += t; break;
-    case ForceMode::Acceleration: impl_->angularAcceleration += t; break;
-    case ForceMode::Impulse: impl_->torqueImpulse += t; break;
-    case ForceMode::VelocityChange: impl_->angularVelocityChange += t; break;
+    case ForceMode::Force:
+      impl_->torque += t;
+      break;
+    case ForceMode::Acceleration:
+      impl_->angularAcceleration += t;
+      break;
+    case ForceMode::Impulse:
+      impl_->torqueImpulse += t;
+      break;
+    case ForceMode::VelocityChange:
+      impl_->angularVelocityChange += t;
+      break;
   }
 }
 

@@ -63,7 +63,8 @@ void addDeliveries(std::vector<Delivery>& out, const Collider& own, const Collid
   const RigidBody* body = own.impl()->body ? &own.impl()->body->owner : nullptr;
   const std::weak_ptr<Component> otherRef = std::const_pointer_cast<Component>(other.shared_from_this());
   const auto add = [&](const Object& to) {
-    for (const auto& component : to.components()) out.push_back({component, phase, trigger, collision, otherRef});
+    for (const auto& component : to.components())
+      out.push_back({component, phase, trigger, collision, otherRef});
   };
   add(object);
   if (body && &body->object() != &object) add(body->object());
@@ -76,16 +77,28 @@ void deliver(const Delivery& d) {
     const auto other = std::static_pointer_cast<Collider>(d.other.lock());
     if (!other) return;
     switch (d.phase) {
-      case Phase::Enter: target->onTriggerEnter(*other); break;
-      case Phase::Stay: target->onTriggerStay(*other); break;
-      case Phase::Exit: target->onTriggerExit(*other); break;
+      case Phase::Enter:
+        target->onTriggerEnter(*other);
+        break;
+      case Phase::Stay:
+        target->onTriggerStay(*other);
+        break;
+      case Phase::Exit:
+        target->onTriggerExit(*other);
+        break;
     }
     return;
   }
   switch (d.phase) {
-    case Phase::Enter: target->onCollisionEnter(d.collision); break;
-    case Phase::Stay: target->onCollisionStay(d.collision); break;
-    case Phase::Exit: target->onCollisionExit(d.collision); break;
+    case Phase::Enter:
+      target->onCollisionEnter(d.collision);
+      break;
+    case Phase::Stay:
+      target->onCollisionStay(d.collision);
+      break;
+    case Phase::Exit:
+      target->onCollisionExit(d.collision);
+      break;
   }
 }
 
@@ -124,9 +137,15 @@ void PhysicsWorld::Impl::gatherEvents() {
     addDeliveries(deliveries, *state.first, *state.second, phase, state.trigger, state.ofFirst);
     addDeliveries(deliveries, *state.second, *state.first, phase, state.trigger, state.ofSecond);
   };
-  for (const auto& [key, state] : touching) both(state, pairs.contains(key) ? Phase::Stay : Phase::Enter);
+  for (const auto& [key, state] : touching) {
+    const auto before = pairs.find(key);
+    both(state,
+         before != pairs.end() && before->second.trigger == state.trigger ? Phase::Stay : Phase::Enter);
+  }
   for (auto& [key, state] : pairs) {
-    if (touching.contains(key)) continue;
+    // Gone, or turned between solid and trigger: the old kind of touch ends.
+    if (const auto now = touching.find(key); now != touching.end() && now->second.trigger == state.trigger)
+      continue;
     // A layer change or a kinematic switch ends what it ends without an exit.
     if (quiet(state.first->impl()) || quiet(state.second->impl())) continue;
     // The bodies as they are now: one may have left since the last touch.
@@ -144,7 +163,9 @@ void PhysicsWorld::Impl::gatherEvents() {
 }
 
 void PhysicsWorld::Impl::forgetPairs(std::uint64_t colliderId) {
-  std::erase_if(pairs, [&](const auto& entry) { return entry.first.low == colliderId || entry.first.high == colliderId; });
+  std::erase_if(pairs, [&](const auto& entry) {
+    return entry.first.low == colliderId || entry.first.high == colliderId;
+  });
 }
 
 }  // namespace eng

@@ -9,15 +9,19 @@ Collider::Impl* colliderOf(const btCollisionObject& object, int childIndex) {
   if (!tag) return nullptr;
   if (tag->collider) return tag->collider;
   const auto& children = tag->body->children;
+  if (!tag->body->usesCompound) return children.empty() ? nullptr : children.front();
   if (childIndex < 0 || childIndex >= static_cast<int>(children.size())) return nullptr;
   return children[childIndex];
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
     return false;
-  const auto* tagA = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-  const auto* tagB = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+  const auto* tagA =
+      static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
+  const auto* tagB =
+      static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
   if (!tagA || !tagB) return true;
   const RigidBody::Impl* bodyA = tagA->body;
   const RigidBody::Impl* bodyB = tagB->body;

@@ -30,7 +30,8 @@ struct NearestRay : btCollisionWorld::ClosestRayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider::Impl* hit = physics::colliderOf(*result.m_collisionObject, child);
-    if (!hit || !inMask(*hit, mask) || result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    if (!hit || !inMask(*hit, mask) || result.m_hitFraction >= m_closestHitFraction)
+      return m_closestHitFraction;
     collider = hit;
     return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
   }
@@ -62,8 +63,8 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
-                                            bool hitTriggers) const {
+std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                            LayerMask mask, bool hitTriggers) const {
   const float length = glm::length(direction);
   if (length <= 0 || maxDistance <= 0) return std::nullopt;
   impl_->sync();

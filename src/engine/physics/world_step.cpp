@@ -13,7 +13,9 @@ using physics::toGlm;
 
 namespace {
 
-bool finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+bool finite(const btVector3& v) {
+  return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
 
 bool finite(const btRigidBody& body) {
   const btQuaternion q = body.getWorldTransform().getRotation();

@@ -39,7 +39,8 @@ btTransform placeInBody(const Collider::Impl& collider, const RigidBody::Impl& b
 
 /// The inertia of a shape of mass `mass` placed at `place`, about the body's axes through `centre`
 /// (the diagonal only: Bullet keeps a diagonal inertia).
-glm::vec3 placedInertia(const btCollisionShape& shape, float mass, const btTransform& place, glm::vec3 centre) {
+glm::vec3 placedInertia(const btCollisionShape& shape, float mass, const btTransform& place,
+                        glm::vec3 centre) {
   btVector3 own;
   shape.calculateLocalInertia(mass, own);
   const btMatrix3x3& r = place.getBasis();
@@ -53,7 +54,8 @@ glm::vec3 placedInertia(const btCollisionShape& shape, float mass, const btTrans
 }
 
 bool sameTransform(const btTransform& a, const btTransform& b) {
-  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f && a.getRotation().angleShortestPath(b.getRotation()) < 1e-6f;
+  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
+         a.getRotation().angleShortestPath(b.getRotation()) < 1e-6f;
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ void PhysicsWorld::Impl::rebuildStructure() {
   std::unordered_map<const Object*, RigidBody::Impl*> byObject;
   for (RigidBody::Impl* body : bodies) byObject.emplace(&body->owner.object(), body);
 
-  std::unordered_map<RigidBody::Impl*, std::pair<std::vector<Collider::Impl*>, std::vector<Collider::Impl*>>> members;
+  std::unordered_map<RigidBody::Impl*, std::pair<std::vector<Collider::Impl*>, std::vector<Collider::Impl*>>>
+      members;
   for (Collider::Impl* collider : colliders) {
     RigidBody::Impl* owner = nullptr;
     for (const Object* o = &collider->owner.object(); o && !owner; o = o->parent())
@@ -172,17 +175,20 @@ void PhysicsWorld::Impl::buildBody(RigidBody::Impl& body) {
     inertia += placedInertia(*collider->shape.shape, share, collider->offset, glm::vec3(0));
   }
   body.unitInertia = body.children.empty() ? glm::vec3(0.1f) : inertia;
+  body.usesCompound =
+      body.children.size() != 1 || !sameTransform(body.children.front()->offset, btTransform::getIdentity());
+  btCollisionShape* shape = body.usesCompound ? compound.get() : body.children.front()->shape.shape.get();
 
   const btTransform pose = body.bodyTransform(object.position(), object.rotation());
   if (!body.body) {
-    btRigidBody::btRigidBodyConstructionInfo info(body.owner.mass(), nullptr, compound.get());
+    btRigidBody::btRigidBodyConstructionInfo info(body.owner.mass(), nullptr, shape);
     body.body = std::make_unique<btRigidBody>(info);
     body.body->setUserPointer(&body.tag);
     body.body->setLinearVelocity(toBt(body.velocity));
     body.body->setAngularVelocity(toBt(body.angularVelocity));
     body.builtKinematic = body.owner.isKinematic();
   } else {
-    body.body->setCollisionShape(compound.get());
+    body.body->setCollisionShape(shape);
     if (previousCentre != body.centreOfMass) dropJointsOf(body);  // their anchors moved
   }
   body.compound = std::move(compound);
@@ -211,7 +217,8 @@ void PhysicsWorld::Impl::buildBody(RigidBody::Impl& body) {
       collider->object->setUserPointer(&collider->tag);
     }
     collider->object->setCollisionShape(collider->shape.shape.get());
-    collider->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    collider->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
     collider->object->setWorldTransform(pose * collider->offset);
     collider->layer = collider->owner.object().layer();
     collider->version = collider->owner.object().transformVersion();
@@ -236,9 +243,11 @@ void PhysicsWorld::Impl::applyBodyProperties(RigidBody::Impl& body) {
   int flags = rb.getCollisionFlags();
   if (kinematic) {
     rb.setMassProps(0, btVector3(0, 0, 0));
-    flags = (rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags = (rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+            btCollisionObject::CF_KINEMATIC_OBJECT;
   } else {
-    const glm::vec3 inertia = glm::max(body.unitInertia * settings.mass() * body.inertiaScale, glm::vec3(body.inertiaFloor));
+    const glm::vec3 inertia =
+        glm::max(body.unitInertia * settings.mass() * body.inertiaScale, glm::vec3(body.inertiaFloor));
     rb.setMassProps(settings.mass(), toBt(inertia));
     flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   }
@@ -260,7 +269,7 @@ void PhysicsWorld::Impl::applyBodyProperties(RigidBody::Impl& body) {
   if (body.continuous) {
     // The sweep's sphere must fit inside the body.
     btVector3 low, high;
-    body.compound->getAabb(btTransform::getIdentity(), low, high);
+    rb.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 half = (high - low) * 0.5f;
     const float inner = std::max(0.01f, std::min({half.x(), half.y(), half.z()}));
     rb.setCcdMotionThreshold(std::min(kContinuousThreshold, inner));
@@ -342,8 +351,11 @@ void PhysicsWorld::Impl::pushTransforms() {
       const btTransform place = placeInBody(*child, *body);
       if (sameTransform(place, child->offset)) continue;
       child->offset = place;
-      body->compound->updateChildTransform(i, place);
+      if (body->usesCompound) body->compound->updateChildTransform(i, place);
     }
+    if (!body->usesCompound && !body->children.empty() &&
+        !sameTransform(body->children.front()->offset, btTransform::getIdentity()))
+      buildBody(*body);  // its lone collider moved off the centre of mass: it needs the compound
     for (Collider::Impl* trigger : body->triggers) {
       if (!trigger) continue;
       const Object& own = trigger->owner.object();
@@ -366,7 +378,8 @@ void PhysicsWorld::Impl::pushTransforms() {
       collider->quiet = true;
       buildLoneCollider(*collider);
     } else if (object.transformVersion() != collider->version) {
-      collider->object->setWorldTransform(toBt(object.transformPoint(collider->owner.centre()), object.rotation()));
+      collider->object->setWorldTransform(
+          toBt(object.transformPoint(collider->owner.centre()), object.rotation()));
       collider->version = object.transformVersion();
     }
   }
@@ -382,8 +395,16 @@ void PhysicsWorld::Impl::buildJoints() {
     RigidBody::Impl* other = connected ? connected->impl() : nullptr;
     joint->constraint = joint->create(*own->impl(), other);
     if (!joint->constraint) continue;
-    // Bullet keeps a linked pair apart by the constraint's record on both bodies.
-    world.addConstraint(joint->constraint.get(), other && !joint->collideConnected());
+    // Bullet keeps a linked pair apart by the constraint's record on both bodies, but solves the
+    // contacts the pair already had until they are cleared.
+    const bool apart = other && !joint->collideConnected();
+    world.addConstraint(joint->constraint.get(), apart);
+    if (apart && own->impl()->inWorld && other->inWorld) {
+      btOverlappingPairCache& cache = *broadphase.getOverlappingPairCache();
+      if (btBroadphasePair* pair =
+              cache.findPair(own->impl()->body->getBroadphaseHandle(), other->body->getBroadphaseHandle()))
+        cache.cleanOverlappingPair(*pair, &dispatcher);
+    }
     joint->builtOwn = own->impl();
     joint->builtConnected = other;
   }

@@ -20,8 +20,9 @@ namespace {
 /// nlohmann's messages begin with "[json.exception.parse_error.101] "; the person needs the rest.
 std::string_view withoutTag(std::string_view message) {
   if (!message.empty() && message.front() == '[') {
-    if (const std::size_t end = message.find("] "); end != std::string_view::npos)
+    if (const std::size_t end = message.find("] "); end != std::string_view::npos) {
       message.remove_prefix(end + 2);
+    }
   }
   return message;
 }

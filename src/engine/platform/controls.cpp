@@ -24,7 +24,8 @@ glm::vec2 padStick(int rawX, int rawY) {
   if (length < kDeadZone) return glm::vec2(0);
   // Rescale past the dead zone so that a small push still gives a small, continuous value.
   const float scaled = std::min(1.0f, (length - kDeadZone) / (1 - kDeadZone));
-  return stick / length * scaled;
+  // + 0 turns a negative zero (a centred y, turned up) into a plain one.
+  return stick / length * scaled + glm::vec2(0);
 }
 
 std::optional<int> PadSlots::plug(std::int64_t pad) {

@@ -158,6 +158,8 @@ bool Http::Impl::start(std::unordered_map<CURL*, std::unique_ptr<Transfer>>& act
   const Request& r = transfer->request;
   curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals belong to the game, not to a worker thread
+  // A cancelled name lookup is left to finish on its own rather than waited for: no hang at exit.
+  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, r.timeoutMs);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, r.timeoutMs);
   // The web and nothing else: no file, no ftp, and no redirect that leads to either.

@@ -50,8 +50,9 @@ fs::path assetFolderFor(const fs::path& executable) {
   std::vector<fs::path> candidates;
   // Installed: <prefix>/bin/ormalune beside <prefix>/share/ormalune. First, so that the build
   // folders named below never shadow an installed game.
-  if (!executable.empty())
+  if (!executable.empty()) {
     candidates.push_back((executable.parent_path() / "../share/ormalune").lexically_normal());
+  }
 #ifdef ORMALUNE_SOURCE_DIR
   candidates.push_back(fs::path(ORMALUNE_SOURCE_DIR) / "assets");  // run from its build folder
 #endif

@@ -1,136 +1,30 @@
+#include "engine/platform/detail/store_file.h"
+
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <chrono>
-#include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <ctime>
-#include <limits>
 #include <system_error>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include "engine/platform/detail/store_file.h"
+#include "engine/platform/detail/store_sqlite.h"
+#include "engine/platform/detail/store_values.h"
 
 namespace eng::detail {
 namespace fs = std::filesystem;
 
 namespace {
 
-using Db = std::unique_ptr<sqlite3, decltype([](sqlite3* db) { sqlite3_close_v2(db); })>;
-
-struct StatementFinalizer {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 // The files that SQLite keeps beside a database: they belong to it and move with it.
 constexpr std::array<const char*, 3> kSideFiles{"-journal", "-wal", "-shm"};
 
 fs::path withSuffix(const fs::path& file, std::string_view suffix) {
   return fs::path(file.string() + std::string(suffix));
-}
-
-bool isDamage(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
-/// Why SQLite failed, as the end of a sentence a player can act on.
-std::string reason(sqlite3* db, int code) {
-  const int primary = code & 0xff;
-  const int error = db ? sqlite3_system_errno(db) : 0;
-  if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT) return "the disk is full";
-  if (error == EROFS) return "the disk is read-only";
-  if (primary == SQLITE_READONLY) return "the file or its folder is read-only";
-  if (error == EACCES || error == EPERM || primary == SQLITE_PERM) return "permission denied";
-  const char* what = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-  if (error != 0) return fmt::format("{} ({})", what, std::strerror(error));
-  return what;
-}
-
-enum class Verdict { Good, Damaged, Unusable };
-
-struct Checked {
-  Verdict verdict = Verdict::Good;
-  Db db;
-  std::string why;
-  bool hasTable = true;
-};
-
-Checked failure(Db db, int code) {
-  const Verdict verdict = isDamage(code) ? Verdict::Damaged : Verdict::Unusable;
-  std::string why = reason(db.get(), code);
-  return {verdict, nullptr, std::move(why), false};
-}
-
-int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
-/// Opens a database and checks it: a database, intact, with the table in its shape.
-Checked openChecked(const fs::path& file, bool forWriting) {
-  sqlite3* raw = nullptr;
-  const int flags = forWriting ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-  const int opened = sqlite3_open_v2(file.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-  Db db(raw);  // a failed open still returns a handle to close
-  if (opened != SQLITE_OK) return failure(std::move(db), opened);
-  sqlite3_extended_result_codes(db.get(), 1);
-
-  // A rollback journal with full syncs: a transaction is whole on disk or absent, even after a
-  // crash or a power cut. The file is locked against other copies of the game, so no busy wait.
-  if (forWriting) {
-    if (const int rc = exec(db.get(), "PRAGMA journal_mode=DELETE"); rc != SQLITE_OK)
-      return failure(std::move(db), rc);
-  }
-  if (const int rc = exec(db.get(), "PRAGMA synchronous=FULL"); rc != SQLITE_OK)
-    return failure(std::move(db), rc);
-
-  {
-    sqlite3_stmt* raw_statement = nullptr;
-    int rc = sqlite3_prepare_v2(db.get(), "PRAGMA integrity_check", -1, &raw_statement, nullptr);
-    Statement check(raw_statement);
-    if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return failure(std::move(db), rc);
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (!verdict || std::strcmp(verdict, "ok") != 0) {
-      std::string what = verdict ? verdict : "no answer";
-      std::replace(what.begin(), what.end(), '\n', ' ');
-      return {Verdict::Damaged, nullptr, "integrity check: " + what, false};
-    }
-  }
-
-  Checked result{Verdict::Good, nullptr, {}, true};
-  if (forWriting && !sqlite3_db_readonly(db.get(), "main")) {
-    if (const int rc = exec(db.get(), kCreateTable); rc != SQLITE_OK) return failure(std::move(db), rc);
-  }
-  sqlite3_stmt* raw_statement = nullptr;
-  const int rc = sqlite3_prepare_v2(db.get(), "SELECT key, value FROM settings", -1, &raw_statement, nullptr);
-  Statement shape(raw_statement);
-  if (rc != SQLITE_OK) {
-    // A new file on a read-only disk has no table yet, and that is no damage.
-    sqlite3_stmt* raw_count = nullptr;
-    Statement count;
-    if (sqlite3_prepare_v2(db.get(), "SELECT count(*) FROM sqlite_schema", -1, &raw_count, nullptr) ==
-        SQLITE_OK) {
-      count.reset(raw_count);
-    }
-    if (count && sqlite3_step(count.get()) == SQLITE_ROW && sqlite3_column_int(count.get(), 0) == 0) {
-      result.hasTable = false;
-    } else {
-      return {Verdict::Damaged, nullptr,
-              fmt::format("no settings table of the expected shape ({})", sqlite3_errmsg(db.get())), false};
-    }
-  }
-  shape.reset();
-  result.db = std::move(db);
-  return result;
 }
 
 std::string timeStamp() {
@@ -153,8 +47,10 @@ fs::path moveAside(const fs::path& file) {
   }
   std::error_code error;
   for (const char* side : kSideFiles) {
-    if (fs::exists(withSuffix(file, side)))
+    if (error) break;
+    if (fs::exists(withSuffix(file, side))) {
       fs::rename(withSuffix(file, side), withSuffix(aside, side), error);
+    }
   }
   if (!error) fs::rename(file, aside, error);
   if (error) {
@@ -207,80 +103,16 @@ bool prepareRestore(const fs::path& file) {
   return copyDatabase(copy.db.get(), restoringCopyOf(file));
 }
 
-/// Bytes of a float list in the file: four little-endian bytes per float, on any machine.
-std::string floatBytes(const std::vector<float>& values) {
-  std::string bytes(values.size() * 4, '\0');
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const auto bits = std::bit_cast<std::uint32_t>(values[i]);
-    for (int b = 0; b < 4; ++b) bytes[i * 4 + b] = static_cast<char>((bits >> (8 * b)) & 0xff);
-  }
-  return bytes;
-}
-
-std::vector<float> floatsFrom(const unsigned char* bytes, std::size_t size) {
-  std::vector<float> values(size / 4);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    std::uint32_t bits = 0;
-    for (int b = 0; b < 4; ++b) bits |= std::uint32_t{bytes[i * 4 + b]} << (8 * b);
-    values[i] = std::bit_cast<float>(bits);
-  }
-  return values;
-}
-
-/// The store value of a column, or monostate when it fits none of the store's types.
-Store::Value valueOf(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-      if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return {};
-      return static_cast<int>(value);
-    }
-    case SQLITE_FLOAT: {
-      const double value = sqlite3_column_double(statement, column);
-      if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) return {};
-      return static_cast<float>(value);
-    }
-    case SQLITE_TEXT: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-      return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-    }
-    case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
-      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
-      if (size % 4 != 0) return {};
-      return size == 0 ? std::vector<float>{} : floatsFrom(bytes, size);
-    }
-    default:
-      return {};
-  }
-}
-
-int bind(sqlite3_stmt* statement, int index, const Store::Value& value) {
-  if (const int* number = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *number);
-  if (const float* number = std::get_if<float>(&value)) return sqlite3_bind_double(statement, index, *number);
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  }
-  if (const auto* floats = std::get_if<std::vector<float>>(&value)) {
-    // A zero-length blob, not NULL: an empty list stays a list.
-    if (floats->empty()) return sqlite3_bind_zeroblob(statement, index, 0);
-    const std::string bytes = floatBytes(*floats);
-    return sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
-  }
-  return sqlite3_bind_null(statement, index);
-}
-
 }  // namespace
 
 fs::path goodCopyOf(const fs::path& file) { return withSuffix(file, ".good"); }
 
-void StoreFile::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-
 StoreFile::StoreFile(fs::path file) : file_(std::move(file)) {
   std::error_code error;
   // A restore cut short between moving the damaged file aside and putting the copy in its place.
-  if (!fs::exists(file_) && fs::exists(restoringCopyOf(file_)))
+  if (!fs::exists(file_) && fs::exists(restoringCopyOf(file_))) {
     fs::rename(restoringCopyOf(file_), file_, error);
+  }
 
   Checked opened = openChecked(file_, /*forWriting=*/true);
   if (opened.verdict == Verdict::Damaged) {
@@ -299,7 +131,7 @@ StoreFile::StoreFile(fs::path file) : file_(std::move(file)) {
   if (opened.verdict != Verdict::Good) {
     throw StoreError(fmt::format("cannot use the save {}: {}", file_.string(), opened.why));
   }
-  db_.reset(opened.db.release());
+  db_ = std::move(opened.db);
   schemaReady_ = opened.hasTable;
 }
 
@@ -308,14 +140,13 @@ StoreFile::~StoreFile() = default;
 std::vector<std::pair<std::string, Store::Value>> StoreFile::load() {
   std::vector<std::pair<std::string, Store::Value>> rows;
   if (!schemaReady_) return rows;
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM settings", -1, &raw, nullptr);
-  Statement select(raw);
+  int rc = SQLITE_OK;
+  Statement select = prepare(db_.get(), "SELECT key, value FROM settings", rc);
   int skipped = 0;
   while (rc == SQLITE_OK) {
     if (rc = sqlite3_step(select.get()); rc != SQLITE_ROW) break;
     rc = SQLITE_OK;
-    Store::Value value = valueOf(select.get(), 1);
+    Store::Value value = readValue(select.get(), 1);
     if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT ||
         std::holds_alternative<std::monostate>(value)) {
       ++skipped;
@@ -325,8 +156,9 @@ std::vector<std::pair<std::string, Store::Value>> StoreFile::load() {
     rows.emplace_back(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0))),
                       std::move(value));
   }
-  if (rc != SQLITE_DONE)
+  if (rc != SQLITE_DONE) {
     spdlog::warn("could not read all of the save {}: {}", file_.string(), reason(db_.get(), rc));
+  }
   if (skipped > 0) {
     spdlog::warn("the save {} has {} values of no known type or out of range; they read as absent",
                  file_.string(), skipped);
@@ -334,13 +166,16 @@ std::vector<std::pair<std::string, Store::Value>> StoreFile::load() {
   return rows;
 }
 
-bool StoreFile::reopenForWriting() {
-  if (::access(file_.c_str(), W_OK) != 0) return false;
+std::string StoreFile::reopenForWriting() {
+  if (::access(file_.c_str(), W_OK) != 0) {
+    return errno == EROFS ? "the disk is read-only" : "the file or its folder is read-only";
+  }
   Checked again = openChecked(file_, /*forWriting=*/true);
-  if (again.verdict != Verdict::Good || sqlite3_db_readonly(again.db.get(), "main") != 0) return false;
-  db_.reset(again.db.release());
+  if (again.verdict != Verdict::Good) return again.why;
+  if (sqlite3_db_readonly(again.db.get(), "main") != 0) return "the file or its folder is read-only";
+  db_ = std::move(again.db);
   schemaReady_ = again.hasTable;
-  return true;
+  return {};
 }
 
 std::string StoreFile::write(const StoreBatch& batch) {
@@ -348,8 +183,8 @@ std::string StoreFile::write(const StoreBatch& batch) {
     return fmt::format("Could not save to {}: {}.", file_.string(), why);
   };
   // Opened on a read-only disk: the disk may take writes by now.
-  if (sqlite3_db_readonly(db_.get(), "main") != 0 && !reopenForWriting()) {
-    return sentence(errno == EROFS ? "the disk is read-only" : "the file or its folder is read-only");
+  if (sqlite3_db_readonly(db_.get(), "main") != 0) {
+    if (std::string why = reopenForWriting(); !why.empty()) return sentence(why);
   }
   sqlite3* db = db_.get();
   auto failed = [&](int rc) {
@@ -365,20 +200,17 @@ std::string StoreFile::write(const StoreBatch& batch) {
   if (batch.clearAll) {
     if (const int rc = exec(db, "DELETE FROM settings"); rc != SQLITE_OK) return failed(rc);
   }
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", -1, &raw,
-                              nullptr);
-  Statement upsert(raw);
+  int rc = SQLITE_OK;
+  Statement upsert = prepare(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", rc);
   if (rc != SQLITE_OK) return failed(rc);
-  rc = sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key = ?1", -1, &raw, nullptr);
-  Statement remove(raw);
+  Statement remove = prepare(db, "DELETE FROM settings WHERE key = ?1", rc);
   if (rc != SQLITE_OK) return failed(rc);
 
   for (const auto& [key, value] : batch.changes) {
     sqlite3_stmt* statement = value ? upsert.get() : remove.get();
     sqlite3_reset(statement);
     rc = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (rc == SQLITE_OK && value) rc = bind(statement, 2, *value);
+    if (rc == SQLITE_OK && value) rc = bindValue(statement, 2, *value);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) return failed(rc);
   }

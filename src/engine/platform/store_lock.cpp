@@ -31,8 +31,9 @@ StoreLock::StoreLock(const std::filesystem::path& file) {
     const int error = errno;
     ::close(fd_);
     fd_ = -1;
-    if (error == EWOULDBLOCK)
+    if (error == EWOULDBLOCK) {
       throw StoreError(fmt::format("another copy of the game is using {}", file.string()));
+    }
     throw StoreError(fmt::format("cannot lock the save {}: {}", file.string(), std::strerror(error)));
   }
 }

@@ -59,6 +59,14 @@ Window::Window(const WindowOptions& options) : devKeys_(options.devKeys) {
     throw EngineError(fmt::format(
         "No display to open a window on ({}): start Ormalune from a desktop session, or set DISPLAY.",
         SDL_GetError()));
+  // With no display SDL falls back to drawing nowhere; that is only wanted when asked for by name
+  // (SDL_VIDEODRIVER=offscreen runs the real window code without an X server).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    throw EngineError(
+        "No display to open a window on: start Ormalune from a desktop session, or set DISPLAY.");
+  }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -190,6 +198,12 @@ void Window::handle(const SDL_Event& event, Input& input, PumpResult& result) {
           {TouchEvent::kMouseFinger, TouchPhase::Move, {float(event.motion.x), float(event.motion.y)}});
       break;
     case SDL_MOUSEWHEEL: {
+      // The wheel scrolls what lies under the pointer: tell where that is, even with no button held.
+      if (!mouseDown_) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        input.addTouch({TouchEvent::kMouseFinger, TouchPhase::Move, {float(x), float(y)}});
+      }
       float steps = event.wheel.preciseY;
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
       input.addWheel(steps);

@@ -112,10 +112,11 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * (0.5 + 0.5 * shade);
     colour = base * (ambient + sunColour.rgb * (0.85 * wrap * shade)) + sunColour.rgb * spec * 0.6 +
              rim * 0.25 * (skyFill.rgb * 0.6 + base * 0.6);
+    // A little more colour than the light alone gives: toys are bright and clean. Unlit colours
+    // stay exactly as given.
+    colour = max(mix(vec3(dot(colour, vec3(0.299, 0.587, 0.114))), colour, 1.12), 0.0);
   }
   colour += base * params.y;
-  // A little more colour than the light alone gives: toys are bright and clean.
-  colour = max(mix(vec3(dot(colour, vec3(0.299, 0.587, 0.114))), colour, 1.12), 0.0);
   colour = mix(colour, fogColour.rgb, fogAt(vWorld));
   fragColour = vec4(colour * alpha, alpha);
 }

@@ -77,7 +77,11 @@ void Renderer::Impl::setFrame(const render::View& view) {
   f.cameraPos = glm::vec4(view.position, view.shadows && shadow.active ? 1 : 0);
   f.cameraRight = glm::vec4(glm::normalize(glm::vec3(world[0])), 0);
   f.cameraUp = glm::vec4(glm::normalize(glm::vec3(world[1])), 0);
-  f.sunDir = glm::vec4(-glm::normalize(s.sunDirection), shadow.texelWorld * 1.5f);
+  const glm::vec3 towardsSun =
+      view.shoulderLight
+          ? glm::normalize(glm::vec3(world[0]) * 0.5f + glm::vec3(world[1]) - glm::vec3(world[2]))
+          : -glm::normalize(s.sunDirection);
+  f.sunDir = glm::vec4(towardsSun, shadow.texelWorld * 1.5f);
   f.sunColour = glm::vec4(s.sunColour * s.sunIntensity, 1);
   f.skyFill = glm::vec4(s.skyFill, 1);
   f.groundFill = glm::vec4(s.groundFill, 1);

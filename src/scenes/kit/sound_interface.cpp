@@ -100,19 +100,25 @@ Recipe levelBonus() {
   return r;
 }
 
-/// A dry clock tick.
+/// A dry clock tick: a knock high up with a little rattle.
 Recipe tick() {
   return {.layers =
               {
                   {.wave = Wave::Sine,
                    .startHz = 3200,
                    .endHz = 2600,
-                   .length = 0.018f,
-                   .envelope = struck(0.015f)},
+                   .length = 0.035f,
+                   .envelope = struck(0.03f)},
+                  {.wave = Wave::Triangle,
+                   .startHz = 1400,
+                   .endHz = 1300,
+                   .volume = 0.5f,
+                   .length = 0.03f,
+                   .envelope = struck(0.025f)},
                   {.wave = Wave::Noise,
                    .volume = 0.4f,
-                   .length = 0.006f,
-                   .envelope = struck(0.005f),
+                   .length = 0.008f,
+                   .envelope = struck(0.006f),
                    .highPassHz = 4000},
               },
           .volume = 0.6f};

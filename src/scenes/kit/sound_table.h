@@ -18,7 +18,8 @@ std::vector<std::pair<std::string, eng::Recipe>> soundRecipes();
 eng::Song menuTune();
 /// The matches' tune, played as "themeLoopSound": brisk.
 eng::Song matchTune();
-/// Hands the recipes and both tunes, under their clip names, to the engine's sound.
+/// Hands the recipes and both tunes, under their clip names, to the engine's sound, and with a
+/// device makes every clip at once.
 void installSounds(eng::Audio& audio);
 
 }  // namespace scenes::kit

@@ -1,91 +1,122 @@
-// What the engine draws, in one place: lit and shadowed toy shapes on a ground under a sky, a
-// particle fountain, a figure standing in a rounded panel, and text in several scripts.
-#include <array>
-
+// What the engine and the look kit draw, in one place: a sunny meadow closed by hills, with trees,
+// a fence, a stand full of fans behind a goal, toy shapes and a fountain; over it, themed widgets.
 #include "engine/platform/input.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
-#include "engine/ui/figure_view.h"
-#include "scenes/kit/widget_kit.h"
+#include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
 #include "scenes/scene_table.h"
+#include "scenes/showcase/showcase_parts.h"
 
 namespace scenes {
+namespace showcase {
 namespace {
 
-/// The figure stands on its own layer, seen only by the panel's camera.
-constexpr int kFigureLayer = 8;
-/// Far from the toys, so that the main camera's shadows and fog never reach it.
-constexpr glm::vec3 kFigureStage{200, 0, 0};
+using props::Collision;
+using props::PropKit;
+using props::TreeKind;
+namespace pal = palette;
 
-constexpr glm::vec4 kGrass{0.45f, 0.72f, 0.36f, 1};
-constexpr glm::vec4 kJersey{0.24f, 0.48f, 0.76f, 1};
-constexpr glm::vec4 kSkin{1.0f, 0.82f, 0.66f, 1};
+/// The arena's floor stands a little proud of the meadow, so that the two never fight for a pixel.
+constexpr float kFloorTop = 0.15f;
+constexpr glm::vec3 kArena{0, 0, 3};
 
-/// Turns its object about y at a steady rate of game time.
-class Spinner : public eng::Cloneable<Spinner> {
- public:
-  float degreesPerSecond = 30;
-  void update() override {
-    eng::Object& o = object();
-    o.setLocalEuler(o.localEuler() + glm::vec3(0, degreesPerSecond * scene().clock().deltaTime(), 0));
-  }
-};
-
-/// Back (Escape, a pad's B) returns to the menu.
-class BackToMenu : public eng::Cloneable<BackToMenu> {
- public:
-  void update() override {
-    if (scene().services().input->backPressed()) scene().load(0);
-  }
-};
-
-eng::Object& prop(eng::Scene& scene, const std::string& name, eng::Mesh mesh, glm::vec3 at) {
+eng::Object& toy(eng::Scene& scene, const std::string& name, eng::Mesh mesh, glm::vec3 at) {
   eng::Object& object = scene.create(name);
-  object.setLocalPosition(at);
+  object.setLocalPosition(at + glm::vec3(0, kFloorTop, 0));
   object.add<eng::MeshRenderer>(
       std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), 0.25f)));
   return object;
 }
 
-/// A toy character from the mesh kit: a capsule body with a round head, eyes and little feet.
-eng::MeshPtr capsuleCharacter() {
-  using namespace eng::kit;
-  const glm::vec4 eye{0.1f, 0.1f, 0.15f, 1};
-  return MeshBuilder()
-      .add(capsule(0.55f, 0.7f, kJersey), {0, 1.25f, 0})
-      .add(sphere(0.5f, kSkin), {0, 2.45f, 0})
-      .add(sphere(0.08f, eye), {-0.17f, 2.55f, 0.44f})
-      .add(sphere(0.08f, eye), {0.17f, 2.55f, 0.44f})
-      .add(capsule(0.2f, 0.25f, kJersey), {-0.22f, 0.3f, 0.08f}, {90, 0, 0})
-      .add(capsule(0.2f, 0.25f, kJersey), {0.22f, 0.3f, 0.08f}, {90, 0, 0})
-      .add(capsule(0.14f, 0.5f, kSkin), {-0.7f, 1.45f, 0}, {0, 0, 25})
-      .add(capsule(0.14f, 0.5f, kSkin), {0.7f, 1.45f, 0}, {0, 0, -25})
-      .share();
-}
-
-void buildWorld(eng::Scene& scene) {
+void addLightAndGround(eng::Scene& scene, PropKit& kit) {
   eng::Object& camera = scene.create("Main Camera");
-  camera.setLocalPosition({0, 6, -13});
-  camera.lookAt({0, 1.2f, 1});
+  camera.setLocalPosition({0, 7, -13});
+  camera.lookAt({0, 1.5f, 3});
   auto& main = camera.add<eng::Camera>();
   main.cullingMask = ~(1u << kFigureLayer);
+  main.fieldOfView = 55;
 
-  scene.create("Sky").add<eng::Sky>();
-  eng::Object& ground = prop(scene, "Ground", eng::kit::ground({80, 80}, kGrass, 16, 0.04f), {0, 0, 0});
+  pal::apply(pal::kSunnyMeadow, scene.create("Sky").add<eng::Sky>());
+  eng::Object& ground = props::place(
+      scene, "Ground", std::make_shared<const eng::Mesh>(eng::kit::ground({90, 90}, pal::kGrass, 30, 0.05f)));
   ground.setStatic(true);
+  props::place(scene, "Hills", kit.hillRing(26, 120));
+  const glm::vec2 pitch{18, 13};
+  props::place(scene, "ArenaFloor", kit.arenaFloor(pitch, pal::kGrassLight, 2.5f),
+               {.at = kArena + glm::vec3(0, kFloorTop, 0)});
+  props::place(scene, "PitchLines", kit.pitchLines(pitch - glm::vec2(2.4f)),
+               {.at = kArena + glm::vec3(0, kFloorTop + 0.015f, 0)});
+}
 
+void addDressing(eng::Scene& scene, PropKit& kit) {
+  // The stand and the goal close the far end; fans watch the pitch.
+  props::place(scene, "Goal", kit.goal(6, 2.6f, 1.8f), {.at = {0, kFloorTop, 9.2f}});
+  props::place(scene, "Stand", kit.stand(24, 4), {.at = {0, 0, 15}});
+  for (float side : {-1.0f, 1.0f}) {
+    props::place(scene, "Flag",
+                 kit.flag(side < 0 ? pal::player(game::Slot::Blue).base : pal::player(game::Slot::Red).base),
+                 {.at = {side * 13.2f, 0, 14}, .yaw = side < 0 ? 0.0f : 180.0f});
+    props::place(scene, "Lamp", kit.lampPost(), {.at = {side * 10.5f, 0, 9.5f}});
+    props::place(scene, "Fence", kit.fence(16), {.at = {side * 10.6f, 0, 0.5f}, .yaw = 90});
+  }
+
+  struct Spot {
+    glm::vec3 at;
+    int kind;  // 0 round tree, 1 pine, 2 bush, 3 rock
+    float scale;
+  };
+  const Spot spots[] = {
+      {{-14, 0, 3}, 0, 1.1f},       {{-17, 0, 9}, 1, 1.2f},    {{-13.5f, 0, -4}, 1, 1.0f},
+      {{-19, 0, -1}, 0, 1.3f},      {{-12.5f, 0, 8}, 2, 1.0f}, {{-12.4f, 0, -7}, 3, 0.9f},
+      {{14, 0, 4}, 1, 1.1f},        {{18, 0, 10}, 0, 1.2f},    {{13.5f, 0, -3}, 0, 1.0f},
+      {{19, 0, 0}, 1, 1.3f},        {{12.6f, 0, 9}, 2, 1.1f},  {{12.3f, 0, -6.5f}, 3, 1.1f},
+      {{-22, 0, 16}, 1, 1.4f},      {{22, 0, 17}, 1, 1.4f},    {{-8, 0, -10}, 2, 0.9f},
+      {{8.5f, 0, -10.5f}, 2, 1.0f}, {{-24, 0, 5}, 0, 1.5f},    {{25, 0, 6}, 0, 1.5f},
+      {{-6.5f, 0, -11}, 3, 0.7f},   {{16, 0, -8}, 0, 1.0f},    {{-16, 0, -9}, 1, 1.1f},
+  };
+  int n = 0;
+  for (const Spot& s : spots) {
+    ++n;
+    eng::MeshPtr mesh = s.kind == 0   ? kit.tree(TreeKind::Round, n % 3)
+                        : s.kind == 1 ? kit.tree(TreeKind::Pine, n % 3)
+                        : s.kind == 2 ? kit.bush(n % 2)
+                                      : kit.rock(n % 3);
+    props::place(scene,
+                 s.kind < 2    ? "Tree"
+                 : s.kind == 2 ? "Bush"
+                               : "Rock",
+                 mesh, {.at = s.at, .yaw = n * 47.0f, .scale = s.scale});
+  }
+  const glm::vec3 clouds[] = {{-40, 34, 90}, {10, 40, 110}, {55, 30, 80}, {-70, 28, 60}, {80, 36, 40}};
+  n = 0;
+  for (glm::vec3 at : clouds)
+    props::place(scene, "Cloud", kit.cloud(n), {.at = at, .scale = 2.2f + 0.4f * (n++ % 2)});
+
+  // Things to trip over at the pitch's edge.
+  props::place(scene, "Crate", kit.crate(),
+               {.at = {-7.5f, kFloorTop, 7.5f}, .yaw = 15, .collision = Collision::Box});
+  props::place(scene, "Crate", kit.crate(0.7f), {.at = {-7.4f, kFloorTop + 1, 7.4f}, .yaw = 40});
+  props::place(scene, "Barrel", kit.barrel(), {.at = {-6.2f, kFloorTop, 8}, .collision = Collision::Hull});
+  props::place(scene, "Barrel", kit.barrel(), {.at = {7, kFloorTop, 7.6f}});
+  for (float x : {-2.4f, 2.4f})
+    props::place(scene, "TrafficCone", kit.trafficCone(), {.at = {x * 2, kFloorTop, -1.5f}});
+}
+
+void addToys(eng::Scene& scene) {
   using namespace eng::kit;
-  prop(scene, "Box", roundedBox({1.6f, 1.6f, 1.6f}, 0.25f, {0.95f, 0.35f, 0.3f, 1}), {-4.5f, 0.8f, 2})
+  toy(scene, "Box", roundedBox({1.6f, 1.6f, 1.6f}, 0.25f, pal::player(game::Slot::Red).base),
+      {-4.5f, 0.8f, 2})
       .add<Spinner>();
-  prop(scene, "Ball", sphere(0.9f, {1.0f, 0.85f, 0.2f, 1}, 16), {-2, 0.9f, 4.5f});
-  prop(scene, "Drum", cylinder(0.8f, 1.4f, {0.3f, 0.6f, 0.95f, 1}, 24, 0.1f), {2.2f, 0.7f, 4});
-  prop(scene, "Cone", cone(0.8f, 1.8f, {0.6f, 0.35f, 0.85f, 1}), {4.6f, 0, 1.5f});
-  prop(scene, "Pill", capsule(0.5f, 1, {0.25f, 0.8f, 0.55f, 1}), {0.2f, 1.0f, 7})
+  toy(scene, "Ball", sphere(0.9f, pal::player(game::Slot::Yellow).base, 16), {-2, 0.9f, 4.5f});
+  toy(scene, "Drum", cylinder(0.8f, 1.4f, pal::player(game::Slot::Blue).base, 24, 0.1f), {2.2f, 0.7f, 4});
+  toy(scene, "Cone", cone(0.8f, 1.8f, pal::rgb(150, 100, 220)), {4.6f, 0, 1.5f});
+  toy(scene, "Pill", capsule(0.5f, 1, pal::player(game::Slot::Green).base), {0.2f, 1.0f, 7})
       .add<Spinner>()
       .degreesPerSecond = -45;
 
   eng::Object& fountain = scene.create("Fountain");
-  fountain.setLocalPosition({0, 0.2f, 2});
+  fountain.setLocalPosition({0, 0.2f + kFloorTop, 2});
   auto& spray = fountain.add<eng::ParticleEmitter>();
   spray.looping = true;
   spray.rate = 90;
@@ -102,69 +133,34 @@ void buildWorld(eng::Scene& scene) {
   spray.maxParticles = 400;
 }
 
-void buildFigurePanel(eng::Scene& scene, eng::Object& canvas) {
-  eng::Object& stage = scene.create("FigureStage");
-  stage.setLocalPosition(kFigureStage);
-  eng::Object& figure = scene.create("Figure", &stage);
-  figure.setLayer(kFigureLayer);
-  figure.add<eng::MeshRenderer>(capsuleCharacter());
-  figure.add<Spinner>().degreesPerSecond = 40;
-  eng::Object& eye = scene.create("FigureCamera", &stage);
-  eye.setLocalPosition({0, 1.7f, 5.5f});
-  eye.lookAt(kFigureStage + glm::vec3(0, 1.4f, 0));
-  auto& camera = eye.add<eng::Camera>();
-  camera.cullingMask = 1u << kFigureLayer;
-  camera.fieldOfView = 40;
-  camera.clearToSky = false;
-
-  eng::Object& panel = scene.create("FigurePanel", &canvas);
-  panel.setLocalPosition({440, 60, 0});
-  auto& frame = panel.add<eng::Panel>();
-  frame.size = {300, 380};
-  frame.background = true;
-  eng::Object& view = scene.create("FigureView", &panel);
-  auto& figureView = view.add<eng::FigureView>();
-  figureView.size = {270, 320};
-  figureView.camera = eye.getRef<eng::Camera>();
-  kit::label(scene, &panel, "Caption", "Mesh kit figure", {0, -165}, 26, {280, 36});
-}
-
-void buildGreetings(eng::Scene& scene, eng::Object& canvas) {
-  struct Greeting {
-    const char* name;
-    const char* text;
-  };
-  // One greeting per script the text layer must shape: Latin, Cyrillic, Han, kana, Hangul, and
-  // Arabic, whose letters must join and run right to left.
-  constexpr std::array<Greeting, 6> kGreetings{{
-      {"English", "Hello, friends!"},
-      {"Russian", "Привет, друзья!"},
-      {"Chinese", "你好，朋友们！"},
-      {"Japanese", "こんにちは、みんな！"},
-      {"Korean", "안녕하세요, 친구들!"},
-      {"Arabic", "مرحبا يا أصدقاء!"},
-  }};
-  eng::Object& column = scene.create("Greetings", &canvas);
-  column.setLocalPosition({-440, 150, 0});
-  float y = 0;
-  for (const Greeting& g : kGreetings) {
-    kit::label(scene, &column, g.name, g.text, {0, y}, 34, {380, 50});
-    y -= 58;
+/// Back (Escape, a pad's B) returns to the menu.
+class BackToMenu : public eng::Cloneable<BackToMenu> {
+ public:
+  void update() override {
+    if (scene().services().input->backPressed()) scene().load(0);
   }
-}
+};
 
 }  // namespace
 
+void Spinner::update() {
+  eng::Object& o = object();
+  o.setLocalEuler(o.localEuler() + glm::vec3(0, degreesPerSecond * scene().clock().deltaTime(), 0));
+}
+
+void buildMeadow(eng::Scene& scene) {
+  PropKit kit;
+  addLightAndGround(scene, kit);
+  addDressing(scene, kit);
+  addToys(scene);
+  scene.create("BackKey").add<BackToMenu>();
+}
+
+}  // namespace showcase
+
 void buildEngineShowcase(eng::Scene& scene) {
-  buildWorld(scene);
-  eng::Object& canvas = scene.create("Canvas");
-  kit::label(scene, &canvas, "Title", "Engine showcase", {0, 310}, 56, {800, 80});
-  buildFigurePanel(scene, canvas);
-  buildGreetings(scene, canvas);
-  canvas.add<BackToMenu>();
-  kit::button(scene, &canvas, "Back", "Back", {0, -290}, {240, 80}).addClick("backToMenu", [&scene] {
-    scene.load(0);
-  });
+  showcase::buildMeadow(scene);
+  showcase::buildScreen(scene);
 }
 
 }  // namespace scenes

@@ -142,6 +142,34 @@ TEST(Audio, ClipsAreMadeOnceAndRemadeWhenTheTableChanges) {
   EXPECT_EQ(audio.clip("tune"), tune);
 }
 
+// Prepared on several threads, every clip is the one that a render on demand makes.
+TEST(Audio, PreparedClipsMatchClipsMadeOnDemand) {
+  const std::vector<std::pair<std::string, Recipe>> table = {
+      {"a", {.layers = {tone(Wave::Noise, 0, 0.3f)}}},
+      {"b", {.layers = {tone(Wave::Saw, 220, 0.2f), tone(Wave::Noise, 0, 0.1f)}, .volume = 0.5f}},
+      {"c", {.layers = {tone(Wave::Square, 330, 0.4f)}}},
+      {"d", {.layers = {tone(Wave::Pulse, 110, 0.1f)}}},
+      {"e", {.layers = {tone(Wave::Triangle, 880, 0.5f)}}},
+  };
+  const Song song{
+      .tracks = {{.voice = tone(Wave::Saw, 440, 0), .notes = {0, Track::kHold, 7, Track::kRest}}}};
+  Audio prepared(AudioBackend::Silent), onDemand(AudioBackend::Silent);
+  for (Audio* audio : {&prepared, &onDemand}) {
+    audio->setRecipes(table);
+    audio->setSong("tune", song);
+  }
+  const ClipPtr early = prepared.clip("c");
+  prepared.prepare();
+  EXPECT_EQ(prepared.clip("c"), early);  // made already: kept
+  for (const char* name : {"a", "b", "c", "d", "e", "tune"}) {
+    SCOPED_TRACE(name);
+    const ClipPtr clip = prepared.clip(name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, name);
+    EXPECT_EQ(clip->samples, onDemand.clip(name)->samples);
+  }
+}
+
 // Sound made by several Audio objects at once stays in each one's own mix.
 TEST(Audio, TwoMixersDoNotHearEachOther) {
   Loopback first, second;

@@ -32,6 +32,11 @@ inline float loudestDb(std::span<const float> s, int rate = 44100) {
   return float(10 * std::log10(std::max(best / double(window), 1e-20)));
 }
 
+/// What the first and last millisecond of a clip may reach without a click: -16 dBFS, as a ramp
+/// of a few milliseconds allows (with the first and last samples at rest), where a sound that
+/// starts or stops dead is far louder there.
+constexpr float kRampCeiling = 0.15f;
+
 /// The first and last millisecond.
 inline std::span<const float> head(std::span<const float> s, int rate = 44100) {
   return s.first(std::min(s.size(), std::size_t(rate / 1000)));

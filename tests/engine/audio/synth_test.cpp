@@ -11,6 +11,7 @@ namespace eng {
 namespace {
 
 using testing::crossingsPerSecond;
+using testing::kRampCeiling;
 using testing::loudestDb;
 using testing::peak;
 
@@ -67,8 +68,8 @@ TEST(Synth, ClipsStartAndEndWithoutAClick) {
     EXPECT_GT(peak(s), 0.05f);
     EXPECT_LT(std::abs(s.front()), 1e-3f);
     EXPECT_LT(std::abs(s.back()), 1e-3f);
-    EXPECT_LT(peak(testing::head(s)), 0.1f);
-    EXPECT_LT(peak(testing::tail(s)), 0.1f);
+    EXPECT_LT(peak(testing::head(s)), kRampCeiling);
+    EXPECT_LT(peak(testing::tail(s)), kRampCeiling);
   }
 }
 
@@ -213,6 +214,7 @@ TEST(Synth, SongsLoopWithoutASeam) {
 TEST(Synth, EmptyOrRestingSongsAreSilentNotBroken) {
   EXPECT_TRUE(synthesise(Song{}).empty());
   EXPECT_TRUE(synthesise(Song{.bpm = 0, .tracks = {{.notes = {0}}}}).empty());
+  EXPECT_TRUE(synthesise(Song{.bpm = 1e9f, .tracks = {{.notes = {0}}}}).empty());  // shorter than a sample
   const std::vector<float> rests = synthesise(oneTrack({Track::kRest, Track::kHold}, {}));
   EXPECT_EQ(rests.size(), std::size_t(std::lround(2 * 0.125 * kRate)));
   EXPECT_EQ(peak(rests), 0.0f);

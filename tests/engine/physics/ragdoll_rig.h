@@ -1,10 +1,11 @@
 #pragma once
-// A 12-part ragdoll built from driven joints, as a test rig for the joint and the solver. It
-// stands in a T-pose facing +z with its feet on y = 0; parts nest in the hierarchy below the pelvis.
+// The ragdoll of the measured table (15 bodies, 12.4 in all) built from driven joints, as a test rig for the
+// joint and the solver. It stands in a T-pose facing +z with its feet on y = 0; parts nest in the hierarchy
+// below the pelvis.
 #include <map>
 #include <string>
 
-#include "engine/physics/physics_fixture.h"
+#include "physics_fixture.h"
 
 namespace eng::testing {
 

@@ -1,4 +1,4 @@
-// The driven joint and the softened solver, on the 12-part test ragdoll.
+// The driven joint and the softened solver, on the test ragdoll.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -81,7 +81,8 @@ TEST(Ragdoll, RerunsMatchBitForBit) {
   };
   const glm::vec3 first = runOnce(), second = runOnce();
   EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0)
-      << first.x << " " << first.y << " " << first.z << " vs " << second.x << " " << second.y << " " << second.z;
+      << first.x << " " << first.y << " " << first.z << " vs " << second.x << " " << second.y << " "
+      << second.z;
 }
 
 }  // namespace

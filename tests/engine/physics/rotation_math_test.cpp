@@ -49,7 +49,8 @@ TEST(LimitRowAxis, PredictsTheRateOfEachComponent) {
       for (int k = 0; k < 3; ++k) {
         glm::vec3 u(0);
         u[k] = 1;
-        EXPECT_NEAR(glm::dot(limitRowAxis(p, u), w), rate[k], 2e-2f) << "p " << p.x << "," << p.y << "," << p.z;
+        EXPECT_NEAR(glm::dot(limitRowAxis(p, u), w), rate[k], 2e-2f)
+            << "p " << p.x << "," << p.y << "," << p.z;
       }
     }
   }

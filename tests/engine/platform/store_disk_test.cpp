@@ -1,7 +1,7 @@
 // A disk that refuses writes: the write fails with one sentence, memory goes on, the file stays as
 // it was, and the next commit tries again.
 //
-// A real full or read-only disk is a tiny tmpfs, which needs the right to mount (root here); without
+// A real full or read-only disk is a tiny tmpfs, which needs the right to mount (as root has); without
 // it those cases are skipped. The blocked-journal case runs everywhere: a folder squats on the
 // journal's name, so that no transaction can start, much as on a disk that takes no new file.
 #include <sys/mount.h>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/commerce.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
 #include "engine/playtest/tiny_scene.h"
@@ -120,6 +121,15 @@ TEST_F(PlaytestTest, ButtonsListWhatAFingerCouldHitAndPressHitsIt) {
   EXPECT_FALSE(ask(play, {{"cmd", "press"}, {"calls", "noSuchCall"}})["ok"]);
   EXPECT_FALSE(ask(play, {{"cmd", "press"}})["ok"]);
 
+  // A pop-up list opens with one press; its rows are listed by item and pressed by item.
+  okAnswer(play, {{"cmd", "press"}, {"calls", "pickColour"}});
+  const json rows = okAnswer(play, {{"cmd", "buttons"}})["buttons"];
+  const json* green = findEntry(rows, "label", "Green");
+  ASSERT_NE(green, nullptr) << rows.dump();
+  EXPECT_EQ((*green)["item"], 2);
+  okAnswer(play, {{"cmd", "press"}, {"name", "Colours"}, {"item", 2}});
+  EXPECT_EQ(get("colour"), 2);
+
   // down and up as two commands: the click happens on the up.
   okAnswer(play, {{"cmd", "press"}, {"calls", "goNext"}, {"phase", "down"}});
   EXPECT_EQ(get("goCount"), 1);
@@ -128,53 +138,73 @@ TEST_F(PlaytestTest, ButtonsListWhatAFingerCouldHitAndPressHitsIt) {
 }
 
 TEST_F(PlaytestTest, EventsAndTheStandInServices) {
+  // The tiny scene stores a result as its enum's value + 1, so that 0 means "none yet".
+  const int finished = int(AdResult::Finished) + 1, skipped = int(AdResult::Skipped) + 1;
+  const int failed = int(AdResult::Failed) + 1;
+  const int bought = int(PurchaseResult::Ok) + 1, refused = int(PurchaseResult::Failed) + 1;
+  const int cancelled = int(PurchaseResult::Cancelled) + 1;
+
   okAnswer(play, {{"cmd", "press"}, {"calls", "goNext"}});
+  EXPECT_EQ(get("adResult"), nullptr);  // never inside the call, nor in the same frame
   json events = okAnswer(play, {{"cmd", "events"}});
   EXPECT_EQ(events["sounds"], json::array({"click"}));
   EXPECT_EQ(events["vibrations"], json::array({0.25}));
   EXPECT_EQ(events["ads"], json::array({"afterGo"}));
   EXPECT_EQ(events["links"], json::array({"https://example.org/help"}));
-  EXPECT_EQ(get("adResult"), 1);  // finished, a frame later
+  okAnswer(play, {{"cmd", "run"}, {"frames", 1}});
+  EXPECT_EQ(get("adResult"), finished);  // a frame later
   events = okAnswer(play, {{"cmd", "events"}});
   EXPECT_TRUE(events["sounds"].empty() && events["ads"].empty());
 
   okAnswer(play, {{"cmd", "services"}, {"ad", "skipped"}, {"purchase", "failed"}});
   okAnswer(play, {{"cmd", "press"}, {"calls", "goNext"}});
   okAnswer(play, {{"cmd", "press"}, {"calls", "buyCoins"}});
-  EXPECT_EQ(get("adResult"), 2);
-  EXPECT_EQ(get("buyResult"), 2);  // failed
+  okAnswer(play, {{"cmd", "run"}, {"frames", 1}});
+  EXPECT_EQ(get("adResult"), skipped);
+  EXPECT_EQ(get("buyResult"), refused);
+  EXPECT_EQ(okAnswer(play, {{"cmd", "events"}})["ads"], json::array({"afterGo"}));
+  okAnswer(play, {{"cmd", "services"}, {"ad", "unready"}});
+  okAnswer(play, {{"cmd", "press"}, {"calls", "goNext"}});
+  okAnswer(play, {{"cmd", "run"}, {"frames", 1}});
+  EXPECT_EQ(get("adResult"), failed);
+  EXPECT_TRUE(okAnswer(play, {{"cmd", "events"}})["ads"].empty());  // an ad that was not ready was not shown
 
   // A bad word changes neither mode.
   EXPECT_FALSE(ask(play, {{"cmd", "services"}, {"ad", "manual"}, {"purchase", "free"}})["ok"]);
+  okAnswer(play, {{"cmd", "services"}, {"ad", "finished"}});
   okAnswer(play, {{"cmd", "press"}, {"calls", "goNext"}});
-  EXPECT_EQ(get("adResult"), 2);
+  okAnswer(play, {{"cmd", "run"}, {"frames", 1}});
+  EXPECT_EQ(get("adResult"), finished);
 
   // Manual: the cards a person sees, with their own buttons.
   okAnswer(play, {{"cmd", "services"}, {"ad", "manual"}, {"purchase", "manual"}});
+  okAnswer(play, {{"cmd", "set"}, {"key", "adResult"}, {"value", 0}});
   okAnswer(play, {{"cmd", "press"}, {"calls", "goNext"}});
   json buttons = okAnswer(play, {{"cmd", "buttons"}})["buttons"];
   ASSERT_NE(findEntry(buttons, "name", "Skip"), nullptr) << buttons.dump();
   EXPECT_EQ(findEntry(buttons, "name", "Go"), nullptr);  // the card covers the scene
   okAnswer(play, {{"cmd", "press"}, {"calls", "skipAd"}});
   okAnswer(play, {{"cmd", "run"}, {"frames", 2}});
-  EXPECT_EQ(get("adResult"), 3);  // skipped
+  EXPECT_EQ(get("adResult"), skipped);
 
+  okAnswer(play, {{"cmd", "set"}, {"key", "adResult"}, {"value", 0}});
   okAnswer(play, {{"cmd", "press"}, {"calls", "goNext"}});
   okAnswer(play, {{"cmd", "run"}, {"seconds", 4}});
-  EXPECT_EQ(get("adResult"), 3);  // still counting down
+  EXPECT_EQ(get("adResult"), 0);  // still counting down
+  EXPECT_NE(findEntry(okAnswer(play, {{"cmd", "labels"}})["labels"], "text", "1"), nullptr);
   okAnswer(play, {{"cmd", "run"}, {"seconds", 1.5}});
-  EXPECT_EQ(get("adResult"), 1);  // watched to the end
+  EXPECT_EQ(get("adResult"), finished);  // watched to the end
 
   okAnswer(play, {{"cmd", "press"}, {"calls", "buyCoins"}});
   const json labels = okAnswer(play, {{"cmd", "labels"}})["labels"];
   EXPECT_NE(findEntry(labels, "text", "Test store: nothing is charged"), nullptr) << labels.dump();
   okAnswer(play, {{"cmd", "press"}, {"calls", "confirmPurchase"}});
   okAnswer(play, {{"cmd", "run"}, {"frames", 2}});
-  EXPECT_EQ(get("buyResult"), 1);  // ok
+  EXPECT_EQ(get("buyResult"), bought);
   okAnswer(play, {{"cmd", "press"}, {"calls", "buyCoins"}});
   okAnswer(play, {{"cmd", "press"}, {"calls", "cancelPurchase"}});
   okAnswer(play, {{"cmd", "run"}, {"frames", 2}});
-  EXPECT_EQ(get("buyResult"), 3);  // cancelled
+  EXPECT_EQ(get("buyResult"), cancelled);
   EXPECT_NE(findEntry(okAnswer(play, {{"cmd", "buttons"}})["buttons"], "name", "Go"), nullptr);
 }
 
@@ -192,7 +222,8 @@ TEST_F(PlaytestTest, FingersSticksKeysAndText) {
   EXPECT_FALSE(ask(play, {{"cmd", "stick"}, {"colour", "Purple"}, {"x", 1}, {"y", 0}})["ok"]);
   EXPECT_FALSE(ask(play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", 2}, {"y", 0}})["ok"]);
 
-  const json* go = findEntry(okAnswer(play, {{"cmd", "buttons"}})["buttons"], "name", "Go");
+  const json buttons = okAnswer(play, {{"cmd", "buttons"}})["buttons"];
+  const json* go = findEntry(buttons, "name", "Go");
   ASSERT_NE(go, nullptr);
   okAnswer(play, {{"cmd", "touch"}, {"id", 0}, {"phase", "down"}, {"x", (*go)["x"]}, {"y", (*go)["y"]}});
   okAnswer(play, {{"cmd", "touch"}, {"id", 0}, {"phase", "up"}, {"x", (*go)["x"]}, {"y", (*go)["y"]}});

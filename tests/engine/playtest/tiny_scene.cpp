@@ -107,6 +107,12 @@ void buildTiny(Scene& scene) {
   input.size = {300, 64};
   input.onChange.push_back({"nameChanged", [s, &input] { s.store->setString("name", input.text); }});
 
+  Object& colours = widgetObject(scene, &hud, "Colours", {0, -250});
+  auto& popup = colours.add<PopupList>();
+  popup.size = {240, 64};
+  popup.items = {"Blue", "Red", "Green", "Yellow"};
+  popup.onChange.push_back({"pickColour", [s, &popup] { s.store->setInt("colour", popup.selected); }});
+
   Object& stick = widgetObject(scene, &hud, "BlueStick", {-450, -280});
   auto& stickWidget = stick.add<TestStick>();
   stickWidget.size = {160, 160};

@@ -10,9 +10,12 @@ namespace game {
 // The party board loads its mini games by index: a course by its id, a game by its id less 45.
 TEST(GameTable, SceneIndexesFollowTheIds) {
   for (const GameInfo& info : gameTable()) {
-    if (isCourse(info.id)) EXPECT_EQ(info.sceneIndex, info.id) << info.sceneName;
-    else if (info.id == kPartyGameId) EXPECT_EQ(info.sceneIndex, 22);
-    else EXPECT_EQ(info.sceneIndex, info.id - 45) << info.sceneName;
+    if (isCourse(info.id))
+      EXPECT_EQ(info.sceneIndex, info.id) << info.sceneName;
+    else if (info.id == kPartyGameId)
+      EXPECT_EQ(info.sceneIndex, 22);
+    else
+      EXPECT_EQ(info.sceneIndex, info.id - 45) << info.sceneName;
     EXPECT_EQ(gameBySceneName(info.sceneName)->id, info.id);
   }
   EXPECT_EQ(gameTable().size(), 22u);

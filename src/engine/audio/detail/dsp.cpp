@@ -172,7 +172,7 @@ float envelopeGain(const Envelope& envelope, float t, float length) {
     gain =
         envelope.decay > 0 ? sustain + (1 - sustain) * std::exp(-4 * (t - attack) / envelope.decay) : sustain;
   }
-  const float release = std::clamp(envelope.release, kMinRelease, length);
+  const float release = std::min(std::max(envelope.release, kMinRelease), length);
   if (const float left = length - t; left < release) gain *= (left / release) * (left / release);
   return gain;
 }
@@ -204,7 +204,8 @@ std::vector<float> renderLayer(const Layer& layer, int sampleRate, std::uint64_t
 
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = double(i) / rate;
-    double hz = startHz * std::exp(slideLog * std::min(double(i) / slideSamples, 1.0));
+    double hz =
+        slideLog == 0 ? startHz : startHz * std::exp(slideLog * std::min(double(i) / slideSamples, 1.0));
     if (layer.vibratoDepth != 0 && layer.vibratoHz > 0)
       hz *= std::exp2(layer.vibratoDepth / 12.0 * std::sin(kTwoPi * layer.vibratoHz * t));
     float x = oscillator.next(hz / rate);

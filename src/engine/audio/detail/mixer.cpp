@@ -1,5 +1,8 @@
 #include "engine/audio/detail/mixer.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -44,6 +47,22 @@ float safeVolume(float volume) {
 
 float safePitch(float pitch) { return std::isfinite(pitch) ? std::clamp(pitch, 1.0f / 16, 8.0f) : 1.0f; }
 
+// Asking OpenAL for a device where there is none makes the sound libraries below it print pages
+// of errors: look for a sound server or a sound card first.
+bool soundOutputLikely() {
+  for (const char* forced : {"ALSOFT_DRIVERS", "PULSE_SERVER", "PIPEWIRE_REMOTE"})
+    if (const char* value = std::getenv(forced); value && *value) return true;
+  std::error_code error;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    const std::filesystem::path folder(runtime);
+    for (const char* socket : {"pulse/native", "pipewire-0"})
+      if (std::filesystem::exists(folder / socket, error)) return true;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error))
+    if (entry.path().filename().string().starts_with("pcm")) return true;
+  return false;
+}
+
 std::shared_ptr<Mixer> Mixer::open(Kind kind, std::string& why) {
   auto handles = std::make_unique<Handles>();
   std::vector<ALCint> attributes;
@@ -66,6 +85,9 @@ std::shared_ptr<Mixer> Mixer::open(Kind kind, std::string& why) {
     }
     attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
                   ALC_FLOAT_SOFT,           ALC_FREQUENCY, kSampleRate};
+  } else if (!soundOutputLikely()) {
+    why = "there is no sound card or sound server";
+    return nullptr;
   } else if (!(handles->device = alcOpenDevice(nullptr))) {
     why = "no sound device opens";
     return nullptr;

@@ -10,9 +10,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/detail/shape_factory.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/detail/shape_factory.h"
 
 namespace eng::physics {
 struct ObjectTag;
@@ -22,8 +22,8 @@ namespace eng {
 
 /// What a Bullet collision object stands for; its user pointer points here.
 struct physics::ObjectTag {
-  RigidBody::Impl* body = nullptr;      // the body it moves with, if any
-  Collider::Impl* collider = nullptr;   // null for a body's compound (the child index tells)
+  RigidBody::Impl* body = nullptr;     // the body it moves with, if any
+  Collider::Impl* collider = nullptr;  // null for a body's compound (the child index tells)
 };
 
 struct RigidBody::Impl {
@@ -33,11 +33,15 @@ struct RigidBody::Impl {
   PhysicsWorld::Impl* world = nullptr;  // while registered
   physics::ObjectTag tag;
 
+  // A lone collider at the centre of mass is the body's shape itself. Otherwise the compound is:
+  // Bullet drops a compound child's contact for a step when two shapes are exactly face to face,
+  // and a plain shape is cheaper too.
   std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btRigidBody> body;    // built at the first sync after registering
+  bool usesCompound = true;
+  std::unique_ptr<btRigidBody> body;  // built at the first sync after registering
   bool inWorld = false;
-  std::vector<Collider::Impl*> children;  // the compound's children, by child index
-  std::vector<Collider::Impl*> triggers;  // trigger colliders that follow this body
+  std::vector<Collider::Impl*> children;     // the compound's children, by child index
+  std::vector<Collider::Impl*> triggers;     // trigger colliders that follow this body
   std::vector<physics::BuiltShape> retired;  // shapes of removed children, alive until the rebuild
 
   // Settings beyond the component's fields.
@@ -48,7 +52,7 @@ struct RigidBody::Impl {
   int group = 0;
 
   // What the sync has applied.
-  glm::vec3 centreOfMass{0};  // in the object's frame, unscaled
+  glm::vec3 centreOfMass{0};    // in the object's frame, unscaled
   glm::vec3 unitInertia{0.1f};  // of the shapes for a mass of 1, before the inertia scale
   int layer = 0;
   bool builtKinematic = false;
@@ -61,12 +65,12 @@ struct RigidBody::Impl {
   // Waiting for the next step.
   glm::vec3 force{0}, torque{0};  // act for one step
   glm::vec3 velocityChange{0}, angularVelocityChange{0};
-  glm::vec3 angularAcceleration{0};  // for one step, whatever the inertia
-  glm::vec3 torqueImpulse{0};        // through the inverse inertia
+  glm::vec3 angularAcceleration{0};           // for one step, whatever the inertia
+  glm::vec3 torqueImpulse{0};                 // through the inverse inertia
   glm::vec3 velocity{0}, angularVelocity{0};  // used while the body is not built
   std::optional<glm::vec3> movePosition;
   std::optional<glm::quat> moveRotation;
-  bool teleport = false;  // the next push of the object's pose is a teleport, also when kinematic
+  bool teleport = false;        // the next push of the object's pose is a teleport, also when kinematic
   bool kinematicMoved = false;  // moved by movePosition/moveRotation: its pose goes back to the object
 
   // Velocities as the step began, for the relative velocity of contacts.
@@ -90,7 +94,7 @@ struct Collider::Impl {
   physics::BuiltShape shape;
   std::unique_ptr<btCollisionObject> object;  // a static collider's, or a trigger's on a body
   bool inWorld = false;
-  RigidBody::Impl* body = nullptr;  // the body it belongs to
+  RigidBody::Impl* body = nullptr;                  // the body it belongs to
   btTransform offset = btTransform::getIdentity();  // from the body's centre of mass
 
   // What the sync has applied.

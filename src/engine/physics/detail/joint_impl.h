@@ -33,7 +33,9 @@ struct DrivenJoint::Impl : physics::JointLink {
   DrivenJoint& owner;
   bool framesKnown = false;
   glm::quat parentFrame{1, 0, 0, 0};  // in the parent object's frame, fixed at the first build
-  physics::DrivenConstraint* driven() const { return static_cast<physics::DrivenConstraint*>(constraint.get()); }
+  physics::DrivenConstraint* driven() const {
+    return static_cast<physics::DrivenConstraint*>(constraint.get());
+  }
 };
 
 struct FixedJoint::Impl : physics::JointLink {

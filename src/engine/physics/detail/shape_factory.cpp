@@ -24,9 +24,12 @@ float across(glm::vec3 scale, int axis) {
 
 std::unique_ptr<btCollisionShape> capsule(float radius, float length, int axis) {
   switch (axis) {
-    case 0: return std::make_unique<btCapsuleShapeX>(radius, length);
-    case 2: return std::make_unique<btCapsuleShapeZ>(radius, length);
-    default: return std::make_unique<btCapsuleShape>(radius, length);
+    case 0:
+      return std::make_unique<btCapsuleShapeX>(radius, length);
+    case 2:
+      return std::make_unique<btCapsuleShapeZ>(radius, length);
+    default:
+      return std::make_unique<btCapsuleShape>(radius, length);
   }
 }
 
@@ -34,9 +37,12 @@ std::unique_ptr<btCollisionShape> cylinder(float radius, float height, int axis)
   glm::vec3 half(radius);
   half[axis] = height * 0.5f;
   switch (axis) {
-    case 0: return std::make_unique<btCylinderShapeX>(toBt(half));
-    case 2: return std::make_unique<btCylinderShapeZ>(toBt(half));
-    default: return std::make_unique<btCylinderShape>(toBt(half));
+    case 0:
+      return std::make_unique<btCylinderShapeX>(toBt(half));
+    case 2:
+      return std::make_unique<btCylinderShapeZ>(toBt(half));
+    default:
+      return std::make_unique<btCylinderShape>(toBt(half));
   }
 }
 
@@ -70,7 +76,9 @@ BuiltShape triangleMesh(const Mesh& mesh, glm::vec3 scale) {
   BuiltShape built;
   built.triangles = std::make_unique<btTriangleMesh>();
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const auto corner = [&](std::size_t k) { return toBt(mesh.vertices.at(mesh.indices[i + k]).position * scale); };
+    const auto corner = [&](std::size_t k) {
+      return toBt(mesh.vertices.at(mesh.indices[i + k]).position * scale);
+    };
     built.triangles->addTriangle(corner(0), corner(1), corner(2), true);
   }
   if (built.triangles->getNumTriangles() == 0) return hull({}, scale);
@@ -87,7 +95,8 @@ BuiltShape buildShape(const Collider& collider, glm::vec3 scale, bool onBody) {
     built.shape = std::make_unique<btBoxShape>(toBt(half));
     built.volume = 8 * half.x * half.y * half.z;
   } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-    const float r = positive(sphere->radius() * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
+    const float r =
+        positive(sphere->radius() * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
     built.shape = std::make_unique<btSphereShape>(r);
     built.volume = 4.0f / 3.0f * glm::pi<float>() * r * r * r;
   } else if (const auto* cap = dynamic_cast<const CapsuleCollider*>(&collider)) {

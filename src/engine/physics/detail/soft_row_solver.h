@@ -12,7 +12,8 @@ namespace eng::physics {
 
 class SoftRowSolver : public btSequentialImpulseConstraintSolver {
  protected:
-  void convertJoints(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info) override;
+  void convertJoints(btTypedConstraint** constraints, int numConstraints,
+                     const btContactSolverInfo& info) override;
 };
 
 /// Scales one converted row whose cfm holds gamma; a no-op for a row without one.

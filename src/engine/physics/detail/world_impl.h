@@ -40,7 +40,7 @@ struct PairKey {
 
 /// What a touching pair looked like at its last step, for stay and exit events.
 struct PairState {
-  Collider* first = nullptr;   // the collider with the lower id
+  Collider* first = nullptr;  // the collider with the lower id
   Collider* second = nullptr;
   bool trigger = false;
   Collision ofFirst;   // as the first side sees it

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "engine/platform/detail/store_batch.h"
-
-struct sqlite3;
+#include "engine/platform/detail/store_sqlite.h"
 
 namespace eng::detail {
 
@@ -40,13 +39,11 @@ class StoreFile {
 
  private:
   /// A connection opened read-only (the disk was) becomes a writing one if the disk now allows.
-  bool reopenForWriting();
+  /// Returns "" or why it cannot.
+  std::string reopenForWriting();
 
-  struct Closer {
-    void operator()(sqlite3* db) const;
-  };
   std::filesystem::path file_;
-  std::unique_ptr<sqlite3, Closer> db_;
+  Db db_;
   bool schemaReady_ = false;  // false while a new file on a read-only disk has no table yet
 };
 

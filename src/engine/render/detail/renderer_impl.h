@@ -135,6 +135,9 @@ struct View {
   glm::ivec4 viewport{0};  // x, y from the bottom left, width, height
   bool shadows = false;
   bool sky = true;
+  /// A figure in a panel is lit from over the camera's shoulder, whichever way it looks, so that it
+  /// always shows its best side; the scene's sun keeps its colour.
+  bool shoulderLight = false;
 };
 
 struct ParticleInstance {

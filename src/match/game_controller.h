@@ -1,0 +1,166 @@
+#pragma once
+// GameController: the shared state of one match, on the scene object "_Scene". It reads the
+// hand-over from the menu (which game, which map, how many people), turns the absent colours into
+// bots or hides them, counts 3-2-1-GO, runs the match timer and tests every frame whether the match
+// is over. Other components find it by the object's name (gameControllerOf).
+//
+// Its state is grouped by concern, one .cpp per concern:
+//   game_controller_setup.cpp  creation, start and the per-map set-up
+//   game_controller_start.cpp  the countdown, its sounds, the theme loop, the tutorial reports
+//   game_controller_timer.cpp  the match timer, the time-up banner and the per-frame end tests
+//   game_controller_end.cpp    the end of the match (for now a hook that records the outcome)
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "common/slots.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "ragdoll/rokav_controller.h"
+
+namespace game {
+
+class GameController : public eng::Cloneable<GameController> {
+ public:
+  static constexpr std::string_view kObjectName = "_Scene";
+
+  /// What the menu handed over, copied from the store at set-up.
+  struct HandOver {
+    std::string gameType;  // the scene name of the game
+    std::string gameMap;   // the map variant; empty but for the first course
+    int playerCount = 0;   // people sharing the device, 1 to 4
+  } handOver;
+
+  /// Chosen per scene; no operation writes them.
+  struct SceneSettings {
+    bool testMode = false;  // a start without the menu: the party board with one person
+    bool _321Mode = false;  // the match opens with the countdown; off, it has no bots and no timer
+    bool isThisGameContainsTimeEnd = false;  // the timer ends the match
+    bool gameTrickOpen = false;              // the map's hint shows after the countdown
+    float timeScale = 1.4f;
+  } settings;
+
+  /// Flags that the other components of the scene test.
+  struct MatchFlags {
+    bool isAI = false;          // one person against bots
+    bool GAMESTARTED_ = false;  // set at GO, never cleared
+    bool isTutorialOpen = true;
+    bool gameController_GameOver = false;
+    bool canClickBack = true;
+    bool stoppedFlag = false;  // the pause panel is open
+    bool rematchVideoOpenFlag = false, areyouSureReturnFlag = false, areYouSureVideoFlag = false;
+  } flags;
+
+  /// Multipliers of bot reaction waits by bot strength (easy, normal, hard); creation replaces the
+  /// constructor's values, so readers only ever see 1.75, 1 and 0.05.
+  struct BotFactors {
+    float constBot_Easy_MultipleFactor = 1.5f;
+    float constBot_Normal_MultipleFactor = 1;
+    float constBot_Hard_MultipleFactor = 0.25f;
+  } botFactors;
+
+  /// The score of each slot (`_1Player_P1_Score` … `_1Player_P4_Score`), and the race win scores.
+  struct Scores {
+    std::array<int, 4> player{};
+    int racingWinScore = 3;
+    int monsterTrucksWinScore = 1;
+    int motoCrossWinScore = 3;
+  } scores;
+
+  /// The countdown's pictures (widgets on these objects) and what shows after GO.
+  struct Countdown {
+    eng::Ref<eng::Object> StarterTimer, StarterTimer_, StarterTimer__;  // 3, 2, 1
+    eng::Ref<eng::Object> StarterTimerGO, StarterShadow;
+    float targetScale = 0.96f;  // what the popping pictures grow to
+    std::array<eng::Ref<eng::Object>, 4> tutorialArrowIcons{}, tutorialTickIcons{};
+    std::vector<eng::Ref<eng::Object>> startSparkles;
+    eng::Ref<eng::Object> playerControlButtonsPanel;
+    std::array<eng::Ref<eng::Object>, 2> controlButtons{};  // 0 the push race's, 1 everybody else's
+  } countdown;
+
+  /// The match timer, in steps of one real second (1.4 s of game time).
+  struct MatchTimer {
+    int gameTime = 90;                     // steps left; 30, 45, 60 and 90 have a ready-made first label
+    eng::Ref<eng::Object> gameTimeObject;  // the label "gameTimer", found at GO
+    /// The label's colours for 5, 4, 3, 2 and 1 steps left.
+    std::array<glm::vec4, 5> colorInfoBars{{{208 / 255.f, 1, 0, 1},
+                                            {1, 238 / 255.f, 0, 1},
+                                            {1, 174 / 255.f, 0, 1},
+                                            {1, 82 / 255.f, 0, 1},
+                                            {1, 0, 0, 1}}};
+  } timer;
+
+  /// The names of the match's clips. Effects and the theme play as one-shots of the engine's
+  /// sound, which outlive their scene object anyway.
+  struct MatchSounds {
+    std::string startTimer321 = "startTimer321", startTimerCd = "startTimerCd";
+    std::string playStartUpwardsSound = "playStartUpwardsSound", cheerChimeSound = "cheerChimeSound";
+    std::string startTimerHorn = "startTimerHorn", cheerSound = "cheerSound";
+    std::string themeLoopSound = "themeLoopSound";
+  } sounds;
+
+  /// How the match ended, as the end routine was told. Only the first outcome counts.
+  struct Outcome {
+    std::string winner;  // a colour word or "Draw"; empty while the match runs
+    int endCalls = 0;    // every call, the ignored ones too
+  } outcome;
+
+  /// Blue_, Red_, Green_ and Yellow_, by slot.
+  std::array<eng::Ref<RokavController>, 4> players{};
+  /// The per-map object table: per-colour decorations and controls that set-up hides by index.
+  std::vector<eng::Ref<eng::Object>> SumoObjects;
+
+  // Set-up (game_controller_setup.cpp).
+  void awake() override;
+  void start() override;
+  void startInit();
+
+  // The countdown (game_controller_start.cpp).
+  void StartGame();
+  void clickTutorialDone(std::string_view playerColor);
+  void clickTutorialDead(std::string_view playerColor);
+  void PlayStart321Full();
+  void PlayStartUpwards();
+  void PlayStartCheerChime();
+  void PlayStartHorn();
+  void PlayStartDc();
+  void PlayStart321_();
+  void PlayStartCheer();
+  void PlayStartThemeLoop();
+  void gameTrickRoutin();
+
+  // The timer and the end tests (game_controller_timer.cpp).
+  void update() override;
+  void turnOffGameTimerCounter();
+  void updateLeftTimeColor();
+  void timerFadeOutFunc();
+
+  // The end (game_controller_end.cpp).
+  /// Ends the match with a colour word or "Draw". The first outcome is final.
+  void _GameController_GameEndFunction(std::string_view outcome);
+
+ private:
+  void hideAbsentShadows(int people);
+  void setUpMap(int people);
+  void switchOnBots();
+  void playEffect(const std::string& clip, float volume);
+  void startTimerAtGo();
+  void applyTimeOutRule();
+  void testLastAlive();
+  void testWinScores();
+  void developerKeys();
+  bool isAlive(Slot slot) const;
+
+  eng::Sequence StartGameNum();
+  eng::Sequence PlayStartThemeLoopNum();
+  eng::Sequence gameTrickRoutinNum();
+  eng::Sequence gameTimeNumerator();
+};
+
+/// The match controller of a scene, on "_Scene"; null when the scene has none.
+GameController* gameControllerOf(eng::Scene& scene);
+
+}  // namespace game

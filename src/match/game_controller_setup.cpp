@@ -1,0 +1,92 @@
+// Creation, start and the per-map set-up: what the hand-over says, and what absent colours lose.
+#include <spdlog/spdlog.h>
+
+#include "common/game_table.h"
+#include "common/keys.h"
+#include "engine/platform/store.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "match/game_controller.h"
+#include "match/match_keys.h"
+#include "match/match_tables.h"
+#include "ragdoll/joystick.h"
+
+namespace game {
+namespace {
+
+/// Test mode starts the party board without the menu, with this much more time.
+constexpr int kTestModeExtraSteps = 100;
+
+}  // namespace
+
+GameController* gameControllerOf(eng::Scene& scene) {
+  eng::Object* host = scene.find(GameController::kObjectName);
+  return host ? host->get<GameController>() : nullptr;
+}
+
+void GameController::awake() {
+  botFactors = {.constBot_Easy_MultipleFactor = 1.75f,
+                .constBot_Normal_MultipleFactor = 1,
+                .constBot_Hard_MultipleFactor = 0.05f};
+  eng::Store& store = *scene().services().store;
+  if (settings.testMode) {
+    store.set(keys::gameType, std::string(kPartySceneName));
+    store.set(keys::playerCount, 1);
+    timer.gameTime += kTestModeExtraSteps;
+  }
+  // The panels of the end of a match come later; the leave-confirmation panel starts hidden.
+  if (eng::Object* panel = scene().find("areYouSureExit_TounamentPanel")) panel->setActive(false);
+}
+
+void GameController::start() {
+  // The logic runs at a fixed 60 frames a second already; the end words come with the end panel.
+  eng::Store& store = *scene().services().store;
+  for (const auto& key : match::keys::kOneButtonControls) store.set(key, 1);
+  scene().clock().timeScale = settings.timeScale;
+  flags.canClickBack = true;
+  flags.stoppedFlag = flags.rematchVideoOpenFlag = flags.areyouSureReturnFlag = false;
+  startInit();
+}
+
+void GameController::startInit() {
+  eng::Store& store = *scene().services().store;
+  handOver.gameType = store.get(keys::gameType);
+  // Read from the store, before the field is copied: it applies to every game type.
+  hideAbsentShadows(store.get(keys::playerCount));
+  handOver.gameMap = store.get(keys::gameMap);
+  handOver.playerCount = store.get(keys::playerCount);
+  StartGame();  // runs its first step (isAI) now
+  setUpMap(store.get(keys::playerCount));
+  spdlog::debug("Game Tournament Mode Status = {}", store.get(keys::tournamentMode));
+  if (store.get(keys::tournamentMode) == 1) store.set(match::keys::isItAlreadyDone_aTournamentModeGame, 1);
+}
+
+void GameController::hideAbsentShadows(int people) {
+  auto hide = [&](Slot slot) {
+    RokavController* player = players[index(slot)].get();
+    const std::string name = fmt::format("{}PlayerShadow", lowerWord(slot));
+    if (eng::Object* shadow = player ? player->object().findChild(name) : nullptr) shadow->setActive(false);
+  };
+  if (people == 2) {
+    hide(Slot::Green);
+    hide(Slot::Yellow);
+  } else if (people == 3) {
+    hide(Slot::Yellow);
+  }
+}
+
+void GameController::setUpMap(int people) {
+  const std::optional<match::HideRow> row = match::hideRowFor(scene().services().store->get(keys::gameType));
+  if (!row) return;  // the party board and unknown types: nothing hidden, the flag as it was
+  flags.gameController_GameOver = false;
+  if (people < 1 || people > 3) return;  // four people keep everything; other counts change nothing
+  if (row->sticksForOnePersonOnly && people != 1) return;
+  for (Slot slot : kSlots)
+    if (index(slot) >= people)
+      if (VeskelJoystick* stick = findJoystick(scene(), slot)) stick->disableThisJoystick();
+  for (int entry : row->entries[people - 1])
+    if (entry < int(SumoObjects.size()))
+      if (eng::Object* o = SumoObjects[entry].get()) o->setActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// Store keys that only the match controller writes.
+#include <array>
+
+#include "engine/platform/store.h"
+
+namespace game::match::keys {
+
+using eng::Key;
+
+/// One-button control for the older arena types: written 1 at every match start.
+inline constexpr std::array<Key<int>, 4> kOneButtonControls{{{"Tanks_JoystickController"},
+                                                             {"Combat_JoystickController"},
+                                                             {"ShootingRange_JoystickController"},
+                                                             {"WarShips_JoystickController"}}};
+/// Tells the menu to reopen the tournament fixture on its next start.
+inline constexpr Key<int> isItAlreadyDone_aTournamentModeGame{"isItAlreadyDone_aTournamentModeGame"};
+
+}  // namespace game::match::keys

@@ -1,0 +1,202 @@
+#pragma once
+// RokavController: the character of one player in the ragdoll games. Thirteen driven parts and two
+// hands under "Rokav_Player_<Colour>"; a strong drive on the root joint balances and turns the
+// body, medium drives hold the limbs in pose, weak drives make it limp. The per-frame pass turns
+// the colour's input keys into running; the per-step pass swings the legs and steers.
+#include <array>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "common/slots.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+
+namespace game {
+
+/// Indices into Rokav_Parts; every Part that touches the body uses them.
+enum PartIndex : int {
+  Root = 0,
+  Body,
+  Head,
+  UpperRightArm,
+  LowerRightArm,
+  UpperLeftArm,
+  LowerLeftArm,
+  UpperRightLeg,
+  LowerRightLeg,
+  UpperLeftLeg,
+  LowerLeftLeg,
+  RightFoot,
+  LeftFoot,
+};
+inline constexpr int kPartCount = 13;
+
+/// A drive as a joint takes it: spring (the joint's static stiffness); the damper is 0 and the
+/// force unbounded, since the joint's implicit drive damps by itself.
+struct Drive {
+  float spring = 0;
+};
+
+/// The facing of the input keys, as the root joint's target: a turn about y by 2 atan2(s, c), with
+/// (s, c) = (X, 1) for Y < 0 and (1, X) otherwise. Not the stick's exact angle off the axes.
+glm::quat facingFromKeys(float x, float y);
+
+/// The bodies a controller steers, gathered by the rig builder in Rokav_Parts order.
+struct RokavBody {
+  std::array<eng::Ref<eng::Object>, 13> parts{};
+  eng::Ref<eng::RigidBody> rightHand, leftHand;
+  eng::Ref<eng::Object> centreMarker;
+};
+
+class RokavController : public eng::Cloneable<RokavController> {
+ public:
+  RokavController() = default;
+  RokavController(RokavBody body, std::string colour)
+      : thisPlayerColor(std::move(colour)),
+        Rokav_Parts(body.parts),
+        RightHand(body.rightHand),
+        LeftHand(body.leftHand),
+        COMP(body.centreMarker) {}
+
+  // Set with the scene, or by the match.
+  std::string thisPlayerColor;                  // "Blue", "Red", "Green" or "Yellow"; agrees with the name
+  eng::Ref<eng::Object> thisPlayer_nextTarget;  // where a bot runs
+  eng::Ref<eng::Object> thisPlayer_nextTargetChaser;  // moved onto a bot's prey during a chase
+  /// The four players by slot, as the match holds them; a chase needs them.
+  std::array<eng::Ref<RokavController>, 4> players{};
+
+  bool useControls = true;
+  bool botMode = false;                   // course and party-board bot
+  bool botMode_234Players = false;        // arena bot
+  bool botMode_234Players_Type3 = false;  // one-button input
+  bool botMode_RunFlag = true;
+  bool botMode_RotateFlag = true;
+  bool playerCarMode = false;
+  bool forwardIsCameraDirection = true;
+  bool autoGetUpWhenPossible = true;
+  bool useStepPrediction = true;
+  float moveSpeed = 10;
+  float turnSpeed = 6;
+  float jumpForce = 18;
+  float balanceHeight = 2.5f;
+  float balanceStrength = 5000;
+  float limbStrength = 500;
+  float StepDuration = 0.2f;
+  float StepHeight = 1.7f;
+  float FeetMountForce = 25;
+  bool isPlayerAlive = true;
+  bool isRagdollStunned = false;
+  bool canRespawnFlag = true;
+  bool canPunch = false;
+  bool jumping = false, isJumping = false, inAir = false, isGrounded = false;
+  bool jumpRequestFlag = false;
+
+  // The body, gathered at set-up.
+  std::array<eng::Ref<eng::Object>, kPartCount> Rokav_Parts{};
+  eng::Ref<eng::RigidBody> RightHand, LeftHand;
+  eng::Ref<eng::Object> COMP;  // follows the centre of mass
+  Drive BalanceOn, PoseOn, DriveOff;
+
+  /// The rest pose of parts 1 to 10, read from the joints at set-up.
+  struct PoseTargets {
+    glm::quat BodyTarget{1, 0, 0, 0}, HeadTarget{1, 0, 0, 0};
+    glm::quat UpperRightArmTarget{1, 0, 0, 0}, LowerRightArmTarget{1, 0, 0, 0};
+    glm::quat UpperLeftArmTarget{1, 0, 0, 0}, LowerLeftArmTarget{1, 0, 0, 0};
+    glm::quat UpperRightLegTarget{1, 0, 0, 0}, LowerRightLegTarget{1, 0, 0, 0};
+    glm::quat UpperLeftLegTarget{1, 0, 0, 0}, LowerLeftLegTarget{1, 0, 0, 0};
+  } pose;
+
+  /// Held pose against limp ragdoll.
+  struct RagdollState {
+    bool balanced = true;
+    bool isRagdoll = false;
+    bool ResetPose = false;
+    bool reachLeftAxisUsed = false, reachRightAxisUsed = false;  // an arm reaches (punch, later)
+    bool reachLeftFlag = false, reachRightFlag = false;
+  } ragdoll;
+
+  /// The walk cycle.
+  struct WalkState {
+    bool WalkForward = false, WalkBackward = false;
+    bool isKeyDown = false, moveAxisUsed = false;
+    bool StepRight = false, StepLeft = false;
+    bool Alert_Leg_Right = false, Alert_Leg_Left = false;
+    float Step_R_timer = 0, Step_L_timer = 0;
+  } walk;
+
+  /// The jump.
+  struct JumpState {
+    float timer = 0;
+    bool jumpAxisUsed = false;
+  } jump;
+
+  /// A bot's run or chase.
+  struct BotState {
+    std::string ai_Statement = "Run";  // the bot's state: "Run" or "Chase"
+    float minimumAroundTresold = 3;    // the chase distance (threshold)
+    eng::Ref<eng::Object> isAroundPlayer_ThisPlayer;
+    bool isAroundPlayer_CheckFlag = true;
+    bool isAroundPlayer_CheckFlag2 = true;
+  } bot;
+
+  glm::vec3 Direction{0};
+  glm::vec3 CenterOfMassPoint{0};
+
+  // Set-up and the ragdoll switch (rokav_setup.cpp).
+  void awake() override;
+  void start() override;
+  void PlayerSetup();
+  void ActivateRagdoll();
+  void DeactivateRagdoll();
+  void ResetPlayerPose();
+
+  // Input (rokav_movement.cpp).
+  void update() override;
+  void PlayerMovement();
+  void jumpPlayer() { jumpRequestFlag = true; }
+
+  // Walking and balance (rokav_walking.cpp).
+  void fixedUpdate() override;
+  void Walking();
+  void StepPrediction();
+  void CenterOfMass();
+  void GroundCheck();
+  void GroundCheck_H();
+  void PlayerGetUpJumping();
+  void ResetWalkCycle();
+  void PlayerLanded();
+
+  // Facing and bot steering (rokav_steering.cpp).
+  void PlayerRotation();
+  void stopisAroundPlayer_CheckFlagNum();
+
+  // Hooks for the features that come later: the punch and reach steps run from the per-frame pass.
+  virtual void PlayerPunch() {}
+  virtual void PlayerReach() {}
+
+  /// The slot named by the object's name, or none for any other name.
+  std::optional<Slot> slotByName() const;
+  eng::Object& part(int index) const { return *Rokav_Parts[index].get(); }
+  eng::RigidBody& body(int index) const { return *part(index).get<eng::RigidBody>(); }
+  eng::DrivenJoint& joint(int index) const { return *part(index).get<eng::DrivenJoint>(); }
+
+ private:
+  void setDrive(int index, const Drive& drive);
+  void startWalk();
+  void stopWalk();
+  void faceFromKeys(Slot slot);
+  void botStep(Slot slot, float runDistance);
+  bool groundBelow() const;
+  // "Num" names a timed sequence: the chase's length and cooldown, and the chase window loop.
+  eng::Sequence isAroundPlayer_CheckFlagNum();
+  eng::Sequence isAroundPlayer_CheckFlagNum2();
+  eng::Sequence playerInitializing();
+};
+
+}  // namespace game

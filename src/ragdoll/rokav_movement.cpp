@@ -1,0 +1,89 @@
+// The per-frame pass: input keys into running, then the per-frame half of walking and balance.
+#include "common/keys.h"
+#include "engine/platform/store.h"
+#include "ragdoll/rokav_controller.h"
+
+namespace game {
+
+void RokavController::update() {
+  // The developer keys (teleport, limp switch), the shadow and the position markers join this
+  // pass with the features that own them.
+  if (useControls) {
+    if (isGrounded && !isRagdollStunned) {
+      PlayerMovement();
+      if (canPunch) PlayerPunch();
+    }
+    PlayerReach();
+  }
+  if (ragdoll.balanced && useStepPrediction) {
+    StepPrediction();
+    CenterOfMass();
+  }
+  if (!useStepPrediction && !walk.WalkForward && !walk.WalkBackward) ResetWalkCycle();
+  GroundCheck();
+  GroundCheck_H();
+  CenterOfMass();
+}
+
+void RokavController::PlayerMovement() {
+  eng::RigidBody& root = body(Root);
+  eng::Store* store = scene().services().store;
+  if (forwardIsCameraDirection) {
+    // Every colour follows the Blue key in this mode, and no walk cycle starts.
+    const float push = store ? static_cast<float>(store->get(keys::of(Slot::Blue).pressed())) : 0;
+    Direction = part(Root).rotation() * glm::vec3(0, 0, push);
+    Direction.y = 0;
+    const glm::vec3 v = root.velocity();
+    root.setVelocity(v + (Direction * moveSpeed + glm::vec3(0, v.y, 0) - v) * 0.8f);
+    return;
+  }
+  if (isRagdollStunned || !isPlayerAlive) return;
+  const auto slot = slotByName();
+  if (!slot || !store) return;
+  const bool bot = slot != Slot::Blue && (botMode || botMode_234Players);
+  if (slot != Slot::Blue && botMode && botMode_234Players) return;
+
+  const glm::vec3 forward = part(Root).forward();
+  const auto runAt = [&](float speed) {
+    const float vy = root.velocity().y;
+    root.setVelocity({forward.x * speed, vy, forward.z * speed});
+  };
+  if (bot) {
+    // A bot never stops here: its steering chooses where it runs.
+    if (!botMode_RunFlag) return;
+    runAt(moveSpeed);
+    if (!walk.WalkForward && !walk.moveAxisUsed) startWalk();
+    return;
+  }
+  const keys::SlotKeys& k = keys::of(*slot);
+  const int pressed = botMode_234Players_Type3 ? store->get(k.pressedType3()) : store->get(k.pressed());
+  const int releaseWalk = store->get(k.releaseWalk());
+  if (pressed != 0) runAt(static_cast<float>(pressed) * moveSpeed);
+  // The release key keeps a start possible, and the stop delayed, for a moment after a tap.
+  if (pressed > 0 || releaseWalk == 1) {
+    if (!walk.WalkForward && !walk.moveAxisUsed) startWalk();
+  } else if (pressed == 0) {
+    if (walk.WalkForward || (walk.WalkBackward && walk.moveAxisUsed)) stopWalk();
+  }
+}
+
+void RokavController::startWalk() {
+  walk.WalkForward = true;
+  walk.WalkBackward = false;
+  walk.isKeyDown = true;
+  walk.moveAxisUsed = true;
+  // A limp body can still step.
+  if (ragdoll.isRagdoll)
+    for (int i = UpperRightLeg; i < kPartCount; ++i) setDrive(i, PoseOn);
+}
+
+void RokavController::stopWalk() {
+  walk.WalkForward = false;
+  walk.WalkBackward = false;
+  walk.isKeyDown = false;
+  walk.moveAxisUsed = false;
+  if (ragdoll.isRagdoll)
+    for (int i = UpperRightLeg; i < kPartCount; ++i) setDrive(i, DriveOff);
+}
+
+}  // namespace game

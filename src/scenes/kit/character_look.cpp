@@ -1,0 +1,118 @@
+#include "scenes/kit/character_look.h"
+
+#include "engine/render/components.h"
+#include "engine/render/mesh_kit.h"
+
+namespace scenes::kit {
+namespace {
+
+using namespace eng::kit;
+using game::PartIndex;
+
+constexpr glm::vec4 kSkin{1.0f, 0.84f, 0.7f, 1};
+constexpr glm::vec4 kEyeWhite{1, 1, 1, 1};
+constexpr glm::vec4 kPupil{0.08f, 0.08f, 0.12f, 1};
+constexpr glm::vec4 kCheek{1.0f, 0.55f, 0.55f, 1};
+/// The darker underside of a shape, for a toy look.
+constexpr float kShade = 0.3f;
+
+/// The suit's colours: the slot's screen colour, a lighter belly and darker boots.
+struct Suit {
+  glm::vec4 main, light, dark;
+};
+
+Suit suitOf(game::Slot slot) {
+  const glm::vec3 c = game::screenColour(slot);
+  return {glm::vec4(c, 1), glm::vec4(glm::mix(c, glm::vec3(1), 0.35f), 1), glm::vec4(c * 0.6f, 1)};
+}
+
+void put(eng::Object& part, const eng::Mesh& mesh) {
+  part.add<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(tinted(mesh, glm::vec4(1), kShade)));
+}
+
+/// Offsets are in each part's frame, which in the build pose is the world's, centred on the part.
+eng::Mesh head(const Suit& suit) {
+  // The hood is far bigger than the head's collider: a big head reads well from above.
+  return MeshBuilder()
+      .add(sphere(0.66f, suit.main, 16), {0, 0.08f, -0.02f})
+      .add(sphere(0.5f, kSkin, 16), {0, 0.02f, 0.34f}, {}, {1, 0.86f, 0.6f})
+      .add(sphere(0.12f, kEyeWhite), {-0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
+      .add(sphere(0.12f, kEyeWhite), {0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
+      .add(sphere(0.065f, kPupil), {-0.19f, 0.1f, 0.67f})
+      .add(sphere(0.065f, kPupil), {0.19f, 0.1f, 0.67f})
+      .add(sphere(0.07f, kCheek), {-0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f})
+      .add(sphere(0.07f, kCheek), {0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f})
+      .add(sphere(0.16f, suit.main), {-0.42f, 0.5f, -0.05f})  // little ears on the hood
+      .add(sphere(0.16f, suit.main), {0.42f, 0.5f, -0.05f})
+      .build();
+}
+
+eng::Mesh torso(const Suit& suit) {
+  return MeshBuilder()
+      .add(capsule(0.58f, 0.25f, suit.main, 14))
+      .add(sphere(0.42f, suit.light), {0, -0.15f, 0.22f}, {}, {1, 1, 0.6f})
+      .add(sphere(0.24f, suit.main), {-0.55f, 0.3f, 0})  // shoulders
+      .add(sphere(0.24f, suit.main), {0.55f, 0.3f, 0})
+      .add(capsule(0.3f, 0.1f, suit.main), {0, 0.6f, 0})  // neck under the hood
+      .build();
+}
+
+eng::Mesh pelvis(const Suit& suit) {
+  return MeshBuilder()
+      .add(sphere(0.56f, suit.main, 14), {0, 0.02f, 0}, {}, {1, 0.9f, 0.95f})
+      .add(sphere(0.27f, suit.main), {-0.3f, -0.15f, 0})  // hips
+      .add(sphere(0.27f, suit.main), {0.3f, -0.15f, 0})
+      .build();
+}
+
+/// An arm piece along x; `inner` is the local x of the joint it hangs from.
+eng::Mesh armPiece(const Suit& suit, float radius, float inner) {
+  return MeshBuilder()
+      .add(capsule(radius, 0.32f, suit.main), {}, {0, 0, 90})
+      .add(sphere(radius + 0.02f, suit.main), {inner, 0, 0})
+      .build();
+}
+
+eng::Mesh thigh(const Suit& suit) {
+  return MeshBuilder()
+      .add(capsule(0.25f, 0.3f, suit.main))
+      .add(sphere(0.26f, suit.main), {0, 0.3f, 0})
+      .build();
+}
+
+eng::Mesh shin(const Suit& suit) {
+  return MeshBuilder()
+      .add(capsule(0.22f, 0.27f, suit.main))
+      .add(sphere(0.235f, suit.main), {0, 0.33f, 0})
+      .build();
+}
+
+eng::Mesh foot(const Suit& suit) {
+  return MeshBuilder()
+      .add(capsule(0.22f, 0.42f, suit.dark), {0, -0.01f, 0.04f}, {90, 0, 0}, {1.1f, 1, 0.85f})
+      .add(sphere(0.21f, suit.main), {0, 0.08f, -0.1f})  // ankle
+      .build();
+}
+
+eng::Mesh hand(const Suit& suit) { return MeshBuilder().add(sphere(0.24f, suit.light, 12)).build(); }
+
+}  // namespace
+
+void dressRokav(game::RokavController& c, game::Slot slot) {
+  const Suit suit = suitOf(slot);
+  put(c.part(game::Root), pelvis(suit));
+  put(c.part(game::Body), torso(suit));
+  put(c.part(game::Head), head(suit));
+  // Right pieces hang from their inner (-x) end, left pieces from +x.
+  put(c.part(game::UpperRightArm), armPiece(suit, 0.19f, -0.3f));
+  put(c.part(game::LowerRightArm), armPiece(suit, 0.18f, -0.3f));
+  put(c.part(game::UpperLeftArm), armPiece(suit, 0.19f, 0.3f));
+  put(c.part(game::LowerLeftArm), armPiece(suit, 0.18f, 0.3f));
+  for (PartIndex i : {game::UpperRightLeg, game::UpperLeftLeg}) put(c.part(i), thigh(suit));
+  for (PartIndex i : {game::LowerRightLeg, game::LowerLeftLeg}) put(c.part(i), shin(suit));
+  for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), foot(suit));
+  for (eng::RigidBody* h : {c.RightHand.get(), c.LeftHand.get()})
+    if (h) put(h->object(), hand(suit));
+}
+
+}  // namespace scenes::kit

@@ -1,0 +1,188 @@
+#include "scenes/lab/match_lab.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/game_table.h"
+#include "common/keys.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/store.h"
+#include "engine/render/components.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "match/game_controller.h"
+#include "ragdoll/ragdoll_layers.h"
+#include "ragdoll/rokav_rig.h"
+#include "scenes/kit/character_look.h"
+#include "scenes/kit/joystick_look.h"
+#include "scenes/kit/sound_table.h"
+#include "scenes/kit/widget_kit.h"
+
+namespace scenes {
+namespace {
+
+/// What the lab plays when no menu handed a game over.
+constexpr std::string_view kLabGame = "_234Players_Map_10_KnockOut";
+constexpr int kMatchSteps = 60;
+constexpr float kFloorSize = 40;
+constexpr float kTargetSpread = 14;
+constexpr float kTargetReached = 1.5f;
+constexpr glm::vec3 kCameraOffset{0, 16, 20};  // on the +z side, looking to -z
+constexpr float kCameraFollow = 4;
+
+constexpr glm::vec4 kFloor{0.62f, 0.74f, 0.86f, 1};
+constexpr glm::vec4 kRim{0.95f, 0.55f, 0.3f, 1};
+constexpr glm::vec2 kCorner{190, 170};  // a stick's centre from its corner
+constexpr float kDigitFont = 220;
+
+struct Start {
+  game::Slot slot;
+  glm::vec3 at;
+  eng::Anchor corner;
+  glm::vec2 offset;
+};
+constexpr std::array<Start, 4> kStarts{{
+    {game::Slot::Blue, {-5, 0, 5}, eng::Anchor::BottomLeft, {kCorner.x, kCorner.y}},
+    {game::Slot::Red, {5, 0, 5}, eng::Anchor::BottomRight, {-kCorner.x, kCorner.y}},
+    {game::Slot::Green, {-5, 0, -5}, eng::Anchor::TopLeft, {kCorner.x, -kCorner.y}},
+    {game::Slot::Yellow, {5, 0, -5}, eng::Anchor::TopRight, {-kCorner.x, -kCorner.y}},
+}};
+
+/// Moves a bot's target somewhere new once the bot is near it.
+class TargetHopper : public eng::Cloneable<TargetHopper> {
+ public:
+  eng::Ref<game::RokavController> runner;
+  void update() override {
+    game::RokavController* bot = runner.get();
+    if (!bot) return;
+    const glm::vec3 here = bot->part(game::Root).position();
+    const glm::vec3 target = object().position();
+    if (glm::length(glm::vec2(here.x - target.x, here.z - target.z)) > kTargetReached) return;
+    eng::Random& r = scene().random();
+    object().setPosition({r.range(-kTargetSpread, kTargetSpread), 0, r.range(-kTargetSpread, kTargetSpread)});
+  }
+};
+
+/// Keeps the whole floor in view, leaning after Blue.
+class CameraFollow : public eng::Cloneable<CameraFollow> {
+ public:
+  eng::Ref<eng::Object> target;
+  void lateUpdate() override {
+    eng::Object* t = target.get();
+    if (!t) return;
+    const glm::vec3 focus = glm::vec3(t->position().x, 0, t->position().z) * 0.4f;
+    const float f = 1 - std::exp(-kCameraFollow * scene().clock().unscaledDeltaTime());
+    object().setPosition(glm::mix(object().position(), focus + kCameraOffset, f));
+    object().lookAt(object().position() - kCameraOffset);
+  }
+};
+
+/// Stands in for the menu's hand-over when the lab is started by itself.
+void handOver(eng::Store& store) {
+  if (!game::gameBySceneName(store.get(game::keys::gameType)))
+    store.set(game::keys::gameType, std::string(kLabGame));
+  if (store.get(game::keys::playerCount) < 1) store.set(game::keys::playerCount, 1);
+}
+
+void buildFloor(eng::Scene& scene) {
+  eng::Object& floor = scene.create("Ground");
+  floor.setLayer(game::layers::kGround);
+  floor.setStatic(true);
+  floor.add<eng::MeshRenderer>(
+      std::make_shared<const eng::Mesh>(eng::kit::ground({kFloorSize, kFloorSize}, kFloor, 16, 0.02f)));
+  eng::Object& slab = scene.create("GroundCollider", &floor);
+  slab.setLayer(game::layers::kGround);
+  slab.setLocalPosition({0, -0.5f, 0});
+  slab.add<eng::BoxCollider>(glm::vec3(kFloorSize, 1, kFloorSize)).setFriction(1);
+  eng::Object& mid = scene.create("BoxBarMidKnockOut");
+  mid.add<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(
+      eng::kit::tinted(eng::kit::roundedBox({2, 0.6f, 2}, 0.2f, kRim), glm::vec4(1), 0.3f)));
+  mid.setPosition({0, 0.3f, 0});
+}
+
+/// The countdown's pictures, the shadow behind them and the timer, on the canvas.
+void buildCountdown(eng::Scene& scene, game::GameController& match) {
+  eng::Object& ui = scene.create("UI Root");
+
+  eng::Object& shadow = scene.create("StarterShadow", &ui);
+  auto& dim = shadow.add<eng::Sprite>("white");
+  dim.size = {4000, 4000};
+  dim.colour = {0.05f, 0.04f, 0.1f, 0.35f};
+  shadow.setActive(false);
+  match.countdown.StarterShadow = shadow.ref();
+
+  const std::array<std::pair<const char*, const char*>, 4> kPictures{
+      {{"StarterTimer", "3"}, {"StarterTimer_", "2"}, {"StarterTimer__", "1"}, {"StarterTimerGO", "GO!"}}};
+  std::array<eng::Ref<eng::Object>, 4> refs;
+  for (std::size_t i = 0; i < kPictures.size(); ++i) {
+    eng::Label& digit =
+        kit::label(scene, &ui, kPictures[i].first, kPictures[i].second, {0, 40}, kDigitFont, {700, 260});
+    digit.alpha = 0;
+    digit.colour = i == 3 ? glm::vec4(1, 0.85f, 0.2f, 1) : glm::vec4(1);
+    digit.object().setLocalScale(glm::vec3(0));
+    refs[i] = digit.object().ref();
+  }
+  match.countdown.StarterTimer = refs[0];
+  match.countdown.StarterTimer_ = refs[1];
+  match.countdown.StarterTimer__ = refs[2];
+  match.countdown.StarterTimerGO = refs[3];
+
+  eng::Label& timer = kit::label(scene, &ui, "gameTimer", "", {0, 0}, 44, {180, 64});
+  timer.anchor = eng::Anchor::Top;
+  timer.object().setLocalPosition({0, -50, 0});
+  eng::Object& back = scene.create("Sprite", &timer.object());
+  auto& pill = back.add<eng::Sprite>("pill");
+  pill.size = {190, 70};
+  pill.colour = {0.1f, 0.08f, 0.18f, 0.35f};
+  pill.depth = -1;
+  pill.setEnabled(false);  // shown at GO
+}
+
+}  // namespace
+
+void buildMatchLab(eng::Scene& scene) {
+  handOver(*scene.services().store);
+  scene.create("Sky").add<eng::Sky>();
+  buildFloor(scene);
+
+  // The controller is created first, so that the others find it when they start.
+  eng::Object& host = scene.create(std::string(game::GameController::kObjectName));
+  auto& match = host.add<game::GameController>();
+  match.settings._321Mode = true;
+  match.settings.isThisGameContainsTimeEnd = true;
+  match.timer.gameTime = kMatchSteps;
+
+  std::array<game::RokavController*, 4> players{};
+  for (const Start& s : kStarts) {
+    const game::Slot slot = s.slot;
+    game::RokavController& p = game::buildRokavPlayer(
+        scene, slot, s.at, [slot](game::RokavController& c) { kit::dressRokav(c, slot); });
+    players[game::index(slot)] = &p;
+    match.players[game::index(slot)] = p.object().getRef<game::RokavController>();
+  }
+  for (game::RokavController* p : players) {
+    for (game::Slot slot : game::kSlots)
+      p->players[game::index(slot)] = players[game::index(slot)]->object().getRef<game::RokavController>();
+    if (p->thisPlayerColor == "Blue") continue;
+    eng::Object& target = scene.create("Target_" + p->thisPlayerColor);
+    target.setPosition(p->part(game::Root).position() * 1.6f);
+    target.add<TargetHopper>().runner = p->object().getRef<game::RokavController>();
+    p->thisPlayer_nextTarget = target.ref();
+    p->thisPlayer_nextTargetChaser = scene.create("Chaser_" + p->thisPlayerColor).ref();
+  }
+
+  buildCountdown(scene, match);
+  eng::Object& sticks = scene.create("playerControlButtons");
+  for (const Start& s : kStarts)
+    kit::joystick(scene, &sticks, s.slot, {s.corner, s.offset, kit::keysWorthShowing(scene)});
+
+  eng::Object& camera = scene.create("Main Camera");
+  camera.setPosition(kCameraOffset);
+  camera.lookAt({0, 0, 0});
+  camera.add<eng::Camera>().fieldOfView = 45;
+  camera.add<CameraFollow>().target = players[0]->Rokav_Parts[game::Root];
+}
+
+}  // namespace scenes

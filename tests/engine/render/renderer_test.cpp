@@ -1,0 +1,297 @@
+#include <cstdio>
+#include <filesystem>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/render_fixture.h"
+#include "engine/ui/figure_view.h"
+
+namespace eng {
+namespace {
+
+using testing::colourAt;
+using testing::luma;
+
+constexpr glm::ivec2 kSize{320, 180};
+
+/// One context and renderer for the suite: compiling the shaders on a software rasteriser is the
+/// slow part, so it is done once.
+class RendererTest : public ::testing::TestWithParam<Quality> {
+ public:
+  static void SetUpTestSuite() {
+    context_ = GlContext::createOffscreen(kSize);
+    renderer_ = std::make_unique<Renderer>(*context_, Quality::High);
+  }
+  static void TearDownTestSuite() {
+    renderer_.reset();
+    context_.reset();
+  }
+
+ protected:
+  void SetUp() override {
+    renderer().setQuality(GetParam());
+    renderer().forgetScene();
+  }
+  Renderer& renderer() { return *renderer_; }
+  std::unique_ptr<Scene> stage(const std::function<void(Scene&)>& extra = {}) {
+    return testing::loadedScene([extra](Scene& s) {
+      testing::buildStage(s);
+      if (extra) extra(s);
+    });
+  }
+  Image draw(Scene& scene, const std::vector<UiDrawItem>& items = {}) {
+    renderer().render(scene, items, CanvasMapping::fit(kSize));
+    return renderer().capture();
+  }
+  /// Where a world point lands in the picture of the scene's main camera.
+  static glm::vec2 pixelOf(Scene& scene, glm::vec3 world) {
+    const auto p = Camera::main(scene)->worldToScreen(world, glm::vec2(kSize));
+    EXPECT_TRUE(p.has_value());
+    return p.value_or(glm::vec2(0));
+  }
+
+ private:
+  static inline std::unique_ptr<GlContext> context_;
+  static inline std::unique_ptr<Renderer> renderer_;
+};
+
+// The box turned 45 degrees shows two faces to the camera: the right one towards the sun.
+const glm::vec3 kLitFace{0.68f, 1.0f, -0.68f};
+const glm::vec3 kShadedFace{-0.68f, 1.0f, -0.68f};
+// The sun comes from +x and high, so the box's shadow lies on the ground to its left.
+const glm::vec3 kShadowedGround{-2.0f, 0, 0};
+const glm::vec3 kSunnyGround{3.0f, 0, 0};
+const glm::vec3 kSunnyGroundLeft{-2.4f, 0, -2.8f};
+
+TEST_P(RendererTest, LightsShadowsAndSkyOfAToyStage) {
+  auto scene = stage();
+  const Image image = draw(*scene);
+  ASSERT_EQ(image.width, kSize.x);
+  ASSERT_EQ(image.height, kSize.y);
+
+  const glm::vec3 lit = colourAt(image, pixelOf(*scene, kLitFace));
+  const glm::vec3 shaded = colourAt(image, pixelOf(*scene, kShadedFace));
+  for (glm::vec3 c : {lit, shaded}) {
+    EXPECT_GT(c.x, 1.8f * c.y) << "the box is red";
+    EXPECT_GT(c.x, 1.8f * c.z) << "the box is red";
+  }
+  EXPECT_GT(luma(lit), luma(shaded) * 1.3f) << "the face towards the sun is brighter";
+
+  const float shadow = luma(colourAt(image, pixelOf(*scene, kShadowedGround)));
+  EXPECT_LT(shadow, 0.8f * luma(colourAt(image, pixelOf(*scene, kSunnyGround))));
+  EXPECT_LT(shadow, 0.8f * luma(colourAt(image, pixelOf(*scene, kSunnyGroundLeft))));
+  const glm::vec3 grass = colourAt(image, pixelOf(*scene, kSunnyGround));
+  EXPECT_GT(grass.y, grass.x);
+  EXPECT_GT(grass.y, grass.z);
+
+  // The sky: deeper blue at the top of the picture than just above the horizon.
+  const glm::vec3 top = colourAt(image, {kSize.x / 2.0f, 2});
+  const glm::vec3 low = colourAt(image, {kSize.x / 2.0f, pixelOf(*scene, {0, 0, 150}).y - 6});
+  EXPECT_GT(top.z, top.x + 0.15f);
+  EXPECT_GT(low.x - top.x, 0.1f) << "paler near the horizon";
+
+  EXPECT_GT(renderer().stats().drawCalls, 2);
+  EXPECT_GT(renderer().stats().triangles, 100);
+}
+
+TEST_P(RendererTest, WithoutItsShadowTheGroundIsLit) {
+  // The same stage with the box casting nothing: the dark patch must come from the shadow map.
+  auto scene = stage([](Scene& s) { s.find("Box")->get<MeshRenderer>()->castShadows = false; });
+  const Image image = draw(*scene);
+  const float left = luma(colourAt(image, pixelOf(*scene, kShadowedGround)));
+  EXPECT_GT(left, 0.9f * luma(colourAt(image, pixelOf(*scene, kSunnyGroundLeft))));
+}
+
+TEST_P(RendererTest, MirroredObjectsDrawLikeTheirOriginals) {
+  auto scene = stage();
+  const glm::vec2 at = pixelOf(*scene, kLitFace);
+  const glm::vec3 before = colourAt(draw(*scene), at);
+  scene->find("Box")->setLocalScale({-1, 1, 1});  // the box is symmetric: the picture must not change
+  const glm::vec3 mirrored = colourAt(draw(*scene), at);
+  EXPECT_NEAR(before.x, mirrored.x, 0.03f);
+  EXPECT_NEAR(before.y, mirrored.y, 0.03f);
+  scene->find("Box")->setLocalScale({1, 1, -1});
+  EXPECT_NEAR(before.x, colourAt(draw(*scene), at).x, 0.03f);
+}
+
+TEST_P(RendererTest, StaticObjectsAreBatchedAndLeaveWhenDestroyed) {
+  auto scene = stage([](Scene& s) {
+    for (int i = 0; i < 20; ++i) {
+      auto& post = s.create("Post");
+      post.add<MeshRenderer>(std::make_shared<Mesh>(kit::cylinder(0.3f, 2, {0.2f, 0.3f, 0.9f, 1})));
+      post.setPosition({-9.0f + float(i), 1, 6});
+      post.setStatic(true);
+    }
+  });
+  const glm::vec3 postTop{-9.0f + 14, 1.5f, 6 - 0.3f};
+  const Image first = draw(*scene);
+  const int drawCalls = renderer().stats().drawCalls;
+  EXPECT_LT(drawCalls, 12) << "twenty posts and the ground share a few draws";
+  const glm::vec3 post = colourAt(first, pixelOf(*scene, postTop));
+  EXPECT_GT(post.z, post.y + 0.1f) << "a blue post is drawn";
+
+  draw(*scene);
+  EXPECT_EQ(renderer().stats().drawCalls, drawCalls) << "a steady frame draws the same";
+
+  scene->destroy(*scene->findAll("Post")[14]);
+  scene->endOfFrame();
+  const glm::vec3 gone = colourAt(draw(*scene), pixelOf(*scene, postTop));
+  EXPECT_LT(gone.z, gone.y) << "the destroyed post left the batch; grass shows";
+}
+
+TEST_P(RendererTest, CameraSeesOnlyTheLayersOfItsMask) {
+  auto scene = stage([](Scene& s) { s.find("Box")->setLayer(3); });
+  const glm::vec2 at = pixelOf(*scene, kLitFace);
+  EXPECT_GT(colourAt(draw(*scene), at).x, 0.5f);
+  Camera::main(*scene)->cullingMask = ~(1u << 3);
+  const glm::vec3 without = colourAt(draw(*scene), at);
+  EXPECT_LT(without.x, without.z + 0.1f) << "sky or grass where the box was";
+}
+
+TEST_P(RendererTest, WidgetQuadsBlendPremultipliedAndClip) {
+  auto scene = stage();
+  const Image plain = draw(*scene);
+  auto texture = std::make_shared<Texture>(2, 1);
+  texture->setPixel(0, 0, {1, 0.9f, 0, 1});  // opaque yellow
+  texture->setPixel(1, 0, {0, 1, 0, 0});     // fully clear: its colour must not show
+  texture->bilinear = false;
+  texture->clamp = true;
+  std::vector<UiDrawItem> items(3);
+  items[0].rect = {-640, 260, -440, 360};  // top left corner, half see-through blue
+  items[0].colour = {0, 0, 1, 0.5f};
+  items[1].rect = {-200, -100, 200, 100};  // the middle: the texture
+  items[1].texture = texture;
+  items[2].rect = {440, 260, 640, 360};  // top right corner, cut to its left half
+  items[2].colour = {1, 0, 1, 1};
+  items[2].clip = {440, -1000, 540, 1000};
+  const Image image = draw(*scene, items);
+  const auto pixel = [](glm::vec2 canvas) {  // the stage is 320 x 180: a quarter of the canvas
+    return glm::vec2(160 + canvas.x / 4, 90 - canvas.y / 4);
+  };
+
+  const glm::vec3 corner = colourAt(image, pixel({-600, 320})),
+                  cornerBefore = colourAt(plain, pixel({-600, 320}));
+  EXPECT_NEAR(corner.z, cornerBefore.z * 0.5f + 0.5f, 0.03f);
+  EXPECT_NEAR(corner.x, cornerBefore.x * 0.5f, 0.03f);
+
+  const glm::vec3 yellow = colourAt(image, pixel({-100, 0}));
+  EXPECT_GT(yellow.x, 0.95f);
+  EXPECT_GT(yellow.y, 0.85f);
+  EXPECT_LT(yellow.z, 0.05f);
+  const glm::vec3 clear = colourAt(image, pixel({100, 0})), clearBefore = colourAt(plain, pixel({100, 0}));
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(clear[k], clearBefore[k], 0.02f) << "a clear texel adds nothing";
+
+  EXPECT_NEAR(colourAt(image, pixel({480, 320})).y, 0, 0.02f) << "inside the clip: magenta";
+  const glm::vec3 cut = colourAt(image, pixel({600, 320})), cutBefore = colourAt(plain, pixel({600, 320}));
+  EXPECT_NEAR(cut.y, cutBefore.y, 0.02f) << "beyond the clip: untouched";
+
+  // A texture drawn again after a change is uploaded again.
+  texture->setPixel(0, 0, {0, 0, 1, 1});
+  texture->touch();
+  EXPECT_GT(colourAt(draw(*scene, items), pixel({-100, 0})).z, 0.95f);
+}
+
+TEST_P(RendererTest, FigureViewsShowTheirLayerInsideTheirRect) {
+  constexpr int kFigureLayer = 7;
+  auto scene = stage([](Scene& s) {
+    // Far from the stage, on its own layer, seen by a camera that a panel shows.
+    auto& figure = s.create("Figure");
+    figure.add<MeshRenderer>(std::make_shared<Mesh>(kit::sphere(1, {1, 0.85f, 0.1f, 1})));
+    figure.setPosition({500, 0, 500});
+    figure.setLayer(kFigureLayer);
+    auto& lens = s.create("FigureCamera");
+    auto& camera = lens.add<Camera>();
+    camera.cullingMask = 1u << kFigureLayer;
+    camera.clearToSky = false;
+    camera.depth = -5;  // lower than the main camera: only the figure's claim keeps it off the screen
+    lens.setPosition({500, 0, 496});
+    lens.lookAt({500, 0, 500});
+    s.create("Panel").add<FigureView>().camera = lens.getRef<Camera>();
+  });
+  EXPECT_EQ(Camera::main(*scene), scene->find("Camera")->get<Camera>());
+  std::vector<UiDrawItem> items(2);
+  items[0].rect = {-640, 120, -240, 360};  // the panel behind the figure
+  items[0].colour = {0.2f, 0.2f, 0.3f, 1};
+  items[1].kind = UiDrawItem::Kind::Figure;
+  items[1].rect = items[0].rect;
+  items[1].camera = scene->find("FigureCamera")->get<Camera>();
+  const Image image = draw(*scene, items);
+  const glm::vec3 middle = colourAt(image, {160 + (-440) / 4.0f, 90 - 240 / 4.0f});
+  // Lit from over the camera's shoulder, though the scene's sun shines on its far side.
+  EXPECT_GT(middle.x, 0.7f) << "the bright yellow figure in the middle of the panel";
+  EXPECT_GT(middle.y, 0.55f);
+  EXPECT_LT(middle.z, 0.35f);
+  const glm::vec3 edge = colourAt(image, {160 + (-630) / 4.0f, 90 - 350 / 4.0f});
+  EXPECT_NEAR(edge.x, 0.2f, 0.03f) << "around the figure, the panel shows through";
+  EXPECT_NEAR(edge.z, 0.3f, 0.03f);
+  const glm::vec3 box = colourAt(image, pixelOf(*scene, kLitFace));
+  EXPECT_GT(box.x, 1.8f * box.y) << "outside the panel, the stage as before";
+}
+
+TEST_P(RendererTest, SeeThroughMaterialsBlendFarToNear) {
+  auto scene = stage([](Scene& s) {
+    // The near pane comes first in the scene, so that drawing in scene order would get it wrong.
+    for (auto [name, z, size, colour] : {std::tuple{"Near", -5.0f, 3.0f, glm::vec4(1, 0, 0, 0.5f)},
+                                         std::tuple{"Far", -3.0f, 8.0f, glm::vec4(0, 0, 1, 0.5f)}}) {
+      auto& pane = s.create(name);
+      pane.add<MeshRenderer>(std::make_shared<Mesh>(kit::quad({size, size}, glm::vec4(1))),
+                             Material{.colour = colour, .unlit = true, .transparent = true});
+      pane.setPosition({-3, 3.5f, z});
+      pane.setEuler({0, 180, 0});  // facing the camera, which looks along +z
+    }
+  });
+  const glm::vec2 at = pixelOf(*scene, {-3, 3.5f, -5});
+  const glm::vec3 seen = colourAt(draw(*scene), at);
+  scene->find("Near")->setActive(false);
+  scene->find("Far")->setActive(false);
+  const glm::vec3 behind = colourAt(draw(*scene), at);
+  // Far first, then near: red over (blue over what is behind).
+  EXPECT_NEAR(seen.x, 0.5f + 0.25f * behind.x, 0.03f);
+  EXPECT_NEAR(seen.z, 0.25f + 0.25f * behind.z, 0.03f);
+}
+
+TEST_P(RendererTest, ParticlesAndLinesDraw) {
+  auto scene = stage([](Scene& s) {
+    auto& puff = s.create("Puff");
+    puff.setPosition({-3, 2.5f, -3});
+    auto& e = puff.add<ParticleEmitter>();
+    e.burst = 60;
+    e.speed = {0, 0.2f};
+    e.lifetime = {5, 5};
+    e.startSize = e.endSize = 1.0f;
+    e.startColour = e.endColour = {1, 1, 1, 1};
+    auto& line = s.create("Line").add<LineRenderer>();
+    line.from = {1.5f, 2.5f, -3};
+    line.to = {4, 2.5f, -3};
+    line.width = 0.3f;
+    line.colour = {0.1f, 0.1f, 1, 1};
+  });
+  const Image image = draw(*scene);
+  const glm::vec3 puff = colourAt(image, pixelOf(*scene, {-3, 2.5f, -3}));
+  EXPECT_GT(luma(puff), 0.9f) << "a bright white puff";
+  const glm::vec3 line = colourAt(image, pixelOf(*scene, {2.8f, 2.5f, -3}));
+  EXPECT_GT(line.z, 0.8f);
+  EXPECT_LT(line.x, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, ::testing::Values(Quality::Low, Quality::High),
+                         [](const auto& info) { return info.param == Quality::High ? "High" : "Low"; });
+
+TEST(OffscreenContext, ReportsWhatItIs) {
+  auto context = GlContext::createOffscreen({64, 32});
+  EXPECT_EQ(context->drawableSize(), glm::ivec2(64, 32));
+  EXPECT_NE(context->framebuffer(), 0u);
+  Renderer renderer(*context, Quality::Low);
+  EXPECT_NE(renderer.description().find("OpenGL ES"), std::string::npos);
+  // An empty scene still gives a picture of the right size, cleared to the sky's horizon.
+  auto scene = testing::loadedScene([](Scene&) {});
+  renderer.render(*scene, {}, CanvasMapping::fit({64, 32}));
+  const Image image = renderer.capture();
+  ASSERT_EQ(image.rgba.size(), 64u * 32 * 4);
+  const Sky defaults;
+  EXPECT_NEAR(image.rgba[0] / 255.0f, defaults.horizon.x, 0.01f);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,51 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/texture.h"
+
+namespace eng {
+namespace {
+
+TEST(Texture, PixelsRoundTripAndStayInBounds) {
+  Texture t(3, 2, {0, 0, 1, 1});
+  EXPECT_EQ(t.rgba.size(), 3u * 2 * 4);
+  EXPECT_EQ(t.pixel(2, 1), glm::vec4(0, 0, 1, 1));
+  t.setPixel(1, 0, {1, 0.5f, 0, 0.25f});
+  const glm::vec4 p = t.pixel(1, 0);
+  EXPECT_NEAR(p.x, 1, 1e-6f);
+  EXPECT_NEAR(p.y, 0.5f, 1.0f / 255);
+  EXPECT_NEAR(p.w, 0.25f, 1.0f / 255);
+  EXPECT_EQ(t.rgba[4], 255) << "row-major, top row first";
+  t.setPixel(3, 0, glm::vec4(1));  // outside: ignored
+  t.setPixel(-1, 1, glm::vec4(1));
+  EXPECT_EQ(t.pixel(-1, 0), glm::vec4(0));
+  EXPECT_EQ(t.pixel(0, 1), glm::vec4(0, 0, 1, 1));
+  const auto version = t.version;
+  t.touch();
+  EXPECT_GT(t.version, version);
+}
+
+TEST(Image, SavesAWholePngOrNothing) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "image_test";
+  std::filesystem::create_directories(dir);
+  Image image{4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 200)};
+  const std::string path = (dir / "shot.png").string();
+  ASSERT_TRUE(image.savePng(path));
+  std::ifstream in(path, std::ios::binary);
+  char signature[8] = {};
+  in.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+  const std::string nowhere = (dir / "missing" / "shot.png").string();
+  EXPECT_FALSE(image.savePng(nowhere));
+  EXPECT_FALSE(std::filesystem::exists(nowhere + ".tmp"));
+  EXPECT_FALSE(Image{}.savePng((dir / "empty.png").string()));
+  EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace eng

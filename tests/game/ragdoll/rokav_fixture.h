@@ -1,0 +1,80 @@
+#pragma once
+// A flat floor with a physics world and an in-memory store, driven frame by frame in the engine's
+// order at 60 frames a second and the matches' time scale, for ragdoll characters.
+#include <memory>
+#include <vector>
+
+#include "common/keys.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/store.h"
+#include "engine/scene/scene.h"
+#include "ragdoll/ragdoll_layers.h"
+#include "ragdoll/rokav_rig.h"
+
+namespace game::testing {
+
+class RokavFloor {
+ public:
+  static constexpr float kTimeScale = 1.4f;
+
+  RokavFloor() {
+    eng::Services services;
+    services.store = &store;
+    services.physics = &world;
+    // Index 1: a match scene, not the menu.
+    scene = std::make_unique<eng::Scene>(
+        services, std::vector<eng::SceneEntry>{{"menu", [](eng::Scene&) {}}, {"floor", [](eng::Scene&) {}}},
+        7);
+    scene->load(1);
+    scene->applyPendingLoad();
+    scene->clock().timeScale = kTimeScale;
+    eng::Object& floor = scene->create("Ground");
+    floor.setLayer(layers::kGround);
+    floor.setPosition({0, -0.5f, 0});
+    floor.add<eng::BoxCollider>(glm::vec3(200, 1, 200)).setFriction(1);
+  }
+
+  RokavController& add(Slot slot, glm::vec3 feet = {0, 0, 0}) { return buildRokavPlayer(*scene, slot, feet); }
+
+  void frame() {
+    scene->applyPendingLoad();
+    scene->advanceClocks();
+    for (int steps = scene->physicsStepsDue(); steps > 0; --steps) {
+      scene->fixedUpdate();
+      world.step(*scene);
+      scene->afterPhysicsStep();
+    }
+    scene->update();
+    scene->lateUpdate();
+    scene->endOfFrame();
+  }
+  /// Frames for this much game time; `each` runs after every frame.
+  template <class Each>
+  void run(float gameSeconds, Each each) {
+    const int frames = static_cast<int>(gameSeconds / (eng::Clock::kFrameTime * kTimeScale) + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+      frame();
+      each();
+    }
+  }
+  void run(float gameSeconds) {
+    run(gameSeconds, [] {});
+  }
+
+  /// The stick of a colour, as its on-screen joystick publishes it.
+  void stick(Slot slot, float x, float y) {
+    const keys::SlotKeys& k = keys::of(slot);
+    store.set(k.stickX(), x);
+    store.set(k.stickY(), y);
+    store.set(k.pressed(), x != 0 || y != 0 ? 1 : 0);
+  }
+
+  eng::Store store;
+  eng::PhysicsWorld world;
+  std::unique_ptr<eng::Scene> scene;
+};
+
+inline glm::vec2 flat(glm::vec3 v) { return {v.x, v.z}; }
+
+}  // namespace game::testing

@@ -1,0 +1,139 @@
+#include "scenes/kit/sound_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/signal_measures.h"
+
+namespace scenes::kit {
+namespace {
+
+using eng::testing::loudestDb;
+using eng::testing::peak;
+
+/// Every clip that the match start and the common events play by name.
+const char* const kNamedClips[] = {
+    "startTimer321",
+    "playStartUpwardsSound",
+    "cheerChimeSound",
+    "startTimerHorn",
+    "startTimerCd",
+    "cheerSound",
+    "themeLoopSound",
+    "menuLoop",
+    "buttonClick",
+    "panelOpen",
+    "panelClose",
+    "goldCoin",
+    "levelUp",
+    "levelBonus",
+    "punch",
+    "punchWhoosh",
+    "hit",
+    "grab",
+    "throw",
+    "stun",
+    "death",
+    "respawn",
+    "footstep",
+    "jump",
+    "splash",
+    "goalNet",
+    "whistle",
+    "score",
+    "scoreNeg",
+    "fail",
+    "win",
+    "lose",
+    "explosion",
+    "gunshot",
+    "bulletHit",
+    "engineLoop",
+    "chickenCluck",
+    "chickenGrab",
+    "diceRoll",
+    "diceLand",
+    "chestOpen",
+    "keyGet",
+    "trophyGet",
+    "cannonFire",
+    "boing",
+    "conveyor",
+    "tick",
+};
+
+/// Clips played on a looping source: they join end to start, so they carry no fades.
+bool loops(const std::string& name) {
+  return name == "themeLoopSound" || name == "menuLoop" || name == "engineLoop" || name == "conveyor";
+}
+
+/// Every named clip, made as the game makes it (once: the table takes a while to render).
+const std::map<std::string, eng::ClipPtr>& allClips() {
+  static const std::map<std::string, eng::ClipPtr> clips = [] {
+    eng::Audio audio(eng::AudioBackend::Silent);
+    installSounds(audio);
+    std::map<std::string, eng::ClipPtr> made;
+    for (const char* name : kNamedClips) made[name] = audio.clip(name);
+    return made;
+  }();
+  return clips;
+}
+
+TEST(SoundTable, EveryNamedClipExistsAndIsClean) {
+  for (const auto& [name, clip] : allClips()) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(clip, nullptr);
+    const std::vector<float>& s = clip->samples;
+    ASSERT_GT(clip->length(), 0.01f);
+    EXPECT_TRUE(eng::testing::allFinite(s));
+    EXPECT_LE(peak(s), 1.0f);
+    if (loops(name)) {
+      EXPECT_LE(eng::testing::seamStep(s), eng::testing::largestStep(s));
+    } else {
+      EXPECT_LT(std::abs(s.front()), 1e-3f);
+      EXPECT_LT(std::abs(s.back()), 1e-3f);
+      EXPECT_LT(peak(eng::testing::head(s)), eng::testing::kRampCeiling);
+      EXPECT_LT(peak(eng::testing::tail(s)), eng::testing::kRampCeiling);
+    }
+  }
+}
+
+// Levelled against one another: every clip sounds, none is far louder or quieter than the rest
+// (the tunes sit lower by their volume, and clicks and ticks lower by their shortness).
+TEST(SoundTable, ClipsAreLevelledAgainstOneAnother) {
+  std::vector<std::pair<float, std::string>> levels;
+  for (const auto& [name, clip] : allClips()) levels.emplace_back(loudestDb(clip->samples), name);
+  std::sort(levels.begin(), levels.end());
+  for (const auto& [db, name] : levels) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(db, -30.0f);
+    EXPECT_LT(db, -8.0f);
+  }
+  const float median = levels[levels.size() / 2].first;
+  EXPECT_LT(levels.back().first - median, 6.0f) << levels.back().second;
+  EXPECT_LT(median - levels.front().first, 12.0f) << levels.front().second;
+}
+
+// The menu's tune is the calmer: slower, and quieter in its drums and overall.
+TEST(SoundTable, TheMenuTuneIsCalmerThanTheMatchTune) {
+  const eng::Song menu = menuTune(), match = matchTune();
+  EXPECT_LT(menu.bpm, match.bpm);
+  const auto& clips = allClips();
+  EXPECT_LT(loudestDb(clips.at("menuLoop")->samples), loudestDb(clips.at("themeLoopSound")->samples));
+  // Both run 8 to 16 bars of four beats.
+  for (const eng::Song* song : {&menu, &match}) {
+    std::size_t steps = 0;
+    for (const eng::Track& t : song->tracks) steps = std::max(steps, t.notes.size());
+    const std::size_t bars = steps / std::size_t(song->stepsPerBeat * 4);
+    EXPECT_GE(bars, 8u);
+    EXPECT_LE(bars, 16u);
+    for (const eng::Track& t : song->tracks)
+      EXPECT_EQ(steps % t.notes.size(), 0u) << "a track that does not fit";
+  }
+}
+
+}  // namespace
+}  // namespace scenes::kit

@@ -1,0 +1,46 @@
+// The match lab as a player reaches it: a countdown, then Blue runs by its on-screen stick.
+#include <gtest/gtest.h>
+
+#include "playtest/playtest.h"
+
+namespace scenes {
+namespace {
+
+using nlohmann::json;
+
+json ok(playtest::Playtest& p, const json& command) {
+  json answer = p.handle(command);
+  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
+  return answer;
+}
+
+float blueZ(playtest::Playtest& p) {
+  return ok(p, {{"cmd", "object"}, {"name", "Rokav_Player_Blue/Rokav_Root"}})["position"][2].get<float>();
+}
+
+TEST(MatchLab, CountsDownThenBlueRunsByItsStick) {
+  playtest::Options options;
+  options.seed = 5;
+  options.scene = "match_lab";
+  playtest::Playtest play(options);
+  ok(play, {{"cmd", "run"}, {"seconds", 1.2}});
+  // Mid-countdown the timer shows nothing yet.
+  for (const json& label : ok(play, {{"cmd", "labels"}})["labels"])
+    if (label["name"] == "gameTimer") {
+      EXPECT_EQ(label["text"], "");
+    }
+  ok(play, {{"cmd", "run"}, {"seconds", 2.5}});
+  const float before = blueZ(play);
+  ok(play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", 0}, {"y", 1}});
+  const json state = ok(play, {{"cmd", "run"}, {"seconds", 1}});
+  EXPECT_TRUE(state["warnings"].empty()) << state.dump();
+  EXPECT_FLOAT_EQ(ok(play, {{"cmd", "get"}, {"key", "joystickBlue_Y"}})["value"].get<float>(), 1);
+  EXPECT_LT(blueZ(play) - before, -4.0f);  // stick up runs away from the camera
+  // One person: the other sticks are the bots' and take no finger.
+  ok(play, {{"cmd", "stick"}, {"colour", "Red"}, {"x", 0}, {"y", 1}});
+  ok(play, {{"cmd", "run"}, {"seconds", 0.2}});
+  EXPECT_NE(ok(play, {{"cmd", "get"}, {"key", "joystickRed_isPressed"}})["value"], 1);
+}
+
+}  // namespace
+}  // namespace scenes

@@ -1,0 +1,69 @@
+// The game's own scenes as a person would meet them, through the playtest.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "playtest/playtest.h"
+
+namespace {
+
+using nlohmann::json;
+
+json ok(playtest::Playtest& p, const json& command) {
+  json answer = p.handle(command);
+  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
+  return answer;
+}
+
+std::vector<std::string> texts(const json& labels) {
+  std::vector<std::string> out;
+  for (const json& l : labels) out.push_back(l["text"]);
+  return out;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::ranges::find(list, item) != list.end();
+}
+
+TEST(GameScenes, TheMenuLeadsToTheShowcaseAndBack) {
+  playtest::Playtest play(playtest::Options{});
+  EXPECT_EQ(ok(play, {{"cmd", "state"}})["scene"], "menu");
+  EXPECT_TRUE(contains(texts(ok(play, {{"cmd", "labels"}})["labels"]), "Ormalune"));
+
+  ok(play, {{"cmd", "press"}, {"calls", "countPress"}});
+  ok(play, {{"cmd", "press"}, {"calls", "countPress"}});
+  EXPECT_TRUE(contains(texts(ok(play, {{"cmd", "labels"}})["labels"]), "Pressed 2 times"));
+
+  ok(play, {{"cmd", "press"}, {"calls", "openShowcase"}});
+  json state = ok(play, {{"cmd", "run"}, {"seconds", 2}});
+  EXPECT_EQ(state["scene"], "engine_showcase");
+  EXPECT_TRUE(state["warnings"].empty()) << state.dump();
+  const auto shown = texts(ok(play, {{"cmd", "labels"}})["labels"]);
+  for (const char* greeting : {"Hello, friends!", "Привет, друзья!", "你好，朋友们！", "こんにちは、みんな！",
+                               "안녕하세요, 친구들!", "مرحبا يا أصدقاء!"})
+    EXPECT_TRUE(contains(shown, greeting)) << greeting;
+
+  ok(play, {{"cmd", "key"}, {"name", "Back"}});
+  EXPECT_EQ(ok(play, {{"cmd", "state"}})["scene"], "menu");
+  ok(play, {{"cmd", "press"}, {"calls", "quitGame"}});
+  EXPECT_EQ(ok(play, {{"cmd", "state"}})["quit"], true);
+}
+
+TEST(GameScenes, TheShowcaseDrawsItsWorldAndItsFigure) {
+  playtest::Options options;
+  options.scene = "engine_showcase";
+  playtest::Playtest play(options);
+  EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "gameType"}})["value"], "engine_showcase");
+  ok(play, {{"cmd", "run"}, {"seconds", 1}});
+  const auto file = std::filesystem::temp_directory_path() / "showcase_test.png";
+  const json shot = ok(play, {{"cmd", "shot"}, {"file", file.string()}});
+  EXPECT_TRUE(std::filesystem::file_size(file) > 10000);
+  std::filesystem::remove(file);
+  // Ground, five toys, the fountain, the figure in its panel, and the widgets.
+  EXPECT_GT(shot["draw_calls"].get<int>(), 10);
+  EXPECT_GT(shot["triangles"].get<int>(), 2000);
+  const json figure = ok(play, {{"cmd", "object"}, {"name", "FigureStage/Figure"}});
+  EXPECT_EQ(figure["screen"], nullptr);  // far off to the side, seen by the panel's camera alone
+}
+
+}  // namespace
