@@ -25,7 +25,8 @@ TEST(MatchLab, CountsDownThenBlueRunsByItsStick) {
   playtest::Playtest play(options);
   ok(play, {{"cmd", "run"}, {"seconds", 1.2}});
   // Mid-countdown the timer shows nothing yet.
-  for (const json& label : ok(play, {{"cmd", "labels"}})["labels"])
+  const json labels = ok(play, {{"cmd", "labels"}});
+  for (const json& label : labels["labels"])
     if (label["name"] == "gameTimer") {
       EXPECT_EQ(label["text"], "");
     }
