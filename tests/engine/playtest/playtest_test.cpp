@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/temp_folder.h"
+
 #include "engine/platform/commerce.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
@@ -311,7 +313,8 @@ std::vector<json> script(bool shots) {
   };
   std::vector<json> answers;
   playtest::Playtest play(tinyOptions());
-  const auto file = std::filesystem::temp_directory_path() / "playtest_determinism.png";
+  const test::TempFolder folder;  // several checkouts may run their tests at once
+  const auto file = folder / "playtest_determinism.png";
   for (const json& c : commands) {
     if (shots) {
       const json shot = play.handle({{"cmd", "shot"}, {"file", file.string()}});
@@ -319,7 +322,6 @@ std::vector<json> script(bool shots) {
     }
     answers.push_back(play.handle(c));
   }
-  std::filesystem::remove(file);
   return answers;
 }
 
@@ -338,8 +340,8 @@ TEST(PlaytestDeterminism, SameCommandsGiveSameAnswersWithOrWithoutShots) {
 }
 
 TEST(PlaytestServe, AnswersEachLineAndSavesAtTheEnd) {
-  const auto file = std::filesystem::temp_directory_path() / "playtest_serve_test.db";
-  std::filesystem::remove(file);
+  const test::TempFolder folder;
+  const auto file = folder / "playtest_serve_test.db";
   {
     playtest::Options options = tinyOptions();
     options.store = file;
