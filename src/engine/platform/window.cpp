@@ -109,10 +109,15 @@ Window::Window(const WindowOptions& options) : devKeys_(options.devKeys) {
   }
   // SDL starts with text input on; it follows the widgets' text focus from here.
   SDL_StopTextInput();
+  // The clusters' keys by scan code: where they sit on the keyboard, whatever its layout.
   for (const KeyCluster& cluster : kKeyClusters) {
-    for (std::string_view name : {cluster.up, cluster.down, cluster.left, cluster.right})
-      if (SDL_GetScancodeFromName(std::string(name).c_str()) == SDL_SCANCODE_UNKNOWN)
-        spdlog::error("keyboard cluster key '{}' is unknown to SDL", name);
+    for (std::string_view name : {cluster.up, cluster.down, cluster.left, cluster.right, cluster.alsoDown,
+                                  cluster.action[0], cluster.action[1], cluster.action[2]}) {
+      if (name.empty()) continue;
+      const SDL_Scancode code = SDL_GetScancodeFromName(std::string(name).c_str());
+      if (code == SDL_SCANCODE_UNKNOWN) spdlog::error("keyboard cluster key '{}' is unknown to SDL", name);
+      clusterKeys_[name] = code;
+    }
   }
 }
 
@@ -316,9 +321,9 @@ void Window::updateControls(Input& input) {
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   // Clusters are off under --dev-keys, and while a name is typed.
   const bool clustersOn = !devKeys_ && !input.textFocus;
-  auto held = [keys](std::string_view name) {
-    const SDL_Scancode code = SDL_GetScancodeFromName(std::string(name).c_str());
-    return code != SDL_SCANCODE_UNKNOWN && keys[code];
+  auto held = [&](std::string_view name) {
+    const auto it = clusterKeys_.find(name);
+    return it != clusterKeys_.end() && it->second != SDL_SCANCODE_UNKNOWN && keys[it->second];
   };
   for (int slot = 0; slot < int(kKeyClusters.size()); ++slot) {
     ControlState state = clustersOn ? clusterControl(kKeyClusters[slot], held) : ControlState{};

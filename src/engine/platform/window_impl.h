@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -78,6 +79,7 @@ class Window : public GlContext {
   SDL_GLContext gl_ = nullptr;
   std::map<SDL_JoystickID, Pad> pads_;
   PadSlots padSlots_;
+  std::map<std::string_view, SDL_Scancode> clusterKeys_;
   std::map<SDL_FingerID, int> fingers_;
   bool mouseDown_ = false;
   std::vector<SDL_JoystickID> devPads_;

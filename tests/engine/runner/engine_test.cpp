@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics_world.h"
+#include "engine/platform/commerce.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
 #include "engine/tween/tweens.h"
@@ -71,6 +72,28 @@ TEST(HeadlessEngine, TermSignalAsksTheGameToSaveAndQuit) {
   engine.runFrame(false);
   EXPECT_TRUE(engine.device().quitRequested());
   EXPECT_EQ(engine.run(), 0);  // the loop ends at once, saving
+}
+
+TEST(HeadlessEngine, BoughtNonConsumablesAreKeptAndRestoredLater) {
+  EngineConfig config = headless();
+  config.products = {{.id = "noAds", .consumable = false}, {.id = "coins", .consumable = true}};
+  Engine engine(std::move(config));
+  engine.purchases().mode = StoreMode::Ok;
+  engine.runFrame(false);
+  std::vector<PurchaseResult> results;
+  for (const char* id : {"noAds", "coins", "unknown"})
+    engine.purchases().buy(id, [&](PurchaseResult r) { results.push_back(r); });
+  EXPECT_TRUE(results.empty());  // never inside the call
+  engine.runFrame(false);
+  engine.runFrame(false);
+  EXPECT_EQ(results, (std::vector{PurchaseResult::Ok, PurchaseResult::Ok, PurchaseResult::Failed}));
+
+  std::vector<std::string> restored;
+  engine.purchases().restore([&](const std::string& id) { restored.push_back(id); });
+  EXPECT_TRUE(restored.empty());
+  engine.runFrame(false);
+  engine.runFrame(false);
+  EXPECT_EQ(restored, std::vector<std::string>{"noAds"});  // a consumable is not owned
 }
 
 TEST(HeadlessEngine, BrokenFilesAreOneClearError) {
