@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include "common/keys.h"
 #include "common/version.h"
@@ -40,6 +42,8 @@ int fail(const std::string& message, int code = 2) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The log is for whoever started the game; it goes where errors go.
+  spdlog::set_default_logger(spdlog::stderr_color_mt("ormalune"));
   CLI::App app{"Ormalune: a party game for one to four people round one screen."};
   app.set_version_flag("--version", std::string(game::kVersion));
   bool fullscreen = false, devKeys = false;
