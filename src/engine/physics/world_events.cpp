@@ -16,15 +16,15 @@ namespace {
 /// Points further apart than this (kept by Bullet for a while, or predicted) are no touch.
 constexpr float kTouchDistance = 0.01f;
 
-enum class Phase { Enter, Stay, Exit };
+using physics::Delivery;
+using physics::PairList;
+using physics::Phase;
 
-struct Delivery {
-  std::weak_ptr<Component> target;
-  Phase phase;
-  bool trigger;
-  Collision collision;             // for contacts
-  std::weak_ptr<Component> other;  // the other collider, for triggers
-};
+PairList::const_iterator findPair(const PairList& list, const PairKey& key) {
+  const auto at = std::lower_bound(list.begin(), list.end(), key,
+                                   [](const auto& entry, const PairKey& k) { return entry.first < k; });
+  return at != list.end() && at->first == key ? at : list.end();
+}
 
 glm::vec3 pointVelocity(const RigidBody::Impl* body, glm::vec3 point) {
   if (!body || !body->body) return glm::vec3(0);
@@ -105,7 +105,9 @@ void deliver(const Delivery& d) {
 }  // namespace
 
 void PhysicsWorld::Impl::gatherEvents() {
-  std::map<PairKey, PairState> touching;
+  // Every touching point first, then sorted and merged per pair: the first point of a pair (in
+  // Bullet's order) describes it, and the impulses of all its points add up.
+  touching.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
@@ -117,34 +119,44 @@ void PhysicsWorld::Impl::gatherEvents() {
       // Bullet's normal points from body 1 toward body 0.
       glm::vec3 normal = toGlm(point.m_normalWorldOnB);
       if (a->id > b->id) std::swap(a, b), normal = -normal;
-      auto [pair, fresh] = touching.try_emplace(PairKey{a->id, b->id});
-      PairState& state = pair->second;
-      if (fresh) {
-        const glm::vec3 at = toGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-        state.first = &a->owner;
-        state.second = &b->owner;
-        state.trigger = a->builtTrigger || b->builtTrigger;
-        state.ofFirst = seenBy(*a, *b, at, normal);
-        state.ofSecond = seenBy(*b, *a, at, -normal);
-      }
-      state.ofFirst.impulse += point.getAppliedImpulse();
-      state.ofSecond.impulse += point.getAppliedImpulse();
+      const glm::vec3 at = toGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+      PairState state;
+      state.first = &a->owner;
+      state.second = &b->owner;
+      state.trigger = a->builtTrigger || b->builtTrigger;
+      state.ofFirst = seenBy(*a, *b, at, normal);
+      state.ofSecond = seenBy(*b, *a, at, -normal);
+      state.ofFirst.impulse = state.ofSecond.impulse = point.getAppliedImpulse();
+      touching.emplace_back(PairKey{a->id, b->id}, state);
     }
   }
+  std::stable_sort(touching.begin(), touching.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < touching.size(); ++i) {
+    if (kept > 0 && touching[kept - 1].first == touching[i].first) {
+      touching[kept - 1].second.ofFirst.impulse += touching[i].second.ofFirst.impulse;
+      touching[kept - 1].second.ofSecond.impulse += touching[i].second.ofSecond.impulse;
+    } else {
+      touching[kept++] = touching[i];
+    }
+  }
+  touching.resize(kept);
 
-  std::vector<Delivery> deliveries;
+  deliveries.clear();
   const auto both = [&](const PairState& state, Phase phase) {
     addDeliveries(deliveries, *state.first, *state.second, phase, state.trigger, state.ofFirst);
     addDeliveries(deliveries, *state.second, *state.first, phase, state.trigger, state.ofSecond);
   };
   for (const auto& [key, state] : touching) {
-    const auto before = pairs.find(key);
+    const auto before = findPair(pairs, key);
     both(state,
          before != pairs.end() && before->second.trigger == state.trigger ? Phase::Stay : Phase::Enter);
   }
   for (auto& [key, state] : pairs) {
     // Gone, or turned between solid and trigger: the old kind of touch ends.
-    if (const auto now = touching.find(key); now != touching.end() && now->second.trigger == state.trigger)
+    if (const auto now = findPair(touching, key);
+        now != touching.end() && now->second.trigger == state.trigger)
       continue;
     // A layer change or a kinematic switch ends what it ends without an exit.
     if (quiet(state.first->impl()) || quiet(state.second->impl())) continue;
@@ -154,12 +166,17 @@ void PhysicsWorld::Impl::gatherEvents() {
     state.ofSecond.body = bodyOf(state.first);
     both(state, Phase::Exit);
   }
-  pairs = std::move(touching);
+  std::swap(pairs, touching);
   for (Collider::Impl* collider : colliders) collider->quiet = false;
   for (RigidBody::Impl* body : bodies) body->quiet = false;
 
   // Handlers may change anything, so they run only once the bookkeeping is done.
-  for (const Delivery& d : deliveries) deliver(d);
+  // A handler may step nothing, but may add or remove bodies: deliver from a list of our own.
+  std::vector<Delivery> now;
+  std::swap(now, deliveries);
+  for (const Delivery& d : now) deliver(d);
+  now.clear();
+  if (deliveries.empty()) std::swap(now, deliveries);  // keep the capacity for the next step
 }
 
 void PhysicsWorld::Impl::forgetPairs(std::uint64_t colliderId) {

@@ -47,6 +47,21 @@ struct PairState {
   Collision ofSecond;  // as the second side sees it
 };
 
+/// Touching pairs sorted by key. Kept in vectors that live with the world, so that a steady step
+/// allocates nothing.
+using PairList = std::vector<std::pair<PairKey, PairState>>;
+
+enum class Phase { Enter, Stay, Exit };
+
+/// One event for one component, collected during the bookkeeping and delivered after it.
+struct Delivery {
+  std::weak_ptr<Component> target;
+  Phase phase;
+  bool trigger;
+  Collision collision;             // for contacts
+  std::weak_ptr<Component> other;  // the other collider, for triggers
+};
+
 }  // namespace eng::physics
 
 namespace eng {
@@ -106,7 +121,9 @@ struct PhysicsWorld::Impl {
   bool layersDirty = false;
   std::uint64_t nextColliderId = 1;
 
-  std::map<physics::PairKey, physics::PairState> pairs;
+  physics::PairList pairs;
+  physics::PairList touching;                 // scratch of gatherEvents
+  std::vector<physics::Delivery> deliveries;  // scratch of gatherEvents
   std::vector<std::string> nonFinite;
   float largestGap = 0;
 };
