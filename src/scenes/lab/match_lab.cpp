@@ -12,6 +12,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "match/camera_controller.h"
 #include "match/game_controller.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_rig.h"
@@ -29,8 +30,11 @@ constexpr int kMatchSteps = 60;
 constexpr float kFloorSize = 40;
 constexpr float kTargetSpread = 14;
 constexpr float kTargetReached = 1.5f;
-constexpr glm::vec3 kCameraOffset{0, 16, 20};  // on the +z side, looking to -z
-constexpr float kCameraFollow = 4;
+// On the +z side looking to -z, tilted by the follower's resting 35 degrees, so that the point
+// it follows sits in the middle of the picture.
+constexpr float kCameraTilt = 35, kCameraDistance = 24;
+const glm::vec3 kCameraOffset =
+    kCameraDistance * glm::vec3(0, std::sin(glm::radians(kCameraTilt)), std::cos(glm::radians(kCameraTilt)));
 
 constexpr glm::vec4 kFloor{0.62f, 0.74f, 0.86f, 1};
 constexpr glm::vec4 kRim{0.95f, 0.55f, 0.3f, 1};
@@ -65,25 +69,20 @@ class TargetHopper : public eng::Cloneable<TargetHopper> {
   }
 };
 
-/// Keeps the whole floor in view, leaning after Blue.
-class CameraFollow : public eng::Cloneable<CameraFollow> {
- public:
-  eng::Ref<eng::Object> target;
-  void lateUpdate() override {
-    eng::Object* t = target.get();
-    if (!t) return;
-    const glm::vec3 focus = glm::vec3(t->position().x, 0, t->position().z) * 0.4f;
-    const float f = 1 - std::exp(-kCameraFollow * scene().clock().unscaledDeltaTime());
-    object().setPosition(glm::mix(object().position(), focus + kCameraOffset, f));
-    object().lookAt(object().position() - kCameraOffset);
-  }
-};
-
 /// Stands in for the menu's hand-over when the lab is started by itself.
 void handOver(eng::Store& store) {
   if (!game::gameBySceneName(store.get(game::keys::gameType)))
     store.set(game::keys::gameType, std::string(kLabGame));
   if (store.get(game::keys::playerCount) < 1) store.set(game::keys::playerCount, 1);
+  // The menu's first-run names, for a lab started on a fresh store.
+  constexpr std::array<const char*, 4> kPeople{"Player-1", "Player-2", "Player-3", "Player-4"};
+  constexpr std::array<const char*, 4> kBots{"", "Alex", "Angel", "George"};
+  for (game::Slot slot : game::kSlots) {
+    const game::keys::SlotKeys& k = game::keys::of(slot);
+    if (store.get(k.username()).empty()) store.set(k.username(), std::string(kPeople[game::index(slot)]));
+    if (slot != game::Slot::Blue && store.get(k.botname()).empty())
+      store.set(k.botname(), std::string(kBots[game::index(slot)]));
+  }
 }
 
 void buildFloor(eng::Scene& scene) {
@@ -178,11 +177,19 @@ void buildMatchLab(eng::Scene& scene) {
   for (const Start& s : kStarts)
     kit::joystick(scene, &sticks, s.slot, {s.corner, s.offset, kit::keysWorthShowing(scene)});
 
+  // The follower trails Blue's pelvis from the start pose on.
+  const eng::Ref<eng::Object> blueRoot = players[0]->Rokav_Parts[game::Root];
   eng::Object& camera = scene.create("Main Camera");
-  camera.setPosition(kCameraOffset);
-  camera.lookAt({0, 0, 0});
+  camera.setPosition(blueRoot->position() + kCameraOffset);
+  camera.setEuler({kCameraTilt, 180, 0});
   camera.add<eng::Camera>().fieldOfView = 45;
-  camera.add<CameraFollow>().target = players[0]->Rokav_Parts[game::Root];
+  auto& follower = camera.add<game::CameraController>();
+  follower.RokavRoot = blueRoot;
+  follower.followZRef = blueRoot;
+  follower.followVector = kCameraOffset;
+  match.camController = camera.getRef<game::CameraController>();
+  match.hud.MainCam = camera.ref();
+  match.hud.canvas = scene.find("UI Root")->ref();
 }
 
 }  // namespace scenes
