@@ -128,7 +128,7 @@ class GameController : public eng::Cloneable<GameController> {
   /// How the floating texts look; the scene may restyle them.
   struct HudLook {
     float fontSize = 34;
-    glm::vec3 aboveAnchor{0, 2.7f, 0};  // from the rig's "HudText" to the text's middle, clear of the head
+    glm::vec3 aboveAnchor{0, 3.0f, 0};  // from the rig's "HudText" to the text's middle, clear of the head
     float tauntRise = 0.8f;             // world units a taunt rises over its stay
     float fadeTime = 0.35f;             // after the stay
     glm::vec4 grey{0.5f, 0.5f, 0.5f, 1};

@@ -1,5 +1,6 @@
 #include "scenes/lab/match_lab.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -33,6 +34,7 @@ constexpr float kTargetReached = 1.5f;
 // On the +z side looking to -z, tilted by the follower's resting 35 degrees, so that the point
 // it follows sits in the middle of the picture.
 constexpr float kCameraTilt = 35, kCameraDistance = 24;
+constexpr float kAnchorInset = 4;  // how far inside the floor's edge the view stops
 const glm::vec3 kCameraOffset =
     kCameraDistance * glm::vec3(0, std::sin(glm::radians(kCameraTilt)), std::cos(glm::radians(kCameraTilt)));
 
@@ -66,6 +68,20 @@ class TargetHopper : public eng::Cloneable<TargetHopper> {
     if (glm::length(glm::vec2(here.x - target.x, here.z - target.z)) > kTargetReached) return;
     eng::Random& r = scene().random();
     object().setPosition({r.range(-kTargetSpread, kTargetSpread), 0, r.range(-kTargetSpread, kTargetSpread)});
+  }
+};
+
+/// What the camera follows: Blue's pelvis over the floor, held inside its edge and at standing
+/// height, so that a fall off the edge leaves the view on the arena instead of the void.
+class CameraAnchor : public eng::Cloneable<CameraAnchor> {
+ public:
+  eng::Ref<eng::Object> pelvis;
+  void update() override {
+    const eng::Object* p = pelvis.get();
+    if (!p) return;
+    const float edge = kFloorSize / 2 - kAnchorInset;
+    object().setPosition({std::clamp(p->position().x, -edge, edge), game::kPelvisHeight,
+                          std::clamp(p->position().z, -edge, edge)});
   }
 };
 
@@ -177,15 +193,18 @@ void buildMatchLab(eng::Scene& scene) {
   for (const Start& s : kStarts)
     kit::joystick(scene, &sticks, s.slot, {s.corner, s.offset, kit::keysWorthShowing(scene)});
 
-  // The follower trails Blue's pelvis from the start pose on.
+  // The follower trails Blue from the start pose on; Blue's height still tilts it.
   const eng::Ref<eng::Object> blueRoot = players[0]->Rokav_Parts[game::Root];
+  eng::Object& anchor = scene.create("bluePlayer_Pos_Ref");
+  anchor.setPosition(blueRoot->position());
+  anchor.add<CameraAnchor>().pelvis = blueRoot;
   eng::Object& camera = scene.create("Main Camera");
-  camera.setPosition(blueRoot->position() + kCameraOffset);
+  camera.setPosition(anchor.position() + kCameraOffset);
   camera.setEuler({kCameraTilt, 180, 0});
   camera.add<eng::Camera>().fieldOfView = 45;
   auto& follower = camera.add<game::CameraController>();
   follower.RokavRoot = blueRoot;
-  follower.followZRef = blueRoot;
+  follower.followZRef = anchor.ref();
   follower.followVector = kCameraOffset;
   match.camController = camera.getRef<game::CameraController>();
   match.hud.MainCam = camera.ref();
