@@ -100,6 +100,9 @@ void GameController::addFloatingText(Slot slot, const std::string& text, glm::ve
   label.fontSize = hudLook.fontSize;
   label.size = {0, 0};
   label.colour = colour;
+  // Below the canvas's own widgets; among the texts Blue's (always a person's) on top, then the
+  // colour order, and a taunt over every name tag.
+  label.depth = rise > 0 ? 0 : -1 - index(slot);
   label.follow = anchor->ref();
   // A second text over the same player (a taunt over a name tag) stands above the first.
   label.worldOffset = hudLook.aboveAnchor + glm::vec3(0, rise > 0 ? 0.6f : 0, 0);

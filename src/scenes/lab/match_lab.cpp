@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "common/game_table.h"
 #include "common/keys.h"
 #include "engine/audio/audio.h"
@@ -42,6 +44,7 @@ constexpr glm::vec4 kFloor{0.62f, 0.74f, 0.86f, 1};
 constexpr glm::vec4 kRim{0.95f, 0.55f, 0.3f, 1};
 constexpr glm::vec2 kCorner{190, 170};  // a stick's centre from its corner
 constexpr float kDigitFont = 220;
+constexpr float kFailMarkerLeft = -420, kFailMarkerStep = 280, kFailMarkerY = 250;
 
 struct Start {
   game::Slot slot;
@@ -155,6 +158,27 @@ void buildCountdown(eng::Scene& scene, game::GameController& match) {
   pill.setEnabled(false);  // shown at GO
 }
 
+/// A pill per colour along the top, in the colour, that reads the dead word when its player is out.
+/// Both parts start disabled at alpha 1, as the controller expects.
+void buildFailMarkers(eng::Scene& scene, game::GameController& match) {
+  eng::Object& ui = *scene.find("UI Root");
+  for (game::Slot slot : game::kSlots) {
+    const int i = game::index(slot);
+    const glm::vec2 at{kFailMarkerLeft + kFailMarkerStep * float(i), kFailMarkerY};
+    eng::Object& pill = scene.create(fmt::format("FailMarker_{}", game::colourWord(slot)), &ui);
+    pill.setLocalPosition({at, 0});
+    auto& look = pill.add<eng::Sprite>("pill");
+    look.size = {150, 46};
+    look.colour = glm::vec4(game::screenColour(slot), 0.9f);
+    look.setEnabled(false);
+    eng::Label& word =
+        kit::label(scene, &ui, fmt::format("FailLabel_{}", game::colourWord(slot)), "", at, 28, {140, 40});
+    word.setEnabled(false);
+    match.hud.failIndicators[i] = pill.ref();
+    match.hud.failIndicators[i + 4] = word.object().ref();
+  }
+}
+
 }  // namespace
 
 void buildMatchLab(eng::Scene& scene) {
@@ -189,6 +213,7 @@ void buildMatchLab(eng::Scene& scene) {
   }
 
   buildCountdown(scene, match);
+  buildFailMarkers(scene, match);
   eng::Object& sticks = scene.create("playerControlButtons");
   for (const Start& s : kStarts)
     kit::joystick(scene, &sticks, s.slot, {s.corner, s.offset, kit::keysWorthShowing(scene)});
