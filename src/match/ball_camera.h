@@ -1,7 +1,7 @@
 #pragma once
-// cameraHandler: the soccer map's ball camera. With the ball followed it tracks the ball at a
-// fixed depth and zooms by how far the two players stand from it along x; otherwise, on the soccer
-// map, it pulls the main camera to the overview point.
+// cameraHandler (lower case, as the scenes name it): the soccer map's ball camera. With the ball followed it
+// tracks the ball at a fixed depth and zooms by how far the two players stand from it along x; otherwise, on
+// the soccer map, it pulls the main camera to the overview point.
 #include <string>
 
 #include <glm/glm.hpp>

@@ -189,7 +189,7 @@ class GameController : public eng::Cloneable<GameController> {
   /// Copies the start markers of the playing colours at their templates.
   void startIndicatorPlayer();
   void ShakeCam();
-  void ShakeCamDirek();  // a short, light shake
+  void ShakeCamDirek();  // ("direct") a short, light shake
   void playGameClick();
   void playGameClick2(std::string_view playerColor);  // called on every press; does nothing
 
