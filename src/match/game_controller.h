@@ -9,6 +9,7 @@
 //   game_controller_start.cpp  the countdown, its sounds, the theme loop, the tutorial reports
 //   game_controller_timer.cpp  the match timer, the time-up banner and the per-frame end tests
 //   game_controller_end.cpp    the end of the match (for now a hook that records the outcome)
+//   game_controller_hud.cpp    name tags, taunts, fail and start markers, camera shakes, clicks
 #include <array>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "common/slots.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "match/camera_controller.h"
 #include "ragdoll/rokav_controller.h"
 
 namespace game {
@@ -108,6 +110,33 @@ class GameController : public eng::Cloneable<GameController> {
     int endCalls = 0;    // every call, the ignored ones too
   } outcome;
 
+  /// The texts and markers over the players. The scene places the markers; the texts are made here.
+  struct Hud {
+    /// Where the floating texts are made (a canvas object); empty, they are made at the top level.
+    eng::Ref<eng::Object> canvas;
+    /// 0-3 the fail sprites of Blue, Red, Green and Yellow, 4-7 their labels; the scene sets them
+    /// disabled at alpha 1.
+    std::array<eng::Ref<eng::Object>, 8> failIndicators{};
+    /// Start-marker templates in colour order, placed where each copy must appear.
+    std::array<eng::Ref<eng::Object>, 4> startIndicators{};
+    std::string stunnedText = "Stunned", deadText = "Dead";  // the marker words
+    eng::Ref<eng::Object> MainCam;
+    float lastPlayerClick = 0;  // game time of the last bot-game click
+    std::string gameClickSound = "gameClickSound";
+  } hud;
+
+  /// How the floating texts look; the scene may restyle them.
+  struct HudLook {
+    float fontSize = 34;
+    glm::vec3 aboveAnchor{0, 3.0f, 0};  // from the rig's "HudText" to the text's middle, clear of the head
+    float tauntRise = 0.8f;             // world units a taunt rises over its stay
+    float fadeTime = 0.35f;             // after the stay
+    glm::vec4 grey{0.5f, 0.5f, 0.5f, 1};
+  } hudLook;
+
+  /// The match camera's follower; the end of the match points it at the winner.
+  eng::Ref<CameraController> camController;
+
   /// Blue_, Red_, Green_ and Yellow_, by slot.
   std::array<eng::Ref<RokavController>, 4> players{};
   /// The per-map object table: per-colour decorations and controls that set-up hides by index.
@@ -142,6 +171,28 @@ class GameController : public eng::Cloneable<GameController> {
   /// Ends the match with a colour word or "Draw". The first outcome is final.
   void _GameController_GameEndFunction(std::string_view outcome);
 
+  // The HUD (game_controller_hud.cpp). Colour words other than the four do nothing.
+  /// Name tags for the slots that the game type and the number of people tag, for the match.
+  void createHudTexts(const std::string& name_1, const std::string& name_2, const std::string& name_3,
+                      const std::string& name_4);
+  /// A white taunt over a scorer for a second, if the colour plays on this game type.
+  void createHudTextsHumiliate(std::string_view Winner, const std::string& humiliateText);
+  /// The same in grey, on any game type.
+  void createHudTextsHumiliateStunned(std::string_view Winner, const std::string& humiliateText);
+  /// The marker words by the device language, written into the fail labels.
+  void stunnedHudInfo();
+  void deadHudInfo();
+  /// Flashes the colour's fail marker from its current alpha to nothing.
+  void failIndicatorPlayer(std::string_view playerColor);
+  /// Hides the colour's fail marker and restores its alpha for the next flash.
+  void resetFailIndicatorPlayer(std::string_view playerColor);
+  /// Copies the start markers of the playing colours at their templates.
+  void startIndicatorPlayer();
+  void ShakeCam();
+  void ShakeCamDirek();  // ("direct") a short, light shake
+  void playGameClick();
+  void playGameClick2(std::string_view playerColor);  // called on every press; does nothing
+
  private:
   void hideAbsentShadows(int people);
   void setUpMap(int people);
@@ -153,11 +204,14 @@ class GameController : public eng::Cloneable<GameController> {
   void testWinScores();
   void developerKeys();
   bool isAlive(Slot slot) const;
+  void addFloatingText(Slot slot, const std::string& text, glm::vec4 colour, float stay, float rise);
+  void shakeMainCam(float duration, float strength, int vibrato);
 
   eng::Sequence StartGameNum();
   eng::Sequence PlayStartThemeLoopNum();
   eng::Sequence gameTrickRoutinNum();
   eng::Sequence gameTimeNumerator();
+  eng::Sequence floatingTextLife(eng::Ref<eng::Object> text, float stay);
 };
 
 /// The match controller of a scene, on "_Scene"; null when the scene has none.

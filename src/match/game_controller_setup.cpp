@@ -50,6 +50,8 @@ void GameController::start() {
 
 void GameController::startInit() {
   eng::Store& store = *scene().services().store;
+  stunnedHudInfo();
+  deadHudInfo();  // last, so that the fail labels read the dead word
   handOver.gameType = store.get(keys::gameType);
   // Read from the store, before the field is copied: it applies to every game type.
   hideAbsentShadows(store.get(keys::playerCount));

@@ -112,7 +112,14 @@ eng::Sequence GameController::StartGameNum() {
     } else if (row) {
       if (eng::Object* group = c.controlButtons[1].get()) fade(sc, *group, 1, kButtonsFade);
     }
-    // The name tags come with the HUD texts.
+    // Name tags: the people's names, and with one person the bots' names for the others.
+    std::array<std::string, 4> names;
+    for (Slot slot : kSlots) {
+      const keys::SlotKeys& k = keys::of(slot);
+      names[index(slot)] =
+          store.get(handOver.playerCount == 1 && slot != Slot::Blue ? k.botname() : k.username());
+    }
+    createHudTexts(names[0], names[1], names[2], names[3]);
     co_await eng::seconds(kShortWait);
 
     if (!flags.gameController_GameOver) switchOnBots();

@@ -1,7 +1,10 @@
 #include "scenes/lab/match_lab.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "common/game_table.h"
 #include "common/keys.h"
@@ -12,6 +15,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "match/camera_controller.h"
 #include "match/game_controller.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_rig.h"
@@ -29,13 +33,18 @@ constexpr int kMatchSteps = 60;
 constexpr float kFloorSize = 40;
 constexpr float kTargetSpread = 14;
 constexpr float kTargetReached = 1.5f;
-constexpr glm::vec3 kCameraOffset{0, 16, 20};  // on the +z side, looking to -z
-constexpr float kCameraFollow = 4;
+// On the +z side looking to -z, tilted by the follower's resting 35 degrees, so that the point
+// it follows sits in the middle of the picture.
+constexpr float kCameraTilt = 35, kCameraDistance = 24;
+constexpr float kAnchorInset = 4;  // how far inside the floor's edge the view stops
+const glm::vec3 kCameraOffset =
+    kCameraDistance * glm::vec3(0, std::sin(glm::radians(kCameraTilt)), std::cos(glm::radians(kCameraTilt)));
 
 constexpr glm::vec4 kFloor{0.62f, 0.74f, 0.86f, 1};
 constexpr glm::vec4 kRim{0.95f, 0.55f, 0.3f, 1};
 constexpr glm::vec2 kCorner{190, 170};  // a stick's centre from its corner
 constexpr float kDigitFont = 220;
+constexpr float kFailMarkerLeft = -420, kFailMarkerStep = 280, kFailMarkerY = 250;
 
 struct Start {
   game::Slot slot;
@@ -65,17 +74,17 @@ class TargetHopper : public eng::Cloneable<TargetHopper> {
   }
 };
 
-/// Keeps the whole floor in view, leaning after Blue.
-class CameraFollow : public eng::Cloneable<CameraFollow> {
+/// What the camera follows: Blue's pelvis over the floor, held inside its edge and at standing
+/// height, so that a fall off the edge leaves the view on the arena instead of the void.
+class CameraAnchor : public eng::Cloneable<CameraAnchor> {
  public:
-  eng::Ref<eng::Object> target;
-  void lateUpdate() override {
-    eng::Object* t = target.get();
-    if (!t) return;
-    const glm::vec3 focus = glm::vec3(t->position().x, 0, t->position().z) * 0.4f;
-    const float f = 1 - std::exp(-kCameraFollow * scene().clock().unscaledDeltaTime());
-    object().setPosition(glm::mix(object().position(), focus + kCameraOffset, f));
-    object().lookAt(object().position() - kCameraOffset);
+  eng::Ref<eng::Object> pelvis;
+  void update() override {
+    const eng::Object* p = pelvis.get();
+    if (!p) return;
+    const float edge = kFloorSize / 2 - kAnchorInset;
+    object().setPosition({std::clamp(p->position().x, -edge, edge), game::kPelvisHeight,
+                          std::clamp(p->position().z, -edge, edge)});
   }
 };
 
@@ -84,6 +93,15 @@ void handOver(eng::Store& store) {
   if (!game::gameBySceneName(store.get(game::keys::gameType)))
     store.set(game::keys::gameType, std::string(kLabGame));
   if (store.get(game::keys::playerCount) < 1) store.set(game::keys::playerCount, 1);
+  // The menu's first-run names, for a lab started on a fresh store.
+  constexpr std::array<const char*, 4> kPeople{"Player-1", "Player-2", "Player-3", "Player-4"};
+  constexpr std::array<const char*, 4> kBots{"", "Alex", "Angel", "George"};
+  for (game::Slot slot : game::kSlots) {
+    const game::keys::SlotKeys& k = game::keys::of(slot);
+    if (store.get(k.username()).empty()) store.set(k.username(), std::string(kPeople[game::index(slot)]));
+    if (slot != game::Slot::Blue && store.get(k.botname()).empty())
+      store.set(k.botname(), std::string(kBots[game::index(slot)]));
+  }
 }
 
 void buildFloor(eng::Scene& scene) {
@@ -140,6 +158,27 @@ void buildCountdown(eng::Scene& scene, game::GameController& match) {
   pill.setEnabled(false);  // shown at GO
 }
 
+/// A pill per colour along the top, in the colour, that reads the dead word when its player is out.
+/// Both parts start disabled at alpha 1, as the controller expects.
+void buildFailMarkers(eng::Scene& scene, game::GameController& match) {
+  eng::Object& ui = *scene.find("UI Root");
+  for (game::Slot slot : game::kSlots) {
+    const int i = game::index(slot);
+    const glm::vec2 at{kFailMarkerLeft + kFailMarkerStep * float(i), kFailMarkerY};
+    eng::Object& pill = scene.create(fmt::format("FailMarker_{}", game::colourWord(slot)), &ui);
+    pill.setLocalPosition({at, 0});
+    auto& look = pill.add<eng::Sprite>("pill");
+    look.size = {150, 46};
+    look.colour = glm::vec4(game::screenColour(slot), 0.9f);
+    look.setEnabled(false);
+    eng::Label& word =
+        kit::label(scene, &ui, fmt::format("FailLabel_{}", game::colourWord(slot)), "", at, 28, {140, 40});
+    word.setEnabled(false);
+    match.hud.failIndicators[i] = pill.ref();
+    match.hud.failIndicators[i + 4] = word.object().ref();
+  }
+}
+
 }  // namespace
 
 void buildMatchLab(eng::Scene& scene) {
@@ -174,15 +213,27 @@ void buildMatchLab(eng::Scene& scene) {
   }
 
   buildCountdown(scene, match);
+  buildFailMarkers(scene, match);
   eng::Object& sticks = scene.create("playerControlButtons");
   for (const Start& s : kStarts)
     kit::joystick(scene, &sticks, s.slot, {s.corner, s.offset, kit::keysWorthShowing(scene)});
 
+  // The follower trails Blue from the start pose on; Blue's height still tilts it.
+  const eng::Ref<eng::Object> blueRoot = players[0]->Rokav_Parts[game::Root];
+  eng::Object& anchor = scene.create("bluePlayer_Pos_Ref");
+  anchor.setPosition(blueRoot->position());
+  anchor.add<CameraAnchor>().pelvis = blueRoot;
   eng::Object& camera = scene.create("Main Camera");
-  camera.setPosition(kCameraOffset);
-  camera.lookAt({0, 0, 0});
+  camera.setPosition(anchor.position() + kCameraOffset);
+  camera.setEuler({kCameraTilt, 180, 0});
   camera.add<eng::Camera>().fieldOfView = 45;
-  camera.add<CameraFollow>().target = players[0]->Rokav_Parts[game::Root];
+  auto& follower = camera.add<game::CameraController>();
+  follower.RokavRoot = blueRoot;
+  follower.followZRef = anchor.ref();
+  follower.followVector = kCameraOffset;
+  match.camController = camera.getRef<game::CameraController>();
+  match.hud.MainCam = camera.ref();
+  match.hud.canvas = scene.find("UI Root")->ref();
 }
 
 }  // namespace scenes

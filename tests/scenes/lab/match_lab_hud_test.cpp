@@ -1,0 +1,50 @@
+// The match lab's HUD and camera as a player sees them: after GO each player wears its name, and
+// the camera goes where Blue goes.
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/floating_text.h"
+#include "playtest/playtest.h"
+
+namespace scenes {
+namespace {
+
+using nlohmann::json;
+
+TEST(MatchLabHud, AfterGoThePlayersWearTheirNamesAndTheCameraFollowsBlue) {
+  playtest::Options options;
+  options.seed = 3;
+  options.scene = "match_lab";
+  playtest::Playtest play(options);
+  eng::Scene& scene = play.engine().scene();
+  play.handle({{"cmd", "run"}, {"seconds", 2}});
+  EXPECT_TRUE(scene.find("UI Root")->getAllInChildren<eng::FloatingText>().empty());  // not before GO
+
+  play.handle({{"cmd", "run"}, {"seconds", 2.5}});
+  std::map<std::string, std::string> tags;  // by the followed player
+  for (eng::FloatingText* t : scene.find("UI Root")->getAllInChildren<eng::FloatingText>()) {
+    EXPECT_FALSE(t->hidden()) << t->text();
+    const eng::Object* o = t->follow.get();
+    while (o && o->parent()) o = o->parent();
+    tags[o ? o->name() : ""] = t->text();
+  }
+  const std::map<std::string, std::string> want{{"Rokav_Player_Blue", "Player-1"},
+                                                {"Rokav_Player_Red", "Alex"},
+                                                {"Rokav_Player_Green", "Angel"},
+                                                {"Rokav_Player_Yellow", "George"}};
+  EXPECT_EQ(tags, want);
+
+  // Stick right runs Blue toward world -x; the camera comes along.
+  const float camBefore = scene.find("Main Camera")->position().x;
+  play.handle({{"cmd", "stick"}, {"colour", "Blue"}, {"x", 1}, {"y", 0}});
+  play.handle({{"cmd", "run"}, {"seconds", 1}});
+  const float blueMoved = scene.findPath("Rokav_Player_Blue/Onesie/Armature/Rokav_Root")->position().x;
+  EXPECT_LT(blueMoved, -8);
+  EXPECT_LT(scene.find("Main Camera")->position().x - camBefore, -2);
+}
+
+}  // namespace
+}  // namespace scenes
