@@ -121,11 +121,7 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   }
   r.drawUi(items, canvas);
 
-  if (r.msaa) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.msaa.get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.context.framebuffer());
-    glBlitFramebuffer(0, 0, r.size.x, r.size.y, 0, 0, r.size.x, r.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
+  r.resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, r.context.framebuffer());
   glBindVertexArray(0);
   glFinish();
