@@ -218,6 +218,7 @@ struct Renderer::Impl {
   std::vector<render::RibbonInstance> ribbons;
   std::vector<render::UiVertex> uiBatch;
   std::int64_t frames = 0;
+  bool errorLogged = false;
   int drawCalls = 0;
   long triangles = 0;
 
