@@ -19,7 +19,11 @@ DrivenJoint::DrivenJoint(const DrivenJoint& other)
       maxError(other.maxError),
       targetRotation(other.targetRotation),
       collideConnected(other.collideConnected),
-      impl_(std::make_unique<Impl>(*this)) {}
+      impl_(std::make_unique<Impl>(*this)) {
+  // The frames belong to the joint: a copy of a bent ragdoll keeps the build pose as its rest.
+  impl_->framesKnown = other.impl_->framesKnown;
+  impl_->parentFrame = other.impl_->parentFrame;
+}
 
 DrivenJoint::~DrivenJoint() { physics::unregisterJoint(*impl_); }
 

@@ -39,7 +39,7 @@ glm::vec3 pointVelocity(const RigidBody::Impl* body, glm::vec3 point) {
 /// Contacts need a dynamic body; triggers any body.
 bool givesEvents(const Collider::Impl& a, const Collider::Impl& b) {
   if (a.builtTrigger || b.builtTrigger) return a.body || b.body;
-  return a.body && a.body->dynamic() ? true : b.body && b.body->dynamic();
+  return (a.body && a.body->dynamic()) || (b.body && b.body->dynamic());
 }
 
 Collision seenBy(const Collider::Impl& own, const Collider::Impl& other, glm::vec3 point, glm::vec3 normal) {

@@ -14,16 +14,16 @@ namespace eng {
 enum class TouchPhase { Down, Move, Up };
 
 struct TouchEvent {
-  int finger = 0;        // real fingers from 0; the mouse is kMouseFinger
+  int finger = 0;  // real fingers from 0; the mouse is kMouseFinger
   TouchPhase phase = TouchPhase::Down;
-  glm::vec2 pixel{0};    // from the top left of the window
+  glm::vec2 pixel{0};  // from the top left of the window
   static constexpr int kMouseFinger = 100;
 };
 
 /// A keyboard cluster (WASD, the arrows, IJKL, the keypad) or a gamepad, steering slot 0..3's
 /// on-screen control as a finger would.
 struct ControlState {
-  glm::vec2 stick{0};    // -1..1, y up
+  glm::vec2 stick{0};  // -1..1, y up
   bool button = false;
   bool connected = false;  // a gamepad for this slot is plugged in
 };

@@ -189,3 +189,9 @@ TextPicture TextRasteriser::measure(std::string_view text, const TextStyle& styl
 }
 
 }  // namespace eng
+
+// Fontconfig, under Pango's font fallback, keeps the patterns it matches for the life of the
+// process without a reference that the leak checker can see. Every one of those stacks runs
+// through fontconfig, which nothing of ours calls directly, so the sanitizer builds leave it out.
+// (A hook that the sanitizer runtime looks up by name; in other builds it is never called.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -50,6 +50,27 @@ TEST(SceneLife, ACopiedRagdollStandsBesideTheOriginal) {
   EXPECT_EQ(head->get<DrivenJoint>()->connectedBody.get(), copy.findChild("Torso")->get<RigidBody>());
 }
 
+// Copied while bent, a ragdoll keeps the build pose as its rest and straightens like the original.
+TEST(SceneLife, ACopyOfABentRagdollKeepsItsRestPose) {
+  PhysicsScene s;
+  s.ground();
+  RagdollRig rig(s);
+  s.seconds(1);
+  rig.joint("RightForearm").targetRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  s.seconds(1);
+  Object& copy = s.scene->instantiate(rig.part("Pelvis"), {5, 1.75f, 0}, glm::quat(1, 0, 0, 0));
+  for (RigidBody* body : copy.getAllInChildren<RigidBody>()) s.world.setCollisionGroup(*body, 2);
+  Object& forearm = *copy.findChild("Torso/RightUpperArm/RightForearm");
+  forearm.get<DrivenJoint>()->targetRotation = glm::quat(1, 0, 0, 0);
+  rig.joint("RightForearm").targetRotation = glm::quat(1, 0, 0, 0);
+  s.seconds(2);
+  const auto bend = [](const Object& forearm) {
+    return glm::angle(glm::inverse(forearm.parent()->rotation()) * forearm.rotation());
+  };
+  EXPECT_LT(bend(rig.part("RightForearm")), 0.05f);
+  EXPECT_LT(bend(forearm), 0.05f);
+}
+
 TEST(SceneLife, ALoadDropsTheOldScenesBodiesAndKeepsPersistentOnes) {
   PhysicsWorld world;
   Services services;

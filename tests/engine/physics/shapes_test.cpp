@@ -40,7 +40,7 @@ TEST(Shapes, SizesAxesCentresAndScaleReachBullet) {
       // A sphere takes the largest scale: radius 0.75.
       {{"sphere", [](Object& o) -> Collider& { return o.add<SphereCollider>(0.25f); }},
        c + std::sqrt(0.5625f - 0.09f)},
-      // Along y: radius 0.2 x 2, the straight part 0.4 x 3.
+      // Along y: radius 0.2 x 2, and 0.4 x 3 between the two caps.
       {{"capsule y", [](Object& o) -> Collider& { return o.add<CapsuleCollider>(0.2f, 0.4f, 1); }},
        c + 0.6f + std::sqrt(0.16f - 0.09f)},
       // Along x: radius 0.2 x 3, and x = 0.3 is on its straight part.

@@ -96,6 +96,26 @@ TEST_F(ScrollListTest, RevealBringsAnItemIntoView) {
   EXPECT_FLOAT_EQ(list->position, 0);
 }
 
+TEST_F(Controls, AHorizontalListRunsFromTheLeftAndScrollsWithTheFinger) {
+  ScrollList& list = add<ScrollList>("Row", {0, 0}, {250, 100});
+  list.horizontal = true;
+  list.spacing = 0;
+  std::vector<Button*> items;
+  for (int i = 0; i < 5; ++i)
+    items.push_back(&add<Button>(fmt::format("Tile{}", i), {0, 0}, {100, 100}, &list.object()));
+  ui.drawItems(*scene);
+  EXPECT_FLOAT_EQ(items[0]->canvasRect().x, -125);
+  EXPECT_FLOAT_EQ(items[1]->canvasRect().x, -25);
+  finger(0, TouchPhase::Down, {0, 0});
+  frame();
+  finger(0, TouchPhase::Move, {-100, 0});  // to the left: what lies to the right comes into view
+  frame();
+  finger(0, TouchPhase::Up, {-100, 0});
+  frame();
+  EXPECT_NEAR(list.position * list.scrollRange(), 100, 1e-3);
+  EXPECT_NEAR(items[1]->canvasRect().x, -125, 1e-3);
+}
+
 TEST_F(Controls, TextFocusHoldsBackDeveloperKeysAndTakesTypedText) {
   input.devKeys = true;
   TextInput& field = add<TextInput>("Name", {0, 100}, {400, 80});
