@@ -146,6 +146,8 @@ void Renderer::Impl::ensureTargets(glm::ivec2 wanted, int wantedSamples) {
   msaa.reset();
   msaaColour.reset();
   msaaDepth.reset();
+  resolved.reset();
+  resolvedColour.reset();
   if (samples <= 1) return;
   msaaColour = gl::makeRenderbuffer();
   glBindRenderbuffer(GL_RENDERBUFFER, msaaColour.get());
@@ -157,11 +159,38 @@ void Renderer::Impl::ensureTargets(glm::ivec2 wanted, int wantedSamples) {
   glBindFramebuffer(GL_FRAMEBUFFER, msaa.get());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColour.get());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth.get());
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete && context.framebuffer() == 0) {
+    resolvedColour = gl::makeRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, resolvedColour.get());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    resolved = gl::makeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved.get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColour.get());
+    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  if (!complete) {
     // Drawing straight into the screen's framebuffer still works, only without smoothing.
     msaa.reset();
     msaaColour.reset();
     msaaDepth.reset();
+    resolved.reset();
+    resolvedColour.reset();
+  }
+}
+
+void Renderer::Impl::resolve() {
+  if (!msaa) return;
+  const auto blit = [&](GLuint from, GLuint to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  };
+  if (resolved) {
+    blit(msaa.get(), resolved.get());
+    blit(resolved.get(), context.framebuffer());
+  } else {
+    blit(msaa.get(), context.framebuffer());
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/render/detail/renderer_impl.h"
 #include "engine/scene/scene.h"
 
@@ -14,6 +16,12 @@ constexpr std::int64_t kSweepInterval = 120;
 std::string glString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
   return text ? text : "";
+}
+
+/// GL keeps a flag per kind of error; read them all so that the next frame starts clean.
+void drainErrors() {
+  while (glGetError() != GL_NO_ERROR) {
+  }
 }
 
 void instanceAttribute(GLuint slot, GLsizei stride, std::size_t offset) {
@@ -99,6 +107,7 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   r.quality = quality_;
   r.drawCalls = 0;
   r.triangles = 0;
+  drainErrors();  // earlier ones are not this frame's
   r.ensureTargets(glm::max(r.context.drawableSize(), glm::ivec2(1)), quality_ == Quality::High ? 4 : 0);
 
   r.gather(scene);
@@ -121,14 +130,17 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   }
   r.drawUi(items, canvas);
 
-  if (r.msaa) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.msaa.get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.context.framebuffer());
-    glBlitFramebuffer(0, 0, r.size.x, r.size.y, 0, 0, r.size.x, r.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
+  r.resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, r.context.framebuffer());
   glBindVertexArray(0);
   glFinish();
+  const GLenum error = glGetError();
+  stats_.glError = error != GL_NO_ERROR;
+  if (stats_.glError && !r.errorLogged) {
+    spdlog::warn("OpenGL refused a drawing call (error {:#x}); the picture may be wrong", error);
+    r.errorLogged = true;
+  }
+  drainErrors();
   if (++r.frames % kSweepInterval == 0) {
     r.meshes.sweep();
     r.textures.sweep();

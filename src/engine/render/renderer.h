@@ -22,7 +22,8 @@ enum class Quality { Low, High };
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  float ms = 0;  // CPU time of the last frame's drawing, including the wait for the GPU
+  float ms = 0;          // CPU time of the last frame's drawing, including the wait for the GPU
+  bool glError = false;  // the driver refused a call during the last frame (logged once)
 };
 
 /// An OpenGL ES 3 context with something to draw into.

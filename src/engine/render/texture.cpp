@@ -1,9 +1,11 @@
 #include "engine/render/texture.h"
 
 #include <cairo.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace eng {
@@ -54,8 +56,10 @@ bool Image::savePng(const std::string& path) const {
     }
   }
   cairo_surface_mark_dirty(surface);
-  // Written beside the target and renamed, so that a reader never sees half a file.
-  const std::string temporary = path + ".tmp";
+  // Written beside the target under a name of its own and renamed, so that a reader never sees
+  // half a file and two writers of one path never trip over each other's.
+  std::random_device entropy;
+  const std::string temporary = fmt::format("{}.{:08x}{:08x}.png.tmp", path, entropy(), entropy());
   const bool written = cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   std::error_code error;

@@ -42,6 +42,7 @@ class RendererTest : public ::testing::TestWithParam<Quality> {
   }
   Image draw(Scene& scene, const std::vector<UiDrawItem>& items = {}) {
     renderer().render(scene, items, CanvasMapping::fit(kSize));
+    EXPECT_FALSE(renderer().stats().glError);
     return renderer().capture();
   }
   /// Where a world point lands in the picture of the scene's main camera.

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,13 +39,20 @@ TEST(Image, SavesAWholePngOrNothing) {
   char signature[8] = {};
   in.read(signature, 8);
   EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_TRUE(image.savePng(path)) << "over an older picture";
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      names.push_back(entry.path().filename());
+    return names;
+  };
+  EXPECT_EQ(files(), std::vector<std::string>{"shot.png"}) << "nothing is left beside it";
 
-  const std::string nowhere = (dir / "missing" / "shot.png").string();
-  EXPECT_FALSE(image.savePng(nowhere));
-  EXPECT_FALSE(std::filesystem::exists(nowhere + ".tmp"));
+  EXPECT_FALSE(image.savePng((dir / "missing" / "shot.png").string()));
   EXPECT_FALSE(Image{}.savePng((dir / "empty.png").string()));
-  EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
+  Image truncated{4, 3, std::vector<std::uint8_t>(10)};
+  EXPECT_FALSE(truncated.savePng((dir / "short.png").string()));
+  EXPECT_EQ(files(), std::vector<std::string>{"shot.png"});
   std::filesystem::remove_all(dir);
 }
 

@@ -186,6 +186,11 @@ struct Renderer::Impl {
   int samples = 0;
   gl::Framebuffer msaa;
   gl::Renderbuffer msaaColour, msaaDepth;
+  // A window's own framebuffer need not share the samples' format, which a resolving blit
+  // requires: there the samples are resolved here first, then copied.
+  gl::Framebuffer resolved;
+  gl::Renderbuffer resolvedColour;
+  void resolve();
   GLuint target() const { return msaa ? msaa.get() : context.framebuffer(); }
   void ensureTargets(glm::ivec2 wanted, int wantedSamples);
 
@@ -213,6 +218,7 @@ struct Renderer::Impl {
   std::vector<render::RibbonInstance> ribbons;
   std::vector<render::UiVertex> uiBatch;
   std::int64_t frames = 0;
+  bool errorLogged = false;
   int drawCalls = 0;
   long triangles = 0;
 
