@@ -198,6 +198,7 @@ Image Engine::screenshot() {
   }
   GlContext& context = e.window ? static_cast<GlContext&>(*e.window) : *e.offscreen;
   context.makeCurrent();
+  e.physics.updateDrawPoses(e.scene->clock().physicsAlpha);
   e.renderer->render(*e.scene, e.ui);
   return e.renderer->capture();
 }

@@ -72,6 +72,7 @@ void Engine::runFrame(bool draw) {
   if (draw && e.renderer) {
     GlContext& context = e.window ? static_cast<GlContext&>(*e.window) : *e.offscreen;
     context.makeCurrent();
+    e.physics.updateDrawPoses(scene.clock().physicsAlpha);
     e.renderer->render(scene, e.ui);
     context.present();
   }
@@ -99,6 +100,7 @@ int Engine::run() {
     while (due-- > 0 && !e.device.quitRequested()) runFrame(false);
     GlContext& context = *e.window;
     context.makeCurrent();
+    e.physics.updateDrawPoses(e.scene->clock().physicsAlpha);
     e.renderer->render(*e.scene, e.ui);
     context.present();
   }

@@ -67,6 +67,12 @@ class PhysicsWorld {
   /// poses back, then dispatches contact and trigger events to the active, enabled components of
   /// each collider's object and of its body's object: never from inside the solver.
   void step(Scene& scene);
+  /// Sets the display correction of each dynamic body's object for drawing `alpha` (0..1) of the
+  /// way through the last step: at 0 it is drawn as the step began, at 1 exactly where the step
+  /// left it (no correction). A body that has not been stepped yet, or whose object has moved since
+  /// its last step (a teleport), has none: it is drawn where its object is. Call it just before
+  /// drawing, with the clock's physics alpha.
+  void updateDrawPoses(float alpha);
   /// Drops every body, collider and joint, but those below persistent roots, and every touch (a
   /// scene load).
   void clear();

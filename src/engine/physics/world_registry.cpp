@@ -48,6 +48,8 @@ void PhysicsWorld::Impl::removeBody(RigidBody::Impl& body) {
     body.angularVelocity = physics::toGlm(body.body->getAngularVelocity());
   }
   body.body.reset();
+  body.drawReady = false;
+  body.owner.object().setDisplayCorrection(std::nullopt);  // drawn where its object is from now
   body.compound.reset();
   body.retired.clear();
   body.children.clear();

@@ -34,6 +34,7 @@ void PhysicsWorld::Impl::step(Scene&) {
       dropJoint(*joint);
     }
   }
+  for (RigidBody::Impl* body : bodies) body->drawFrom = body->body->getWorldTransform();
   applyPendingForces();
   world.stepSimulation(stepTime, 0, stepTime);
   largestGap = 0;
@@ -54,6 +55,11 @@ void PhysicsWorld::Impl::step(Scene&) {
     checkFinite(*body);
   }
   writeBack();
+  for (RigidBody::Impl* body : bodies) {
+    body->drawTo = body->body->getWorldTransform();
+    body->drawVersion = body->owner.object().transformVersion();
+    body->drawReady = body->dynamic();
+  }
   gatherEvents();
 }
 

@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/components.h"
+#include "engine/render/detail/drawn_pose.h"
 #include "engine/render/detail/renderer_impl.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/figure_view.h"
@@ -19,9 +20,10 @@ glm::vec3 displayOffsetOf(const Object& object) {
 
 glm::mat4 Camera::view() const {
   const Object& o = object();
-  // The view frame is the object's own: x right, y up, z forward (left-handed), unscaled.
-  const glm::mat4 world =
-      glm::translate(glm::mat4(1), o.position() + displayOffsetOf(o)) * glm::mat4_cast(o.rotation());
+  // The view frame is the object's own: x right, y up, z forward (left-handed), unscaled, placed
+  // as drawing places it, so a camera riding a body moves with what it is drawn with.
+  const glm::mat4 world = glm::translate(glm::mat4(1), displayOffsetOf(o)) * render::nearestCorrection(o) *
+                          glm::translate(glm::mat4(1), o.position()) * glm::mat4_cast(o.rotation());
   return glm::inverse(world);
 }
 

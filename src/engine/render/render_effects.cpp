@@ -1,6 +1,7 @@
 // Particles as soft round billboards and lines as ribbons, each one instanced draw per view.
 #include <algorithm>
 
+#include "engine/render/detail/drawn_pose.h"
 #include "engine/render/detail/renderer_impl.h"
 #include "engine/scene/object.h"
 
@@ -11,7 +12,7 @@ void Renderer::Impl::drawParticles(const render::View& view) {
   for (const ParticleEmitter* e : emitters) {
     const Object& o = e->object();
     if (!(view.mask & (1u << (unsigned(o.layer()) & 31u)))) continue;
-    const glm::mat4& frame = o.worldMatrix();
+    const glm::mat4 frame = render::nearestCorrection(o) * o.worldMatrix();
     for (const ParticleEmitter::Particle& p : e->particles()) {
       const float t = p.life > 0 ? std::clamp(p.age / p.life, 0.0f, 1.0f) : 1.0f;
       const glm::vec3 at = e->worldSpace ? p.position : glm::vec3(frame * glm::vec4(p.position, 1));
@@ -40,8 +41,9 @@ void Renderer::Impl::drawRibbons(const render::View& view) {
     if (!(view.mask & (1u << (unsigned(o.layer()) & 31u)))) continue;
     glm::vec3 from = line->from, to = line->to;
     if (!line->useWorldSpace) {
-      from = glm::vec3(o.worldMatrix() * glm::vec4(from, 1));
-      to = glm::vec3(o.worldMatrix() * glm::vec4(to, 1));
+      const glm::mat4 frame = render::nearestCorrection(o) * o.worldMatrix();
+      from = glm::vec3(frame * glm::vec4(from, 1));
+      to = glm::vec3(frame * glm::vec4(to, 1));
     }
     ribbons.push_back({glm::vec4(from, line->width), glm::vec4(to, 0), line->colour});
   }

@@ -13,9 +13,12 @@ namespace {
 /// Plain materials merge into static batches: their colour is baked into the vertices.
 bool batchable(const Material& m) { return !m.texture && !m.transparent && m.glow == 0; }
 
-void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 offset) {
+// `correction` is the nearest one at or above the object: a body's own replaces its parent's.
+void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 offset,
+           const glm::mat4* correction) {
   active = active && object.activeSelf();
   offset += object.displayOffset();
+  if (object.displayCorrection()) correction = &*object.displayCorrection();
   for (const auto& component : object.components()) {
     Component* c = component.get();
     if (c->removed()) continue;
@@ -34,7 +37,8 @@ void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 of
                                       renderer->receiveShadows, m.shininess});
       } else {
         impl.dynamicRenderers.push_back(renderer);
-        impl.dynamicOffsets.push_back(offset);
+        const glm::mat4 shift = glm::translate(glm::mat4(1), offset);
+        impl.dynamicFrames.push_back(correction ? shift * *correction : shift);
       }
     } else if (auto* camera = dynamic_cast<Camera*>(c)) {
       impl.cameras.push_back(camera);
@@ -46,7 +50,7 @@ void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 of
       impl.lines.push_back(line);
     }
   }
-  for (const auto& child : object.children()) visit(impl, *child, active, offset);
+  for (const auto& child : object.children()) visit(impl, *child, active, offset, correction);
 }
 
 glm::mat4 normalMatrixOf(const glm::mat4& model) {
@@ -64,13 +68,13 @@ float largestScale(const glm::mat4& m) {
 void Renderer::Impl::gather(Scene& scene) {
   sky = nullptr;
   dynamicRenderers.clear();
-  dynamicOffsets.clear();
+  dynamicFrames.clear();
   staticMembers.clear();
   cameras.clear();
   figureCameras.clear();
   emitters.clear();
   lines.clear();
-  for (const auto& root : scene.roots()) visit(*this, *root, true, glm::vec3(0));
+  for (const auto& root : scene.roots()) visit(*this, *root, true, glm::vec3(0), nullptr);
 }
 
 void Renderer::Impl::buildItems() {
@@ -80,7 +84,7 @@ void Renderer::Impl::buildItems() {
     const MeshRenderer& r = *dynamicRenderers[i];
     const Material& m = r.material;
     const render::GpuMesh& gpu = meshes.get(r.mesh);
-    const glm::mat4 model = glm::translate(glm::mat4(1), dynamicOffsets[i]) * r.object().worldMatrix();
+    const glm::mat4 model = dynamicFrames[i] * r.object().worldMatrix();
     blocks.push_back({model,
                       normalMatrixOf(model),
                       m.colour,

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, a local transform, children and components.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,6 +102,11 @@ class Object : public std::enable_shared_from_this<Object> {
   /// Added to the drawn position only (camera shake); physics and finding ignore it.
   glm::vec3 displayOffset() const { return displayOffset_; }
   void setDisplayOffset(glm::vec3 offset) { displayOffset_ = offset; }
+  /// Drawing only: the rigid move from this object's physics pose to the pose it is drawn at
+  /// between steps, applied to it and to everything below it that has no correction of its own.
+  /// The physics world sets it on objects with a moving body just before each drawing.
+  const std::optional<glm::mat4>& displayCorrection() const { return displayCorrection_; }
+  void setDisplayCorrection(const std::optional<glm::mat4>& c) { displayCorrection_ = c; }
   /// Grows whenever this object's world transform changes, by its own or an ancestor's write.
   std::uint64_t transformVersion() const;
 
@@ -156,6 +162,8 @@ class Object : public std::enable_shared_from_this<Object> {
   bool destroying_ = false;
   bool destroyAsked_ = false;
   std::uint64_t creationOrder_ = 0;
+  // Before the components: a body leaving as they are destroyed still clears it.
+  std::optional<glm::mat4> displayCorrection_;
 
   Object* parent_ = nullptr;
   std::vector<std::shared_ptr<Object>> children_;

@@ -76,6 +76,13 @@ struct RigidBody::Impl {
   // Velocities as the step began, for the relative velocity of contacts.
   glm::vec3 stepVelocity{0}, stepAngularVelocity{0};
 
+  // Drawing between steps: the centre-of-mass pose as the last step began (after any teleport)
+  // and as it ended, and the object's transform version just after that step. A body not stepped
+  // since it joined, or whose object has moved since, is drawn where its object is.
+  btTransform drawFrom = btTransform::getIdentity(), drawTo = btTransform::getIdentity();
+  std::uint64_t drawVersion = 0;
+  bool drawReady = false;
+
   bool dynamic() const { return body && !builtKinematic; }
   /// The Bullet transform (at the centre of mass) of an object pose.
   btTransform bodyTransform(glm::vec3 position, glm::quat rotation) const;

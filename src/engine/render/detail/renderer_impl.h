@@ -204,7 +204,7 @@ struct Renderer::Impl {
   // This frame's gathering, kept across frames for their capacity.
   const Sky* sky = nullptr;
   std::vector<const MeshRenderer*> dynamicRenderers;
-  std::vector<glm::vec3> dynamicOffsets;
+  std::vector<glm::mat4> dynamicFrames;  // display offset x correction, before the world matrix
   std::vector<render::StaticMember> staticMembers;
   std::vector<Camera*> cameras;
   std::vector<const Camera*> figureCameras;
