@@ -113,9 +113,9 @@ void main() {
     vec3 ambient = mix(groundFill.rgb, skyFill.rgb, n.y * 0.5 + 0.5) * 0.45;
     vec3 h = normalize(l + v);
     float gloss = params.z;
-    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 72.0, gloss)) * gloss * shade * step(0.0, facing);
+    float specular = pow(max(dot(n, h), 0.0), mix(8.0, 72.0, gloss)) * gloss * shade * step(0.0, facing);
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * (0.5 + 0.5 * shade);
-    colour = base * (ambient + sunColour.rgb * (0.85 * wrap * shade)) + sunColour.rgb * spec * 0.6 +
+    colour = base * (ambient + sunColour.rgb * (0.85 * wrap * shade)) + sunColour.rgb * specular * 0.6 +
              rim * 0.25 * (skyFill.rgb * 0.6 + base * 0.6);
     // A little more colour than the light alone gives: toys are bright and clean. Unlit colours
     // stay exactly as given.

@@ -117,30 +117,35 @@ TweenHandle Tweens::scale(Object& object, glm::vec3 to, float duration, TweenOpt
       std::move(options), [o, from] { *from = o->localScale(); });
 }
 
-TweenHandle Tweens::punchScale(Object& object, glm::vec3 amount, float duration, int vibrato,
-                               float elasticity, TweenOptions options) {
-  auto base = std::make_shared<glm::vec3>(1);
+namespace {
+
+/// One springing punch of a local vector (scale or position) about the value it starts from.
+TweenHandle punch(Tweens& tweens, Object& object, glm::vec3 (Object::*get)() const,
+                  void (Object::*set)(glm::vec3), glm::vec3 amount, float duration, int vibrato,
+                  float elasticity, TweenOptions options) {
+  auto base = std::make_shared<glm::vec3>((object.*get)());
   Object* o = &object;
   options.ease = Ease::Linear;
-  return run(
+  return tweens.run(
       object.ref(), duration,
-      [o, base, amount, vibrato, elasticity](float p) {
-        o->setLocalScale(*base + amount * punchWave(p, vibrato, elasticity));
+      [o, base, set, amount, vibrato, elasticity](float p) {
+        (o->*set)(*base + amount * punchWave(p, vibrato, elasticity));
       },
-      std::move(options), [o, base] { *base = o->localScale(); });
+      std::move(options), [o, base, get] { *base = (o->*get)(); });
+}
+
+}  // namespace
+
+TweenHandle Tweens::punchScale(Object& object, glm::vec3 amount, float duration, int vibrato,
+                               float elasticity, TweenOptions options) {
+  return punch(*this, object, &Object::localScale, &Object::setLocalScale, amount, duration, vibrato,
+               elasticity, std::move(options));
 }
 
 TweenHandle Tweens::punchPosition(Object& object, glm::vec3 amount, float duration, int vibrato,
                                   float elasticity, TweenOptions options) {
-  auto base = std::make_shared<glm::vec3>(0);
-  Object* o = &object;
-  options.ease = Ease::Linear;
-  return run(
-      object.ref(), duration,
-      [o, base, amount, vibrato, elasticity](float p) {
-        o->setLocalPosition(*base + amount * punchWave(p, vibrato, elasticity));
-      },
-      std::move(options), [o, base] { *base = o->localPosition(); });
+  return punch(*this, object, &Object::localPosition, &Object::setLocalPosition, amount, duration, vibrato,
+               elasticity, std::move(options));
 }
 
 TweenHandle Tweens::shake(Object& object, float strength, float duration, int vibrato, TweenOptions options) {
