@@ -35,7 +35,7 @@ constexpr std::array<Start, 4> kStarts{{
     {game::Slot::Blue, {0, 0, 4}},
     {game::Slot::Red, {-6, 0, -2}},
     {game::Slot::Green, {6, 0, -2}},
-    {game::Slot::Yellow, {0, 0, -8}},
+    {game::Slot::Yellow, {12, 0, -8}},  // off Blue's straight run, where its hands would take Blue
 }};
 
 /// Moves a bot's target somewhere new once the bot is near it.
