@@ -1,6 +1,6 @@
 // Hands: a grab by a running person holds the other player, a held stick flings it after a
-// second, a short hold lets go without a throw, a stun drops the hold, a wound-up arm keeps the
-// hand open, a long item hold stays sound, and reruns match.
+// second, a bot throws by itself, a short hold lets go without a throw, a stun drops the hold, a
+// wound-up arm keeps the hand open, a long item hold stays sound, and reruns match.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -125,6 +125,29 @@ TEST(HandContact, AStunnedPlayerIsNotTaken) {
     EXPECT_EQ(h->lastGrabbedLayer, 0);
     EXPECT_TRUE(h->Left ? h->gates.canLeftGrab : h->gates.canRightGrab);
   }
+}
+
+TEST(HandContact, ABotThrowsAfterASecondThenPausesItsAutoThrow) {
+  RokavFloor t;
+  t.add(Slot::Blue, {0, 0, 3});
+  RokavController& red = t.add(Slot::Red, {-1.3f, 0, 0});  // its right hand runs into Blue
+  red.botMode_234Players = true;                           // no target: it runs straight on
+  int stuns = 0;
+  std::array<HandContact*, 2> hands{&handOf(red.RightHand.get()), &handOf(red.LeftHand.get())};
+  for (HandContact* h : hands) h->calls.stunPlayer = [&](RokavController&, float) { ++stuns; };
+  HandContact* held = nullptr;
+  double grabbed = 0, thrown = 0;
+  t.run(3, [&] {
+    for (HandContact* h : hands)
+      if (!held && h->hasJoint) held = h, grabbed = t.scene->clock().gameTime;
+    if (held && !thrown && !held->hasJoint) thrown = t.scene->clock().gameTime;
+  });
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->lastGrabbedLayer, 0);  // a throw forgets what the hand took
+  EXPECT_NEAR(thrown - grabbed, 1, 0.05);
+  EXPECT_EQ(stuns, 1);
+  EXPECT_FALSE(held->gates.canThisHandGrab4);
+  EXPECT_FALSE(held->holdJoint());
 }
 
 /// A loose prop of mass 1 standing where Blue's right hand passes.
