@@ -1,6 +1,8 @@
 // The grab rules, the per-frame release checks, the throw and the drop.
 #include "ragdoll/hand_contact.h"
 
+#include <spdlog/spdlog.h>
+
 #include "common/keys.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -129,6 +131,7 @@ void HandContact::update() {
   const bool holdsPlayer = hasJoint && isOtherPlayersLayer(lastGrabbedLayer);
   if (gates.canThisHandGrab4 && lastGrabbedLayer != 0 && bot && holdsPlayer && held > kHoldLimit) {
     releaseObject();
+    spdlog::debug("bot auto release");
     startSequence("handGrabbedNum4", shutFor(gates.canThisHandGrab4, kBotThrowPause));
   }
   if (gates.canThisHandGrab3 && lastGrabbedLayer != 0 && !bot && hasJoint &&
