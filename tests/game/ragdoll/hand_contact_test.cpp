@@ -1,6 +1,6 @@
 // Hands: a grab by a running person holds the other player, a held stick flings it after a
 // second, a bot throws by itself, a short hold lets go without a throw, a stun drops the hold, a
-// wound-up arm keeps the hand open, a long item hold stays sound, and reruns match.
+// wound-up arm keeps the hand open, long holds and a grabbing crowd stay sound, and reruns match.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -188,6 +188,36 @@ TEST(HandContact, AnItemHeldForTenSecondsOfRunningStaysInHand) {
   t.run(1);
   EXPECT_FALSE(right.holdJoint());
   EXPECT_GT(glm::length(flat(prop.position() - before)), 2);
+}
+
+TEST(HandContact, TenSecondsOfGrabbingInACrowdKeepsEveryBodySound) {
+  RokavFloor t;
+  std::array<RokavController*, 4> all{&t.add(Slot::Blue), &t.add(Slot::Red, {-1.3f, 0, -3}),
+                                      &t.add(Slot::Green, {1.3f, 0, -5}), &t.add(Slot::Yellow, {0, 0, -8})};
+  for (RokavController* bot : {all[1], all[2], all[3]}) bot->botMode_234Players = true;
+  int holds = 0;
+  float worstGap = 0, lowest = 1e9f, fastest = 0;
+  // Blue runs round the bots, which run straight on through one another.
+  const glm::vec2 sticks[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  for (int i = 0; i < 10; ++i) {
+    t.stick(Slot::Blue, sticks[i % 4].x, sticks[i % 4].y);
+    t.run(1, [&] {
+      for (RokavController* c : all) {
+        for (eng::RigidBody* hand : {c->RightHand.get(), c->LeftHand.get()})
+          if (handOf(hand).holdJoint()) ++holds;
+        for (int p = 1; p < kPartCount; ++p) worstGap = std::max(worstGap, c->joint(p).gap());
+        for (int p = 0; p < kPartCount; ++p) {
+          lowest = std::min(lowest, c->part(p).position().y);
+          fastest = std::max(fastest, glm::length(c->body(p).velocity()));
+        }
+      }
+    });
+  }
+  EXPECT_GT(holds, 0);  // the crowd did grab
+  EXPECT_LT(worstGap, 1.5f);
+  EXPECT_GT(lowest, -0.5f);  // nothing passed through the floor
+  EXPECT_LT(fastest, 60);    // a flung body flies; an exploding one goes far faster
+  EXPECT_TRUE(t.world.takeNonFiniteReports().empty());
 }
 
 TEST(HandContact, AGrabAndThrowRerunsExactly) {
