@@ -93,7 +93,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   bool isPlayerAlive = true;
   bool isRagdollStunned = false;
   bool canRespawnFlag = true;
-  bool canPunch = false;
+  bool canPunch = true;    // the per-frame pass may punch
+  bool canPunch2 = false;  // punching is on for this player (scene); it silences the reach
   bool jumping = false, isJumping = false, inAir = false, isGrounded = false;
   bool jumpRequestFlag = false;
 
@@ -136,6 +137,22 @@ class RokavController : public eng::Cloneable<RokavController> {
     bool jumpAxisUsed = false;
   } jump;
 
+  /// The alternating punches. Each arm winds up in one phase and strikes at the next.
+  struct PunchState {
+    float punchForce = 15;                             // the strike's impulse on the hand and on the torso
+    bool punchForLeftArm = false;                      // phase A: the left arm strikes, the right winds up
+    bool punchForRightArm = false;                     // phase B: the right arm strikes, the left winds up
+    bool punchingRight = false, punchingLeft = false;  // wound up; a wound-up hand does not close
+    std::string punchRight = "e", punchLeft = "q";     // developer keys that keep a struck arm out
+  } punch;
+
+  /// The torso bend the emotes animate and the forward offset of a raised arm; clamped each frame.
+  struct BendState {
+    bool canBodyBend = false;
+    float bodyBendFactorFrontBack = 0, bodyBendFactorRightLeft = 0, bodyBendFactorRightLeftExtended = 0;
+    float armBendFactorFrontBack = 0;
+  } bending;
+
   /// A bot's run or chase.
   struct BotState {
     std::string ai_Statement = "Run";  // the bot's state: "Run" or "Chase"
@@ -176,9 +193,9 @@ class RokavController : public eng::Cloneable<RokavController> {
   void PlayerRotation();
   void stopisAroundPlayer_CheckFlagNum();
 
-  // Hooks for the features that come later: the punch and reach steps run from the per-frame pass.
-  virtual void PlayerPunch() {}
-  virtual void PlayerReach() {}
+  // Punch, reach and torso bend (rokav_punch.cpp), from the per-frame pass.
+  void PlayerPunch();
+  void PlayerReach();
 
   /// The slot named by the object's name, or none for any other name.
   std::optional<Slot> slotByName() const;
@@ -197,6 +214,10 @@ class RokavController : public eng::Cloneable<RokavController> {
   eng::Sequence isAroundPlayer_CheckFlagNum();
   eng::Sequence isAroundPlayer_CheckFlagNum2();
   eng::Sequence playerInitializing();
+  eng::Sequence punchLoop();
+  /// Puts one arm back to rest 0.3 s after its strike, unless its developer key is held.
+  eng::Sequence returnArm(bool left);
+  void strike(bool left);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "ragdoll/hand_contact.h"
 #include "ragdoll/ragdoll_layers.h"
 
 namespace game {
@@ -286,6 +287,10 @@ RokavController& buildRokavPlayer(eng::Scene& scene, Slot slot, glm::vec3 feet, 
   c.forwardIsCameraDirection = false;  // stick control
   // Step prediction compares world z, so a body left facing -z can march away for good.
   c.useStepPrediction = false;
+  // The grab sensors come after their owner, whose stick and stun they read.
+  const eng::Ref<RokavController> owner = player.getRef<RokavController>();
+  hands[0]->add<HandContact>(owner, false);
+  hands[1]->add<HandContact>(owner, true);
   if (dress) dress(c);
   return c;
 }

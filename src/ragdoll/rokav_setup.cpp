@@ -42,9 +42,11 @@ void RokavController::awake() {
   if (const auto slot = slotByName(); slot && scene().services().store)
     scene().services().store->set(keys::of(*slot).pressedType3(), 0);
   PlayerSetup();
-  // The punch loop and idle emotes start here too, with their Parts.
-  if (scene().index() != 0 && !onPartyBoard(scene()))
+  // The idle emotes start here too, with their Part.
+  if (scene().index() != 0 && !onPartyBoard(scene())) {
     startSequence("isAroundPlayer_CheckFlagNum2", isAroundPlayer_CheckFlagNum2());
+    startSequence("punchLoop", punchLoop());
+  }
   isGrounded = false;
 }
 

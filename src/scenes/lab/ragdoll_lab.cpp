@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
+#include "ragdoll/hand_contact.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_rig.h"
 #include "scenes/kit/character_look.h"
@@ -34,7 +35,7 @@ constexpr std::array<Start, 4> kStarts{{
     {game::Slot::Blue, {0, 0, 4}},
     {game::Slot::Red, {-6, 0, -2}},
     {game::Slot::Green, {6, 0, -2}},
-    {game::Slot::Yellow, {0, 0, -8}},
+    {game::Slot::Yellow, {12, 0, -8}},  // off Blue's straight run, where its hands would take Blue
 }};
 
 /// Moves a bot's target somewhere new once the bot is near it.
@@ -87,6 +88,9 @@ void buildCrates(eng::Scene& scene) {
     crate.setPosition(at + glm::vec3(0, 0.8f, 0));
     crate.add<eng::MeshRenderer>(mesh);
     crate.add<eng::BoxCollider>(glm::vec3(1.6f));
+    // Loose items: a hand that touches one holds it, and letting go throws it.
+    crate.setLayer(game::layers::kGrabbableItem);
+    crate.setTag("CanBeGrabbed");
     crate.add<eng::RigidBody>().setMass(3);
   }
 }
@@ -108,7 +112,10 @@ void buildRagdollLab(eng::Scene& scene) {
   for (game::RokavController* p : players) {
     for (game::Slot slot : game::kSlots)
       p->players[game::index(slot)] = players[game::index(slot)]->object().getRef<game::RokavController>();
-    if (p->thisPlayerColor == "Blue") continue;
+    if (p->thisPlayerColor == "Blue") {
+      p->canPunch2 = true;  // the person punches while the stick is held; the bots never do
+      continue;
+    }
     p->botMode_234Players = true;
     eng::Object& target = scene.create("Target_" + p->thisPlayerColor);
     target.setPosition(p->part(game::Root).position() + glm::vec3(0, 0, 12));
