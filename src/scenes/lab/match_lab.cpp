@@ -23,6 +23,7 @@
 #include "scenes/kit/joystick_look.h"
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/widget_kit.h"
+#include "scenes/lab/target_hopper.h"
 
 namespace scenes {
 namespace {
@@ -32,7 +33,6 @@ constexpr std::string_view kLabGame = "_234Players_Map_10_KnockOut";
 constexpr int kMatchSteps = 60;
 constexpr float kFloorSize = 40;
 constexpr float kTargetSpread = 14;
-constexpr float kTargetReached = 1.5f;
 // On the +z side looking to -z, tilted by the follower's resting 35 degrees, so that the point
 // it follows sits in the middle of the picture.
 constexpr float kCameraTilt = 35, kCameraDistance = 24;
@@ -58,21 +58,6 @@ constexpr std::array<Start, 4> kStarts{{
     {game::Slot::Green, {-5, 0, -5}, eng::Anchor::TopLeft, {kCorner.x, -kCorner.y}},
     {game::Slot::Yellow, {5, 0, -5}, eng::Anchor::TopRight, {-kCorner.x, -kCorner.y}},
 }};
-
-/// Moves a bot's target somewhere new once the bot is near it.
-class TargetHopper : public eng::Cloneable<TargetHopper> {
- public:
-  eng::Ref<game::RokavController> runner;
-  void update() override {
-    game::RokavController* bot = runner.get();
-    if (!bot) return;
-    const glm::vec3 here = bot->part(game::Root).position();
-    const glm::vec3 target = object().position();
-    if (glm::length(glm::vec2(here.x - target.x, here.z - target.z)) > kTargetReached) return;
-    eng::Random& r = scene().random();
-    object().setPosition({r.range(-kTargetSpread, kTargetSpread), 0, r.range(-kTargetSpread, kTargetSpread)});
-  }
-};
 
 /// What the camera follows: Blue's pelvis over the floor, held inside its edge and at standing
 /// height, so that a fall off the edge leaves the view on the arena instead of the void.
@@ -207,7 +192,9 @@ void buildMatchLab(eng::Scene& scene) {
     if (p->thisPlayerColor == "Blue") continue;
     eng::Object& target = scene.create("Target_" + p->thisPlayerColor);
     target.setPosition(p->part(game::Root).position() * 1.6f);
-    target.add<TargetHopper>().runner = p->object().getRef<game::RokavController>();
+    auto& hopper = target.add<TargetHopper>();
+    hopper.runner = p->object().getRef<game::RokavController>();
+    hopper.spread = kTargetSpread;
     p->thisPlayer_nextTarget = target.ref();
     p->thisPlayer_nextTargetChaser = scene.create("Chaser_" + p->thisPlayerColor).ref();
   }

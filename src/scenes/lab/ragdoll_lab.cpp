@@ -11,6 +11,7 @@
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_rig.h"
 #include "scenes/kit/character_look.h"
+#include "scenes/lab/target_hopper.h"
 #include "scenes/scene_table.h"
 
 namespace scenes {
@@ -20,7 +21,6 @@ constexpr float kMatchTimeScale = 1.4f;
 constexpr float kFloorSize = 60;
 /// Bots pick their next target within this square about the centre.
 constexpr float kTargetSpread = 22;
-constexpr float kTargetReached = 1.5f;
 constexpr glm::vec3 kCameraOffset{0, 11.5f, 15};  // behind (+z) and above, looking along -z
 constexpr float kCameraFollow = 6;                // per second
 
@@ -37,21 +37,6 @@ constexpr std::array<Start, 4> kStarts{{
     {game::Slot::Green, {6, 0, -2}},
     {game::Slot::Yellow, {12, 0, -8}},  // off Blue's straight run, where its hands would take Blue
 }};
-
-/// Moves a bot's target somewhere new once the bot is near it.
-class TargetHopper : public eng::Cloneable<TargetHopper> {
- public:
-  eng::Ref<game::RokavController> runner;
-  void update() override {
-    game::RokavController* bot = runner.get();
-    if (!bot) return;
-    const glm::vec3 here = bot->part(game::Root).position();
-    glm::vec3 target = object().position();
-    if (glm::length(glm::vec2(here.x - target.x, here.z - target.z)) > kTargetReached) return;
-    eng::Random& r = scene().random();
-    object().setPosition({r.range(-kTargetSpread, kTargetSpread), 0, r.range(-kTargetSpread, kTargetSpread)});
-  }
-};
 
 /// Keeps the camera behind and above a character, smoothly.
 class CameraFollow : public eng::Cloneable<CameraFollow> {
@@ -119,7 +104,9 @@ void buildRagdollLab(eng::Scene& scene) {
     p->botMode_234Players = true;
     eng::Object& target = scene.create("Target_" + p->thisPlayerColor);
     target.setPosition(p->part(game::Root).position() + glm::vec3(0, 0, 12));
-    target.add<TargetHopper>().runner = p->object().getRef<game::RokavController>();
+    auto& hopper = target.add<TargetHopper>();
+    hopper.runner = p->object().getRef<game::RokavController>();
+    hopper.spread = kTargetSpread;
     p->thisPlayer_nextTarget = target.ref();
     p->thisPlayer_nextTargetChaser = scene.create("Chaser_" + p->thisPlayerColor).ref();
   }
