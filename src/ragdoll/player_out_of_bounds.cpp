@@ -16,6 +16,7 @@ namespace game {
 
 namespace {
 
+constexpr int kLastCourseIndex = 9;  // scenes up to this build index are the single-player courses
 constexpr std::string_view kRootPath = "Onesie/Armature/Rokav_Root";
 
 std::optional<Slot> slotOfLayer(int layer) {
@@ -136,7 +137,7 @@ void PlayerOutOfBounds::onTriggerEnter(eng::Collider& other) {
   moveFrozen(*slot, point ? point->position() : player->position());
   if (camera && instantCameraUpdate) camera->setPosition(Rokav_Root[0]->position() + cameraOffset);
   checkedTrigger = false;
-  if (*slot != Slot::Blue && onBotRespawned) onBotRespawned(*slot);
+  if (*slot != Slot::Blue && scene().index() <= kLastCourseIndex && onBotRespawned) onBotRespawned(*slot);
 }
 
 void PlayerOutOfBounds::playerMeshDisabler(eng::Object& meshRoot) {

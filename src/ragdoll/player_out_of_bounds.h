@@ -36,7 +36,8 @@ class PlayerOutOfBounds : public eng::Cloneable<PlayerOutOfBounds> {
   /// "ResetPoint<Colour>", looked up once at creation; objects named so later are not seen.
   std::array<eng::Ref<eng::Object>, 4> resetPoint{};
 
-  /// Called after a bot colour respawned on entry, so that a course can restart its waypoint walk
+  /// Called after a bot colour respawned on entry on a course scene, so that the course can restart
+  /// its waypoint walk
   /// at the last checkpoint's spawn node. Empty on the arenas.
   std::function<void(Slot)> onBotRespawned;
 

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/components.h"
 #include "game/ragdoll/rokav_fixture.h"
+#include "ragdoll/joystick.h"
 #include "ragdoll/player_out_of_bounds.h"
 
 namespace game::testing {
@@ -153,6 +154,44 @@ TEST(RokavHide, AHiddenPlayerIsNeitherSeenNorTouched) {
   blue.object().setName("Somebody");
   blue.hideThisPlayerInPartyMode();
   EXPECT_TRUE(blue.object().activeSelf());
+}
+
+TEST(RokavDeath, KindAndGameDecideFinalityAndTheStick) {
+  struct Case {
+    const char* gameType;
+    Slot slot;
+    int people;
+    const char* kind;
+    bool diesAtAll, stickOffWhileDead, backAfterWait;
+  };
+  const Case cases[] = {
+      {"_234Players_Map_1_Soccer", Slot::Blue, 1, "playerDestroyedByCar_", true, true, true},
+      {"_234Players_Map_1_Soccer", Slot::Red, 1, "playerDestroyedByCar_", true, false,
+       true},  // a bot's stick
+      {"_234Players_Map_1_Soccer", Slot::Red, 2, "playerDestroyedByCar_", true, true, true},
+      {"_234Players_Map_99_Party", Slot::Blue, 2, "partyMode", true, false,
+       false},  // the board owns the stick
+      {"_234Players_Map_6_RunAway", Slot::Green, 3, "", true, true, false},
+      {"_234Players_Map_1_Soccer", Slot::Green, 3, "", false, false, false},  // no rule for it here
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.gameType) + " " + k.kind + " " + std::string(colourWord(k.slot)));
+    Arena a(k.gameType);
+    a.t.store.set(keys::playerCount, k.people);
+    eng::Object& stickObject = a.t.scene->create(joystickName(k.slot));
+    a.t.scene->create("Visual", &stickObject);
+    a.t.scene->create("Handle", &stickObject);
+    VeskelJoystick& stick = stickObject.add<VeskelJoystick>();
+    RokavController& c = a.add(k.slot, {0, 0, 0});
+    a.volume(false);
+    a.t.run(0.5f);
+    c.PlayerDead(k.kind);
+    EXPECT_EQ(c.isPlayerAlive, !k.diesAtAll);
+    EXPECT_EQ(stick.interactable, !k.stickOffWhileDead);
+    a.t.run(1.5f);
+    EXPECT_EQ(c.isPlayerAlive, !k.diesAtAll || k.backAfterWait);
+    EXPECT_TRUE(stick.interactable || !k.backAfterWait);
+  }
 }
 
 TEST(RokavOutOfBounds, RerunsAreIdentical) {
