@@ -37,8 +37,7 @@ class PlayerOutOfBounds : public eng::Cloneable<PlayerOutOfBounds> {
   std::array<eng::Ref<eng::Object>, 4> resetPoint{};
 
   /// Called after a bot colour respawned on entry on a course scene, so that the course can restart
-  /// its waypoint walk
-  /// at the last checkpoint's spawn node. Empty on the arenas.
+  /// its waypoint walk at the last checkpoint's spawn node. Empty on the arenas.
   std::function<void(Slot)> onBotRespawned;
 
   bool checkedTrigger = false;  // an entry is being handled; others meanwhile are ignored
