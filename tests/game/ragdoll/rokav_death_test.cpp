@@ -191,6 +191,9 @@ TEST(RokavDeath, KindAndGameDecideFinalityAndTheStick) {
     a.t.run(1.5f);
     EXPECT_EQ(c.isPlayerAlive, !k.diesAtAll || k.backAfterWait);
     EXPECT_TRUE(stick.interactable || !k.backAfterWait);
+    if (k.diesAtAll && !k.backAfterWait) {
+      EXPECT_LT(headY(c), kStandingHead) << "a final death stays limp";
+    }
   }
 }
 
