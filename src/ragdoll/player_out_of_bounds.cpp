@@ -130,7 +130,7 @@ void PlayerOutOfBounds::onTriggerEnter(eng::Collider& other) {
   eng::Object* camera = nullptr;
   glm::vec3 cameraOffset{0};
   if (*slot == Slot::Blue && onePerson && Rokav_Root[0]) {
-    if (auto* cam = scene().findComponent<eng::Camera>()) camera = &cam->object();
+    if (eng::Camera* cam = eng::Camera::main(scene())) camera = &cam->object();
     if (camera) cameraOffset = camera->position() - Rokav_Root[0]->position();
   }
   const eng::Object* point = resetPoint[index(*slot)].get();

@@ -197,6 +197,36 @@ TEST(RokavDeath, KindAndGameDecideFinalityAndTheStick) {
   }
 }
 
+TEST(RokavOutOfBounds, TheCameraJumpsWithBlueOnlyWhenAskedAndAlone) {
+  struct Case {
+    bool instantCameraUpdate;
+    int people;
+    bool follows;
+  };
+  for (const Case& k : {Case{true, 1, true}, Case{false, 1, false}, Case{true, 2, false}}) {
+    SCOPED_TRACE(k.people);
+    Arena a("_234Players_Map_1_Soccer");
+    a.t.store.set(keys::playerCount, k.people);
+    RokavController& blue = a.add(Slot::Blue, kOverTheEdge);
+    eng::Object& camera = a.t.scene->create("Main Camera");
+    camera.add<eng::Camera>();
+    const glm::vec3 start = kOverTheEdge + glm::vec3(0, 10, 12);
+    camera.setPosition(start);
+    a.volume(false).instantCameraUpdate = k.instantCameraUpdate;
+    a.t.run(3);
+    if (k.follows) {
+      // The offset was noted when the body entered the volume, below the floor, so the camera ends
+      // higher than it started.
+      EXPECT_LT(
+          glm::length(flat(camera.position() - blue.part(Root).position()) - flat(start - kOverTheEdge)),
+          1.5f);
+      EXPECT_GT(camera.position().y, start.y + 2);
+    } else {
+      EXPECT_EQ(camera.position(), start);
+    }
+  }
+}
+
 TEST(RokavOutOfBounds, RerunsAreIdentical) {
   auto run = [] {
     Arena a("_234Players_Map_1_Soccer");
