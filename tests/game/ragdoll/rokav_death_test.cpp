@@ -135,6 +135,20 @@ TEST(RokavTeleport, MovesTheWholeBodyWithItsShapeAndNoSpeed) {
   EXPECT_EQ(red.part(Root).localPosition(), glm::vec3(0));
 }
 
+TEST(RokavFreeze, HoldsEveryBodyStillUntilLetGo) {
+  Arena a("_234Players_Map_1_Soccer");
+  RokavController& yellow = a.add(Slot::Yellow, {0, 4, 0});  // in the air: unfrozen, it would drop
+  a.volume(false);
+  yellow.kinematePlayer();
+  const glm::vec3 held = yellow.part(Root).position();
+  a.t.run(1);
+  EXPECT_EQ(yellow.part(Root).position(), held);
+  for (int i = 0; i < kPartCount; ++i) EXPECT_TRUE(yellow.body(i).isKinematic()) << i;
+  yellow.unkinematePlayer();
+  a.t.run(1);
+  EXPECT_LT(yellow.part(Root).position().y, held.y - 2);
+}
+
 TEST(RokavHide, AHiddenPlayerIsNeitherSeenNorTouched) {
   Arena a("_234Players_Map_99_Party");
   RokavController& green = a.add(Slot::Green, {0, 0, 0});
