@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -18,6 +19,9 @@
 #include "engine/scene/scene.h"
 
 namespace game {
+
+class GameController;
+class PlayerOutOfBounds;
 
 /// Indices into Rokav_Parts; every Part that touches the body uses them.
 enum PartIndex : int {
@@ -162,6 +166,14 @@ class RokavController : public eng::Cloneable<RokavController> {
     bool isAroundPlayer_CheckFlag2 = true;
   } bot;
 
+  /// Death and respawn: the scene's out-of-bounds volume, which moves and freezes whole ragdolls,
+  /// and the match that marks the dead. Either may be missing; the operations needing it then do
+  /// nothing.
+  struct DeathLinks {
+    eng::Ref<PlayerOutOfBounds> _outOffBounds;
+    eng::Ref<GameController> GC;
+  } death;
+
   glm::vec3 Direction{0};
   glm::vec3 CenterOfMassPoint{0};
 
@@ -197,6 +209,20 @@ class RokavController : public eng::Cloneable<RokavController> {
   void PlayerPunch();
   void PlayerReach();
 
+  // Death, respawn, moving and hiding (rokav_death.cpp).
+  /// Kills the player as the game and the death kind decide; a kind no rule knows changes nothing.
+  void PlayerDead(std::string_view deadType);
+  void resetPlayer();
+  void teleportPlayer(float x, float y, float z);
+  void kinematePlayer();
+  void unkinematePlayer();
+  /// The respawn guard: sets canRespawnFlag again 0.5 s of game time after the volume cleared it.
+  eng::Sequence canRespawnFlagNum();
+  void disableThisJoystick();
+  void enableThisJoystick();
+  void hideThisPlayerInPartyMode();
+  void localIndicatorDisable();
+
   /// The slot named by the object's name, or none for any other name.
   std::optional<Slot> slotByName() const;
   eng::Object& part(int index) const { return *Rokav_Parts[index].get(); }
@@ -218,6 +244,10 @@ class RokavController : public eng::Cloneable<RokavController> {
   /// Puts one arm back to rest 0.3 s after its strike, unless its developer key is held.
   eng::Sequence returnArm(bool left);
   void strike(bool left);
+  /// The joystick rule of death and respawn: Blue's always, the others' only with 2+ people.
+  void switchJoystickForDeath(bool on);
+  void deathSoundAndMark();
+  eng::Sequence playerDeadPlayerDestroy();
 };
 
 }  // namespace game

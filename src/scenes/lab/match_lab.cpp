@@ -17,6 +17,7 @@
 #include "engine/ui/sprite.h"
 #include "match/camera_controller.h"
 #include "match/game_controller.h"
+#include "ragdoll/player_out_of_bounds.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_rig.h"
 #include "scenes/kit/character_look.h"
@@ -166,6 +167,26 @@ void buildFailMarkers(eng::Scene& scene, game::GameController& match) {
 
 }  // namespace
 
+/// The kill volume under the floor, and a reset point at each start. A fall off the edge kills on
+/// the knock-out map and respawns elsewhere.
+void buildKillVolume(eng::Scene& scene, game::GameController& match,
+                     const std::array<game::RokavController*, 4>& players) {
+  for (const Start& s : kStarts)
+    scene.create(fmt::format("ResetPoint{}", game::colourWord(s.slot))).setPosition(s.at);
+  eng::Object& volume = scene.create(std::string(game::PlayerOutOfBounds::kObjectName));
+  volume.setStatic(true);
+  volume.setPosition({0, -8, 0});
+  volume.add<eng::BoxCollider>(glm::vec3(kFloorSize * 4, 10, kFloorSize * 4)).setTrigger(true);
+  auto& bounds = volume.add<game::PlayerOutOfBounds>();
+  const bool knockOut = scene.services().store->get(game::keys::gameType) == "_234Players_Map_10_KnockOut";
+  bounds.instantDeadMode = knockOut;
+  bounds.workModeType = knockOut ? "KnockOut" : "";
+  for (game::RokavController* p : players) {
+    p->death._outOffBounds = volume.getRef<game::PlayerOutOfBounds>();
+    p->death.GC = match.object().getRef<game::GameController>();
+  }
+}
+
 void buildMatchLab(eng::Scene& scene) {
   handOver(*scene.services().store);
   scene.create("Sky").add<eng::Sky>();
@@ -199,6 +220,7 @@ void buildMatchLab(eng::Scene& scene) {
     p->thisPlayer_nextTargetChaser = scene.create("Chaser_" + p->thisPlayerColor).ref();
   }
 
+  buildKillVolume(scene, match, players);
   buildCountdown(scene, match);
   buildFailMarkers(scene, match);
   eng::Object& sticks = scene.create("playerControlButtons");

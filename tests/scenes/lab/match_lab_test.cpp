@@ -43,5 +43,26 @@ TEST(MatchLab, CountsDownThenBlueRunsByItsStick) {
   EXPECT_NE(ok(play, {{"cmd", "get"}, {"key", "joystickRed_isPressed"}})["value"], 1);
 }
 
+TEST(MatchLab, BlueRunningOffTheEdgeFallsAndStaysDownOnKnockOut) {
+  playtest::Options options;
+  options.seed = 5;
+  options.scene = "match_lab";
+  playtest::Playtest play(options);
+  ok(play, {{"cmd", "run"}, {"seconds", 3.7}});
+  ok(play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", 0}, {"y", 1}});
+  const json state = ok(play, {{"cmd", "run"}, {"seconds", 6}});
+  EXPECT_TRUE(state["warnings"].empty()) << state.dump();
+  auto blueY = [&] {
+    return ok(play, {{"cmd", "object"}, {"name", "Rokav_Player_Blue/Rokav_Root"}})["position"][1]
+        .get<float>();
+  };
+  EXPECT_LT(blueY(), -3.0f) << "into the volume under the floor";
+  const json other =
+      ok(play, {{"cmd", "object"}, {"name", "Rokav_Player_Blue/Onesie/Armature/Rokav_Root/Other"}});
+  EXPECT_FALSE(other["active"].get<bool>()) << "the volume hid the fallen body";
+  ok(play, {{"cmd", "run"}, {"seconds", 2}});
+  EXPECT_LT(blueY(), -3.0f) << "no respawn on the knock-out map";
+}
+
 }  // namespace
 }  // namespace scenes

@@ -1,0 +1,142 @@
+// Death, respawn and the operations that move, freeze, hide and switch the stick of one player.
+// Moving and freezing are the out-of-bounds volume's work; the ragdoll forwards with its colour.
+#include <string>
+
+#include "common/keys.h"
+#include "engine/scene/scene.h"
+#include "match/game_controller.h"
+#include "ragdoll/joystick.h"
+#include "ragdoll/player_out_of_bounds.h"
+#include "ragdoll/rokav_controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kRespawnGuard = 0.5f;
+constexpr float kFootRespawnWait = 1.25f;
+constexpr float kCarRespawnWait = 1.5f;
+
+/// The games in which a death is final whatever the kind.
+bool lastAliveGame(std::string_view gameType) {
+  return gameType == "_234Players_Map_2_Combat" || gameType == "_234Players_Map_3_Tanks" ||
+         gameType == "_234Players_Map_6_RunAway" || gameType == "_234Players_Map_10_KnockOut";
+}
+
+}  // namespace
+
+void RokavController::resetPlayer() {
+  if (PlayerOutOfBounds* volume = death._outOffBounds.get()) volume->resetPlayer(thisPlayerColor, false);
+}
+
+void RokavController::teleportPlayer(float x, float y, float z) {
+  if (PlayerOutOfBounds* volume = death._outOffBounds.get())
+    volume->teleportPlayer(x, y, z, thisPlayerColor, false);
+}
+
+void RokavController::kinematePlayer() {
+  if (PlayerOutOfBounds* volume = death._outOffBounds.get()) volume->kinematePlayer(thisPlayerColor);
+}
+
+void RokavController::unkinematePlayer() {
+  if (PlayerOutOfBounds* volume = death._outOffBounds.get()) volume->unkinematePlayer(thisPlayerColor);
+}
+
+eng::Sequence RokavController::canRespawnFlagNum() {
+  co_await eng::seconds(kRespawnGuard);
+  canRespawnFlag = true;
+}
+
+void RokavController::disableThisJoystick() {
+  if (const auto slot = slotByName())
+    if (VeskelJoystick* stick = findJoystick(scene(), *slot)) stick->disableThisJoystick();
+}
+
+void RokavController::enableThisJoystick() {
+  if (const auto slot = slotByName())
+    if (VeskelJoystick* stick = findJoystick(scene(), *slot)) stick->enableThisJoystick();
+}
+
+void RokavController::hideThisPlayerInPartyMode() {
+  // Deactivated, the bodies leave the physics and the looks the picture: unseen and untouchable.
+  if (slotByName()) object().setActive(false);
+}
+
+void RokavController::localIndicatorDisable() {
+  const auto slot = slotByName();
+  if (!slot) return;
+  const std::string path =
+      "Onesie/Armature/Rokav_Root/Steal_" + std::to_string(index(*slot) + 1) + "/SI_ArrowIcon";
+  if (eng::Object* arrow = object().findChild(path)) arrow->setActive(false);
+}
+
+void RokavController::switchJoystickForDeath(bool on) {
+  // With one person the bot slots' sticks are already off, and stay so.
+  const eng::Store* store = scene().services().store;
+  const bool onePerson = store && store->get(keys::playerCount) == 1;
+  if (thisPlayerColor != "Blue" && onePerson) return;
+  const auto slot = slotOf(thisPlayerColor);
+  if (!slot) return;
+  // The match's player of this colour is the one switched.
+  RokavController* switched = this;
+  if (GameController* gc = death.GC.get())
+    if (RokavController* held = gc->players[index(*slot)].get()) switched = held;
+  on ? switched->enableThisJoystick() : switched->disableThisJoystick();
+}
+
+void RokavController::deathSoundAndMark() {
+  // The dead-hurt sound comes with the ragdoll's sounds.
+  if (GameController* gc = death.GC.get()) gc->failIndicatorPlayer(thisPlayerColor);
+}
+
+void RokavController::PlayerDead(std::string_view deadType) {
+  const eng::Store* store = scene().services().store;
+  const std::string gameType = store ? store->get(keys::gameType) : std::string();
+  GameController* gc = death.GC.get();
+
+  if (lastAliveGame(gameType)) {
+    // Combat and tanks also switch off their life bars, ammunition and guns; those come with the
+    // combat maps. Every last-alive death is final for the match.
+    isPlayerAlive = false;
+    ActivateRagdoll();
+    switchJoystickForDeath(false);
+    deathSoundAndMark();
+    if (gc) gc->ShakeCam();
+  }
+
+  if (playerCarMode) {
+    if (deadType == "carDestroyedByChainsaw_") {
+      isPlayerAlive = false;
+      switchJoystickForDeath(false);
+      deathSoundAndMark();
+      // The wreck and the flying wheels come with the car maps; the respawn is the same as on foot.
+      startSequence("playerDeadCarDestroy", playerDeadPlayerDestroy());
+    }
+  } else if (deadType == "playerDestroyedByCar_") {
+    isPlayerAlive = false;
+    switchJoystickForDeath(false);
+    ActivateRagdoll();
+    deathSoundAndMark();
+    startSequence("playerDeadPlayerDestroy", playerDeadPlayerDestroy());
+  }
+
+  if (deadType == "partyMode") {
+    // The board switches the stick itself.
+    isPlayerAlive = false;
+    ActivateRagdoll();
+    deathSoundAndMark();
+    if (gc) gc->ShakeCam();
+  }
+}
+
+eng::Sequence RokavController::playerDeadPlayerDestroy() {
+  if (isPlayerAlive) co_return;
+  co_await eng::seconds(playerCarMode ? kCarRespawnWait : kFootRespawnWait);
+  if (GameController* gc = death.GC.get()) gc->resetFailIndicatorPlayer(thisPlayerColor);
+  resetPlayer();
+  isPlayerAlive = true;
+  switchJoystickForDeath(true);
+  // The drives are not restored: the same hit stuns, and the stun's end stands the body up.
+}
+
+}  // namespace game
