@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -16,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "ragdoll/rokav_hits.h"
 
 namespace game {
 
@@ -165,6 +167,46 @@ class RokavController : public eng::Cloneable<RokavController> {
   glm::vec3 Direction{0};
   glm::vec3 CenterOfMassPoint{0};
 
+  /// Hits, stun and sounds (rokav_hits.h).
+  ImpactGuards guards;
+  StunState stun;
+  PlayerSounds sounds;
+
+  // Stun, guards and forced pushes (rokav_stun.cpp).
+  void ragdollStunned(float seconds);
+  /// Clears a guard flag and sets it again after its wait.
+  void guard(bool ImpactGuards::*flag);
+  void PlayerForcedJump(float up);
+  void PlayerForcedShooter(glm::vec3 force);
+  void PlayerForcedRoped(glm::vec3 force);
+  void PlayerForcedSlidingObject(glm::vec3 force);
+  void PlayerForcedPendulum(glm::vec3 force);
+  void PlayerForcedCarHit(glm::vec3 force);
+  void PlayerForcedBoxingGlove(glm::vec3 force);
+  void PlayerForcedBullet(glm::vec3 force);
+  void PlayerForcedGiantBall(glm::vec3 force);
+  void playerHitByBullet(glm::vec3 contactPoint);
+
+  // Player sounds (rokav_sounds.cpp); none plays while effects are off.
+  void playGrabSound();
+  void playThrowSound();
+  void playSwooshSound();
+  void humiliateToEnemy();
+  void playStunSound();
+  void PlayJumpPadSound();
+  void playPainSound();
+  void playContactSound(bool stunned);
+  void playHitCasualSound();
+  void playWalkSound(bool landing);
+  void playGetUpSound();
+  void playTickleSound();
+  void PlayHappySound();
+  void PlayYeehaSound();
+  void PlayRespawnSound();
+  void carHitObjectPlayCollider();
+  /// True while the settings turn sound effects on.
+  bool effectsOn() const;
+
   // Set-up and the ragdoll switch (rokav_setup.cpp).
   void awake() override;
   void start() override;
@@ -218,6 +260,13 @@ class RokavController : public eng::Cloneable<RokavController> {
   /// Puts one arm back to rest 0.3 s after its strike, unless its developer key is held.
   eng::Sequence returnArm(bool left);
   void strike(bool left);
+  eng::Sequence ragdollStunnedNum(float seconds);
+  eng::Sequence painSoundsPlayNum();
+  eng::Sequence reopenAfter(bool& gate, float seconds);
+  void showStunEffect();
+  /// Plays one clip once on the player's source at a volume.
+  void playClip(const std::string& clip, float volume);
+  void playRandom(const std::vector<std::string>& clips, float volume);
 };
 
 }  // namespace game
