@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "ragdoll/feet_contact.h"
 #include "ragdoll/hand_contact.h"
 #include "ragdoll/impact_contact.h"
 #include "ragdoll/ragdoll_layers.h"
@@ -306,6 +307,7 @@ RokavController& buildRokavPlayer(eng::Scene& scene, Slot slot, glm::vec3 feet, 
       thrown.ragdollStunned(seconds);
     };
   for (eng::Object* p : parts) p->add<ImpactContact>(owner);
+  for (int foot : {RightFoot, LeftFoot}) parts[foot]->add<FeetContact>(owner);
   c.stun.thisSunnedParticle = stars.ref();
   if (dress) dress(c);
   return c;

@@ -1,6 +1,7 @@
 #pragma once
-// A flat floor with a physics world, an in-memory store and a silent sound that records clips, driven frame
-// by frame in the engine's order at 60 frames a second and the matches' time scale, for ragdoll characters.
+// A flat floor with a physics world, an in-memory store and a silent sound that records clips,
+// driven frame by frame in the engine's order at 60 frames a second and the matches' time scale,
+// for ragdoll characters.
 #include <memory>
 #include <vector>
 

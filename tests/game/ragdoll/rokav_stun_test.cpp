@@ -1,6 +1,7 @@
 // Hits and stun: a hazard stuns (limp, stars shown) and the player stands again after the stun
 // time; an ordinary bump does not stun; each named hazard guards itself and sets its stun chance;
-// a thrown player is stunned; the player's sounds play by clip name and not with effects off.
+// a thrown player is stunned; footsteps follow a running person; the player's sounds play by clip
+// name and not with effects off; a stun restarts, and a final death stays down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +194,24 @@ TEST(RokavStun, SoundsPlayByClipNameAndNotWithEffectsOff) {
   EXPECT_FALSE(s.blue.isRagdollStunned);
   EXPECT_FALSE(s.blue.ragdoll.isRagdoll);
   EXPECT_TRUE(s.t.audio.takePlayed().empty());
+}
+
+TEST(RokavStun, FootstepsSoundWhileAPersonRunsAndNotWithEffectsOff) {
+  for (const int effects : {0, 1}) {
+    SCOPED_TRACE(effects);
+    StunScene s;
+    s.t.store.set(keys::effectToggleStatus, effects);
+    s.t.stick(Slot::Blue, 0, -1);
+    std::size_t steps = 0;
+    s.t.run(2, [&] {
+      for (const std::string& n : s.t.audio.takePlayed()) steps += n == "footstep";
+    });
+    if (effects == 0) {
+      EXPECT_GE(steps, 3u);
+    } else {
+      EXPECT_EQ(steps, 0u);
+    }
+  }
 }
 
 TEST(RokavStun, AStunDuringAStunRestartsItAndAFinalDeathStaysDown) {
