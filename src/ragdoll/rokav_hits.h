@@ -47,12 +47,12 @@ struct StunState {
 /// Clips by the engine's sound-table names; a list plays one of its clips at random.
 struct PlayerSounds {
   eng::Ref<eng::AudioSource> SoundSource;  // the player's own source; found on the player if empty
-  std::vector<std::string> grabSound{"grab"}, throwSounds{"throw"}, shoowsSound{"throw"};
-  std::vector<std::string> laughSound{"yay"}, stunSound{"stun"}, painSounds{"hit"};
+  std::vector<std::string> grabSound{"grab"}, throwSounds{"throw"}, shoowsSound{"punchWhoosh"};
+  std::vector<std::string> laughSound{"laugh"}, stunSound{"stun"}, painSounds{"pain"};
   std::vector<std::string> contactSounds{"punch"}, hitCasualSounds{"hit"}, walkieSound{"footstep"};
   std::vector<std::string> tickleSounds{"yay"}, happySounds{"yay"}, heeyaSounds{"yay"};
   std::vector<std::string> carCrashSounds{"hit"};
-  std::string jumpPadSound = "boing", getUpSound = "respawn", dizzySound = "stun", respawnSound = "respawn";
+  std::string jumpPadSound = "boing", getUpSound = "getUp", dizzySound = "dizzy", respawnSound = "respawn";
 
   float stunSoundVolume = 1, throwSoundVolume = 1, shoowsSoundVolume = 1, grabSoundVolume = 0.85f;
   float walkieSoundVolume = 1, respawnSoundVolume = 0.5f, jumpPadSoundVolume = 1, contactSoundVolume = 1;

@@ -26,7 +26,8 @@ bool played(const std::vector<std::string>& names, const std::string& clip) {
 struct StunScene {
   StunScene() : blue(t.add(Slot::Blue)) {
     std::vector<std::pair<std::string, eng::Recipe>> recipes;
-    for (const char* n : {"stun", "hit", "punch", "respawn", "boing", "footstep", "grab", "throw", "yay"})
+    for (const char* n :
+         {"stun", "dizzy", "pain", "getUp", "hit", "punch", "boing", "footstep", "grab", "throw"})
       recipes.push_back({n, eng::Recipe{}});
     t.audio.setRecipes(std::move(recipes));
     t.run(1);
@@ -71,9 +72,9 @@ TEST(RokavStun, AHazardStunsLimpUnderStarsAndThePlayerStandsAgainAfterTheStunTim
   EXPECT_FALSE(s.blue.guards.playerDeadImpactFlag);
   EXPECT_EQ(s.starCopies(), 1u);
   const std::vector<std::string> atHit = s.t.audio.takePlayed();
-  EXPECT_TRUE(played(atHit, "stun"));   // the dizzy sound
+  EXPECT_TRUE(played(atHit, "dizzy"));
   EXPECT_TRUE(played(atHit, "punch"));  // the contact sound
-  EXPECT_TRUE(played(atHit, "hit"));    // the pain sound
+  EXPECT_TRUE(played(atHit, "pain"));
   EXPECT_LT(s.pelvisY(), s.standing - 0.3f) << "a stunned body should sag";
 
   // Limp for the time drawn by the sensor that was hit, then up again.
@@ -90,7 +91,7 @@ TEST(RokavStun, AHazardStunsLimpUnderStarsAndThePlayerStandsAgainAfterTheStunTim
     drawnByASensor |= std::abs(p->get<ImpactContact>()->playerStunTimeDuration - lasted) < 0.05;
   EXPECT_TRUE(drawnByASensor) << lasted;
   EXPECT_FALSE(s.blue.ragdoll.isRagdoll);
-  EXPECT_TRUE(played(s.t.audio.takePlayed(), "respawn"));  // the get-up sound
+  EXPECT_TRUE(played(s.t.audio.takePlayed(), "getUp"));
   s.t.run(2);
   EXPECT_NEAR(s.pelvisY(), s.standing, 0.25f) << "the player should stand again";
   EXPECT_GT(s.blue.part(Head).position().y, s.pelvisY());
