@@ -186,6 +186,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   void PlayerForcedBullet(glm::vec3 force);
   void PlayerForcedGiantBall(glm::vec3 force);
   void playerHitByBullet(glm::vec3 contactPoint);
+  /// For a wounding bullet: true, with the guard closed for its wait, when this player may be hurt.
+  bool takeDamageGuard();
 
   // Player sounds (rokav_sounds.cpp); none plays while effects are off.
   void playGrabSound();

@@ -119,6 +119,12 @@ void RokavController::PlayerForcedGiantBall(glm::vec3 force) {
   playStunSound();
 }
 
+bool RokavController::takeDamageGuard() {
+  if (!guards.playerCanGetFamageImpactFlag) return false;
+  guard(&ImpactGuards::playerCanGetFamageImpactFlag);
+  return true;
+}
+
 // Contract: the bullet has checked and guarded playerCanGetFamageImpactFlag, and the player has
 // two or more lives. The contact point is not used.
 void RokavController::playerHitByBullet(glm::vec3 /*contactPoint*/) {

@@ -1,7 +1,7 @@
 // Hits and stun: a hazard stuns (limp, stars shown) and the player stands again after the stun
 // time; an ordinary bump does not stun; each named hazard guards itself and sets its stun chance;
 // a thrown player is stunned; footsteps follow a running person; the player's sounds play by clip
-// name and not with effects off; a stun restarts, and a final death stays down.
+// name and not with effects off; a bullet is guarded; a stun restarts; a final death stays down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,6 +213,24 @@ TEST(RokavStun, FootstepsSoundWhileAPersonRunsAndNotWithEffectsOff) {
       EXPECT_EQ(steps, 0u);
     }
   }
+}
+
+TEST(RokavStun, ABulletHurtsOncePerGuardAndDoesNotRestartARunningStun) {
+  StunScene s;
+  int livesLost = 0;
+  s.blue.stun.calls.loseCombatLife = [&] { ++livesLost; };
+  ASSERT_TRUE(s.blue.takeDamageGuard());
+  EXPECT_FALSE(s.blue.takeDamageGuard());
+  s.blue.ragdollStunned(2);
+  s.t.run(0.3f);
+  s.blue.playerHitByBullet({});
+  EXPECT_EQ(livesLost, 1);
+  EXPECT_FALSE(s.blue.guards.bulletHurtImpactFlag);  // the push came, and is guarded
+  EXPECT_EQ(s.starCopies(), 1u) << "a running stun is not restarted";
+  s.t.run(1.3f);
+  EXPECT_TRUE(s.blue.takeDamageGuard());
+  s.t.run(0.5f);
+  EXPECT_FALSE(s.blue.isRagdollStunned) << "the first stun ends on time";
 }
 
 TEST(RokavStun, AStunDuringAStunRestartsItAndAFinalDeathStaysDown) {
