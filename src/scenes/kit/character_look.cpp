@@ -104,7 +104,7 @@ eng::Mesh stunStars() {
   MeshBuilder b;
   for (int i = 0; i < 5; ++i) {
     const float a = glm::two_pi<float>() * float(i) / 5;
-    b.add(sphere(0.09f, kStar, 8), {0.35f * std::cos(a), 0.04f * std::sin(3 * a), 0.35f * std::sin(a)});
+    b.add(sphere(0.14f, kStar, 8), {0.45f * std::cos(a), 0.05f * std::sin(3 * a), 0.45f * std::sin(a)});
   }
   return b.build();
 }
