@@ -113,6 +113,7 @@ void HandContact::remember(const eng::Collision& contact) {
 void HandContact::close(const eng::Collision& contact) {
   if (!contact.body) return;  // a static collider has no body to hold
   hasJoint = true;
+  if (RokavController* c = owner()) c->playGrabSound();
   // At the current relative pose, built at the next step; the pair stops colliding.
   eng::FixedJoint& j = object().add<eng::FixedJoint>();
   j.connectedBody = contact.object->getRef<eng::RigidBody>();
@@ -180,6 +181,9 @@ void HandContact::releaseObject() {
     if (r >= 0 && r < tuning.stunPercent && colour && calls.failIndicatorPlayer)
       calls.failIndicatorPlayer(*colour);
     if (calls.stunPlayer) calls.stunPlayer(*thrown, tuning.playerStunTimeDuration);
+    c->playThrowSound();
+    c->playSwooshSound();
+    c->humiliateToEnemy();
   }
   lastGrabbedLayer = 0;
   lastGrabbedObject = {};

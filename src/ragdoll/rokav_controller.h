@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +18,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "ragdoll/rokav_hits.h"
 
 namespace game {
 
@@ -177,6 +179,48 @@ class RokavController : public eng::Cloneable<RokavController> {
   glm::vec3 Direction{0};
   glm::vec3 CenterOfMassPoint{0};
 
+  /// Hits, stun and sounds (rokav_hits.h).
+  ImpactGuards guards;
+  StunState stun;
+  PlayerSounds sounds;
+
+  // Stun, guards and forced pushes (rokav_stun.cpp).
+  void ragdollStunned(float seconds);
+  /// Clears a guard flag and sets it again after its wait.
+  void guard(bool ImpactGuards::*flag);
+  void PlayerForcedJump(float up);
+  void PlayerForcedShooter(glm::vec3 force);
+  void PlayerForcedRoped(glm::vec3 force);
+  void PlayerForcedSlidingObject(glm::vec3 force);
+  void PlayerForcedPendulum(glm::vec3 force);
+  void PlayerForcedCarHit(glm::vec3 force);
+  void PlayerForcedBoxingGlove(glm::vec3 force);
+  void PlayerForcedBullet(glm::vec3 force);
+  void PlayerForcedGiantBall(glm::vec3 force);
+  void playerHitByBullet(glm::vec3 contactPoint);
+  /// For a wounding bullet: true, with the guard closed for its wait, when this player may be hurt.
+  bool takeDamageGuard();
+
+  // Player sounds (rokav_sounds.cpp); none plays while effects are off.
+  void playGrabSound();
+  void playThrowSound();
+  void playSwooshSound();
+  void humiliateToEnemy();
+  void playStunSound();
+  void PlayJumpPadSound();
+  void playPainSound();
+  void playContactSound(bool stunned);
+  void playHitCasualSound();
+  void playWalkSound(bool landing);
+  void playGetUpSound();
+  void playTickleSound();
+  void PlayHappySound();
+  void PlayYeehaSound();
+  void PlayRespawnSound();
+  void carHitObjectPlayCollider();
+  /// True while the settings turn sound effects on.
+  bool effectsOn() const;
+
   // Set-up and the ragdoll switch (rokav_setup.cpp).
   void awake() override;
   void start() override;
@@ -248,6 +292,13 @@ class RokavController : public eng::Cloneable<RokavController> {
   void switchJoystickForDeath(bool on);
   void deathSoundAndMark();
   eng::Sequence playerDeadPlayerDestroy();
+  eng::Sequence ragdollStunnedNum(float seconds);
+  eng::Sequence painSoundsPlayNum();
+  eng::Sequence reopenAfter(bool& gate, float seconds);
+  void showStunEffect();
+  /// Plays one clip once on the player's source at a volume.
+  void playClip(const std::string& clip, float volume);
+  void playRandom(const std::vector<std::string>& clips, float volume);
 };
 
 }  // namespace game

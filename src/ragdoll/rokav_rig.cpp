@@ -5,10 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "ragdoll/feet_contact.h"
 #include "ragdoll/hand_contact.h"
+#include "ragdoll/impact_contact.h"
 #include "ragdoll/ragdoll_layers.h"
+#include "ragdoll/stun_effect.h"
 
 namespace game {
 namespace {
@@ -24,6 +28,7 @@ constexpr float kAngularSpeedCap = 50;  // radians per second; the default cap w
 constexpr float kRootErrorCap = 0.7f;   // keeps a half turn from opening the joints
 /// The hat point: a local y of 0.015 reaches the crown of the head.
 constexpr float kHatPointScale = 30;
+constexpr float kStunStarsHeight = 0.8f;  // above the head body's centre
 
 enum class Shape { Sphere, CapsuleX, CapsuleY, CapsuleZ };
 enum class Frame { Body, Arm };  // arms: X up, Y right, Z back, on both sides alike
@@ -275,6 +280,12 @@ RokavController& buildRokavPlayer(eng::Scene& scene, Slot slot, glm::vec3 feet, 
   headPoint.setLocalScale(glm::vec3(kHatPointScale));
   addMarkers(scene, *parts[Root], slot);
   eng::Object& centreMarker = scene.create("COMP", &player);
+  // The stun-effect template sits above the head; the scene's dress gives it its look.
+  eng::Object& stars = scene.create("StunStars", parts[Head]);
+  stars.setLocalPosition({0, kStunStarsHeight, 0});
+  stars.add<StunEffect>();
+  stars.setActive(false);
+  player.add<eng::AudioSource>();
   setLayerBelow(player, layers::player(slot));
 
   // The controller comes last, with its body: on a live scene it wakes at once and reads the joints.
@@ -291,6 +302,13 @@ RokavController& buildRokavPlayer(eng::Scene& scene, Slot slot, glm::vec3 feet, 
   const eng::Ref<RokavController> owner = player.getRef<RokavController>();
   hands[0]->add<HandContact>(owner, false);
   hands[1]->add<HandContact>(owner, true);
+  for (eng::Object* hand : hands)
+    hand->get<HandContact>()->calls.stunPlayer = [](RokavController& thrown, float seconds) {
+      thrown.ragdollStunned(seconds);
+    };
+  for (eng::Object* p : parts) p->add<ImpactContact>(owner);
+  for (int foot : {RightFoot, LeftFoot}) parts[foot]->add<FeetContact>(owner);
+  c.stun.thisSunnedParticle = stars.ref();
   if (dress) dress(c);
   return c;
 }

@@ -1,5 +1,9 @@
 #include "scenes/kit/character_look.h"
 
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
 
@@ -94,6 +98,17 @@ eng::Mesh foot(const Suit& suit) {
       .build();
 }
 
+/// Five little stars circling over a stunned head.
+eng::Mesh stunStars() {
+  constexpr glm::vec4 kStar{1.0f, 0.88f, 0.2f, 1};
+  MeshBuilder b;
+  for (int i = 0; i < 5; ++i) {
+    const float a = glm::two_pi<float>() * float(i) / 5;
+    b.add(sphere(0.14f, kStar, 8), {0.45f * std::cos(a), 0.05f * std::sin(3 * a), 0.45f * std::sin(a)});
+  }
+  return b.build();
+}
+
 eng::Mesh hand(const Suit& suit) { return MeshBuilder().add(sphere(0.24f, suit.light, 12)).build(); }
 
 }  // namespace
@@ -113,6 +128,7 @@ void dressRokav(game::RokavController& c, game::Slot slot) {
   for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), foot(suit));
   for (eng::RigidBody* h : {c.RightHand.get(), c.LeftHand.get()})
     if (h) put(h->object(), hand(suit));
+  if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, stunStars());
 }
 
 }  // namespace scenes::kit

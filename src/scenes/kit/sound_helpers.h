@@ -69,5 +69,6 @@ void addInterfaceSounds(Recipes& out);
 void addMatchSounds(Recipes& out);
 void addActionSounds(Recipes& out);
 void addPropSounds(Recipes& out);
+void addVoiceSounds(Recipes& out);
 
 }  // namespace scenes::kit::sound

@@ -11,6 +11,7 @@ std::vector<std::pair<std::string, eng::Recipe>> soundRecipes() {
   sound::addMatchSounds(recipes);
   sound::addActionSounds(recipes);
   sound::addPropSounds(recipes);
+  sound::addVoiceSounds(recipes);
   return recipes;
 }
 

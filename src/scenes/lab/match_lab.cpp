@@ -205,6 +205,11 @@ void buildMatchLab(eng::Scene& scene) {
     game::RokavController& p = game::buildRokavPlayer(
         scene, slot, s.at, [slot](game::RokavController& c) { kit::dressRokav(c, slot); });
     players[game::index(slot)] = &p;
+    // The match hides a player's fail marker when its stun ends.
+    p.stun.calls.resetFailIndicatorPlayer =
+        [m = host.getRef<game::GameController>()](const std::string& colour) {
+          if (game::GameController* g = m.get()) g->resetFailIndicatorPlayer(colour);
+        };
     match.players[game::index(slot)] = p.object().getRef<game::RokavController>();
   }
   for (game::RokavController* p : players) {

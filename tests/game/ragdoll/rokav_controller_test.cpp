@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/ragdoll/rokav_fixture.h"
+#include "ragdoll/hand_contact.h"
 
 namespace game::testing {
 namespace {
@@ -195,6 +196,10 @@ TEST(Rokav, ArenaBotChasesANearbyPlayerForAWhile) {
   eng::Object& chaser = t.scene->create("Chaser");
   bot.thisPlayer_nextTargetChaser = chaser.ref();
   bot.botMode_234Players = true;
+  // A bot that grabs Blue flings it; a stunned Blue then flies faster than the chaser follows
+  // within a frame. The chase is measured here, not the throw.
+  for (eng::RigidBody* hand : {bot.RightHand.get(), bot.LeftHand.get()})
+    hand->object().get<HandContact>()->calls.stunPlayer = {};
   float chaseBegan = -1, chaseEnded = -1, time = 0, chaserOff = 0;
   const float frameTime = eng::Clock::kFrameTime * RokavFloor::kTimeScale;
   t.run(20, [&] {

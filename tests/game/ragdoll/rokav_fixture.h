@@ -1,10 +1,12 @@
 #pragma once
-// A flat floor with a physics world and an in-memory store, driven frame by frame in the engine's
-// order at 60 frames a second and the matches' time scale, for ragdoll characters.
+// A flat floor with a physics world, an in-memory store and a silent sound that records clips,
+// driven frame by frame in the engine's order at 60 frames a second and the matches' time scale,
+// for ragdoll characters.
 #include <memory>
 #include <vector>
 
 #include "common/keys.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/store.h"
@@ -22,6 +24,7 @@ class RokavFloor {
     eng::Services services;
     services.store = &store;
     services.physics = &world;
+    services.audio = &audio;
     // Index 1: a match scene, not the menu.
     scene = std::make_unique<eng::Scene>(
         services, std::vector<eng::SceneEntry>{{"menu", [](eng::Scene&) {}}, {"floor", [](eng::Scene&) {}}},
@@ -72,6 +75,7 @@ class RokavFloor {
 
   eng::Store store;
   eng::PhysicsWorld world;
+  eng::Audio audio{eng::AudioBackend::Silent};  // records what plays
   std::unique_ptr<eng::Scene> scene;
 };
 

@@ -1,0 +1,69 @@
+// The ragdolls' small voices: an "ow" of pain, a dizzy wobble, a hop back up and a giggle.
+#include "scenes/kit/sound_helpers.h"
+
+namespace scenes::kit::sound {
+namespace {
+
+/// A short "ow": a buzzy voice falling through an open vowel.
+Recipe pain() {
+  return {.layers = {{.wave = Wave::Saw,
+                      .startHz = 520,
+                      .endHz = 300,
+                      .length = 0.3f,
+                      .envelope = held(0.02f, 0.12f),
+                      .vibratoHz = 9,
+                      .vibratoDepth = 0.4f,
+                      .formantsHz = scaled(vowel::o, 1.3f)}},
+          .volume = 0.8f};
+}
+
+/// Seeing stars: a tone that wobbles wide and sinks, under a faint shimmer.
+Recipe dizzy() {
+  Recipe r{.layers = {{.wave = Wave::Triangle,
+                       .startHz = 700,
+                       .endHz = 380,
+                       .length = 0.9f,
+                       .envelope = held(0.05f, 0.3f),
+                       .vibratoHz = 5,
+                       .vibratoDepth = 2.5f}}};
+  addBell(r, hz("A6"), 0.1f, 0.4f, 0.25f);
+  addBell(r, hz("E6"), 0.35f, 0.4f, 0.2f);
+  return r;
+}
+
+/// Back on the feet: a quick rising "hup".
+Recipe getUp() {
+  return {.layers = {{.wave = Wave::Saw,
+                      .startHz = 280,
+                      .endHz = 560,
+                      .length = 0.22f,
+                      .envelope = held(0.02f, 0.08f),
+                      .formantsHz = scaled(vowel::u, 1.3f)}},
+          .volume = 0.8f};
+}
+
+/// "Ha-ha-ha": three falling syllables on an open vowel.
+Recipe laugh() {
+  Recipe r;
+  for (int k = 0; k < 3; ++k)
+    r.layers.push_back({.wave = Wave::Saw,
+                        .startHz = 480 - 30 * float(k),
+                        .endHz = 420 - 30 * float(k),
+                        .start = 0.13f * float(k),
+                        .length = 0.1f,
+                        .envelope = held(0.01f, 0.04f),
+                        .formantsHz = scaled(vowel::a, 1.3f)});
+  r.volume = 0.8f;
+  return r;
+}
+
+}  // namespace
+
+void addVoiceSounds(Recipes& out) {
+  out.emplace_back("pain", pain());
+  out.emplace_back("dizzy", dizzy());
+  out.emplace_back("getUp", getUp());
+  out.emplace_back("laugh", laugh());
+}
+
+}  // namespace scenes::kit::sound
