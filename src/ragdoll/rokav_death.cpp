@@ -26,6 +26,7 @@ bool lastAliveGame(std::string_view gameType) {
 }  // namespace
 
 void RokavController::resetPlayer() {
+  stun.deadForGood = false;  // a reset brings even a final death back
   if (PlayerOutOfBounds* volume = death._outOffBounds.get()) volume->resetPlayer(thisPlayerColor, false);
 }
 
@@ -96,8 +97,9 @@ void RokavController::PlayerDead(std::string_view deadType) {
 
   if (lastAliveGame(gameType)) {
     // Combat and tanks also switch off their life bars, ammunition and guns; those come with the
-    // combat maps. Every last-alive death is final for the match.
+    // combat maps. Every last-alive death is final for the match, so a stun's end leaves it down.
     isPlayerAlive = false;
+    stun.deadForGood = true;
     ActivateRagdoll();
     switchJoystickForDeath(false);
     deathSoundAndMark();
@@ -121,8 +123,9 @@ void RokavController::PlayerDead(std::string_view deadType) {
   }
 
   if (deadType == "partyMode") {
-    // The board switches the stick itself.
+    // The board switches the stick itself, and stands the player up with a reset.
     isPlayerAlive = false;
+    stun.deadForGood = true;
     ActivateRagdoll();
     deathSoundAndMark();
     if (gc) gc->ShakeCam();
