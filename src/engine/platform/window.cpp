@@ -55,6 +55,9 @@ Window::Window(const WindowOptions& options) : devKeys_(options.devKeys) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A gamepad keeps working while another window has the focus, as on a console.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // OpenGL ES through EGL on X too: a missing or broken driver then fails with an error we can
+  // report, where the X route ends the process from inside Xlib.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
     throw EngineError(fmt::format(
         "No display to open a window on ({}): start Ormalune from a desktop session, or set DISPLAY.",
