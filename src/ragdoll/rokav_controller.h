@@ -296,6 +296,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   eng::Sequence painSoundsPlayNum();
   eng::Sequence reopenAfter(bool& gate, float seconds);
   void showStunEffect();
+  /// Every forced push: one plain force on the root body for the next step, then its sound.
+  void forcedPush(glm::vec3 force, void (RokavController::*sound)());
   /// Plays one clip once on the player's source at a volume.
   void playClip(const std::string& clip, float volume);
   void playRandom(const std::vector<std::string>& clips, float volume);

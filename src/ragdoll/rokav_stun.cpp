@@ -82,41 +82,37 @@ eng::Sequence RokavController::reopenAfter(bool& gate, float seconds) {
 }
 
 // Each push is one plain force on the root body, then its sound.
+void RokavController::forcedPush(glm::vec3 force, void (RokavController::*sound)()) {
+  body(Root).addForce(force);
+  (this->*sound)();
+}
+
 void RokavController::PlayerForcedJump(float up) {
-  body(Root).addForce({0, up, 0});
-  PlayJumpPadSound();
+  forcedPush({0, up, 0}, &RokavController::PlayJumpPadSound);
 }
 void RokavController::PlayerForcedShooter(glm::vec3 force) {
-  body(Root).addForce(force);
-  PlayJumpPadSound();
+  forcedPush(force, &RokavController::PlayJumpPadSound);
 }
 void RokavController::PlayerForcedRoped(glm::vec3 force) {
-  body(Root).addForce(force);
-  playStunSound();
+  forcedPush(force, &RokavController::playStunSound);
 }
 void RokavController::PlayerForcedSlidingObject(glm::vec3 force) {
-  body(Root).addForce(force);
-  playStunSound();
+  forcedPush(force, &RokavController::playStunSound);
 }
 void RokavController::PlayerForcedPendulum(glm::vec3 force) {
-  body(Root).addForce(force);
-  playStunSound();
+  forcedPush(force, &RokavController::playStunSound);
 }
 void RokavController::PlayerForcedCarHit(glm::vec3 force) {
-  body(Root).addForce(force);
-  playStunSound();
+  forcedPush(force, &RokavController::playStunSound);
 }
 void RokavController::PlayerForcedBoxingGlove(glm::vec3 force) {
-  body(Root).addForce(force);
-  playStunSound();
+  forcedPush(force, &RokavController::playStunSound);
 }
 void RokavController::PlayerForcedBullet(glm::vec3 force) {
-  body(Root).addForce(force);
-  playStunSound();
+  forcedPush(force, &RokavController::playStunSound);
 }
 void RokavController::PlayerForcedGiantBall(glm::vec3 force) {
-  body(Root).addForce(force);
-  playStunSound();
+  forcedPush(force, &RokavController::playStunSound);
 }
 
 bool RokavController::takeDamageGuard() {
