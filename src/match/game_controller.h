@@ -171,6 +171,12 @@ class GameController : public eng::Cloneable<GameController> {
   /// Ends the match with a colour word or "Draw". The first outcome is final.
   void _GameController_GameEndFunction(std::string_view outcome);
 
+  // Round scoring (game_controller_round.cpp). Reports from the goals, pens and cars of the twelve
+  // maps; elsewhere they are ignored.
+  void GameController_GameRound(std::string_view Winner);
+  void GameController_GameRoundNeg(std::string_view Loser);
+  void _scoredInfoUpdate(std::string_view scoredName);
+
   // The HUD (game_controller_hud.cpp). Colour words other than the four do nothing.
   /// Name tags for the slots that the game type and the number of people tag, for the match.
   void createHudTexts(const std::string& name_1, const std::string& name_2, const std::string& name_3,

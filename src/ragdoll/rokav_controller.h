@@ -110,6 +110,16 @@ class RokavController : public eng::Cloneable<RokavController> {
   eng::Ref<eng::Object> COMP;  // follows the centre of mass
   Drive BalanceOn, PoseOn, DriveOff;
 
+  /// The blob shadow, detached from the player at creation so that it stays flat on the floor
+  /// and slides off diagonally as the pelvis rises. The scene sets the follow vector.
+  struct ShadowState {
+    eng::Ref<eng::Object> shadowProjector;
+    glm::vec3 shadowProjectorFollowVector{0};
+    bool shadowFollowEnabled = false;
+  } shadow;
+  /// "bluePlayer_Pos_Ref" to "yellowPlayer_Pos_Ref", found at creation; each player moves its own.
+  std::array<eng::Ref<eng::Object>, 4> posRefs{};
+
   /// The rest pose of parts 1 to 10, read from the joints at set-up.
   struct PoseTargets {
     glm::quat BodyTarget{1, 0, 0, 0}, HeadTarget{1, 0, 0, 0};

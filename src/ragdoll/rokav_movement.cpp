@@ -6,8 +6,14 @@
 namespace game {
 
 void RokavController::update() {
-  // The developer keys (teleport, limp switch), the shadow and the position markers join this
-  // pass with the features that own them.
+  // The developer keys (teleport, limp switch) join this pass with the features that own them.
+  const eng::Object& root = part(Root);
+  if (eng::Object* projector = shadow.shadowProjector.get(); projector && shadow.shadowFollowEnabled) {
+    const glm::vec3 r = root.position(), f = shadow.shadowProjectorFollowVector;
+    projector->setPosition({r.x - r.y - f.x, f.y, r.z - r.y - f.z});
+  }
+  if (const auto slot = slotByName())
+    if (eng::Object* marker = posRefs[index(*slot)].get()) marker->setPosition(root.position());
   if (useControls) {
     if (isGrounded && !isRagdollStunned) {
       PlayerMovement();

@@ -1,6 +1,8 @@
 // Creation, start, and the switch between the held pose and the limp ragdoll.
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "common/game_table.h"
 #include "common/keys.h"
 #include "engine/platform/store.h"
@@ -39,14 +41,26 @@ std::optional<Slot> RokavController::slotByName() const {
 void RokavController::awake() {
   // The out-of-bounds controller, the shadow and the position markers are found here once their
   // owners exist; the one-button key is reset now, as a fresh press must start it.
-  if (const auto slot = slotByName(); slot && scene().services().store)
-    scene().services().store->set(keys::of(*slot).pressedType3(), 0);
+  const auto slot = slotByName();
+  if (slot && !shadow.shadowFollowEnabled) {
+    // Every player object carries its own shadow; it leaves the player and stays in the world.
+    if (eng::Object* projector = object().findChild(fmt::format("{}PlayerShadow", lowerWord(*slot)))) {
+      projector->setParent(nullptr, true);
+      shadow.shadowProjector = projector->ref();
+    }
+    if (scene().services().store) scene().services().store->set(keys::of(*slot).pressedType3(), 0);
+    shadow.shadowFollowEnabled = true;
+  }
   PlayerSetup();
   // The idle emotes start here too, with their Part.
   if (scene().index() != 0 && !onPartyBoard(scene())) {
     startSequence("isAroundPlayer_CheckFlagNum2", isAroundPlayer_CheckFlagNum2());
     startSequence("punchLoop", punchLoop());
   }
+  if (scene().index() != 0)
+    for (Slot s : kSlots)
+      if (eng::Object* marker = scene().find(fmt::format("{}Player_Pos_Ref", lowerWord(s))))
+        posRefs[index(s)] = marker->ref();
   isGrounded = false;
 }
 

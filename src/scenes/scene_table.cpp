@@ -1,5 +1,9 @@
 #include "scenes/scene_table.h"
 
+#include <map>
+#include <string_view>
+
+#include "common/game_table.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/ui.h"
 #include "scenes/kit/sound_table.h"
@@ -7,14 +11,35 @@
 #include "scenes/lab/match_lab.h"
 
 namespace scenes {
+namespace {
+
+using Builder = void (*)(eng::Scene&);
+
+/// The games' scenes that are built, by scene name. A game without one keeps its index in the
+/// table, and loading it is refused with a warning.
+const std::map<std::string_view, Builder>& gameBuilders() {
+  static const std::map<std::string_view, Builder> builders{
+      {"_234Players_Map_10_KnockOut", buildMatchLab},
+  };
+  return builders;
+}
+
+}  // namespace
 
 std::vector<eng::SceneEntry> sceneTable() {
-  return {
-      {"menu", buildPlaceholderMenu},
-      {"engine_showcase", buildEngineShowcase},
-      {"ragdoll_lab", buildRagdollLab},
-      {"match_lab", buildMatchLab},
-  };
+  // The menu, then every game at the index that the game table gives it, then the labs.
+  std::vector<eng::SceneEntry> table{{"menu", buildPlaceholderMenu}};
+  for (const game::GameInfo& info : game::gameTable()) {
+    if (static_cast<int>(table.size()) <= info.sceneIndex)
+      table.resize(static_cast<std::size_t>(info.sceneIndex) + 1);
+    const auto built = gameBuilders().find(info.sceneName);
+    table[static_cast<std::size_t>(info.sceneIndex)] = {
+        std::string(info.sceneName), built != gameBuilders().end() ? built->second : nullptr};
+  }
+  table.push_back({"engine_showcase", buildEngineShowcase});
+  table.push_back({"ragdoll_lab", buildRagdollLab});
+  table.push_back({"match_lab", buildMatchLab});
+  return table;
 }
 
 void setUpGame(eng::Engine& engine) {

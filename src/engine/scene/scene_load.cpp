@@ -29,6 +29,10 @@ bool Scene::load(int index) {
     warn(fmt::format("unknown scene index {}", index));
     return false;
   }
+  if (!table_[static_cast<std::size_t>(index)].build) {
+    warn(fmt::format("scene '{}' is not built yet", table_[static_cast<std::size_t>(index)].name));
+    return false;
+  }
   life_->pendingLoad = index;
   life_->background.reset();
   return true;

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
+#include "ragdoll/rokav_rig.h"
 
 namespace scenes::kit {
 namespace {
@@ -129,6 +131,18 @@ void dressRokav(game::RokavController& c, game::Slot slot) {
   for (eng::RigidBody* h : {c.RightHand.get(), c.LeftHand.get()})
     if (h) put(h->object(), hand(suit));
   if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, stunStars());
+
+  // A soft dark disc under the feet, which the controller detaches and keeps on the floor.
+  eng::Object& shadow = c.scene().create(fmt::format("{}PlayerShadow", game::lowerWord(slot)), &c.object());
+  eng::Material blob;
+  blob.colour = {0.05f, 0.04f, 0.12f, 0.28f};
+  blob.unlit = true;
+  blob.transparent = true;
+  auto& look = shadow.add<eng::MeshRenderer>(
+      std::make_shared<const eng::Mesh>(cylinder(0.9f, 0.01f, glm::vec4(1), 20)), blob);
+  look.castShadows = false;
+  look.receiveShadows = false;
+  shadow.setPosition(c.part(game::Root).position() - glm::vec3(0, game::kPelvisHeight - 0.03f, 0));
 }
 
 }  // namespace scenes::kit

@@ -1,0 +1,184 @@
+#include "scenes/match/match_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "common/game_table.h"
+#include "common/keys.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/store.h"
+#include "engine/render/components.h"
+#include "match/camera_controller.h"
+#include "match/game_controller.h"
+#include "ragdoll/player_out_of_bounds.h"
+#include "ragdoll/rokav_rig.h"
+#include "scenes/kit/character_look.h"
+#include "scenes/kit/joystick_look.h"
+
+namespace scenes::match {
+namespace {
+
+constexpr glm::vec2 kCorner{190, 170};  // a stick's centre from its corner
+
+struct StickPlace {
+  eng::Anchor corner;
+  glm::vec2 offset;
+};
+constexpr std::array<StickPlace, 4> kSticks{{
+    {eng::Anchor::BottomLeft, {kCorner.x, kCorner.y}},
+    {eng::Anchor::BottomRight, {-kCorner.x, kCorner.y}},
+    {eng::Anchor::TopLeft, {kCorner.x, -kCorner.y}},
+    {eng::Anchor::TopRight, {-kCorner.x, -kCorner.y}},
+}};
+
+/// What a following camera looks at: Blue's pelvis over the floor, held inside its edge and at
+/// standing height, so that a fall off the edge leaves the view on the arena instead of the void.
+class CameraAnchor : public eng::Cloneable<CameraAnchor> {
+ public:
+  eng::Ref<eng::Object> pelvis;
+  glm::vec2 halfSize{16, 16};
+  glm::vec3 centre{0};
+  void update() override {
+    const eng::Object* p = pelvis.get();
+    if (!p) return;
+    object().setPosition({std::clamp(p->position().x, centre.x - halfSize.x, centre.x + halfSize.x),
+                          centre.y + game::kPelvisHeight,
+                          std::clamp(p->position().z, centre.z - halfSize.y, centre.z + halfSize.y)});
+  }
+};
+
+void buildPlayers(eng::Scene& scene, const MatchRecipe& recipe, MatchParts& parts) {
+  game::GameController& match = *parts.match;
+  for (game::Slot slot : game::kSlots) {
+    const int i = game::index(slot);
+    game::RokavController& p = game::buildRokavPlayer(
+        scene, slot, recipe.starts[i], [slot](game::RokavController& c) { kit::dressRokav(c, slot); });
+    p.canPunch2 = recipe.canPunch;
+    p.bending.canBodyBend = recipe.canBodyBend;
+    // The shadow sits under a standing pelvis, on the floor the player starts on.
+    const float h = recipe.starts[i].y + game::kPelvisHeight;
+    p.shadow.shadowProjectorFollowVector = {-h, recipe.starts[i].y + 0.03f, -h};
+    // The match hides a player's fail marker when its stun ends.
+    p.stun.calls.resetFailIndicatorPlayer =
+        [m = match.object().getRef<game::GameController>()](const std::string& colour) {
+          if (game::GameController* g = m.get()) g->resetFailIndicatorPlayer(colour);
+        };
+    parts.players[i] = &p;
+    match.players[i] = p.object().getRef<game::RokavController>();
+  }
+  for (game::RokavController* p : parts.players) {
+    for (game::Slot slot : game::kSlots)
+      p->players[game::index(slot)] =
+          parts.players[game::index(slot)]->object().getRef<game::RokavController>();
+    // A bot without a target runs straight on; the map's routines move it from here.
+    p->thisPlayer_nextTarget = scene.create("Target_" + p->thisPlayerColor).ref();
+    p->thisPlayer_nextTarget->setPosition(recipe.camera.anchor);
+    p->thisPlayer_nextTargetChaser = scene.create("Chaser_" + p->thisPlayerColor).ref();
+  }
+}
+
+/// The kill volume and a reset point at each start.
+void buildBounds(eng::Scene& scene, const MatchRecipe& recipe, MatchParts& parts) {
+  for (game::Slot slot : game::kSlots)
+    scene.create(fmt::format("ResetPoint{}", game::colourWord(slot)))
+        .setPosition(recipe.starts[game::index(slot)]);
+  eng::Object& volume = scene.create(std::string(game::PlayerOutOfBounds::kObjectName));
+  volume.setStatic(true);
+  volume.setPosition(recipe.boundsCentre);
+  volume.add<eng::BoxCollider>(recipe.boundsSize).setTrigger(true);
+  auto& bounds = volume.add<game::PlayerOutOfBounds>();
+  bounds.instantDeadMode = recipe.instantDeadMode;
+  bounds.workModeType = std::string(recipe.workModeType);
+  for (game::RokavController* p : parts.players) {
+    p->death._outOffBounds = volume.getRef<game::PlayerOutOfBounds>();
+    p->death.GC = parts.match->object().getRef<game::GameController>();
+  }
+  parts.bounds = &bounds;
+}
+
+void buildSticks(eng::Scene& scene, MatchParts& parts) {
+  eng::Object& sticks = scene.create("playerControlButtons", parts.ui);
+  for (game::Slot slot : game::kSlots) {
+    const StickPlace& s = kSticks[game::index(slot)];
+    kit::joystick(scene, &sticks, slot, {s.corner, s.offset, kit::keysWorthShowing(scene)});
+  }
+}
+
+/// The camera stands on the +z side looking to -z; the follower keeps it there.
+void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
+  const glm::vec3 offset =
+      rig.distance * glm::vec3(0, std::sin(glm::radians(rig.tilt)), std::cos(glm::radians(rig.tilt)));
+  const eng::Ref<eng::Object> blueRoot = parts.players[0]->Rokav_Parts[game::Root];
+  eng::Object& anchor = scene.create("bluePlayer_Pos_Ref");
+  anchor.setPosition(rig.anchor);
+  if (rig.followBlue) {
+    auto& follow = anchor.add<CameraAnchor>();
+    follow.pelvis = blueRoot;
+    follow.centre = rig.anchor;
+    follow.halfSize = rig.floorHalfSize - glm::vec2(rig.followInset);
+    anchor.setPosition(blueRoot->position());
+  }
+  for (game::Slot slot : {game::Slot::Red, game::Slot::Green, game::Slot::Yellow})
+    scene.create(fmt::format("{}Player_Pos_Ref", game::lowerWord(slot)))
+        .setPosition(parts.players[game::index(slot)]->part(game::Root).position());
+
+  eng::Object& camera = scene.create("Main Camera");
+  camera.setPosition(anchor.position() + offset);
+  camera.setEuler({rig.tilt, 180, 0});
+  camera.add<eng::Camera>().fieldOfView = rig.fieldOfView;
+  auto& follower = camera.add<game::CameraController>();
+  follower.RokavRoot = rig.followBlue ? blueRoot : anchor.ref();
+  follower.followZRef = anchor.ref();
+  follower.followVector = offset;
+  parts.match->camController = camera.getRef<game::CameraController>();
+  parts.match->hud.MainCam = camera.ref();
+  parts.camera = &camera;
+}
+
+}  // namespace
+
+void handOverIfMissing(eng::Store& store, std::string_view sceneName) {
+  if (!game::gameBySceneName(store.get(game::keys::gameType)))
+    store.set(game::keys::gameType, std::string(sceneName));
+  if (store.get(game::keys::playerCount) < 1) store.set(game::keys::playerCount, 1);
+  // The menu's first-run names, for a match started on a fresh store.
+  constexpr std::array<const char*, 4> kPeople{"Player-1", "Player-2", "Player-3", "Player-4"};
+  constexpr std::array<const char*, 4> kBots{"", "Alex", "Angel", "George"};
+  for (game::Slot slot : game::kSlots) {
+    const game::keys::SlotKeys& k = game::keys::of(slot);
+    if (store.get(k.username()).empty()) store.set(k.username(), std::string(kPeople[game::index(slot)]));
+    if (slot != game::Slot::Blue && store.get(k.botname()).empty())
+      store.set(k.botname(), std::string(kBots[game::index(slot)]));
+  }
+}
+
+MatchParts buildMatch(eng::Scene& scene, const MatchRecipe& recipe) {
+  MatchParts parts;
+  // The controller is created first, so that the others find it when they start.
+  eng::Object& host = scene.create(std::string(game::GameController::kObjectName));
+  auto& match = host.add<game::GameController>();
+  match.settings._321Mode = true;
+  match.settings.isThisGameContainsTimeEnd = true;
+  match.timer.gameTime = recipe.matchSteps;
+  parts.match = &match;
+
+  buildPlayers(scene, recipe, parts);
+  buildBounds(scene, recipe, parts);
+
+  eng::Object& ui = scene.create("UI Root");
+  parts.ui = &ui;
+  match.hud.canvas = ui.ref();
+  buildSticks(scene, parts);
+  buildCamera(scene, recipe.camera, parts);
+  buildCountdown(scene, parts);
+  buildFailMarkers(scene, parts);
+  buildScoreBadges(scene, parts);
+  buildPausePanel(scene, parts);
+  buildRewardCounters(scene, parts);
+  buildEndPanel(scene, parts);
+  return parts;
+}
+
+}  // namespace scenes::match
