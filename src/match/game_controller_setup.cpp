@@ -64,12 +64,17 @@ void GameController::startInit() {
 }
 
 void GameController::hideAbsentShadows(int people) {
+  // The shadows left their players when these woke, so they are reached through the controllers.
   auto hide = [&](Slot slot) {
     RokavController* player = players[index(slot)].get();
-    const std::string name = fmt::format("{}PlayerShadow", lowerWord(slot));
-    if (eng::Object* shadow = player ? player->object().findChild(name) : nullptr) shadow->setActive(false);
+    if (!player) return;
+    eng::Object* shadow = player->shadow.shadowProjector.get();
+    if (!shadow) shadow = player->object().findChild(fmt::format("{}PlayerShadow", lowerWord(slot)));
+    if (shadow) shadow->setActive(false);
   };
-  if (people == 2) {
+  // One-person soccer is one against one, so its Green and Yellow go as with two people.
+  const bool soccer = scene().services().store->get(keys::gameType) == "_234Players_Map_1_Soccer";
+  if (people == 2 || (people == 1 && soccer)) {
     hide(Slot::Green);
     hide(Slot::Yellow);
   } else if (people == 3) {
