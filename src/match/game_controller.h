@@ -10,6 +10,8 @@
 //   game_controller_timer.cpp  the match timer, the time-up banner and the per-frame end tests
 //   game_controller_end.cpp    the end of the match (for now a hook that records the outcome)
 //   game_controller_hud.cpp    name tags, taunts, fail and start markers, camera shakes, clicks
+//   game_controller_pause.cpp  the pause panel, restart, leaving, the panels' delayed hiding
+//   game_controller_round.cpp  the points of the twelve maps, the badges, the banner, the kick-off
 #include <array>
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@
 #include "common/slots.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/tween/ease.h"
 #include "match/camera_controller.h"
 #include "ragdoll/rokav_controller.h"
 
@@ -134,6 +137,39 @@ class GameController : public eng::Cloneable<GameController> {
     glm::vec4 grey{0.5f, 0.5f, 0.5f, 1};
   } hudLook;
 
+  /// The pause panel, the HUD's back buttons and the two panels that leaving and restarting open.
+  /// The scene sets them; set-up finds the two panels by name.
+  struct Pause {
+    eng::Ref<eng::Object> ingamePanel;  // holds "InGamePanel" and its three buttons
+    std::vector<eng::Ref<eng::Object>> backButtons;
+    eng::Ref<eng::Object> areYouSureExit_TounamentPanel;
+    eng::Ref<eng::Object> rematchVideoPanel;  // "clickRematchVideoPanel", shown by alpha alone
+    std::string clickSound = "buttonClick";
+  } pause;
+
+  /// Panels waiting to be deactivated by `panelDeaktif`, each with the run that will do it.
+  struct PendingHide {
+    eng::Ref<eng::Object> panel;
+    int run = 0;
+  };
+  struct PanelHiding {
+    std::vector<PendingHide> pending;
+    int lastRun = 0;
+  } panelHiding;
+
+  /// The score badges of the twelve maps and the scorer's banner.
+  struct Round {
+    /// Labels of Blue, Red, Green and Yellow; each label's parent carries the badge sprite.
+    std::array<eng::Ref<eng::Object>, 4> sumoScoreUIObects{};
+    eng::Ref<eng::Object> scoredInfoLabel;  // with the child label "scoredInfoLabelScoredText"
+    bool scoredRightSide = false;           // the banner leaves to the right next time
+    bool soccerGameCanGoal = true;          // the soccer ball may score; the kick-off sets it again
+  } round;
+
+  /// The moves of the pause buttons and the banner (in, and out of view).
+  eng::Curve easeCurveIn{{{0, 0}, {0.7f, 1.06f}, {1, 1}}};
+  eng::Curve easeCurveOut{{{0, 0}, {0.3f, -0.06f}, {1, 1}}};
+
   /// The match camera's follower; the end of the match points it at the winner.
   eng::Ref<CameraController> camController;
 
@@ -177,6 +213,32 @@ class GameController : public eng::Cloneable<GameController> {
   void GameController_GameRoundNeg(std::string_view Loser);
   void _scoredInfoUpdate(std::string_view scoredName);
 
+  // Pause, restart and leaving (game_controller_pause.cpp). The scene's buttons call these.
+  void stopFunction();
+  void contiuneFunction();  // ("continue")
+  void backButtonOutFunction();
+  void backButtonInFunction();
+  void playerControlButtonsOut();
+  void playerControlButtonsIn();
+  /// One person spends a rematch, or is offered more for a video when none is left.
+  void RestartRound();
+  void externalRestartGame();
+  void ReturnMenuFunction();
+  void areyouSureReturnMenuinTournamentOpen();
+  void z_areyouSureReturnMenuinTournamentClose();
+  void z_areyouSureReturnMenuinTournamentYes();
+  /// Fades in the offer of more rematches for a video, once.
+  void rematchVideoPanelOpen();
+  void rematchVideoPanelClose();
+  /// ("deactivate the panel") Deactivates a panel 0.3 s of game time from now, once its fade-out
+  /// is over, unless it is opened again before that (openingPanel).
+  void panelDeaktif(eng::Object& panel);
+  /// Cancels a pending panelDeaktif of this panel; every opening of a panel calls it.
+  void openingPanel(const eng::Object& panel);
+  void playClick();
+  /// Loads the menu in the background and lets it in once it is ready; for the scene to start.
+  void loadScene();
+
   // The HUD (game_controller_hud.cpp). Colour words other than the four do nothing.
   /// Name tags for the slots that the game type and the number of people tag, for the match.
   void createHudTexts(const std::string& name_1, const std::string& name_2, const std::string& name_3,
@@ -218,6 +280,19 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence gameTrickRoutinNum();
   eng::Sequence gameTimeNumerator();
   eng::Sequence floatingTextLife(eng::Ref<eng::Object> text, float stay);
+
+  void greyOutRematchButton();
+  void leaveToMenu(bool withInterstitial);
+  void showInterstitialAd();
+  eng::Sequence panelDeaktifNum(eng::Ref<eng::Object> panel, int run);
+  eng::Sequence loadSceneNum();
+
+  void vibrate();
+  void writeScoreLabels();
+  eng::Sequence GameController_GameRoundNum(std::string Winner);
+  eng::Sequence GameController_GameRoundLoseNum(std::string Loser);
+  eng::Sequence _scoredInfoUpdateNum();
+  void kickOffReset();
 };
 
 /// The match controller of a scene, on "_Scene"; null when the scene has none.

@@ -34,8 +34,12 @@ void GameController::awake() {
     store.set(keys::playerCount, 1);
     timer.gameTime += kTestModeExtraSteps;
   }
-  // The panels of the end of a match come later; the leave-confirmation panel starts hidden.
-  if (eng::Object* panel = scene().find("areYouSureExit_TounamentPanel")) panel->setActive(false);
+  // The rematch offer stays active, shown by its alpha; the leave confirmation starts hidden.
+  if (eng::Object* panel = scene().find("clickRematchVideoPanel")) pause.rematchVideoPanel = panel->ref();
+  if (eng::Object* panel = scene().find("areYouSureExit_TounamentPanel")) {
+    pause.areYouSureExit_TounamentPanel = panel->ref();
+    panel->setActive(false);
+  }
 }
 
 void GameController::start() {
