@@ -16,24 +16,26 @@
 namespace scenes::match {
 namespace {
 
-// Both sit along the top, clear of the timer in the middle and of the top sticks below them.
-// The controller reads their local positions: coins land at +(82, 0), stars at +(38, -26).
-constexpr glm::vec2 kGoldCounterAt{-660, 318};
-constexpr glm::vec2 kLevelBarAt{470, 318};
+// Both sit along the top on either side of the timer, clear of the top sticks and their key
+// letters in the corners. The controller reads their local positions: coins land at +(82, 0),
+// stars at +(38, -26).
+constexpr glm::vec2 kGoldCounterAt{-360, 326};
+constexpr glm::vec2 kLevelBarAt{246, 326};
 constexpr glm::vec2 kCoinOnCounter{82, 0};
 
-constexpr glm::vec2 kPill{236, 62};
-constexpr float kPillCentre = 158;  // from the counter's origin
-constexpr glm::vec2 kBar{250, 34};
+constexpr glm::vec2 kPill{210, 56};
+constexpr float kPillCentre = 145;  // from the counter's origin
+constexpr float kGoldLabelAt = 177;
+constexpr glm::vec2 kBar{170, 32};
 constexpr float kBarCentre = 25;
-constexpr float kBadgeAt = -128, kBadgeSide = 88;
+constexpr float kBadgeAt = -100, kBadgeSide = 74;
 constexpr glm::vec2 kShadowDrop{2, -3};
 
 /// Flying sprites go over everything else on the screen, the end panel too.
 constexpr int kFlyingDepth = 100;
 
 const glm::vec4 kTray = palette::rgb(20, 16, 48, 0.55f);
-const glm::vec4 kXpFill = palette::rgb(120, 230, 255);
+const glm::vec4 kXpFill = palette::rgb(84, 214, 255);
 
 /// A label with a dark copy just under it, as the level bar's numbers are drawn.
 std::pair<eng::Label*, eng::Label*> shadowedLabel(eng::Scene& scene, eng::Object* parent,
@@ -56,12 +58,12 @@ void buildGoldCounter(eng::Scene& scene, MatchParts& parts) {
   auto& pill = tray.add<eng::Sprite>("pill");
   pill.size = kPill;
   pill.colour = kTray;
-  eng::Sprite& coin = kit::icon(scene, &counter, "goldCoin", theme::Icon::Coin, kCoinOnCounter, 70);
+  eng::Sprite& coin = kit::icon(scene, &counter, "goldCoin", theme::Icon::Coin, kCoinOnCounter, 62);
   coin.depth = 2;
   coin.object().add<game::GoldAnimation>();
   const int gold = scene.services().store->get(game::keys::currentGold_);
   eng::Label& label = kit::label(scene, &counter, std::string(game::GoldAnimation::kLabelName),
-                                 std::to_string(gold), {kPillCentre + 32, 0}, 38, {150, 50});
+                                 std::to_string(gold), {kGoldLabelAt, 0}, 38, {130, 50});
   label.colour = palette::lighter(palette::kGold, 0.3f);
   label.depth = 2;
   parts.match->rewards.goldTextObjects = {coin.object().ref()};
@@ -80,7 +82,7 @@ void buildLevelBar(eng::Scene& scene, MatchParts& parts) {
   back.sliced = true;
   eng::Object& fill = scene.create("levelFill", &bar);
   fill.setLocalPosition({kBarCentre, 0, 0});
-  auto& filled = fill.add<eng::Sprite>(theme::kSliderFill);
+  auto& filled = fill.add<eng::Sprite>("pill");
   filled.size = kBar;
   filled.colour = kXpFill;
   filled.fill = eng::FillMode::Horizontal;
@@ -88,14 +90,14 @@ void buildLevelBar(eng::Scene& scene, MatchParts& parts) {
   filled.depth = 1;
   shown.levelXpSlideObj = fill.ref();
   const auto [amount, amountShadow] =
-      shadowedLabel(scene, &bar, "levelXpAmounth", {kBarCentre, 0}, 24, {kBar.x - 20, kBar.y}, 2);
+      shadowedLabel(scene, &bar, "levelXpAmounth", {kBarCentre, 0}, 22, {kBar.x - 16, kBar.y}, 2);
   shown.levelXpAmounth = amount->object().ref();
   shown.levelXpAmounthShad = amountShadow->object().ref();
 
   eng::Sprite& badge = kit::icon(scene, &bar, "levelBadge", theme::Icon::Star, {kBadgeAt, 0}, kBadgeSide);
   badge.depth = 3;
   const auto [number, numberShadow] =
-      shadowedLabel(scene, &bar, "levelText", {kBadgeAt, -2}, 30, {56, 40}, 4);
+      shadowedLabel(scene, &bar, "levelText", {kBadgeAt, -2}, 27, {48, 36}, 4);
   shown.levelText = number->object().ref();
   shown.levelTextShad = numberShadow->object().ref();
 }
