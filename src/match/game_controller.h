@@ -257,6 +257,8 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence gameTrickRoutinNum();
   eng::Sequence gameTimeNumerator();
   eng::Sequence floatingTextLife(eng::Ref<eng::Object> text, float stay);
+  struct FlyIn;
+  eng::Sequence flyIn(FlyIn how);
   glm::vec3 goldTarget() const;
   glm::vec3 xpTarget() const;
   void launchFlyIn(const eng::Object& prefab, glm::vec3 end);

@@ -1,5 +1,7 @@
 // Gold and XP paid in a match: the coins and XP stars that fly to their counters, the gold added
 // to the store a moment after the coins set off, and the match screen's gold counters.
+#include <optional>
+
 #include "common/keys.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
@@ -65,42 +67,47 @@ void GameController::watchVideo3xGainGold() {
   GoldVer(kTripleGold, goldTarget(), goldTarget(), kTripleSprites, kTriple);
 }
 
+/// One stream of flying sprites; with gold, the stream that stores it.
+struct GameController::FlyIn {
+  eng::Ref<eng::Object> prefab;
+  glm::vec3 end;
+  float firstWait, gap;
+  int count, effectType;
+  std::optional<int> gold;
+};
+
+eng::Sequence GameController::flyIn(FlyIn how) {
+  // Owed from now on: if the scene ends during the wait, onDestroy stores it.
+  if (how.gold) rewards.pendingGold += *how.gold;
+  co_await eng::seconds(how.firstWait);
+  playRewardSound(how.effectType);
+  if (how.gold) {
+    rewards.pendingGold -= *how.gold;
+    scene().services().store->add(keys::currentGold_, *how.gold);  // in one step, before any coin flies
+  }
+  for (int i = 0; i < how.count; ++i) {
+    co_await eng::seconds(how.gap);
+    if (const eng::Object* prefab = how.prefab.get()) launchFlyIn(*prefab, how.end);
+  }
+}
+
 eng::Sequence GameController::CoShowTweenMotion1(int coin, glm::vec3 /*ilkPozisyon*/, glm::vec3 sonPozisyon,
                                                  int count, int effectType) {
-  const glm::vec3 end = sonPozisyon + kCoinLanding;
-  // Owed from now on: if the scene ends during the wait, onDestroy stores it.
-  rewards.pendingGold += coin;
-  co_await eng::seconds(kGoldDelay);
-  playRewardSound(effectType);
-  rewards.pendingGold -= coin;
-  scene().services().store->add(keys::currentGold_, coin);  // in one step, before any coin flies
-  for (int i = 0; i < count; ++i) {
-    co_await eng::seconds(kSpriteGap);
-    if (const eng::Object* prefab = rewards.coinPrefab1.get()) launchFlyIn(*prefab, end);
-  }
+  return flyIn(
+      {rewards.coinPrefab1, sonPozisyon + kCoinLanding, kGoldDelay, kSpriteGap, count, effectType, coin});
 }
 
 eng::Sequence GameController::CoShowTweenMotion2(int /*coin*/, glm::vec3 /*ilkPozisyon*/,
                                                  glm::vec3 sonPozisyon, int count, int effectType) {
-  const glm::vec3 end = sonPozisyon + kCoinLanding;
-  co_await eng::seconds(kQuickFirst);
-  playRewardSound(effectType);
-  for (int i = 0; i < count; ++i) {
-    co_await eng::seconds(kQuickGap);
-    if (const eng::Object* prefab = rewards.coinPrefab1.get()) launchFlyIn(*prefab, end);
-  }
+  // Quicker and storing nothing: it only thickens the stream.
+  return flyIn(
+      {rewards.coinPrefab1, sonPozisyon + kCoinLanding, kQuickFirst, kQuickGap, count, effectType, {}});
 }
 
 eng::Sequence GameController::CoShowTweenMotion3(float /*xp*/, glm::vec3 /*ilkPozisyon*/,
                                                  glm::vec3 sonPozisyon, int count, int effectType) {
   // The XP itself is the level bar's to store.
-  const glm::vec3 end = sonPozisyon + kXpLanding;
-  co_await eng::seconds(kGoldDelay);
-  playRewardSound(effectType);
-  for (int i = 0; i < count; ++i) {
-    co_await eng::seconds(kSpriteGap);
-    if (const eng::Object* prefab = rewards.xpPrefab1.get()) launchFlyIn(*prefab, end);
-  }
+  return flyIn({rewards.xpPrefab1, sonPozisyon + kXpLanding, kGoldDelay, kSpriteGap, count, effectType, {}});
 }
 
 void GameController::launchFlyIn(const eng::Object& prefab, glm::vec3 end) {
