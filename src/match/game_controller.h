@@ -9,6 +9,7 @@
 //   game_controller_start.cpp  the countdown, its sounds, the theme loop, the tutorial reports
 //   game_controller_timer.cpp  the match timer, the time-up banner and the per-frame end tests
 //   game_controller_end.cpp    the end of the match (for now a hook that records the outcome)
+//   game_controller_rewards.cpp gold and XP paid in a match, their fly-ins, the gold counters
 //   game_controller_hud.cpp    name tags, taunts, fail and start markers, camera shakes, clicks
 //   game_controller_pause.cpp  the pause panel, restart, leaving, the panels' delayed hiding
 //   game_controller_round.cpp  the points of the twelve maps, the badges, the banner, the kick-off
@@ -113,6 +114,20 @@ class GameController : public eng::Cloneable<GameController> {
     int endCalls = 0;    // every call, the ignored ones too
   } outcome;
 
+  /// Gold and XP paid in a match, and what shows them: the counters, the flying coins and stars,
+  /// and the reward sounds (clip names).
+  struct Rewards {
+    /// The gold counters, each with a GoldAnimation; coins land beside the first one's parent.
+    std::vector<eng::Ref<eng::Object>> goldTextObjects;
+    eng::Ref<eng::Object> xpTextObject;  // "levelbar_Top", found at creation; XP flies to it
+    eng::Ref<eng::Object> coinPrefab1;   // one flying coin, a sprite
+    eng::Ref<eng::Object> xpPrefab1;     // one flying XP star, the object "xpPrefab1" found at creation
+    std::string bigWinGoldSound = "bigWinGold", bigWinGoldSound2 = "bigWinGoldTriple";
+    std::string levelBonusSound = "levelBonus", levelUpSound = "levelUp";
+    /// Gold of coin fly-ins that have not stored it yet: a scene that ends first stores it then.
+    int pendingGold = 0;
+  } rewards;
+
   /// The texts and markers over the players. The scene places the markers; the texts are made here.
   struct Hud {
     /// Where the floating texts are made (a canvas object); empty, they are made at the top level.
@@ -207,6 +222,30 @@ class GameController : public eng::Cloneable<GameController> {
   /// Ends the match with a colour word or "Draw". The first outcome is final.
   void _GameController_GameEndFunction(std::string_view outcome);
 
+  // Gold and XP (game_controller_rewards.cpp). Positions are local to "UI Root"; the start points
+  // are taken but unused, as every sprite starts at its origin. `effectType` 0 plays the big win,
+  // 3 the triple, any other value nothing.
+  /// The end-of-match payout: 8 coins with the gold, the XP to the level bar, 8 stars after it.
+  void endGameGoldAndXp(int gold, float xp);
+  void GoldVer(int AltinMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon,
+               int animasyondakiAltinGorselSayisi, int effectType);
+  /// The level-up bonus: 8 coins to the gold counter, with the big win.
+  void GoldVerExternal(int AltinMiktari);
+  void XpVer(float XpMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int animasyondakiXpGorselSayisi,
+             int effectType);
+  /// The triple-gold video's reward: 50 gold in 18 coins, with the triple sound.
+  void watchVideo3xGainGold();
+  /// Every gold counter shows the stored gold, popping when it changed; called every frame.
+  void goldBarLabelsRegularUpdate();
+  void goldBarLabelsUpdate();  // the same without the pop
+  void PlayGoldBigWin();
+  void PlayGoldBigWin_3x();
+  void levelBonusSoundInstant();
+  void levelUpSoundInstant();
+  /// Store the gold of fly-ins still waiting, so that a load or a quit loses none.
+  void onDestroy() override;
+  void onAppQuit() override;
+
   // Round scoring (game_controller_round.cpp). Reports from the goals, pens and cars of the twelve
   // maps; elsewhere they are ignored.
   void GameController_GameRound(std::string_view Winner);
@@ -293,6 +332,19 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence GameController_GameRoundLoseNum(std::string Loser);
   eng::Sequence _scoredInfoUpdateNum();
   void kickOffReset();
+  struct FlyIn;
+  eng::Sequence flyIn(FlyIn how);
+  glm::vec3 goldTarget() const;
+  glm::vec3 xpTarget() const;
+  void launchFlyIn(const eng::Object& prefab, glm::vec3 end);
+  void playRewardSound(int effectType);
+  void storePendingGold();
+  eng::Sequence CoShowTweenMotion1(int coin, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int count,
+                                   int effectType);
+  eng::Sequence CoShowTweenMotion2(int coin, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int count,
+                                   int effectType);
+  eng::Sequence CoShowTweenMotion3(float xp, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int count,
+                                   int effectType);
 };
 
 /// The match controller of a scene, on "_Scene"; null when the scene has none.

@@ -16,6 +16,9 @@ namespace {
 
 /// Test mode starts the party board without the menu, with this much more time.
 constexpr int kTestModeExtraSteps = 100;
+/// What a finished rematch video pays at the next match start.
+constexpr int kRestartGold = 10;
+constexpr float kRestartXp = 0.05f;
 
 }  // namespace
 
@@ -40,6 +43,8 @@ void GameController::awake() {
     pause.areYouSureExit_TounamentPanel = panel->ref();
     panel->setActive(false);
   }
+  if (eng::Object* star = scene().find("xpPrefab1")) rewards.xpPrefab1 = star->ref();
+  if (eng::Object* bar = scene().find("levelbar_Top")) rewards.xpTextObject = bar->ref();
 }
 
 void GameController::start() {
@@ -61,6 +66,10 @@ void GameController::startInit() {
   hideAbsentShadows(store.get(keys::playerCount));
   handOver.gameMap = store.get(keys::gameMap);
   handOver.playerCount = store.get(keys::playerCount);
+  if (store.get(keys::isItClaiming_RestartMode) == 1) {
+    endGameGoldAndXp(kRestartGold, kRestartXp);
+    store.set(keys::isItClaiming_RestartMode, 0);
+  }
   StartGame();  // runs its first step (isAI) now
   setUpMap(store.get(keys::playerCount));
   spdlog::debug("Game Tournament Mode Status = {}", store.get(keys::tournamentMode));
