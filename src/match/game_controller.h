@@ -8,7 +8,9 @@
 //   game_controller_setup.cpp  creation, start and the per-map set-up
 //   game_controller_start.cpp  the countdown, its sounds, the theme loop, the tutorial reports
 //   game_controller_timer.cpp  the match timer, the time-up banner and the per-frame end tests
-//   game_controller_end.cpp    the end of the match (for now a hook that records the outcome)
+//   game_controller_end.cpp    the end of the match: its roads, slow motion, the end panel
+//   game_controller_end_panel.cpp  the end panel's pieces: sounds, names, sparkles, ads, words
+//   game_controller_end_links.cpp  the operations of the payout and the pause panel that the end calls
 //   game_controller_hud.cpp    name tags, taunts, fail and start markers, camera shakes, clicks
 #include <array>
 #include <string>
@@ -20,6 +22,7 @@
 #include "common/slots.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/tween/ease.h"
 #include "match/camera_controller.h"
 #include "ragdoll/rokav_controller.h"
 
@@ -110,6 +113,19 @@ class GameController : public eng::Cloneable<GameController> {
     int endCalls = 0;    // every call, the ignored ones too
   } outcome;
 
+  /// The end of the match: what it shows and how it sounds. The scene fills the objects.
+  struct EndOfMatch {
+    eng::Ref<eng::Object> endgamePanel;  // "EndGamePanel": active from the start, at alpha 0
+    /// Lit one after another as the match ends.
+    std::vector<eng::Ref<eng::Object>> thisMap_EndSparkles;
+    /// How the banners and buttons slide in: past their places and back.
+    eng::Curve easeCurveIn{{{0, 0}, {0.55f, 1.06f}, {0.8f, 0.985f}, {1, 1}}};
+    std::string endGameSound = "endGameSound", endGameSound_1 = "endGameSound_1";
+    std::string endGameSoundBasketball = "endGameSoundBasketball";
+    /// The end words, replaced by the device language when the match starts.
+    std::string _Wins = "Wins", _Draw = "Draw";
+  } end;
+
   /// The texts and markers over the players. The scene places the markers; the texts are made here.
   struct Hud {
     /// Where the floating texts are made (a canvas object); empty, they are made at the top level.
@@ -167,9 +183,33 @@ class GameController : public eng::Cloneable<GameController> {
   void updateLeftTimeColor();
   void timerFadeOutFunc();
 
-  // The end (game_controller_end.cpp).
-  /// Ends the match with a colour word or "Draw". The first outcome is final.
+  // The end (game_controller_end.cpp, game_controller_end_panel.cpp).
+  /// Ends the match with a colour word or "Draw". The first outcome is final, in every mode.
+  /// Returns at once; the end goes on in timed sequences.
   void _GameController_GameEndFunction(std::string_view outcome);
+  /// The end of one game of a championship series. Until the series' own end is built it shows the
+  /// same end as a tournament match: slow motion, the banner and the menu button, nothing paid.
+  void championShipGameEnd(std::string_view Winner);
+  /// A tournament match won by Blue is recorded for the fixture; any other outcome records nothing.
+  void setCompletedTournamentGameMenuFlag(std::string_view Winner);
+  /// Writes the winner's name into its banner's labels and hides "HUDText".
+  void setWinnerName(std::string_view Winner);
+  /// Shows an interstitial when the played-game count is even.
+  void checkAdAvailable();
+  void playEndGame();
+  void playEndGameBasketball();
+  /// The end words by the device language.
+  void setChampionshipEndGameTextLanguges();
+  /// The party's hand-back to the board, 5 s after the end panel.
+  void partyModeContinue(std::string_view Winner);
+
+  // The operations of the payout and of the pause panel that the end uses, each reached through
+  // one call here (game_controller_end_links.cpp). The end panel's buttons lead to the last two.
+  void linkEndGameGoldAndXp(int gold, float xp);
+  void linkPlayerControlButtonsOut();
+  void linkBackButtonOutFunction();
+  void linkReturnMenuFunction();
+  void linkRestartRound();
 
   // Round scoring (game_controller_round.cpp). Reports from the goals, pens and cars of the twelve
   // maps; elsewhere they are ignored.
@@ -218,6 +258,15 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence gameTrickRoutinNum();
   eng::Sequence gameTimeNumerator();
   eng::Sequence floatingTextLife(eng::Ref<eng::Object> text, float stay);
+
+  /// What an end pays and counts: everything on the plain road, nothing on the others.
+  enum class EndRoad { Plain, Tournament, Championship };
+  eng::Sequence _GameController_GameEndFunctionNum(std::string winner, EndRoad road);
+  eng::Sequence endSparklePlayNum();
+  eng::Sequence partyModeContinueNum(std::string winner);
+  void turnCameraToWinner(std::string_view winner);
+  void slideInEndPanel(std::string_view winner, EndRoad road);
+  void countPlayedGame();
 };
 
 /// The match controller of a scene, on "_Scene"; null when the scene has none.

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "match/game_controller.h"
+#include "match/inert_button.h"
 #include "match/match_keys.h"
 #include "match/match_tables.h"
 #include "ragdoll/joystick.h"
@@ -34,12 +35,15 @@ void GameController::awake() {
     store.set(keys::playerCount, 1);
     timer.gameTime += kTestModeExtraSteps;
   }
-  // The panels of the end of a match come later; the leave-confirmation panel starts hidden.
   if (eng::Object* panel = scene().find("areYouSureExit_TounamentPanel")) panel->setActive(false);
+  // A tournament match offers no rematch: its end panel's button is grey from the first frame.
+  if (store.get(keys::tournamentMode) == 1)
+    if (eng::Object* rematch = scene().find("rematchButtonEndGame")) makeButtonInert(scene(), *rematch);
 }
 
 void GameController::start() {
-  // The logic runs at a fixed 60 frames a second already; the end words come with the end panel.
+  // The logic runs at a fixed 60 frames a second already.
+  setChampionshipEndGameTextLanguges();
   eng::Store& store = *scene().services().store;
   for (const auto& key : match::keys::kOneButtonControls) store.set(key, 1);
   scene().clock().timeScale = settings.timeScale;
