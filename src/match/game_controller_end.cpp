@@ -87,6 +87,8 @@ eng::Sequence GameController::_GameController_GameEndFunctionNum(std::string win
   sc.clock().timeScale = settings.timeScale;
   if (eng::Object* panel = end.endgamePanel.get()) {
     panel->setActive(true);
+    // In front of whatever the match put on the canvas since (the time-up banner, a taunt).
+    if (eng::Object* parent = panel->parent()) panel->setSiblingIndex(parent->childCount() - 1);
     if (eng::Object* shown = sc.find("EndGamePanel")) fadeObject(sc, *shown, 1, kPanelFadeTime);
   }
   setWinnerName(winner);

@@ -25,8 +25,10 @@ namespace {
 // Parked places: above the top, below the bottom.
 constexpr float kParkedHigh = 600, kParkedLow = -600;
 
-constexpr glm::vec2 kBannerSize{820, 170};
-constexpr float kNameFont = 72, kWordFont = 34;
+constexpr glm::vec2 kBannerSize{820, 200};
+constexpr float kNameFont = 66, kWordFont = 40, kDrawFont = 80;
+// On the ribbon's band, which stands a little above the banner's middle.
+constexpr glm::vec2 kNameAt{0, 42}, kWordAt{0, -36}, kDrawAt{0, 12};
 constexpr glm::vec2 kButtonSize{360, 92};
 constexpr glm::vec2 kGoldOffset{-60, 0};  // the gold row sits left of its place, clear of the x3 offer
 
@@ -69,7 +71,6 @@ void nameLabels(eng::Scene& scene, eng::Object& banner, game::Slot slot) {
 
 void wordLabel(eng::Scene& scene, eng::Object& banner, bool draw, glm::vec2 at, float size) {
   eng::Label& word = kit::label(scene, &banner, "EndWord", "", at, size, {560, size * 1.4f});
-  word.colour = draw ? glm::vec4(1) : palette::kGold;
   word.depth = 2;
   word.object().add<EndWordLabel>().draw = draw;
 }
@@ -82,12 +83,12 @@ void buildBanner(eng::Scene& scene, eng::Object& panel, std::optional<game::Slot
   ribbon.size = kBannerSize;
   ribbon.sliced = true;
   for (float side : {-1.0f, 1.0f})
-    kit::icon(scene, &banner, "Star", theme::Icon::Star, {side * 300, 14}, 84).depth = 2;
+    kit::icon(scene, &banner, "Star", theme::Icon::Star, {side * 300, 12}, 84).depth = 2;
   if (winner) {
     nameLabels(scene, banner, *winner);
-    wordLabel(scene, banner, false, {0, -38}, kWordFont);
+    wordLabel(scene, banner, false, kWordAt, kWordFont);
   } else {
-    wordLabel(scene, banner, true, {0, 8}, kNameFont);
+    wordLabel(scene, banner, true, kDrawAt, kDrawFont);
   }
 }
 
