@@ -36,8 +36,10 @@ bool isCounted(const GameInfo& game) { return isCourse(game.id) || isTwoToFourPl
 }  // namespace
 
 const EndWords* endWords(std::string_view language) {
+  // "pt-BR" and "pt_BR" read Portuguese.
+  const std::string_view base = language.substr(0, language.find_first_of("-_"));
   for (const LanguageWords& w : kEndWords)
-    if (w.language == language) return &w.words;
+    if (w.language == base) return &w.words;
   return nullptr;
 }
 

@@ -11,8 +11,8 @@ namespace game::match {
 struct EndWords {
   std::string_view wins, draw;
 };
-/// The end panel's words in a language (by its code); none for a language without them, which
-/// keeps the words it had.
+/// The end panel's words in a language (by its code, a region ignored); none for a language without
+/// them, which keeps the words it had.
 const EndWords* endWords(std::string_view language);
 
 /// The per-scene played counter of a game's scene ("<scene>PlayedCount"), for the nine courses and

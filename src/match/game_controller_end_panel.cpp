@@ -5,11 +5,11 @@
 
 #include "common/game_table.h"
 #include "common/keys.h"
+#include "engine/platform/device.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
-#include "engine/ui/texts.h"
 #include "match/ad_manager_video.h"
 #include "match/end_tables.h"
 #include "match/game_controller.h"
@@ -62,8 +62,9 @@ void GameController::checkAdAvailable() {
 }
 
 void GameController::setChampionshipEndGameTextLanguges() {
-  const eng::Texts* texts = scene().services().texts;
-  if (const match::EndWords* words = match::endWords(texts ? texts->language() : "")) {
+  // The device's own language, not the text tables': the words are chosen here, in code.
+  const eng::Device* device = scene().services().device;
+  if (const match::EndWords* words = match::endWords(device ? device->language() : "")) {
     end._Wins = std::string(words->wins);
     end._Draw = std::string(words->draw);
   }
