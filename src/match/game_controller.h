@@ -8,8 +8,9 @@
 //   game_controller_setup.cpp  creation, start and the per-map set-up
 //   game_controller_start.cpp  the countdown, its sounds, the theme loop, the tutorial reports
 //   game_controller_timer.cpp  the match timer, the time-up banner and the per-frame end tests
-//   game_controller_end.cpp    the end of the match (for now a hook that records the outcome)
 //   game_controller_rewards.cpp gold and XP paid in a match, their fly-ins, the gold counters
+//   game_controller_end.cpp    the end of the match: its roads, slow motion, the end panel
+//   game_controller_end_panel.cpp  the end panel's pieces: sounds, names, sparkles, ads, words
 //   game_controller_hud.cpp    name tags, taunts, fail and start markers, camera shakes, clicks
 //   game_controller_pause.cpp  the pause panel, restart, leaving, the panels' delayed hiding
 //   game_controller_round.cpp  the points of the twelve maps, the badges, the banner, the kick-off
@@ -127,6 +128,18 @@ class GameController : public eng::Cloneable<GameController> {
     /// Gold of coin fly-ins that have not stored it yet: a scene that ends first stores it then.
     int pendingGold = 0;
   } rewards;
+  /// The end of the match: what it shows and how it sounds. The scene fills the objects.
+  struct EndOfMatch {
+    eng::Ref<eng::Object> endgamePanel;  // "EndGamePanel": active from the start, at alpha 0
+    /// Lit one after another as the match ends.
+    std::vector<eng::Ref<eng::Object>> thisMap_EndSparkles;
+    /// How the banners and buttons slide in: past their places and back.
+    eng::Curve easeCurveIn{{{0, 0}, {0.55f, 1.06f}, {0.8f, 0.985f}, {1, 1}}};
+    std::string endGameSound = "endGameSound", endGameSound_1 = "endGameSound_1";
+    std::string endGameSoundBasketball = "endGameSoundBasketball";
+    /// The end words, replaced by the device language when the match starts.
+    std::string _Wins = "Wins", _Draw = "Draw";
+  } end;
 
   /// The texts and markers over the players. The scene places the markers; the texts are made here.
   struct Hud {
@@ -218,9 +231,25 @@ class GameController : public eng::Cloneable<GameController> {
   void updateLeftTimeColor();
   void timerFadeOutFunc();
 
-  // The end (game_controller_end.cpp).
-  /// Ends the match with a colour word or "Draw". The first outcome is final.
+  // The end (game_controller_end.cpp, game_controller_end_panel.cpp).
+  /// Ends the match with a colour word or "Draw". The first outcome is final, in every mode.
+  /// Returns at once; the end goes on in timed sequences.
   void _GameController_GameEndFunction(std::string_view outcome);
+  /// The end of one game of a championship series. Until the series' own end is built it shows the
+  /// same end as a tournament match: slow motion, the banner and the menu button, nothing paid.
+  void championShipGameEnd(std::string_view Winner);
+  /// A tournament match won by Blue is recorded for the fixture; any other outcome records nothing.
+  void setCompletedTournamentGameMenuFlag(std::string_view Winner);
+  /// Writes the winner's name into its banner's labels and hides "HUDText".
+  void setWinnerName(std::string_view Winner);
+  /// Shows an interstitial when the played-game count is even.
+  void checkAdAvailable();
+  void playEndGame();
+  void playEndGameBasketball();
+  /// The end words by the device language.
+  void setChampionshipEndGameTextLanguges();
+  /// The party's hand-back to the board, 5 s after the end panel.
+  void partyModeContinue(std::string_view Winner);
 
   // Gold and XP (game_controller_rewards.cpp). Positions are local to "UI Root"; the start points
   // are taken but unused, as every sprite starts at its origin. `effectType` 0 plays the big win,
@@ -322,7 +351,6 @@ class GameController : public eng::Cloneable<GameController> {
 
   void greyOutRematchButton();
   void leaveToMenu(bool withInterstitial);
-  void showInterstitialAd();
   eng::Sequence panelDeaktifNum(eng::Ref<eng::Object> panel, int run);
   eng::Sequence loadSceneNum();
 
@@ -345,6 +373,14 @@ class GameController : public eng::Cloneable<GameController> {
                                    int effectType);
   eng::Sequence CoShowTweenMotion3(float xp, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int count,
                                    int effectType);
+  /// What an end pays and counts: everything on the plain road, nothing on the others.
+  enum class EndRoad { Plain, Tournament, Championship };
+  eng::Sequence _GameController_GameEndFunctionNum(std::string winner, EndRoad road);
+  eng::Sequence endSparklePlayNum();
+  eng::Sequence partyModeContinueNum(std::string winner);
+  void turnCameraToWinner(std::string_view winner);
+  void slideInEndPanel(std::string_view winner, EndRoad road);
+  void countPlayedGame();
 };
 
 /// The match controller of a scene, on "_Scene"; null when the scene has none.

@@ -16,6 +16,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/sprite.h"
+#include "match/ad_manager_video.h"
 #include "match/game_controller.h"
 #include "match/match_keys.h"
 
@@ -32,7 +33,6 @@ constexpr glm::vec4 kGreyedOut{1, 1, 1, 120 / 255.0f};
 /// Every third early return to the menu may show an interstitial.
 constexpr int kReturnsPerInterstitial = 3;
 /// The placement that leaving a match shows.
-constexpr const char* kInterstitial = "interstitial";
 
 /// The pause panel's three buttons: where they stand while paused, and where they wait above the
 /// screen.
@@ -221,17 +221,9 @@ void GameController::rematchVideoPanelClose() {
 }
 
 void GameController::leaveToMenu(bool withInterstitial) {
-  if (withInterstitial) showInterstitialAd();
+  if (withInterstitial)
+    if (auto* ads = object().get<AdManager_Video>()) ads->ShowInterstitialAd();
   scene().load(kMenuSceneIndex);
-}
-
-/// Stands in for the interstitial wrapper on "_Scene" (`AdManager_Video::ShowInterstitialAd`) until
-/// it comes with the end of the match: the placement, when it is ready and ads are not bought off.
-void GameController::showInterstitialAd() {
-  eng::Scene& sc = scene();
-  eng::Ads* ads = sc.services().ads;
-  if (!ads || sc.services().store->get(keys::adsFree) != 0 || !ads->isReady(kInterstitial)) return;
-  ads->show(kInterstitial, [](eng::AdResult) {});
 }
 
 void GameController::panelDeaktif(eng::Object& panel) {

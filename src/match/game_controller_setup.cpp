@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "match/game_controller.h"
+#include "match/inert_button.h"
 #include "match/match_keys.h"
 #include "match/match_tables.h"
 #include "ragdoll/joystick.h"
@@ -45,10 +46,14 @@ void GameController::awake() {
   }
   if (eng::Object* star = scene().find("xpPrefab1")) rewards.xpPrefab1 = star->ref();
   if (eng::Object* bar = scene().find("levelbar_Top")) rewards.xpTextObject = bar->ref();
+  // A tournament match offers no rematch: its end panel's button is grey from the first frame.
+  if (store.get(keys::tournamentMode) == 1)
+    if (eng::Object* rematch = scene().find("rematchButtonEndGame")) makeButtonInert(scene(), *rematch);
 }
 
 void GameController::start() {
-  // The logic runs at a fixed 60 frames a second already; the end words come with the end panel.
+  // The logic runs at a fixed 60 frames a second already.
+  setChampionshipEndGameTextLanguges();
   eng::Store& store = *scene().services().store;
   for (const auto& key : match::keys::kOneButtonControls) store.set(key, 1);
   scene().clock().timeScale = settings.timeScale;

@@ -65,6 +65,9 @@ const char* const kNamedClips[] = {
     "boing",
     "conveyor",
     "tick",
+    "endGameSound",
+    "endGameSound_1",
+    "endGameSoundBasketball",
 };
 
 /// Clips played on a looping source: they join end to start, so they carry no fades.
