@@ -16,6 +16,7 @@ namespace {
 
 /// Test mode starts the party board without the menu, with this much more time.
 constexpr int kTestModeExtraSteps = 100;
+constexpr std::string_view kSoccerSceneName = "_234Players_Map_1_Soccer";
 
 }  // namespace
 
@@ -64,12 +65,15 @@ void GameController::startInit() {
 }
 
 void GameController::hideAbsentShadows(int people) {
+  // The shadows left their players at creation, so they are reached through the players.
   auto hide = [&](Slot slot) {
     RokavController* player = players[index(slot)].get();
-    const std::string name = fmt::format("{}PlayerShadow", lowerWord(slot));
-    if (eng::Object* shadow = player ? player->object().findChild(name) : nullptr) shadow->setActive(false);
+    if (eng::Object* shadow = player ? player->shadow.shadowProjector.get() : nullptr)
+      shadow->setActive(false);
   };
-  if (people == 2) {
+  // One-person soccer is one against one: Green and Yellow are hidden, and so are their shadows.
+  const bool oneOnOne = people == 1 && handOver.gameType == kSoccerSceneName;
+  if (people == 2 || oneOnOne) {
     hide(Slot::Green);
     hide(Slot::Yellow);
   } else if (people == 3) {
