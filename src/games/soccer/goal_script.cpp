@@ -57,6 +57,10 @@ void goalScript::start() {
   if (MiniGameController* gate = miniGameControllerOf(scene()))
     _miniGameController = gate->object().getRef<MiniGameController>();
   if (GameController* match = gameControllerOf(scene())) GC = match->object().getRef<GameController>();
+  if (!reportGoal)
+    reportGoal = [match = GC](std::string_view scorer) {
+      if (GameController* m = match.get()) m->GameController_GameRound(scorer);
+    };
 }
 
 bool goalScript::effectsOn() const {
@@ -79,7 +83,7 @@ void goalScript::goalFor(std::string_view scorer) {
   MiniGameController* gate = _miniGameController.get();
   // Without a match (the older soccer game's ball) or a gate nothing is scored.
   if (!match || !gate || !gate->canGoal || match->flags.gameController_GameOver) return;
-  match->GameController_GameRound(scorer);
+  if (reportGoal) reportGoal(scorer);
   if (canGoalSound && effectsOn()) {
     play(goalSound, kGoalVolume);
     canGoalSoundFlagChanger();

@@ -6,6 +6,7 @@
 //
 // The older soccer game keeps a component of this type on its own ball, where there is no
 // "_Scene": there it does nothing, and only that game reads and resets `sayac` and `yereDegdimi`.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ class goalScript : public eng::Cloneable<goalScript> {
   std::vector<std::string> hitSounds;
   std::string poleHitSound, goalSound;
   eng::Ref<eng::AudioSource> s;
+  /// Where a goal is reported with the scorer's colour; start() points it at the match's round
+  /// scoring unless it was given.
+  std::function<void(std::string_view scorer)> reportGoal;
 
   // The locks; each closes for kLockTime when its rule acts.
   bool canHitSound = true;
