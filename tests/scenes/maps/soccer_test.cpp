@@ -129,8 +129,9 @@ TEST(SoccerMap, BlueScoresByDribblingTheBallIntoTheRedGoal) {
     const glm::vec3 b = where(*play, std::string(game::goalScript::kBallName));
     const glm::vec3 r = where(*play, "Rokav_Player_Blue/Rokav_Root");
     const glm::vec2 ball{b.x, b.z}, blue{r.x, r.z};
-    const glm::vec2 behind = ball + glm::normalize(ball - goal) * 1.5f;
-    const glm::vec2 aim = glm::distance(blue, behind) > 1.2f ? behind - blue : goal - blue;
+    const glm::vec2 behind = ball + glm::normalize(ball - goal) * 3.0f;
+    const bool lined = glm::distance(blue, behind) < 1.5f || glm::distance(blue, ball) < 2.5f;
+    const glm::vec2 aim = lined ? goal - blue : behind - blue;
     const glm::vec2 d = glm::normalize(aim);
     ok(*play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", -d.x}, {"y", -d.y}});
     ok(*play, {{"cmd", "run"}, {"seconds", 0.1}});
