@@ -20,6 +20,7 @@ constexpr int kTestModeExtraSteps = 100;
 /// What a finished rematch video pays at the next match start.
 constexpr int kRestartGold = 10;
 constexpr float kRestartXp = 0.05f;
+constexpr std::string_view kSoccerSceneName = "_234Players_Map_1_Soccer";
 
 }  // namespace
 
@@ -82,17 +83,15 @@ void GameController::startInit() {
 }
 
 void GameController::hideAbsentShadows(int people) {
-  // The shadows left their players when these woke, so they are reached through the controllers.
+  // The shadows left their players at creation, so they are reached through the players.
   auto hide = [&](Slot slot) {
     RokavController* player = players[index(slot)].get();
-    if (!player) return;
-    eng::Object* shadow = player->shadow.shadowProjector.get();
-    if (!shadow) shadow = player->object().findChild(fmt::format("{}PlayerShadow", lowerWord(slot)));
-    if (shadow) shadow->setActive(false);
+    if (eng::Object* shadow = player ? player->shadow.shadowProjector.get() : nullptr)
+      shadow->setActive(false);
   };
-  // One-person soccer is one against one, so its Green and Yellow go as with two people.
-  const bool soccer = scene().services().store->get(keys::gameType) == "_234Players_Map_1_Soccer";
-  if (people == 2 || (people == 1 && soccer)) {
+  // One-person soccer is one against one: Green and Yellow are hidden, and so are their shadows.
+  const bool oneOnOne = people == 1 && handOver.gameType == kSoccerSceneName;
+  if (people == 2 || oneOnOne) {
     hide(Slot::Green);
     hide(Slot::Yellow);
   } else if (people == 3) {
