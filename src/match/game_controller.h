@@ -186,8 +186,9 @@ class GameController : public eng::Cloneable<GameController> {
   /// Ends the match with a colour word or "Draw". The first outcome is final.
   void _GameController_GameEndFunction(std::string_view outcome);
 
-  // Gold and XP (game_controller_rewards.cpp). Positions are local to "UI Root"; the start points
-  // are taken but unused, as every sprite starts at its origin. `effectType` 0 plays the big win,
+  // Gold and XP (game_controller_rewards.cpp). "Ver" is "give": GoldVer(amount, first position,
+  // last position, pictures, effect). Positions are local to "UI Root"; the start points are taken
+  // but unused, as every sprite starts at its origin. `effectType` 0 plays the big win,
   // 3 the triple, any other value nothing.
   /// The end-of-match payout: 8 coins with the gold, the XP to the level bar, 8 stars after it.
   void endGameGoldAndXp(int gold, float xp);
