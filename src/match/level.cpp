@@ -53,9 +53,10 @@ void tweenBar(eng::Tweens& tweens, eng::Object& bar, float to, float duration) {
       to, duration, {.ease = eng::Ease::Linear});
 }
 
-}  // namespace
-
+/// The progress as the labels show it: 0.25 reads "25/100".
 std::string progressText(float progress) { return fmt::format("{}/100", std::lround(progress * 100)); }
+
+}  // namespace
 
 void Level::awake() {
   if (!inMenu())

@@ -68,7 +68,4 @@ class Level : public eng::Cloneable<Level> {
   eng::Sequence xpHandlerNum(float amount, LevelHost host, int sets);
 };
 
-/// The progress as the labels show it: 0.25 reads "25/100".
-std::string progressText(float progress);
-
 }  // namespace game
