@@ -4,7 +4,6 @@
 // and one on "_Scene" in every match; XP comes in only through its two handlers.
 #include <array>
 #include <functional>
-#include <string>
 
 #include "engine/platform/store.h"
 #include "engine/scene/component.h"
