@@ -251,8 +251,9 @@ class GameController : public eng::Cloneable<GameController> {
   /// The party's hand-back to the board, 5 s after the end panel.
   void partyModeContinue(std::string_view Winner);
 
-  // Gold and XP (game_controller_rewards.cpp). Positions are local to "UI Root"; the start points
-  // are taken but unused, as every sprite starts at its origin. `effectType` 0 plays the big win,
+  // Gold and XP (game_controller_rewards.cpp). "Ver" is "give": GoldVer(amount, first position,
+  // last position, pictures, effect). Positions are local to "UI Root"; the start points are taken
+  // but unused, as every sprite starts at its origin. `effectType` 0 plays the big win,
   // 3 the triple, any other value nothing.
   /// The end-of-match payout: 8 coins with the gold, the XP to the level bar, 8 stars after it.
   void endGameGoldAndXp(int gold, float xp);

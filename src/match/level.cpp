@@ -53,26 +53,32 @@ void tweenBar(eng::Tweens& tweens, eng::Object& bar, float to, float duration) {
       to, duration, {.ease = eng::Ease::Linear});
 }
 
-}  // namespace
-
+/// The progress as the labels show it: 0.25 reads "25/100".
 std::string progressText(float progress) { return fmt::format("{}/100", std::lround(progress * 100)); }
+
+}  // namespace
 
 void Level::awake() {
   if (!inMenu())
     if (GameController* match = gameControllerOf(scene()))
       gameController = match->object().getRef<GameController>();
+  // What the store holds before anything is paid: the match controller starts first and may pay
+  // its rematch bonus before this component starts.
+  LevelScreenUpdateCheck();
 }
 
 void Level::start() {
   eng::Store& store = *scene().services().store;
   const int once = store.get(keys::oneTimePrefForLevelSystem);
+  // A gain already on its way shows the new level itself, when it is due.
+  const bool gaining = isRunning("xpHandlerNumInGame") || isRunning("xpHandlerNum");
   if (once == 0) {
     store.set(keys::sonLevelDegeri, kFirstLevel);
     store.set(keys::currentGiftCount, kFirstGifts);
     store.set(keys::sonXpDegeri, kFirstProgress);
     LevelScreenUpdateCheck();
     store.set(keys::oneTimePrefForLevelSystem, 1);
-  } else if (once == 1) {
+  } else if (once == 1 && !gaining) {
     LevelScreenUpdateCheck();
   }
 }

@@ -4,7 +4,6 @@
 // and one on "_Scene" in every match; XP comes in only through its two handlers.
 #include <array>
 #include <functional>
-#include <string>
 
 #include "engine/platform/store.h"
 #include "engine/scene/component.h"
@@ -67,8 +66,5 @@ class Level : public eng::Cloneable<Level> {
   void refresh(bool bars);
   eng::Sequence xpHandlerNum(float amount, LevelHost host, int sets);
 };
-
-/// The progress as the labels show it: 0.25 reads "25/100".
-std::string progressText(float progress);
 
 }  // namespace game

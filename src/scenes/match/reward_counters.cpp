@@ -16,19 +16,22 @@
 namespace scenes::match {
 namespace {
 
-// Both sit along the top on either side of the timer, clear of the top sticks and their key
-// letters in the corners. The controller reads their local positions: coins land at +(82, 0),
-// stars at +(38, -26).
-constexpr glm::vec2 kGoldCounterAt{-360, 326};
-constexpr glm::vec2 kLevelBarAt{246, 326};
+// Both sit in the top corners, above the top sticks and clear of their key letters; the score
+// badges and the timer keep the middle of the top. The controller reads the two objects' local
+// positions: coins land at +(82, 0), on the counter's coin, and stars at +(38, -26), on the bar.
+constexpr glm::vec2 kGoldCounterAt{-690, 330};
 constexpr glm::vec2 kCoinOnCounter{82, 0};
+constexpr float kCoinSide = 50;
+constexpr glm::vec2 kPill{164, 46};
+constexpr float kPillCentre = 138;  // from the counter's origin; the coin covers its left end
+constexpr float kGoldLabelAt = 162;
+constexpr float kGoldFont = 32;
 
-constexpr glm::vec2 kPill{210, 56};
-constexpr float kPillCentre = 145;  // from the counter's origin
-constexpr float kGoldLabelAt = 177;
-constexpr glm::vec2 kBar{170, 32};
-constexpr float kBarCentre = 25;
-constexpr float kBadgeAt = -100, kBadgeSide = 74;
+constexpr glm::vec2 kLevelBarAt{537, 356};
+constexpr glm::vec2 kBarCentre{38, -26};
+constexpr glm::vec2 kBar{110, 28};
+constexpr glm::vec2 kBadgeAt{-47, -26};
+constexpr float kBadgeSide = 58;
 constexpr glm::vec2 kShadowDrop{2, -3};
 
 /// Flying sprites go over everything else on the screen, the end panel too.
@@ -58,12 +61,12 @@ void buildGoldCounter(eng::Scene& scene, MatchParts& parts) {
   auto& pill = tray.add<eng::Sprite>("pill");
   pill.size = kPill;
   pill.colour = kTray;
-  eng::Sprite& coin = kit::icon(scene, &counter, "goldCoin", theme::Icon::Coin, kCoinOnCounter, 62);
+  eng::Sprite& coin = kit::icon(scene, &counter, "goldCoin", theme::Icon::Coin, kCoinOnCounter, kCoinSide);
   coin.depth = 2;
   coin.object().add<game::GoldAnimation>();
   const int gold = scene.services().store->get(game::keys::currentGold_);
   eng::Label& label = kit::label(scene, &counter, std::string(game::GoldAnimation::kLabelName),
-                                 std::to_string(gold), {kGoldLabelAt, 0}, 38, {130, 50});
+                                 std::to_string(gold), {kGoldLabelAt, 0}, kGoldFont, {100, 40});
   label.colour = palette::lighter(palette::kGold, 0.3f);
   label.depth = 2;
   parts.match->rewards.goldTextObjects = {coin.object().ref()};
@@ -76,12 +79,12 @@ void buildLevelBar(eng::Scene& scene, MatchParts& parts) {
   game::Level::Display& shown = level.displays[0];
 
   eng::Object& track = scene.create("levelTrack", &bar);
-  track.setLocalPosition({kBarCentre, 0, 0});
+  track.setLocalPosition({kBarCentre, 0});
   auto& back = track.add<eng::Sprite>(theme::kSliderTrack);
-  back.size = kBar + glm::vec2(10);
+  back.size = kBar + glm::vec2(8);
   back.sliced = true;
   eng::Object& fill = scene.create("levelFill", &bar);
-  fill.setLocalPosition({kBarCentre, 0, 0});
+  fill.setLocalPosition({kBarCentre, 0});
   auto& filled = fill.add<eng::Sprite>("pill");
   filled.size = kBar;
   filled.colour = kXpFill;
@@ -90,14 +93,14 @@ void buildLevelBar(eng::Scene& scene, MatchParts& parts) {
   filled.depth = 1;
   shown.levelXpSlideObj = fill.ref();
   const auto [amount, amountShadow] =
-      shadowedLabel(scene, &bar, "levelXpAmounth", {kBarCentre, 0}, 22, {kBar.x - 16, kBar.y}, 2);
+      shadowedLabel(scene, &bar, "levelXpAmounth", kBarCentre, 18, {kBar.x - 12, kBar.y}, 2);
   shown.levelXpAmounth = amount->object().ref();
   shown.levelXpAmounthShad = amountShadow->object().ref();
 
-  eng::Sprite& badge = kit::icon(scene, &bar, "levelBadge", theme::Icon::Star, {kBadgeAt, 0}, kBadgeSide);
+  eng::Sprite& badge = kit::icon(scene, &bar, "levelBadge", theme::Icon::Star, kBadgeAt, kBadgeSide);
   badge.depth = 3;
   const auto [number, numberShadow] =
-      shadowedLabel(scene, &bar, "levelText", {kBadgeAt, -2}, 27, {48, 36}, 4);
+      shadowedLabel(scene, &bar, "levelText", kBadgeAt + glm::vec2(0, -2), 22, {38, 30}, 4);
   shown.levelText = number->object().ref();
   shown.levelTextShad = numberShadow->object().ref();
 }

@@ -259,17 +259,22 @@ TEST_F(Rewards, GoldStillOnItsWayWhenTheSceneEndsIsStoredOnce) {
 TEST_F(Rewards, AFinishedRematchVideoPaysItsBonusOnceAtTheNextStart) {
   store().set(keys::oneTimePrefForLevelSystem, 1);
   store().set(keys::sonLevelDegeri, 1);
-  store().set(keys::sonXpDegeri, 0.5f);
+  store().set(keys::sonXpDegeri, 0.97f);
   store().set(keys::isItClaiming_RestartMode, 1);
   startMatch();
   EXPECT_EQ(store().get(keys::isItClaiming_RestartMode), 0);
-  EXPECT_NEAR(store().get(keys::sonXpDegeri), 0.55f, 1e-5);
+  EXPECT_EQ(store().get(keys::sonLevelDegeri), 2);
+  // Paid before the level bar started, it still shows the old level until the bar has filled.
+  EXPECT_EQ(text("UI Root/levelbar_Top/levelText"), "1");
   runFor(0.4);
-  EXPECT_EQ(store().get(keys::currentGold_), 10);
+  EXPECT_EQ(store().get(keys::currentGold_), 10 + 100);
+  runFor(0.2);
+  EXPECT_EQ(text("UI Root/levelbar_Top/levelText"), "2");
   scene().reload();
   runFor(2);
-  EXPECT_EQ(store().get(keys::currentGold_), 10);
-  EXPECT_NEAR(store().get(keys::sonXpDegeri), 0.55f, 1e-5);
+  EXPECT_EQ(store().get(keys::currentGold_), 110);
+  EXPECT_EQ(store().get(keys::sonLevelDegeri), 2);
+  EXPECT_NEAR(store().get(keys::sonXpDegeri), 0.02f, 1e-5);
 }
 
 TEST_F(Rewards, TheFirstStartWritesLevelOneAQuarterOnAndLaterStartsShowTheStore) {
