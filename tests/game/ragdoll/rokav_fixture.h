@@ -1,6 +1,6 @@
 #pragma once
-// A flat floor with a physics world, an in-memory store and a silent sound that records clips,
-// driven frame by frame in the engine's order at 60 frames a second and the matches' time scale,
+// A flat floor with a physics world, an in-memory store, game-time tweens and a silent sound that
+// records clips, driven frame by frame in the engine's order at 60 frames a second and the matches' time scale,
 // for ragdoll characters.
 #include <memory>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_rig.h"
 
@@ -25,6 +26,7 @@ class RokavFloor {
     services.store = &store;
     services.physics = &world;
     services.audio = &audio;
+    services.tweens = &tweens;
     // Index 1: a match scene, not the menu.
     scene = std::make_unique<eng::Scene>(
         services, std::vector<eng::SceneEntry>{{"menu", [](eng::Scene&) {}}, {"floor", [](eng::Scene&) {}}},
@@ -49,6 +51,7 @@ class RokavFloor {
       scene->afterPhysicsStep();
     }
     scene->update();
+    tweens.advance(eng::TimeBase::Game, scene->clock().deltaTime());
     scene->lateUpdate();
     scene->endOfFrame();
   }
@@ -76,6 +79,7 @@ class RokavFloor {
   eng::Store store;
   eng::PhysicsWorld world;
   eng::Audio audio{eng::AudioBackend::Silent};  // records what plays
+  eng::Tweens tweens;
   std::unique_ptr<eng::Scene> scene;
 };
 

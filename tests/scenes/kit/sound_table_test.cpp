@@ -45,6 +45,7 @@ const char* const kNamedClips[] = {
     "whistle",
     "score",
     "scoreNeg",
+    "localScore",
     "fail",
     "win",
     "lose",
@@ -63,6 +64,10 @@ const char* const kNamedClips[] = {
     "boing",
     "conveyor",
     "tick",
+    "giggle",
+    "happy",
+    "happyHum",
+    "yeeha",
 };
 
 /// Clips played on a looping source: they join end to start, so they carry no fades.
