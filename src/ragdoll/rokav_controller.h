@@ -249,12 +249,12 @@ class RokavController : public eng::Cloneable<RokavController> {
   bool effectsOn() const;
 
   // Idle emotes (rokav_emotes.cpp): timed sequences ("Numerator"), each started by its own name.
-  eng::Sequence bodyBenderNumerator();             // the forward-back sway, for ever
-  eng::Sequence bodyBenderReadyStartNumerator();   // one tilt to each side, at creation
-  eng::Sequence HappyNumeratorStarter();           // happy sounds and a yeeha, staggered by colour
-  eng::Sequence HappyNumeratorLoop();              // a happy sound now and then, for ever
-  eng::Sequence TickleNumeratorStarter();          // a tickle fit now and then, for ever
-  eng::Sequence bodyTickleNumerator();             // one tickle fit: a giggle, a taunt and a wiggle
+  eng::Sequence bodyBenderNumerator();            // the forward-back sway, for ever
+  eng::Sequence bodyBenderReadyStartNumerator();  // one tilt to each side, at creation
+  eng::Sequence HappyNumeratorStarter();          // happy sounds and a yeeha, staggered by colour
+  eng::Sequence HappyNumeratorLoop();             // a happy sound now and then, for ever
+  eng::Sequence TickleNumeratorStarter();         // a tickle fit now and then, for ever
+  eng::Sequence bodyTickleNumerator();            // one tickle fit: a giggle, a taunt and a wiggle
 
   // Set-up and the ragdoll switch (rokav_setup.cpp).
   void awake() override;

@@ -26,8 +26,8 @@ constexpr float kHappyWaitMin = 1.5f, kHappyWaitMax = 5;
 constexpr float kTickleWaitMin = 5.5f, kTickleWaitMax = 15;
 
 constexpr float kWiggleDepth = 0.75f;
-constexpr std::array<float, 12> kWiggle{kWiggleDepth, 0, -kWiggleDepth, 0, kWiggleDepth, 0,
-                                        -kWiggleDepth, 0, kWiggleDepth, 0, -kWiggleDepth, 0};
+constexpr std::array<float, 12> kWiggle{kWiggleDepth,  0, -kWiggleDepth, 0, kWiggleDepth,  0,
+                                        -kWiggleDepth, 0, kWiggleDepth,  0, -kWiggleDepth, 0};
 constexpr float kTickleRest = 2;  // after the wiggle, before the next fit may start
 const std::string kTaunt = "^^";
 
@@ -47,8 +47,8 @@ void RokavController::bendTo(float BendState::*factor, float to, float seconds) 
                      : factor == &BendState::bodyBendFactorRightLeft ? "bodyBendFactorRightLeft"
                                                                      : "bodyBendFactorRightLeftExtended";
   tweens->value(
-      object().ref(), [this, factor] { return bending.*factor; }, [this, factor](float v) { bending.*factor = v; },
-      to, seconds, {.kind = kind});
+      object().ref(), [this, factor] { return bending.*factor; },
+      [this, factor](float v) { bending.*factor = v; }, to, seconds, {.kind = kind});
 }
 
 eng::Sequence RokavController::bodyBenderNumerator() {

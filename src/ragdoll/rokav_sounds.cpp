@@ -63,7 +63,9 @@ void RokavController::PlayHappySound() { playRandom(sounds.happySounds, sounds.h
 void RokavController::PlayYeehaSound() { playRandom(sounds.heeyaSounds, sounds.yeehaSoundVolume); }
 void RokavController::PlayRespawnSound() { playClip(sounds.respawnSound, sounds.respawnSoundVolume); }
 
-void RokavController::PlayLocalScoreSound() { playClip(sounds.localScoreSound, sounds.localScoreSoundVolume); }
+void RokavController::PlayLocalScoreSound() {
+  playClip(sounds.localScoreSound, sounds.localScoreSoundVolume);
+}
 void RokavController::PlayScoreSound() { playClip(sounds.scoreSound, sounds.scoreSoundVolume); }
 void RokavController::PlayScoreNegSound() { playClip(sounds.scoreNegSound, sounds.scoreNegSoundVolume); }
 void RokavController::PlayScoreWistleSound() {
@@ -85,7 +87,8 @@ void RokavController::PlayDeadHurtSound() {
 
 void RokavController::quietenBotSounds() {
   const GameController* gc = death.GC.get();
-  if (slotByName() == Slot::Blue || scene().index() == kMenuSceneIndex || !gc || gc->handOver.playerCount != 1)
+  if (slotByName() == Slot::Blue || scene().index() == kMenuSceneIndex || !gc ||
+      gc->handOver.playerCount != 1)
     return;
   PlayerSounds& s = sounds;
   for (float* v : {&s.stunSoundVolume, &s.throwSoundVolume, &s.shoowsSoundVolume, &s.grabSoundVolume,
