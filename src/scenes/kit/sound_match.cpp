@@ -164,6 +164,13 @@ Recipe score() {
   return r;
 }
 
+/// A small ding of one's own: a player back in play, or a car through its checkpoint.
+Recipe localScore() {
+  Recipe r;
+  addBell(r, hz("E6"), 0, 0.4f, 0.7f);
+  return r;
+}
+
 /// A two-note buzzer, down.
 Recipe scoreNeg() {
   Recipe r;
@@ -380,6 +387,7 @@ void addMatchSounds(Recipes& out) {
   out.emplace_back("whistle", whistle());
   out.emplace_back("score", score());
   out.emplace_back("scoreNeg", scoreNeg());
+  out.emplace_back("localScore", localScore());
   out.emplace_back("goalNet", goalNet());
   out.emplace_back("goalHorn", goalHorn());
   out.emplace_back("fail", fail());

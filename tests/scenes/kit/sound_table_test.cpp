@@ -47,6 +47,7 @@ const char* const kNamedClips[] = {
     "whistle",
     "score",
     "scoreNeg",
+    "localScore",
     "fail",
     "win",
     "lose",
@@ -68,6 +69,10 @@ const char* const kNamedClips[] = {
     "endGameSound",
     "endGameSound_1",
     "endGameSoundBasketball",
+    "giggle",
+    "happy",
+    "happyHum",
+    "yeeha",
 };
 
 /// Clips played on a looping source: they join end to start, so they carry no fades.
