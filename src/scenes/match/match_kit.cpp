@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
+#include "games/carry/steal_controller.h"
 #include "match/camera_controller.h"
 #include "match/game_controller.h"
 #include "ragdoll/player_out_of_bounds.h"
@@ -67,6 +68,9 @@ void buildPlayers(eng::Scene& scene, const MatchRecipe& recipe, MatchParts& part
         };
     parts.players[i] = &p;
     match.players[i] = p.object().getRef<game::RokavController>();
+    match.steal.Steal_C[i] = p.stealController;
+    if (game::StealController* steal = p.stealController.get())
+      steal->GM = match.object().getRef<game::GameController>();
   }
   for (game::RokavController* p : parts.players) {
     for (game::Slot slot : game::kSlots)
