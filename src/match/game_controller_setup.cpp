@@ -66,8 +66,11 @@ void GameController::startInit() {
 void GameController::hideAbsentShadows(int people) {
   auto hide = [&](Slot slot) {
     RokavController* player = players[index(slot)].get();
-    const std::string name = fmt::format("{}PlayerShadow", lowerWord(slot));
-    if (eng::Object* shadow = player ? player->object().findChild(name) : nullptr) shadow->setActive(false);
+    if (!player) return;
+    // By now the player has usually let its shadow go into the world.
+    eng::Object* shadow = player->shadow.shadowProjector.get();
+    if (!shadow) shadow = player->object().findChild(fmt::format("{}PlayerShadow", lowerWord(slot)));
+    if (shadow) shadow->setActive(false);
   };
   if (people == 2) {
     hide(Slot::Green);

@@ -115,7 +115,10 @@ void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
   const glm::vec3 offset =
       rig.distance * glm::vec3(0, std::sin(glm::radians(rig.tilt)), std::cos(glm::radians(rig.tilt)));
   const eng::Ref<eng::Object> blueRoot = parts.players[0]->Rokav_Parts[game::Root];
-  eng::Object& anchor = scene.create("bluePlayer_Pos_Ref");
+  // Blue moves its own position marker, so a fixed arena camera looks at an anchor of its own.
+  eng::Object& blueRef = scene.create("bluePlayer_Pos_Ref");
+  blueRef.setPosition(blueRoot->position());
+  eng::Object& anchor = rig.followBlue ? blueRef : scene.create("CameraAnchor");
   anchor.setPosition(rig.anchor);
   if (rig.followBlue) {
     auto& follow = anchor.add<CameraAnchor>();

@@ -1,0 +1,75 @@
+// The knock-out map as it is played: bots brawl an idle person off the stage, and absent colours
+// are neither seen nor touched.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "playtest/playtest.h"
+
+namespace scenes {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kMap = "_234Players_Map_10_KnockOut";
+
+json ok(playtest::Playtest& p, const json& command) {
+  json answer = p.handle(command);
+  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
+  return answer;
+}
+
+float pelvisY(playtest::Playtest& p, const std::string& colour) {
+  return ok(p, {{"cmd", "object"}, {"name", "Rokav_Player_" + colour + "/Rokav_Root"}})["position"][1]
+      .get<float>();
+}
+
+TEST(KnockOutMap, BotsKnockAnIdlePersonOffBeforeTheTimeIsUp) {
+  int knockedOff = 0;
+  const int seeds[] = {1, 2, 3, 4, 5};
+  for (int seed : seeds) {
+    playtest::Options options;
+    options.seed = seed;
+    options.scene = kMap;
+    playtest::Playtest play(options);
+    // 60 steps of a second each, after a countdown of about three.
+    for (int s = 0; s < 60 && pelvisY(play, "Blue") > -10; s += 3) {
+      const json state = ok(play, {{"cmd", "run"}, {"seconds", 3}});
+      EXPECT_TRUE(state["warnings"].empty()) << state.dump();
+    }
+    if (pelvisY(play, "Blue") < -10) ++knockedOff;
+  }
+  EXPECT_GE(knockedOff, 4) << "of " << std::size(seeds);
+}
+
+TEST(KnockOutMap, AbsentColoursAreNeitherSeenNorTouched) {
+  struct Case {
+    int people;
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {{2, {"Green", "Yellow"}}, {3, {"Yellow"}}};
+  for (const Case& c : cases) {
+    playtest::Options options;
+    options.seed = 3;
+    options.scene = kMap;
+    playtest::Playtest play(options);
+    ok(play, {{"cmd", "set"}, {"key", "playerCount"}, {"value", c.people}});
+    ok(play, {{"cmd", "load"}, {"scene", kMap}});
+    const json state = ok(play, {{"cmd", "run"}, {"seconds", 4}});
+    EXPECT_TRUE(state["warnings"].empty()) << state.dump();
+    for (const std::string& colour : c.absent) {
+      // Inactive, its bodies are out of the physics and its looks out of the picture.
+      EXPECT_FALSE(ok(play, {{"cmd", "object"}, {"name", "Rokav_Player_" + colour}})["active"].get<bool>());
+      EXPECT_FALSE(ok(play, {{"cmd", "object"}, {"name", "Joystick_" + colour}})["active"].get<bool>());
+      std::string shadow = colour + "PlayerShadow";
+      shadow[0] = static_cast<char>(shadow[0] - 'A' + 'a');
+      EXPECT_FALSE(ok(play, {{"cmd", "object"}, {"name", shadow}})["active"].get<bool>()) << shadow;
+    }
+    // The people steer their own colours.
+    ok(play, {{"cmd", "stick"}, {"colour", "Red"}, {"x", 0}, {"y", 1}});
+  }
+}
+
+}  // namespace
+}  // namespace scenes
