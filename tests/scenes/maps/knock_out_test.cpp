@@ -2,9 +2,13 @@
 // are neither seen nor touched.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/floating_text.h"
 #include "playtest/playtest.h"
 
 namespace scenes {
@@ -33,6 +37,15 @@ TEST(KnockOutMap, BotsKnockAnIdlePersonOffBeforeTheTimeIsUp) {
     options.seed = seed;
     options.scene = kMap;
     playtest::Playtest play(options);
+    if (seed == seeds[0]) {
+      // After GO the bots wear their names.
+      ok(play, {{"cmd", "run"}, {"seconds", 3.5}});
+      std::set<std::string> tags;
+      for (eng::FloatingText* t :
+           play.engine().scene().find("UI Root")->getAllInChildren<eng::FloatingText>())
+        tags.insert(t->text());
+      for (const char* name : {"Player-1", "Alex", "Angel", "George"}) EXPECT_TRUE(tags.count(name)) << name;
+    }
     // 60 steps of a second each, after a countdown of about three.
     for (int s = 0; s < 60 && pelvisY(play, "Blue") > -10; s += 3) {
       const json state = ok(play, {{"cmd", "run"}, {"seconds", 3}});
