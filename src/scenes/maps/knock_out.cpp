@@ -172,13 +172,14 @@ void dressSplashes(eng::Scene& scene, const scenes::match::MatchParts& parts) {
     auto& spray = fx->add<eng::ParticleEmitter>();
     spray.startColour = {1, 1, 1, 0.95f};
     spray.endColour = glm::vec4(glm::vec3(pal::kWater), 0);
-    spray.startSize = 0.9f;
-    spray.endSize = 0.3f;
-    spray.speed = {6, 13};
-    spray.lifetime = {0.6f, 1.2f};
-    spray.spread = 30;
+    // Tall enough to rise past the stage's rim, so that a fall is seen to end.
+    spray.startSize = 1.4f;
+    spray.endSize = 0.4f;
+    spray.speed = {10, 18};
+    spray.lifetime = {0.8f, 1.6f};
+    spray.spread = 25;
     spray.gravity = 0.6f;
-    spray.burst = 60;
+    spray.burst = 90;
     spray.duration = 0;
     auto& sound = fx->add<eng::AudioSource>();
     sound.clip = audio ? audio->clip("splash") : nullptr;
@@ -225,9 +226,9 @@ void buildKnockOut(eng::Scene& scene) {
   recipe.boundsSize = {600, 10, 600};
   recipe.instantDeadMode = true;
   recipe.workModeType = "KnockOut";
-  recipe.camera.anchor = {0, 0, 0};
+  recipe.camera.anchor = {0, 0, 1.2f};
   recipe.camera.tilt = 42;
-  recipe.camera.distance = 27;
+  recipe.camera.distance = 30;
   recipe.camera.fieldOfView = 44;
   const match::MatchParts parts = match::buildMatch(scene, recipe);
 
