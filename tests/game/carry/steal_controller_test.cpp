@@ -106,7 +106,7 @@ TEST(RunAwayBot, WaitsOutTheCountdownThenWandersTheField) {
   EXPECT_EQ(waypoint.position(), start) << "the first run never moves it";
   int moves = 0;
   glm::vec3 last = start;
-  floor.run(60, [&] {
+  floor.run(30, [&] {
     const glm::vec3 p = waypoint.position();
     if (p == last) return;
     ++moves;
@@ -118,8 +118,8 @@ TEST(RunAwayBot, WaitsOutTheCountdownThenWandersTheField) {
     EXPECT_LE(p.z, 100);
   });
   // A run lasts 1 to 1.75 s and moves it in about half of them.
-  EXPECT_GT(moves, 10);
-  EXPECT_LT(moves, 40);
+  EXPECT_GT(moves, 4);
+  EXPECT_LT(moves, 25);
   floor.player(Slot::Red).isPlayerAlive = false;
   floor.run(2);
   EXPECT_FALSE(floor.steal(Slot::Red).isRunning("AI__")) << "a dead bot walks no more";

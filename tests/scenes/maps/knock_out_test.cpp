@@ -51,7 +51,11 @@ TEST(KnockOutMap, BotsKnockAnIdlePersonOffBeforeTheTimeIsUp) {
       const json state = ok(play, {{"cmd", "run"}, {"seconds", 3}});
       EXPECT_TRUE(state["warnings"].empty()) << state.dump();
     }
-    if (pelvisY(play, "Blue") < -10) ++knockedOff;
+    if (pelvisY(play, "Blue") > -10) continue;
+    ++knockedOff;
+    // The sea shows the fall's end.
+    const json fx = ok(play, {{"cmd", "object"}, {"name", "Rokav_Player_Blue/Steal_1/deathParticleFX"}});
+    EXPECT_TRUE(fx["active"].get<bool>()) << seed;
   }
   EXPECT_GE(knockedOff, 4) << "of " << std::size(seeds);
 }
