@@ -30,6 +30,8 @@
 
 namespace game {
 
+class StealController;
+
 class GameController : public eng::Cloneable<GameController> {
  public:
   static constexpr std::string_view kObjectName = "_Scene";
@@ -203,6 +205,11 @@ class GameController : public eng::Cloneable<GameController> {
 
   /// Blue_, Red_, Green_ and Yellow_, by slot.
   std::array<eng::Ref<RokavController>, 4> players{};
+  /// The players' Steal objects, which drive the bots of the push-cars, run-away and knock-out
+  /// maps; set with the scene.
+  struct StealLinks {
+    std::array<eng::Ref<StealController>, 4> Steal_C{};  // Steal_1C … Steal_4C, by slot
+  } steal;
   /// The per-map object table: per-colour decorations and controls that set-up hides by index.
   std::vector<eng::Ref<eng::Object>> SumoObjects;
 

@@ -11,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "games/carry/steal_controller.h"
 #include "match/game_controller.h"
 #include "match/match_tables.h"
 
@@ -161,9 +162,16 @@ void GameController::switchOnBots() {
   constexpr std::array kBots{Slot::Red, Slot::Green, Slot::Yellow};
   constexpr std::array kRed{Slot::Red};
   const bool pushRace = type == "_234Players_Map_5_PushCars";
-  // The push race's bot routine belongs to the push-car controllers, which come later; its
-  // one-button input is on for people too.
-  if (pushRace) each(kSlots, &RokavController::botMode_234Players_Type3);
+  // The push race's one-button input is on for people too; with one person the bots' Steal
+  // objects press it.
+  if (pushRace) {
+    each(kSlots, &RokavController::botMode_234Players_Type3);
+    if (store.get(keys::playerCount) == 1)
+      for (Slot slot : kBots)
+        if (RokavController* p = players[index(slot)].get())
+          if (StealController* bot = p->stealController.get())
+            bot->startSequence("_234Players_AI_", bot->_234Players_AI_());
+  }
   if (store.get(keys::playerCount) != 1 || pushRace) return;
   if (isCourseScene(type) || type == kPartySceneName)
     each(kBots, &RokavController::botMode);

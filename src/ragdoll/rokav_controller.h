@@ -24,6 +24,7 @@ namespace game {
 
 class GameController;
 class PlayerOutOfBounds;
+class StealController;
 
 /// Indices into Rokav_Parts; every Part that touches the body uses them.
 enum PartIndex : int {
@@ -76,6 +77,10 @@ class RokavController : public eng::Cloneable<RokavController> {
   eng::Ref<eng::Object> thisPlayer_nextTargetChaser;  // moved onto a bot's prey during a chase
   /// The four players by slot, as the match holds them; a chase needs them.
   std::array<eng::Ref<RokavController>, 4> players{};
+  /// The controller of this player's own Steal object (the map bots, the death effect); set with
+  /// the scene. The Steal object itself is found at spawn.
+  eng::Ref<StealController> stealController;
+  eng::Ref<eng::Object> thisStealPlayerObj;
 
   bool useControls = true;
   bool botMode = false;                   // course and party-board bot
@@ -268,6 +273,9 @@ class RokavController : public eng::Cloneable<RokavController> {
   void update() override;
   void PlayerMovement();
   void jumpPlayer() { jumpRequestFlag = true; }
+  /// The one-button run input of a colour: held (1) or let go (0).
+  void movePlayerButtonDown(std::string_view playerColor);
+  void movePlayerButtonUp(std::string_view playerColor);
 
   // Walking and balance (rokav_walking.cpp).
   void fixedUpdate() override;
@@ -326,6 +334,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   /// The joystick rule of death and respawn: Blue's always, the others' only with 2+ people.
   void switchJoystickForDeath(bool on);
   void deathSoundAndMark();
+  /// Switches on the death effect of the Steal object found at spawn.
+  void showDeathEffect();
   eng::Sequence playerDeadPlayerDestroy();
   eng::Sequence ragdollStunnedNum(float seconds);
   eng::Sequence painSoundsPlayNum();

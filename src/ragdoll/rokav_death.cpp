@@ -4,6 +4,7 @@
 
 #include "common/keys.h"
 #include "engine/scene/scene.h"
+#include "games/carry/steal_controller.h"
 #include "match/game_controller.h"
 #include "ragdoll/joystick.h"
 #include "ragdoll/player_out_of_bounds.h"
@@ -122,6 +123,11 @@ void RokavController::PlayerDead(std::string_view deadType) {
     startSequence("playerDeadPlayerDestroy", playerDeadPlayerDestroy());
   }
 
+  // The death effect of the Steal object: falls on the run-away and knock-out maps, the board.
+  const bool fallDeath = deadType == "knockOut" && (gameType == "_234Players_Map_6_RunAway" ||
+                                                    gameType == "_234Players_Map_10_KnockOut");
+  if (fallDeath || deadType == "partyMode") showDeathEffect();
+
   if (deadType == "partyMode") {
     // The board switches the stick itself, and stands the player up with a reset.
     isPlayerAlive = false;
@@ -130,6 +136,12 @@ void RokavController::PlayerDead(std::string_view deadType) {
     deathSoundAndMark();
     if (gc) gc->ShakeCam();
   }
+}
+
+void RokavController::showDeathEffect() {
+  eng::Object* steal = thisStealPlayerObj.get();
+  StealController* companion = steal ? steal->get<StealController>() : nullptr;
+  if (eng::Object* fx = companion ? companion->deathParticleFX.get() : nullptr) fx->setActive(true);
 }
 
 eng::Sequence RokavController::playerDeadPlayerDestroy() {

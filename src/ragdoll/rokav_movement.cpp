@@ -1,6 +1,7 @@
 // The per-frame pass: input keys into running, then the per-frame half of walking and balance.
 #include "common/keys.h"
 #include "engine/platform/store.h"
+#include "match/game_controller.h"
 #include "ragdoll/rokav_controller.h"
 
 namespace game {
@@ -90,6 +91,22 @@ void RokavController::stopWalk() {
   walk.moveAxisUsed = false;
   if (ragdoll.isRagdoll)
     for (int i = UpperRightLeg; i < kPartCount; ++i) setDrive(i, DriveOff);
+}
+
+}  // namespace game
+
+namespace game {
+
+void RokavController::movePlayerButtonDown(std::string_view playerColor) {
+  eng::Store* store = scene().services().store;
+  if (const auto slot = slotOf(playerColor); slot && store) store->set(keys::of(*slot).pressedType3(), 1);
+  // Any press counts as this player's first move, whatever colour it names.
+  if (GameController* gc = death.GC.get()) gc->clickTutorialDone(thisPlayerColor);
+}
+
+void RokavController::movePlayerButtonUp(std::string_view playerColor) {
+  eng::Store* store = scene().services().store;
+  if (const auto slot = slotOf(playerColor); slot && store) store->set(keys::of(*slot).pressedType3(), 0);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "games/carry/steal_controller.h"
 #include "ragdoll/feet_contact.h"
 #include "ragdoll/hand_contact.h"
 #include "ragdoll/impact_contact.h"
@@ -218,6 +219,8 @@ void addMarkers(eng::Scene& scene, eng::Object& rootBone, Slot slot) {
   eng::Object& steal = scene.create(fmt::format("Steal_{}", index(slot) + 1), &rootBone);
   scene.create("SI_ArrowIcon", &steal);
   scene.create("HudText", &steal);
+  // The death effect waits, inactive, for the scene's dress to give it a look.
+  scene.create("deathParticleFX", &steal).setActive(false);
 }
 
 }  // namespace
@@ -309,6 +312,11 @@ RokavController& buildRokavPlayer(eng::Scene& scene, Slot slot, glm::vec3 feet, 
   for (eng::Object* p : parts) p->add<ImpactContact>(owner);
   for (int foot : {RightFoot, LeftFoot}) parts[foot]->add<FeetContact>(owner);
   c.stun.thisSunnedParticle = stars.ref();
+  // The Steal object's controller, once there is a ragdoll for it to serve.
+  eng::Object& steal = *parts[Root]->findChild(fmt::format("Steal_{}", index(slot) + 1));
+  auto& companion = steal.add<StealController>(owner, std::string(colourWord(slot)));
+  companion.deathParticleFX = steal.findChild("deathParticleFX")->ref();
+  c.stealController = steal.getRef<StealController>();
   if (dress) dress(c);
   return c;
 }

@@ -92,13 +92,19 @@ eng::Sequence RokavController::playerInitializing() {
   co_await eng::endOfFrame();
   if (onPartyBoard(scene())) moveSpeed -= kPartyBoardSlowdown;
   const auto slot = slotByName();
-  if (slot && scene().index() >= kFirstArenaIndex && scene().index() != kPushCarsIndex) {
-    // Bots carry no player marker when one person plays.
-    const std::string path = "Onesie/Armature/Rokav_Root/Steal_" + std::to_string(index(*slot) + 1);
-    eng::Object* steal = object().findChild(path);
+  if (slot && scene().index() >= kFirstArenaIndex) {
+    // The Steal object rides the root bone, or the car on the push-car race. Bots carry no player
+    // marker when one person plays.
+    const std::string steal = fmt::format("Steal_{}", index(*slot) + 1);
+    eng::Object* found = nullptr;
+    if (scene().index() != kPushCarsIndex)
+      found = object().findChild("Onesie/Armature/Rokav_Root/" + steal);
+    else if (eng::Object* car = scene().find(fmt::format("Car_{}", colourWord(*slot))))
+      found = car->findChild(steal);
+    thisStealPlayerObj = found ? found->ref() : eng::Ref<eng::Object>();
     eng::Store* store = scene().services().store;
-    if (steal && store && store->get(keys::playerCount) == 1 && *slot != Slot::Blue)
-      if (eng::Object* arrow = steal->findChild("SI_ArrowIcon")) arrow->setActive(false);
+    if (found && store && store->get(keys::playerCount) == 1 && *slot != Slot::Blue)
+      if (eng::Object* arrow = found->findChild("SI_ArrowIcon")) arrow->setActive(false);
   }
   quietenBotSounds();
 }

@@ -375,6 +375,31 @@ Recipe goalHorn() {
   return r;
 }
 
+/// A watching crowd, for a loop: a low murmur of many vowels, with now and then a clap or a call.
+Recipe crowdMurmur() {
+  Recipe r{.volume = 0.6f, .loop = true};
+  Scatter s(23);
+  const std::vector<float>* vowels[] = {&vowel::a, &vowel::o, &vowel::u, &vowel::e};
+  for (int k = 0; k < 18; ++k)
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = s.range(0.3f, 0.6f),
+                        .start = s.range(0, 3),
+                        .length = s.range(1.5f, 3),
+                        .envelope = held(0.4f, 0.5f),
+                        .lowPassHz = 1800,
+                        .highPassHz = 150,
+                        .formantsHz = scaled(*vowels[s.pick(4)], s.range(0.8f, 1.3f))});
+  for (int k = 0; k < 10; ++k)
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = s.range(0.15f, 0.3f),
+                        .start = s.range(0, 4),
+                        .length = 0.05f,
+                        .envelope = struck(0.04f),
+                        .lowPassHz = 5000,
+                        .highPassHz = 900});
+  return r;
+}
+
 }  // namespace
 
 void addMatchSounds(Recipes& out) {
@@ -396,6 +421,7 @@ void addMatchSounds(Recipes& out) {
   out.emplace_back("endGameSound", endFanfare());
   out.emplace_back("endGameSound_1", winSting());
   out.emplace_back("endGameSoundBasketball", buzzer());
+  out.emplace_back("crowdMurmur", crowdMurmur());
 }
 
 }  // namespace scenes::kit::sound

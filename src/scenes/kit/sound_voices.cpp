@@ -136,6 +136,30 @@ Recipe yeeha() {
   return r;
 }
 
+/// A long falling "aaah": a sung vowel sliding down an octave and more, with a rush of wind.
+Recipe fallScream() {
+  Recipe r{.layers = {
+               {.wave = Wave::Saw,
+                .startHz = 620,
+                .endHz = 240,
+                .volume = 0.6f,
+                .length = 1.1f,
+                .envelope = held(0.04f, 0.3f),
+                .lowPassHz = 3200,
+                .vibratoHz = 7,
+                .vibratoDepth = 0.5f,
+                .formantsHz = scaled(vowel::a, 1.2f)},
+               {.wave = Wave::Noise,
+                .volume = 0.35f,
+                .length = 1.1f,
+                .envelope = held(0.25f, 0.3f),
+                .lowPassHz = 900,
+                .highPassHz = 120,
+                .lowPassEndHz = 2400},
+           }};
+  return r;
+}
+
 }  // namespace
 
 void addVoiceSounds(Recipes& out) {
@@ -147,6 +171,7 @@ void addVoiceSounds(Recipes& out) {
   out.emplace_back("happy", happy());
   out.emplace_back("happyHum", happyHum());
   out.emplace_back("yeeha", yeeha());
+  out.emplace_back("fallScream", fallScream());
 }
 
 }  // namespace scenes::kit::sound

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
+#include "games/carry/steal_controller.h"
 #include "match/camera_controller.h"
 #include "match/game_controller.h"
 #include "ragdoll/player_out_of_bounds.h"
@@ -74,6 +75,9 @@ void buildPlayers(eng::Scene& scene, const MatchRecipe& recipe, MatchParts& part
     if (slot == game::Slot::Green) match.SumoObjects[kGreenPlayerEntry] = p.object().ref();
     if (slot == game::Slot::Yellow) match.SumoObjects[kYellowPlayerEntry] = p.object().ref();
     match.players[i] = p.object().getRef<game::RokavController>();
+    match.steal.Steal_C[i] = p.stealController;
+    if (game::StealController* steal = p.stealController.get())
+      steal->GM = match.object().getRef<game::GameController>();
   }
   for (game::RokavController* p : parts.players) {
     for (game::Slot slot : game::kSlots)
@@ -121,7 +125,10 @@ void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
   const glm::vec3 offset =
       rig.distance * glm::vec3(0, std::sin(glm::radians(rig.tilt)), std::cos(glm::radians(rig.tilt)));
   const eng::Ref<eng::Object> blueRoot = parts.players[0]->Rokav_Parts[game::Root];
-  eng::Object& anchor = scene.create("bluePlayer_Pos_Ref");
+  // Blue moves its own position marker, so a fixed arena camera looks at an anchor of its own.
+  eng::Object& blueRef = scene.create("bluePlayer_Pos_Ref");
+  blueRef.setPosition(blueRoot->position());
+  eng::Object& anchor = rig.followBlue ? blueRef : scene.create("CameraAnchor");
   anchor.setPosition(rig.anchor);
   if (rig.followBlue) {
     auto& follow = anchor.add<CameraAnchor>();

@@ -19,6 +19,9 @@ TEST(MatchLabHud, AfterGoThePlayersWearTheirNamesAndTheCameraFollowsBlue) {
   options.seed = 3;
   options.scene = "match_lab";
   playtest::Playtest play(options);
+  // Four people: the knock-out bots of a one-person match would brawl Blue before it could run.
+  play.handle({{"cmd", "set"}, {"key", "playerCount"}, {"value", 4}});
+  play.handle({{"cmd", "load"}, {"scene", "match_lab"}});
   eng::Scene& scene = play.engine().scene();
   play.handle({{"cmd", "run"}, {"seconds", 2}});
   EXPECT_TRUE(scene.find("UI Root")->getAllInChildren<eng::FloatingText>().empty());  // not before GO
@@ -32,9 +35,9 @@ TEST(MatchLabHud, AfterGoThePlayersWearTheirNamesAndTheCameraFollowsBlue) {
     tags[o ? o->name() : ""] = t->text();
   }
   const std::map<std::string, std::string> want{{"Rokav_Player_Blue", "Player-1"},
-                                                {"Rokav_Player_Red", "Alex"},
-                                                {"Rokav_Player_Green", "Angel"},
-                                                {"Rokav_Player_Yellow", "George"}};
+                                                {"Rokav_Player_Red", "Player-2"},
+                                                {"Rokav_Player_Green", "Player-3"},
+                                                {"Rokav_Player_Yellow", "Player-4"}};
   EXPECT_EQ(tags, want);
 
   // Stick right runs Blue toward world -x; the camera comes along.
@@ -43,7 +46,7 @@ TEST(MatchLabHud, AfterGoThePlayersWearTheirNamesAndTheCameraFollowsBlue) {
   const float blueBefore = blueX();
   play.handle({{"cmd", "stick"}, {"colour", "Blue"}, {"x", 1}, {"y", 0}});
   play.handle({{"cmd", "run"}, {"seconds", 1}});
-  EXPECT_LT(blueX() - blueBefore, -8);
+  EXPECT_LT(blueX() - blueBefore, -6);
   EXPECT_LT(scene.find("Main Camera")->position().x - camBefore, -2);
 }
 

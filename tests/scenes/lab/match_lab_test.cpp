@@ -52,6 +52,9 @@ TEST(MatchLab, BlueRunningOffTheEdgeFallsAndStaysDownOnKnockOut) {
   options.seed = 5;
   options.scene = "match_lab";
   playtest::Playtest play(options);
+  // Four people, so that no bot gets in Blue's way.
+  ok(play, {{"cmd", "set"}, {"key", "playerCount"}, {"value", 4}});
+  ok(play, {{"cmd", "load"}, {"scene", "match_lab"}});
   ok(play, {{"cmd", "run"}, {"seconds", 3.7}});
   ok(play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", 0}, {"y", 1}});
   const json state = ok(play, {{"cmd", "run"}, {"seconds", 6}});
