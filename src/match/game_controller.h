@@ -134,6 +134,15 @@ class GameController : public eng::Cloneable<GameController> {
     glm::vec4 grey{0.5f, 0.5f, 0.5f, 1};
   } hudLook;
 
+  /// The older template soccer game, which no menu starts: its ball's goal gate, which the ball
+  /// shuts at a goal and the kick-off opens, and the characters the ball kicks for.
+  struct TemplateSoccer {
+    bool soccerGameCanGoal = true;
+    /// `Soccer_1C` .. `Soccer_4C`: the characters' objects by slot; their controllers come with
+    /// that game.
+    std::array<eng::Ref<eng::Object>, 4> Soccer_C{};
+  } templateSoccer;
+
   /// The match camera's follower; the end of the match points it at the winner.
   eng::Ref<CameraController> camController;
 
