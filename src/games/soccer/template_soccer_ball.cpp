@@ -45,7 +45,7 @@ void soccerBall::update() {
 void soccerBall::onTriggerEnter(eng::Collider& other) {
   GameController* match = GM.get();
   if (!match) return;
-  bool& canGoal = match->templateSoccer.soccerGameCanGoal;
+  bool& canGoal = match->round.soccerGameCanGoal;
   const std::string& name = other.object().name();
   auto goal = [&](std::string_view trigger, std::string_view scorer) {
     if (name != trigger || !canGoal) return;

@@ -48,7 +48,8 @@ void buildMatchLab(eng::Scene& scene) {
 
   match::MatchRecipe recipe;
   recipe.matchSteps = 60;
-  recipe.starts = {glm::vec3{-5, 0, 5}, {5, 0, 5}, {-5, 0, -5}, {5, 0, -5}};
+  // The camera looks to -z, so +x is on the left of the picture, as are Blue's and Green's sticks.
+  recipe.starts = {glm::vec3{5, 0, 5}, {-5, 0, 5}, {5, 0, -5}, {-5, 0, -5}};
   const bool knockOut = scene.services().store->get(game::keys::gameType) == kLabGame;
   recipe.instantDeadMode = knockOut;
   recipe.workModeType = knockOut ? "KnockOut" : "";

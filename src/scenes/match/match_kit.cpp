@@ -22,6 +22,11 @@ namespace {
 
 constexpr glm::vec2 kCorner{190, 170};  // a stick's centre from its corner
 
+// The per-map object table that set-up hides from by the number of people: every map has all
+// its entries, the unused ones empty.
+constexpr std::size_t kMapTableSize = 24;
+constexpr std::size_t kGreenPlayerEntry = 5, kYellowPlayerEntry = 7, kFirstControlEntry = 8;
+
 struct StickPlace {
   eng::Anchor corner;
   glm::vec2 offset;
@@ -66,6 +71,8 @@ void buildPlayers(eng::Scene& scene, const MatchRecipe& recipe, MatchParts& part
           if (game::GameController* g = m.get()) g->resetFailIndicatorPlayer(colour);
         };
     parts.players[i] = &p;
+    if (slot == game::Slot::Green) match.SumoObjects[kGreenPlayerEntry] = p.object().ref();
+    if (slot == game::Slot::Yellow) match.SumoObjects[kYellowPlayerEntry] = p.object().ref();
     match.players[i] = p.object().getRef<game::RokavController>();
   }
   for (game::RokavController* p : parts.players) {
@@ -98,11 +105,14 @@ void buildBounds(eng::Scene& scene, const MatchRecipe& recipe, MatchParts& parts
   parts.bounds = &bounds;
 }
 
+/// The sticks; they are also the per-colour controls of the map's table (entries 8 to 11).
 void buildSticks(eng::Scene& scene, MatchParts& parts) {
   eng::Object& sticks = scene.create("playerControlButtons", parts.ui);
   for (game::Slot slot : game::kSlots) {
     const StickPlace& s = kSticks[game::index(slot)];
-    kit::joystick(scene, &sticks, slot, {s.corner, s.offset, kit::keysWorthShowing(scene)});
+    game::VeskelJoystick& stick =
+        kit::joystick(scene, &sticks, slot, {s.corner, s.offset, kit::keysWorthShowing(scene)});
+    parts.match->SumoObjects[kFirstControlEntry + game::index(slot)] = stick.object().ref();
   }
 }
 
@@ -169,6 +179,7 @@ MatchParts buildMatch(eng::Scene& scene, const MatchRecipe& recipe) {
   match.settings.isThisGameContainsTimeEnd = true;
   match.timer.gameTime = recipe.matchSteps;
   parts.match = &match;
+  match.SumoObjects.resize(kMapTableSize);
 
   buildPlayers(scene, recipe, parts);
   buildBounds(scene, recipe, parts);

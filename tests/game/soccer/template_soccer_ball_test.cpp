@@ -104,7 +104,7 @@ TEST_F(TemplateBall, OneGoalCountsUntilTheKickOffReopensTheGate) {
   ball->onTriggerEnter(*red.get<eng::BoxCollider>());
   ball->onTriggerEnter(*blue.get<eng::BoxCollider>());
   EXPECT_EQ(goals, std::vector<std::string>{"Blue"});
-  match->templateSoccer.soccerGameCanGoal = true;
+  match->round.soccerGameCanGoal = true;
   ball->onTriggerEnter(*blue.get<eng::BoxCollider>());
   EXPECT_EQ(goals, (std::vector<std::string>{"Blue", "Red"}));
 }

@@ -30,6 +30,8 @@ const char* const kNamedClips[] = {
     "goldCoin",
     "levelUp",
     "levelBonus",
+    "bigWinGold",
+    "bigWinGoldTriple",
     "punch",
     "punchWhoosh",
     "hit",
@@ -63,6 +65,9 @@ const char* const kNamedClips[] = {
     "boing",
     "conveyor",
     "tick",
+    "endGameSound",
+    "endGameSound_1",
+    "endGameSoundBasketball",
 };
 
 /// Clips played on a looping source: they join end to start, so they carry no fades.

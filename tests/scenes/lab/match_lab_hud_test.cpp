@@ -39,10 +39,11 @@ TEST(MatchLabHud, AfterGoThePlayersWearTheirNamesAndTheCameraFollowsBlue) {
 
   // Stick right runs Blue toward world -x; the camera comes along.
   const float camBefore = scene.find("Main Camera")->position().x;
+  auto blueX = [&] { return scene.findPath("Rokav_Player_Blue/Onesie/Armature/Rokav_Root")->position().x; };
+  const float blueBefore = blueX();
   play.handle({{"cmd", "stick"}, {"colour", "Blue"}, {"x", 1}, {"y", 0}});
   play.handle({{"cmd", "run"}, {"seconds", 1}});
-  const float blueMoved = scene.findPath("Rokav_Player_Blue/Onesie/Armature/Rokav_Root")->position().x;
-  EXPECT_LT(blueMoved, -8);
+  EXPECT_LT(blueX() - blueBefore, -8);
   EXPECT_LT(scene.find("Main Camera")->position().x - camBefore, -2);
 }
 
