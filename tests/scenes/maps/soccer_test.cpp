@@ -94,7 +94,7 @@ TEST(SoccerMap, RedsBotScoresAgainstAnIdlePersonForMostSeeds) {
   constexpr int kSeeds = 5;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     auto play = soccerFor(1, seed);
-    if (playIdle(*play, 12).redGoals > 0) ++seedsScored;
+    if (playIdle(*play, 8).redGoals > 0) ++seedsScored;
   }
   EXPECT_GE(seedsScored, 4) << "of " << kSeeds;
 }
