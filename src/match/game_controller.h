@@ -199,6 +199,13 @@ class GameController : public eng::Cloneable<GameController> {
   /// The moves of the pause buttons and the banner (in, and out of view).
   eng::Curve easeCurveIn{{{0, 0}, {0.7f, 1.06f}, {1, 1}}};
   eng::Curve easeCurveOut{{{0, 0}, {0.3f, -0.06f}, {1, 1}}};
+  /// The older template soccer game, which no menu starts: the characters its ball kicks for.
+  /// Its goal gate is the round's `soccerGameCanGoal`.
+  struct TemplateSoccer {
+    /// `Soccer_1C` .. `Soccer_4C`: the characters' objects by slot; their controllers come with
+    /// that game.
+    std::array<eng::Ref<eng::Object>, 4> Soccer_C{};
+  } templateSoccer;
 
   /// The match camera's follower; the end of the match points it at the winner.
   eng::Ref<CameraController> camController;

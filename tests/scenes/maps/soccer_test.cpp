@@ -6,6 +6,7 @@
 
 #include "games/soccer/goal_script.h"
 #include "match/ball_camera.h"
+#include "match/game_controller.h"
 #include "playtest/playtest.h"
 #include "scenes/maps/soccer_pitch.h"
 
@@ -65,8 +66,8 @@ TEST(SoccerMap, OnlyThePlayingColoursAndTheirShadowsAreSeen) {
   }
 }
 
-/// Plays `seconds` with an idle Blue, putting the ball back on the spot after each goal as the
-/// kick-off does; every frame the ball must be inside the walls and under the lid.
+/// Plays `seconds` with an idle Blue, the kick-off putting the ball back after each goal; every
+/// frame the ball must be inside the walls and under the lid.
 struct BotMatch {
   int redGoals = 0, blueGoals = 0;
   float furthestX = 0, furthestZ = 0, highest = 0;
@@ -81,12 +82,10 @@ BotMatch playIdle(playtest::Playtest& play, float seconds) {
     m.furthestX = std::max(m.furthestX, std::abs(ball.x));
     m.furthestZ = std::max(m.furthestZ, std::abs(ball.z));
     m.highest = std::max(m.highest, ball.y);
-    if (std::abs(ball.x) < kGoalLine) continue;
-    ++(ball.x > 0 ? m.redGoals : m.blueGoals);  // the blue goal is at +x
-    ok(play, {{"cmd", "place"},
-              {"name", std::string(game::goalScript::kBallName)},
-              {"position", {kBallStart.x, kBallStart.y, kBallStart.z}}});
   }
+  const game::GameController& match = *game::gameControllerOf(play.engine().scene());
+  m.blueGoals = match.scores.player[0];
+  m.redGoals = match.scores.player[1];
   return m;
 }
 
@@ -95,7 +94,7 @@ TEST(SoccerMap, RedsBotScoresAgainstAnIdlePersonForMostSeeds) {
   constexpr int kSeeds = 5;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     auto play = soccerFor(1, seed);
-    if (playIdle(*play, 12).redGoals > 0) ++seedsScored;
+    if (playIdle(*play, 8).redGoals > 0) ++seedsScored;
   }
   EXPECT_GE(seedsScored, 4) << "of " << kSeeds;
 }
