@@ -57,6 +57,8 @@ TEST(EndPanel, WaitsOutOfSightAndReachUntilTheMatchEnds) {
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(scene.find("EndSparkle_" + std::to_string(i)), nullptr);
   const std::set<std::string> buttons = names(ok(play, {{"cmd", "buttons"}})["buttons"]);
   EXPECT_FALSE(buttons.contains("menuButtonEndGame") || buttons.contains("rematchButtonEndGame"));
+  // The see-through panel lets the sticks be used.
+  ok(play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", 1}, {"y", 0}});
   // The name tags float under "HUDText", which the end hides.
   EXPECT_NE(scene.find("HUDText")->findChild("HudText_Blue"), nullptr);
 }
@@ -82,6 +84,8 @@ TEST(EndPanel, ShowsTheWinnerAndItsWayOnAtEveryScreenShape) {
       EXPECT_LT(b["y"].get<float>(), float(size.y)) << b["name"];
     }
     EXPECT_TRUE(calls.contains("ReturnMenuFunction") && calls.contains("RestartRound")) << size.x;
+    // The panel covers the play: Blue's stick is out of reach behind it.
+    EXPECT_FALSE(play.handle({{"cmd", "stick"}, {"colour", "Blue"}, {"x", 1}, {"y", 0}}).value("ok", true));
 
     std::set<std::string> shown;
     const json labels = ok(play, {{"cmd", "labels"}})["labels"];
