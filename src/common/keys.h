@@ -28,6 +28,8 @@ inline constexpr Key<float> sonXpDegeri{"sonXpDegeri"};      // progress within 
 inline constexpr Key<int> playedGameCount{"playedGameCount"};
 inline constexpr Key<int> adsFree{"adsFree"};
 inline constexpr Key<int> currentGiftCount{"currentGiftCount"};
+/// 1 after a finished rematch video: the next match start pays a small bonus and clears it.
+inline constexpr Key<int> isItClaiming_RestartMode{"isItClaiming_RestartMode"};
 inline constexpr Key<int> adsDrovik{"adsDrovik"};  // interstitials shown in matches, for the cross-promotion
 
 // The tournament: which match of the fixture is being played, and what its results were.

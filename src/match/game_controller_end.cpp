@@ -83,7 +83,7 @@ eng::Sequence GameController::_GameController_GameEndFunctionNum(std::string win
   playEndGame();
   co_await eng::seconds(kSlowMotionTime);
 
-  linkPlayerControlButtonsOut();
+  playerControlButtonsOut();
   sc.clock().timeScale = settings.timeScale;
   if (eng::Object* panel = end.endgamePanel.get()) {
     panel->setActive(true);
@@ -94,10 +94,10 @@ eng::Sequence GameController::_GameController_GameEndFunctionNum(std::string win
   setWinnerName(winner);
   slideInEndPanel(winner, road);
   if (road == EndRoad::Plain) {
-    linkEndGameGoldAndXp(kEndGold, kEndXp);
+    endGameGoldAndXp(kEndGold, kEndXp);
     countPlayedGame();
   }
-  linkBackButtonOutFunction();
+  backButtonOutFunction();
   if (road != EndRoad::Plain) co_return;
   checkAdAvailable();
   if (sc.services().store->get(keys::partyMode) == 1) partyModeContinue(winner);

@@ -350,6 +350,24 @@ Recipe buzzer() {
   return r;
 }
 
+/// A goal: the stadium horn blasts twice over the crowd's roar.
+Recipe goalHorn() {
+  Recipe r = cheer();
+  for (float start : {0.0f, 0.45f})
+    for (float pitch : {hz("D4"), hz("D4") * 1.007f, hz("F#4"), hz("A4") * 0.996f})
+      r.layers.push_back({.wave = Wave::Saw,
+                          .startHz = pitch * 0.95f,
+                          .endHz = pitch,
+                          .slideTime = 0.05f,
+                          .volume = 0.3f,
+                          .start = start,
+                          .length = start > 0 ? 0.9f : 0.35f,
+                          .envelope = held(0.025f, 0.15f),
+                          .lowPassHz = 4500,
+                          .formantsHz = {700, 1200, 2600}});
+  return r;
+}
+
 }  // namespace
 
 void addMatchSounds(Recipes& out) {
@@ -363,6 +381,7 @@ void addMatchSounds(Recipes& out) {
   out.emplace_back("score", score());
   out.emplace_back("scoreNeg", scoreNeg());
   out.emplace_back("goalNet", goalNet());
+  out.emplace_back("goalHorn", goalHorn());
   out.emplace_back("fail", fail());
   out.emplace_back("win", win());
   out.emplace_back("lose", lose());

@@ -202,11 +202,11 @@ void buildEndPanel(eng::Scene& scene, MatchParts& parts) {
   const eng::Ref<game::GameController> controller = match.object().getRef<game::GameController>();
   endButton(scene, panelObject, "menuButtonEndGame", "end.menu", theme::Face::Secondary, theme::Icon::Back)
       .addClick("ReturnMenuFunction", [controller] {
-        if (game::GameController* m = controller.get()) m->linkReturnMenuFunction();
+        if (game::GameController* m = controller.get()) m->ReturnMenuFunction();
       });
   endButton(scene, panelObject, "rematchButtonEndGame", "end.rematch", theme::Face::Go, theme::Icon::Play)
       .addClick("RestartRound", [controller] {
-        if (game::GameController* m = controller.get()) m->linkRestartRound();
+        if (game::GameController* m = controller.get()) m->RestartRound();
       });
   buildGold(scene, panelObject);
 

@@ -30,6 +30,8 @@ const char* const kNamedClips[] = {
     "goldCoin",
     "levelUp",
     "levelBonus",
+    "bigWinGold",
+    "bigWinGoldTriple",
     "punch",
     "punchWhoosh",
     "hit",
