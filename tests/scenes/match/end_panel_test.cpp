@@ -107,5 +107,20 @@ TEST(EndPanel, ShowsTheWinnerAndItsWayOnAtEveryScreenShape) {
   }
 }
 
+TEST(EndPanel, APlainEndPaysTheMatchGoldAndATournamentMatchPaysNothing) {
+  for (const int tournament : {0, 1}) {
+    playtest::Options options;
+    playtest::Playtest play(options);
+    ok(play, {{"cmd", "set"}, {"key", "tournamentMode"}, {"value", tournament}});
+    ok(play, {{"cmd", "load"}, {"scene", "_234Players_Map_10_KnockOut"}});
+    blueWins(play);
+    ok(play, {{"cmd", "run"}, {"seconds", 6}});
+    EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"],
+              tournament ? json(nullptr) : json(25));
+    EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "playedGameCount"}})["value"],
+              tournament ? json(nullptr) : json(2));
+  }
+}
+
 }  // namespace
 }  // namespace scenes
