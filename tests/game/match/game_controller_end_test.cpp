@@ -168,6 +168,7 @@ TEST_F(MatchEnd, CountersAndTheInterstitialFollowTheGameAndTheParityAfterTheCoun
     const char* ownCounter;  // null: no per-scene counter
     int adsFree;
     bool ad;
+    const char* outcome = "Draw";
   };
   const Case cases[] = {
       {"_1Player_Map_4", 0, 1, "_1Player_Map_4PlayedCount", 0, false},
@@ -177,20 +178,23 @@ TEST_F(MatchEnd, CountersAndTheInterstitialFollowTheGameAndTheParityAfterTheCoun
       {std::string(kPartySceneName), 1, 2, nullptr, 0, true},
       {"Sumo", 0, 1, nullptr, 0, false},
       {"_234Players_Map_1_Soccer", 0, 2, "_234Players_Map_1_SoccerPlayedCount", 1, false},  // ads removed
+      // A word that is no outcome: no banner and no camera turn, but the rest of the end.
+      {"_234Players_Map_6_RunAway", 0, 2, "_234Players_Map_6_RunAwayPlayedCount", 0, true, "Purple"},
   };
   for (const Case& c : cases) {
     open({{"playedGameCount", c.before}, {"adsFree", c.adsFree}}, c.gameType);
     EXPECT_EQ(match().object().get<AdManager_Video>()->initialized(), c.adsFree == 0) << c.gameType;
     events();
-    endWith("Draw");
+    endWith(c.outcome);
     EXPECT_EQ(store().get(keys::playedGameCount), c.after) << c.gameType;
     if (c.ownCounter) {
       EXPECT_EQ(store().get(eng::Key<int>{c.ownCounter}), 1) << c.gameType;
     }
     EXPECT_EQ(count(events()["ads"], "interstitial"), c.ad ? 1 : 0) << c.gameType << " " << c.before;
     EXPECT_EQ(store().get(keys::adsDrovik), c.ad ? 1 : 0) << c.gameType;
-    // A draw slides in its own banner and leaves the camera where it was.
-    EXPECT_EQ(at("DrawWins"), glm::vec3(0, 224, 0));
+    // A draw slides in its own banner; neither turns the camera.
+    EXPECT_EQ(at("DrawWins").y, std::string(c.outcome) == "Draw" ? 224 : 600) << c.outcome;
+    EXPECT_EQ(at("menuButtonEndGame"), glm::vec3(0, -20, 0));
     EXPECT_EQ(match().camController->followZRef.get(), scene().find("bluePlayer_Pos_Ref"));
     EXPECT_FALSE(scene().findPath("HUDText")->activeSelf());
   }
