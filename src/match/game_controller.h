@@ -10,6 +10,7 @@
 //   game_controller_timer.cpp  the match timer, the time-up banner and the per-frame end tests
 //   game_controller_end.cpp    the end of the match (for now a hook that records the outcome)
 //   game_controller_hud.cpp    name tags, taunts, fail and start markers, camera shakes, clicks
+//   game_controller_dress.cpp  the hats on the heads, once the first frame is over
 #include <array>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@
 #include "ragdoll/rokav_controller.h"
 
 namespace game {
+
+namespace customization {
+class inGameCustomization;
+}
 
 class GameController : public eng::Cloneable<GameController> {
  public:
@@ -137,6 +142,12 @@ class GameController : public eng::Cloneable<GameController> {
   /// The match camera's follower; the end of the match points it at the winner.
   eng::Ref<CameraController> camController;
 
+  /// What dresses the match's figures: the podium's jerseys (the hats have their own component on
+  /// this object, which the start reaches by type).
+  struct Dressing {
+    eng::Ref<customization::inGameCustomization> IGCustomization;
+  } dressing;
+
   /// Blue_, Red_, Green_ and Yellow_, by slot.
   std::array<eng::Ref<RokavController>, 4> players{};
   /// The per-map object table: per-colour decorations and controls that set-up hides by index.
@@ -213,6 +224,7 @@ class GameController : public eng::Cloneable<GameController> {
   void addFloatingText(Slot slot, const std::string& text, glm::vec4 colour, float stay, float rise);
   void shakeMainCam(float duration, float strength, int vibrato);
 
+  eng::Sequence checkHatNum();
   eng::Sequence StartGameNum();
   eng::Sequence PlayStartThemeLoopNum();
   eng::Sequence gameTrickRoutinNum();
