@@ -22,13 +22,16 @@ std::string lockKey(Wear wear, Slot slot, int item) {
   return fmt::format("{}{}{}", lockPrefix(wear), kLockWords[index(slot)], item);
 }
 
-std::string matchHatKey(Slot slot) { return fmt::format("HeadCust_4_Player_sira2_{}", kSlotWords[index(slot)]); }
+std::string matchHatKey(Slot slot) {
+  return fmt::format("HeadCust_4_Player_sira2_{}", kSlotWords[index(slot)]);
+}
 
 LockFlags loadLocks(eng::Store& store, Wear wear, int items, const eng::Key<int>& marker) {
   if (store.get(marker) == 0) {
     for (Slot slot : kSlots)
       for (int i = 0; i < items; ++i)
-        if (const std::string key = lockKey(wear, slot, i); !store.has(key)) store.setInt(key, i == 0 ? 0 : 1);
+        if (const std::string key = lockKey(wear, slot, i); !store.has(key))
+          store.setInt(key, i == 0 ? 0 : 1);
     store.set(marker, 1);
   }
   LockFlags flags;

@@ -24,8 +24,8 @@ inline constexpr int kShortHatCount = 13;  // the short panels show hats 0 to 12
 inline constexpr std::array<std::string_view, 4> kSlotWords{"bluepivot", "blueguard", "redpivot", "redguard"};
 inline constexpr std::array<std::string_view, 4> kLockWords{"BluePivot", "BlueGuard", "RedPivot", "RedGuard"};
 
-std::string equippedKey(Wear wear, Slot slot);  // sira_bluepivot, sira2_blueguard, ...
-std::string browsedKey(Wear wear, Slot slot);   // the same with a trailing 2
+std::string equippedKey(Wear wear, Slot slot);        // sira_bluepivot, sira2_blueguard, ...
+std::string browsedKey(Wear wear, Slot slot);         // the same with a trailing 2
 std::string lockKey(Wear wear, Slot slot, int item);  // formalarLockStatusRedGuard7, sapkalarLockStatus...
 /// The hat that players 2 to 4 wear in the current match (player 1 has none: it wears its own).
 std::string matchHatKey(Slot slot);  // HeadCust_4_Player_sira2_blueguard
@@ -34,9 +34,9 @@ std::string matchHatKey(Slot slot);  // HeadCust_4_Player_sira2_blueguard
 namespace keys {
 using namespace game::keys;
 using eng::Key;
-inline constexpr Key<int> FirstLogin{"FirstLogin"};            // jersey lock defaults written
-inline constexpr Key<int> FirstLogin_Hats{"FirstLogin_Hats"};  // hat lock defaults, by the hat panel
-inline constexpr Key<int> FirstLogin_2{"FirstLogin_2"};        // the same, by a short hat panel
+inline constexpr Key<int> FirstLogin{"FirstLogin"};                    // jersey lock defaults written
+inline constexpr Key<int> FirstLogin_Hats{"FirstLogin_Hats"};          // hat lock defaults, by the hat panel
+inline constexpr Key<int> FirstLogin_2{"FirstLogin_2"};                // the same, by a short hat panel
 inline constexpr Key<int> sira_customizePanel{"sira_customizePanel"};  // the tab a panel opens on
 inline constexpr Key<int> customizationType{"customizationType"};      // 0 jerseys, 1 hats, 2, 3
 inline constexpr Key<int> customizeInputMode{"customizeInputMode"};    // 1 opened from the menu itself

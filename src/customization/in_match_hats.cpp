@@ -12,7 +12,8 @@ namespace game::customization {
 namespace {
 
 /// From a podium place to the head point of its figure.
-constexpr const char* kPodiumHeadPath = "Onesie/Armature/Rokav_Root/Root/Rokav_Body/Body/Spine/Rokav_Head/Head";
+constexpr const char* kPodiumHeadPath =
+    "Onesie/Armature/Rokav_Root/Root/Rokav_Body/Body/Spine/Rokav_Head/Head";
 
 /// A bot wears no hat half the time, and otherwise any of the twenty (0 among them).
 int botHat(eng::Random& random) { return random.range(0, 2) != 0 ? 0 : random.range(0, kHatCount); }
@@ -59,9 +60,11 @@ void inGameCustomizationHats_4::checkHats() {
       if (RokavController* player = gc->players[i].get()) headPoint = player->part(Head).findChild("Head");
     eng::Object* podiumPoint = nullptr;
     if (podium)
-      if (eng::Object* place = podium->findChild(fmt::format("Player_{}/{}_Wembel_Dummy", i + 1, colourWord(slot))))
+      if (eng::Object* place =
+              podium->findChild(fmt::format("Player_{}/{}_Wembel_Dummy", i + 1, colourWord(slot))))
         podiumPoint = place->findChild(kPodiumHeadPath);
-    const int hat = slot == Slot::Blue ? store.getInt(equippedKey(Wear::Hat, slot)) : store.getInt(matchHatKey(slot));
+    const int hat =
+        slot == Slot::Blue ? store.getInt(equippedKey(Wear::Hat, slot)) : store.getInt(matchHatKey(slot));
     place(hat, headPoint, podiumPoint);
   }
   if (eng::Object* panel = scene().find("EndGamePanel")) panel->setActive(false);

@@ -43,13 +43,15 @@ void inGameCustomization::checkForms(eng::Object* g1, eng::Object* g2, eng::Obje
   dressAll({g1, g2, g3, g4}, true);
 }
 
-void inGameCustomization::checkFormsMulti(eng::Object* g1, eng::Object* g2, eng::Object* g3, eng::Object* g4) {
+void inGameCustomization::checkFormsMulti(eng::Object* g1, eng::Object* g2, eng::Object* g3,
+                                          eng::Object* g4) {
   dressAll({g1, g2, g3, g4}, false);
 }
 
 void inGameCustomization::rescueFormChanger(eng::Object* rescue) {
   if (!rescue) return;
-  dressFigure(rescue->findChild("SC_Character_WeightLifter"), entry(formalar[0], scene().random().range(0, kJerseyCount)));
+  dressFigure(rescue->findChild("SC_Character_WeightLifter"),
+              entry(formalar[0], scene().random().range(0, kJerseyCount)));
 }
 
 }  // namespace game::customization

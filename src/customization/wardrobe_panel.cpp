@@ -25,7 +25,9 @@ MenuHub* menuHubOn(const eng::Object& object) {
 
 MenuHub* WardrobePanel::hub() const { return menuHubOn(object()); }
 
-eng::Store& WardrobePanel::store() const { return *const_cast<WardrobePanel*>(this)->scene().services().store; }
+eng::Store& WardrobePanel::store() const {
+  return *const_cast<WardrobePanel*>(this)->scene().services().store;
+}
 
 void WardrobePanel::awake() { range_ = std::max(1, itemSetLength()); }
 
@@ -64,7 +66,8 @@ bool WardrobePanel::leftAlone(Slot slot) const {
 }
 
 void WardrobePanel::readEquipped() {
-  for (Slot slot : kSlots) equipped[index(slot)] = storedItem(store(), equippedKey(traits_.wear, slot), range_);
+  for (Slot slot : kSlots)
+    equipped[index(slot)] = storedItem(store(), equippedKey(traits_.wear, slot), range_);
 }
 
 void WardrobePanel::showCounter(Slot slot, int item) {
@@ -94,7 +97,8 @@ void WardrobePanel::showLevelSign(int item) {
   setShown(levelLockObj, true);
   levelLockScaleAnim();
   if (eng::Object* sign = levelLockObj.get())
-    if (auto* label = sign->getInChildren<eng::Label>(true)) label->setText(fmt::format("LEVEL {}", levelOf(item)));
+    if (auto* label = sign->getInChildren<eng::Label>(true))
+      label->setText(fmt::format("LEVEL {}", levelOf(item)));
 }
 
 void WardrobePanel::levelLockScaleAnim() {
@@ -122,7 +126,8 @@ void WardrobePanel::showLockedView(Slot slot, int item) {
   setShown(_1playerStartButton, false);
   for (Slot other : kSlots) setShown(slots[index(other)].buyOffer, other == slot);
   if (eng::Label* p = slots[index(slot)].price.get())
-    p->setText(static_cast<std::size_t>(item) < formaFiyatListesiGold.size() ? formaFiyatListesiGold[item] : "");
+    p->setText(static_cast<std::size_t>(item) < formaFiyatListesiGold.size() ? formaFiyatListesiGold[item]
+                                                                             : "");
 }
 
 void WardrobePanel::showOpenView() {

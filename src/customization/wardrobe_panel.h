@@ -30,11 +30,11 @@ class WardrobePanel : public eng::Component {
     Wear wear = Wear::Jersey;
     int items = kJerseyCount;  // what the lock keys, the counters and the unlock cover
     eng::Key<int> marker = keys::FirstLogin;
-    bool levelGate = true;        // the short panels sell at any level
-    bool shortPanel = false;      // slots wearing a hat past its range are left alone
-    int countPanelType = 0;       // the close opens the player-count panel for this type
-    bool tournamentBranch = true; // the close opens the fixture in a tournament
-    bool checksBots = true;       // opening asks the hub to redo its bot-strength marks
+    bool levelGate = true;             // the short panels sell at any level
+    bool shortPanel = false;           // slots wearing a hat past its range are left alone
+    int countPanelType = 0;            // the close opens the player-count panel for this type
+    bool tournamentBranch = true;      // the close opens the fixture in a tournament
+    bool checksBots = true;            // opening asks the hub to redo its bot-strength marks
     bool allPreviewsWithBots = false;  // with one person every slot gets a preview
     std::string typeButtonSuffix = "_1";
     float typeScale = 3.860473f, chosenTypeScale = 4.3f, chosenTabScale = 3.8f;

@@ -110,7 +110,8 @@ void WardrobePanel::tab(Slot slot) {
   if (s == 0) {
     if (!playerNamesInputObj.empty()) setShown(playerNamesInputObj[0], true);
   } else if (people == 1) {
-    if (static_cast<std::size_t>(s - 1) < playerBotNamesInputObj.size()) setShown(playerBotNamesInputObj[s - 1], true);
+    if (static_cast<std::size_t>(s - 1) < playerBotNamesInputObj.size())
+      setShown(playerBotNamesInputObj[s - 1], true);
   } else if (static_cast<std::size_t>(s) < playerNamesInputObj.size()) {
     setShown(playerNamesInputObj[s], true);
   }
@@ -119,7 +120,8 @@ void WardrobePanel::tab(Slot slot) {
 void WardrobePanel::checkCustTypeButtons() {
   const int type = store().get(keys::customizationType);
   for (int i = 0; i < 4; ++i) {
-    eng::Object* button = scene().find(fmt::format("customizationTypebutton_{}{}", kTypeWords[i], traits_.typeButtonSuffix));
+    eng::Object* button =
+        scene().find(fmt::format("customizationTypebutton_{}{}", kTypeWords[i], traits_.typeButtonSuffix));
     if (!button) continue;
     const bool chosen = i == type;
     button->setLocalScale(glm::vec3(chosen ? traits_.chosenTypeScale : traits_.typeScale));
@@ -128,8 +130,9 @@ void WardrobePanel::checkCustTypeButtons() {
       if (eng::Tweens* tweens = scene().services().tweens) {
         tweens->killAll(*sprite, "turn");
         if (chosen)
-          tweens->rotateLocal(*sprite, glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)), 1.5f,
-                              {.ease = eng::Ease::Linear, .time = eng::TimeBase::Real, .loops = -1, .kind = "turn"});
+          tweens->rotateLocal(
+              *sprite, glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)), 1.5f,
+              {.ease = eng::Ease::Linear, .time = eng::TimeBase::Real, .loops = -1, .kind = "turn"});
         sprite->setLocalRotation(glm::quat(1, 0, 0, 0));
       }
     }

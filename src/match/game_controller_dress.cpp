@@ -7,7 +7,8 @@
 namespace game {
 
 eng::Sequence GameController::checkHatNum() {
-  if (!dressing.IGCustomization) dressing.IGCustomization = object().getRef<customization::inGameCustomization>();
+  if (!dressing.IGCustomization)
+    dressing.IGCustomization = object().getRef<customization::inGameCustomization>();
   co_await eng::endOfFrame();
   if (auto* hats = object().get<customization::inGameCustomizationHats_4>()) hats->checkHats();
 }

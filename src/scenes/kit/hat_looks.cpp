@@ -32,8 +32,7 @@ constexpr glm::vec4 kGem = rgb(70, 220, 255), kStraw = rgb(236, 200, 110);
 eng::Mesh partyHat() {
   MeshBuilder b;
   b.add(cone(0.34f, 0.8f, kPink, 20), {0, -0.06f, 0});
-  for (int i = 0; i < 3; ++i)
-    b.add(cylinder(0.29f - 0.09f * i, 0.07f, kYellow, 20), {0, 0.1f + 0.2f * i, 0});
+  for (int i = 0; i < 3; ++i) b.add(cylinder(0.29f - 0.09f * i, 0.07f, kYellow, 20), {0, 0.1f + 0.2f * i, 0});
   b.add(sphere(0.12f, kTeal, 10), {0, 0.76f, 0});
   return b.build();
 }
@@ -152,7 +151,8 @@ eng::Mesh tricorn() {
   MeshBuilder b;
   for (int i = 0; i < 3; ++i)
     b.add(roundedBox({0.9f, 0.26f, 0.12f}, 0.05f, kBlack, 2),
-          glm::vec3(0.32f * std::sin(glm::radians(120.0f * i)), 0.12f, 0.32f * std::cos(glm::radians(120.0f * i))),
+          glm::vec3(0.32f * std::sin(glm::radians(120.0f * i)), 0.12f,
+                    0.32f * std::cos(glm::radians(120.0f * i))),
           {-15, 120.0f * i, 0});
   b.add(sphere(0.4f, kBlack, 14), {0, 0.05f, 0}, {}, {1, 0.7f, 1});
   b.add(sphere(0.1f, kWhite, 8), {0, 0.18f, 0.38f}, {}, {1, 1, 0.4f});
@@ -224,23 +224,27 @@ eng::Mesh gradCap() {
 
 /// The hats in their panel order: an index is the same hat everywhere.
 using Maker = eng::Mesh (*)();
-constexpr std::array<Maker, 20> kMakers{nullptr,    partyHat,        topHat,     cap,     cowboyHat,
-                                        chefHat,    beanie,          vikingHelmet, crown, sombrero,
-                                        sunglasses, propellerBeanie, wizardHat,  tricorn, bunnyEars,
-                                        duck,       fez,             halo,       headphones, gradCap};
-constexpr std::array<const char*, 20> kNames{
-    "No hat",   "Party hat", "Top hat",    "Cap",     "Cowboy",   "Chef",  "Beanie",
-    "Viking",   "Crown",     "Sombrero",   "Shades",  "Propeller", "Wizard", "Pirate",
-    "Bunny",    "Duck",      "Fez",        "Halo",    "Headphones", "Graduate"};
+constexpr std::array<Maker, 20> kMakers{
+    nullptr,      partyHat, topHat,   cap,        cowboyHat,       chefHat,   beanie,
+    vikingHelmet, crown,    sombrero, sunglasses, propellerBeanie, wizardHat, tricorn,
+    bunnyEars,    duck,     fez,      halo,       headphones,      gradCap};
+constexpr std::array<const char*, 20> kNames{"No hat", "Party hat", "Top hat", "Cap",        "Cowboy",
+                                             "Chef",   "Beanie",    "Viking",  "Crown",      "Sombrero",
+                                             "Shades", "Propeller", "Wizard",  "Pirate",     "Bunny",
+                                             "Duck",   "Fez",       "Halo",    "Headphones", "Graduate"};
 
 /// Where a hat is designed to sit, relative to the head's centre: on the crown, on the face for
 /// the shades, on the centre for the headphones, above the crown for the halo.
 glm::vec3 designSeat(int hat) {
   switch (hat) {
-    case 10: return {0, 0.1f, 0.68f};
-    case 17: return kCrown + glm::vec3(0, 0.3f, 0);
-    case 18: return {0, 0, 0};
-    default: return kCrown;
+    case 10:
+      return {0, 0.1f, 0.68f};
+    case 17:
+      return kCrown + glm::vec3(0, 0.3f, 0);
+    case 18:
+      return {0, 0, 0};
+    default:
+      return kCrown;
   }
 }
 

@@ -33,21 +33,27 @@ constexpr glm::vec4 kBlue = rgb(40, 90, 220), kGold = rgb(255, 190, 30);
 
 /// Jerseys 1 to 39; no two share both a pattern and a pair of colours.
 constexpr std::array<Design, 39> kDesigns{{
-    {Pattern::Stripes, kRed, kWhite},    {Pattern::Stripes, kBlack, kWhite},  {Pattern::Stripes, kSky, kWhite},
-    {Pattern::Stripes, kGreen, kYellow}, {Pattern::Hoops, kGreen, kWhite},    {Pattern::Hoops, kNavy, kRed},
-    {Pattern::Hoops, kYellow, kBlack},   {Pattern::Hoops, kOrange, kBlack},   {Pattern::Halves, kRed, kBlue},
-    {Pattern::Halves, kWhite, kBlack},   {Pattern::Halves, kPink, kPurple},   {Pattern::Sash, kWhite, kRed},
-    {Pattern::Sash, kBlack, kYellow},    {Pattern::Sash, kSky, kNavy},        {Pattern::Chevron, kMaroon, kWhite},
-    {Pattern::Chevron, kTeal, kWhite},   {Pattern::Chevron, kPurple, kYellow}, {Pattern::Dots, kPink, kWhite},
-    {Pattern::Dots, kNavy, kWhite},      {Pattern::Dots, kYellow, kRed},      {Pattern::Checks, kRed, kWhite},
-    {Pattern::Checks, kBlack, kGrey},    {Pattern::Checks, kGreen, kLime},    {Pattern::Star, kNavy, kYellow},
-    {Pattern::Star, kRed, kYellow},      {Pattern::Star, kBlack, kWhite},     {Pattern::Band, kWhite, kGreen},
-    {Pattern::Band, kOrange, kNavy},     {Pattern::Band, kTeal, kBlack},      {Pattern::Plain, kOrange, kWhite},
-    {Pattern::Plain, kPurple, kWhite},   {Pattern::Plain, kBlack, kRed},      {Pattern::Plain, kLime, kBlack},
-    {Pattern::Stripes, kPurple, kTeal},  {Pattern::Hoops, kPink, kSky},       {Pattern::Sash, kGreen, kWhite},
-    {Pattern::Checks, kSky, kNavy},      {Pattern::Dots, kBlack, kLime},      {Pattern::Star, kMaroon, kGold},
+    {Pattern::Stripes, kRed, kWhite},     {Pattern::Stripes, kBlack, kWhite},
+    {Pattern::Stripes, kSky, kWhite},     {Pattern::Stripes, kGreen, kYellow},
+    {Pattern::Hoops, kGreen, kWhite},     {Pattern::Hoops, kNavy, kRed},
+    {Pattern::Hoops, kYellow, kBlack},    {Pattern::Hoops, kOrange, kBlack},
+    {Pattern::Halves, kRed, kBlue},       {Pattern::Halves, kWhite, kBlack},
+    {Pattern::Halves, kPink, kPurple},    {Pattern::Sash, kWhite, kRed},
+    {Pattern::Sash, kBlack, kYellow},     {Pattern::Sash, kSky, kNavy},
+    {Pattern::Chevron, kMaroon, kWhite},  {Pattern::Chevron, kTeal, kWhite},
+    {Pattern::Chevron, kPurple, kYellow}, {Pattern::Dots, kPink, kWhite},
+    {Pattern::Dots, kNavy, kWhite},       {Pattern::Dots, kYellow, kRed},
+    {Pattern::Checks, kRed, kWhite},      {Pattern::Checks, kBlack, kGrey},
+    {Pattern::Checks, kGreen, kLime},     {Pattern::Star, kNavy, kYellow},
+    {Pattern::Star, kRed, kYellow},       {Pattern::Star, kBlack, kWhite},
+    {Pattern::Band, kWhite, kGreen},      {Pattern::Band, kOrange, kNavy},
+    {Pattern::Band, kTeal, kBlack},       {Pattern::Plain, kOrange, kWhite},
+    {Pattern::Plain, kPurple, kWhite},    {Pattern::Plain, kBlack, kRed},
+    {Pattern::Plain, kLime, kBlack},      {Pattern::Stripes, kPurple, kTeal},
+    {Pattern::Hoops, kPink, kSky},        {Pattern::Sash, kGreen, kWhite},
+    {Pattern::Checks, kSky, kNavy},       {Pattern::Dots, kBlack, kLime},
+    {Pattern::Star, kMaroon, kGold},
 }};
-
 
 /// Inside a five-pointed star of radius r at (cx, cy).
 bool inStar(float x, float y, float cx, float cy, float r) {
@@ -61,19 +67,28 @@ bool inStar(float x, float y, float cx, float cy, float r) {
 /// The second colour wins at (u, v), 0..1 across the shirt from its top left.
 bool secondAt(Pattern p, float u, float v) {
   switch (p) {
-    case Pattern::Plain: return v < 0.1f;  // a collar band
-    case Pattern::Stripes: return static_cast<int>(u * 8) % 2 == 1;
-    case Pattern::Hoops: return static_cast<int>(v * 6) % 2 == 1;
-    case Pattern::Halves: return u > 0.5f;
-    case Pattern::Sash: return std::abs(u - v) < 0.14f;
-    case Pattern::Chevron: return std::abs(v - 0.35f - std::abs(u - 0.5f) * 0.8f) < 0.09f;
+    case Pattern::Plain:
+      return v < 0.1f;  // a collar band
+    case Pattern::Stripes:
+      return static_cast<int>(u * 8) % 2 == 1;
+    case Pattern::Hoops:
+      return static_cast<int>(v * 6) % 2 == 1;
+    case Pattern::Halves:
+      return u > 0.5f;
+    case Pattern::Sash:
+      return std::abs(u - v) < 0.14f;
+    case Pattern::Chevron:
+      return std::abs(v - 0.35f - std::abs(u - 0.5f) * 0.8f) < 0.09f;
     case Pattern::Dots: {
       const float fu = std::fmod(u * 5, 1.0f) - 0.5f, fv = std::fmod(v * 5, 1.0f) - 0.5f;
       return fu * fu + fv * fv < 0.08f;
     }
-    case Pattern::Checks: return (static_cast<int>(u * 6) + static_cast<int>(v * 6)) % 2 == 1;
-    case Pattern::Star: return inStar(u, v, 0.5f, 0.48f, 0.3f);
-    case Pattern::Band: return std::abs(v - 0.5f) < 0.12f;
+    case Pattern::Checks:
+      return (static_cast<int>(u * 6) + static_cast<int>(v * 6)) % 2 == 1;
+    case Pattern::Star:
+      return inStar(u, v, 0.5f, 0.48f, 0.3f);
+    case Pattern::Band:
+      return std::abs(v - 0.5f) < 0.12f;
   }
   return false;
 }
