@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kPodiumHeadPath =
     "Onesie/Armature/Rokav_Root/Root/Rokav_Body/Body/Spine/Rokav_Head/Head";
 
-/// A bot wears no hat half the time, and otherwise any of the twenty (0 among them).
+/// A bot wears no hat half the time, and otherwise any of the twenty (0 among them). Hats are
+/// looks, so they draw from the looks' source and leave the match's own draws as they were.
 int botHat(eng::Random& random) { return random.range(0, 2) != 0 ? 0 : random.range(0, kHatCount); }
 
 }  // namespace
@@ -46,7 +47,7 @@ void inGameCustomizationHats_4::checkHats() {
   eng::Store& store = *scene().services().store;
   const std::array<Slot, 3> bots{Slot::Red, Slot::Green, Slot::Yellow};
   if (store.get(game::keys::playerCount) == 1) {
-    for (Slot slot : bots) store.setInt(matchHatKey(slot), botHat(scene().random()));
+    for (Slot slot : bots) store.setInt(matchHatKey(slot), botHat(scene().looksRandom()));
   } else {
     for (Slot slot : bots) store.setInt(matchHatKey(slot), store.getInt(equippedKey(Wear::Hat, slot)));
   }

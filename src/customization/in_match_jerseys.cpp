@@ -33,7 +33,7 @@ void inGameCustomization::dressAll(const std::array<eng::Object*, 4>& figures, b
   const bool draw = botsDraw && store.get(game::keys::playerCount) == 1;
   for (Slot slot : kSlots) {
     const int i = index(slot);
-    const int jersey = draw && slot != Slot::Blue ? scene().random().range(0, kJerseyCount)
+    const int jersey = draw && slot != Slot::Blue ? scene().looksRandom().range(0, kJerseyCount)
                                                   : store.getInt(equippedKey(Wear::Jersey, slot));
     dressFigure(figures[i], entry(formalar[i], jersey));
   }
@@ -51,7 +51,7 @@ void inGameCustomization::checkFormsMulti(eng::Object* g1, eng::Object* g2, eng:
 void inGameCustomization::rescueFormChanger(eng::Object* rescue) {
   if (!rescue) return;
   dressFigure(rescue->findChild("SC_Character_WeightLifter"),
-              entry(formalar[0], scene().random().range(0, kJerseyCount)));
+              entry(formalar[0], scene().looksRandom().range(0, kJerseyCount)));
 }
 
 }  // namespace game::customization
