@@ -120,7 +120,7 @@ class WardrobePanel : public eng::Component {
   void showLevelSign(int item);
   void levelLockScaleAnim();
   void readEquipped();
-  void hideClosedParts();
+  void fadeOutWorn();  // the start of both closes
   bool leftAlone(Slot slot) const;
   int levelOf(int item) const;
   eng::Store& store() const;

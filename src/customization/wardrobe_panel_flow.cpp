@@ -170,7 +170,14 @@ void WardrobePanel::buy(Slot slot) {
   showOpenView();
 }
 
-void WardrobePanel::hideClosedParts() {
+void WardrobePanel::fadeOutWorn() {
+  // What each slot wears is what its figures show once the panel is gone.
+  for (Slot slot : kSlots)
+    if (!leftAlone(slot)) {
+      showEquipped(slot, equipped[index(slot)]);
+      showCounter(slot, equipped[index(slot)]);
+    }
+  fadeTo(scene(), customizeMainPanelObj.get(), 0, kCloseFade);
   for (const SlotParts& p : slots) {
     setShown(p.group, false);
     setShown(p.tab, false);
@@ -186,13 +193,7 @@ void WardrobePanel::closeCustomize() {
 eng::Sequence WardrobePanel::closeCustomizenum() {
   for (const SlotParts& p : slots) setShown(p.buyOffer, false);
   readEquipped();
-  for (Slot slot : kSlots)
-    if (!leftAlone(slot)) {
-      showEquipped(slot, equipped[index(slot)]);
-      showCounter(slot, equipped[index(slot)]);
-    }
-  fadeTo(scene(), customizeMainPanelObj.get(), 0, kCloseFade);
-  hideClosedParts();
+  fadeOutWorn();
   co_await eng::seconds(kCloseFade);
   setShown(BackgroundBlue, true);
   setShown(customizeMainPanelObj, false);
@@ -215,13 +216,7 @@ void WardrobePanel::successcloseCustomize() {
 
 eng::Sequence WardrobePanel::successCloseCustomizenum() {
   closeCustomizeStartGame();
-  for (Slot slot : kSlots)
-    if (!leftAlone(slot)) {
-      showEquipped(slot, equipped[index(slot)]);
-      showCounter(slot, equipped[index(slot)]);
-    }
-  fadeTo(scene(), customizeMainPanelObj.get(), 0, kCloseFade);
-  hideClosedParts();
+  fadeOutWorn();
   co_await eng::seconds(kCloseFade);
   for (const SlotParts& p : slots) setShown(p.buyOffer, false);
   setShown(customizeMainPanelObj, false);
