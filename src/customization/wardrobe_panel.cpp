@@ -153,6 +153,13 @@ void WardrobePanel::browse(Slot slot, int step) {
   showCounter(slot, next);
 }
 
+void WardrobePanel::externalLockerControl() {
+  for (Slot slot : {Slot::Red, Slot::Blue, Slot::Yellow, Slot::Green}) {
+    right(slot);
+    left(slot);
+  }
+}
+
 void WardrobePanel::formakontrol() {
   for (Slot slot : kSlots) {
     if (leftAlone(slot)) continue;

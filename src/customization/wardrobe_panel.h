@@ -90,6 +90,9 @@ class WardrobePanel : public eng::Component {
   void tab(Slot slot);
   void BlueCustomPanelIn();
   void BlueCustomPanelOut();
+  /// Steps every slot right and back, which redraws the offers, the sign and the counters and
+  /// leaves every browsed item where it was.
+  void externalLockerControl();
 
   /// Commits open browsed items and puts locked ones back, for every slot.
   void formakontrol();
