@@ -1,6 +1,9 @@
 // A lab for the customization panels until the menu places them: a stand-in menu hub with its two
 // refusal panels, the gold and level on show, and buttons that open the panels as the menu does,
 // directly or as the step before a knock-out match.
+#include <array>
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "common/game_table.h"
@@ -15,6 +18,7 @@
 #include "engine/render/components.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "scenes/customization/customization_panels.h"
 #include "scenes/kit/widget_kit.h"
@@ -188,11 +192,27 @@ void buildCustomizationLab(eng::Scene& scene) {
     scene.services().store->set(game::keys::playerCount, h->playerCount);
     h->open(1, true);
   });
-  for (int n = 1; n <= 4; ++n)
-    kit::button(scene, &canvas, fmt::format("People{}", n), std::to_string(n),
-                {-165 + 110.0f * n - 110, -220}, {96, 88}, theme::Face::Secondary)
-        .addClick(
-            "SelectPlayerCount", [h, n] { h->playerCount = n; }, std::to_string(n));
+  // How many people play: the chosen count is the bright one.
+  auto counts = std::make_shared<std::array<eng::Ref<eng::Sprite>, 4>>();
+  auto showCount = [counts, h] {
+    for (int i = 0; i < 4; ++i)
+      if (eng::Sprite* look = (*counts)[i].get())
+        look->spriteName =
+            theme::buttonSprite(i + 1 == h->playerCount ? theme::Face::Go : theme::Face::Secondary);
+  };
+  for (int n = 1; n <= 4; ++n) {
+    eng::Button& b = kit::button(scene, &canvas, fmt::format("People{}", n), std::to_string(n),
+                                 {-275 + 110.0f * n, -220}, {96, 88}, theme::Face::Secondary);
+    b.addClick(
+        "SelectPlayerCount",
+        [h, n, showCount] {
+          h->playerCount = n;
+          showCount();
+        },
+        std::to_string(n));
+    (*counts)[n - 1] = b.object().getRef<eng::Sprite>();
+  }
+  showCount();
 
   scenes::customization::PanelHooks hooks;
   hooks.startGame = [h] { h->startGame(); };
