@@ -14,6 +14,7 @@
 //   game_controller_hud.cpp    name tags, taunts, fail and start markers, camera shakes, clicks
 //   game_controller_pause.cpp  the pause panel, restart, leaving, the panels' delayed hiding
 //   game_controller_round.cpp  the points of the twelve maps, the badges, the banner, the kick-off
+//   game_controller_dress.cpp  the hats on the heads, once the first frame is over
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@
 namespace game {
 
 class StealController;
+namespace customization {
+class inGameCustomization;
+}
 
 class GameController : public eng::Cloneable<GameController> {
  public:
@@ -210,6 +214,12 @@ class GameController : public eng::Cloneable<GameController> {
   /// The match camera's follower; the end of the match points it at the winner.
   eng::Ref<CameraController> camController;
 
+  /// What dresses the match's figures: the podium's jerseys (the hats have their own component on
+  /// this object, which the start reaches by type).
+  struct Dressing {
+    eng::Ref<customization::inGameCustomization> IGCustomization;
+  } dressing;
+
   /// Blue_, Red_, Green_ and Yellow_, by slot.
   std::array<eng::Ref<RokavController>, 4> players{};
   /// The players' Steal objects, which drive the bots of the push-cars, run-away and knock-out
@@ -358,6 +368,7 @@ class GameController : public eng::Cloneable<GameController> {
   void addFloatingText(Slot slot, const std::string& text, glm::vec4 colour, float stay, float rise);
   void shakeMainCam(float duration, float strength, int vibrato);
 
+  eng::Sequence checkHatNum();
   eng::Sequence StartGameNum();
   eng::Sequence PlayStartThemeLoopNum();
   eng::Sequence gameTrickRoutinNum();

@@ -61,6 +61,7 @@ void GameController::start() {
   flags.canClickBack = true;
   flags.stoppedFlag = flags.rematchVideoOpenFlag = flags.areyouSureReturnFlag = false;
   startInit();
+  startSequence("checkHatNum", checkHatNum());
 }
 
 void GameController::startInit() {

@@ -42,6 +42,7 @@ std::vector<eng::SceneEntry> sceneTable() {
   table.push_back({"engine_showcase", buildEngineShowcase});
   table.push_back({"ragdoll_lab", buildRagdollLab});
   table.push_back({"match_lab", buildMatchLab});
+  table.push_back({"customization_lab", buildCustomizationLab});
   return table;
 }
 

@@ -18,5 +18,6 @@ void addGame(eng::EngineConfig& config);
 void buildPlaceholderMenu(eng::Scene& scene);
 void buildEngineShowcase(eng::Scene& scene);
 void buildRagdollLab(eng::Scene& scene);
+void buildCustomizationLab(eng::Scene& scene);
 
 }  // namespace scenes

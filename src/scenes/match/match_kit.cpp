@@ -15,6 +15,7 @@
 #include "match/game_controller.h"
 #include "ragdoll/player_out_of_bounds.h"
 #include "ragdoll/rokav_rig.h"
+#include "scenes/customization/match_dressing.h"
 #include "scenes/kit/character_look.h"
 #include "scenes/kit/joystick_look.h"
 
@@ -190,6 +191,7 @@ MatchParts buildMatch(eng::Scene& scene, const MatchRecipe& recipe) {
 
   buildPlayers(scene, recipe, parts);
   buildBounds(scene, recipe, parts);
+  customization::addMatchDressing(scene, host);
 
   eng::Object& ui = scene.create("UI Root");
   parts.ui = &ui;

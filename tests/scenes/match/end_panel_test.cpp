@@ -9,6 +9,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/widget.h"
+#include "match/game_controller.h"
 #include "playtest/playtest.h"
 
 namespace scenes {
@@ -44,12 +45,15 @@ TEST(EndPanel, WaitsOutOfSightAndReachUntilTheMatchEnds) {
   playtest::Playtest play(options);
   eng::Scene& scene = play.engine().scene();
   ok(play, {{"cmd", "run"}, {"seconds", 4.5}});
-  const eng::Object* panel = scene.find("EndGamePanel");
+  // The hats' start puts the see-through panel away after the first frame; the end brings it back.
+  const eng::Object* panel = game::gameControllerOf(scene)->end.endgamePanel.get();
   ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->name(), "EndGamePanel");
+  EXPECT_FALSE(panel->activeInHierarchy());
   EXPECT_FLOAT_EQ(panel->get<eng::Widget>()->alpha, 0);
   for (const char* name : {"BlueWins", "RedWins", "GreenWins", "YellowWins", "DrawWins", "menuButtonEndGame",
                            "rematchButtonEndGame", "goldEndGame", "championShipEndGame"}) {
-    const eng::Object* o = scene.find(name);
+    const eng::Object* o = panel->findChild(name);
     ASSERT_NE(o, nullptr) << name;
     const glm::vec3 at = o->localPosition();
     EXPECT_TRUE(std::abs(at.x) > 1500 || std::abs(at.y) > 537) << name;

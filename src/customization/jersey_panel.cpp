@@ -1,0 +1,40 @@
+#include "customization/jersey_panel.h"
+
+#include "engine/render/components.h"
+#include "engine/scene/object.h"
+
+namespace game::customization {
+
+void dressFigure(eng::Object* figure, const eng::TexturePtr& texture) {
+  if (!figure || !texture) return;
+  if (auto* look = figure->get<eng::MeshRenderer>()) look->material.texture = texture;
+}
+
+void Customization::awake() {
+  const std::array<eng::TexturePtr, 4> defaults{nullptr, Red_forma1, Green_forma1, Yellow_forma1};
+  for (int s = 1; s < 4; ++s) {
+    formalar[s].resize(formalar[0].size());
+    if (!formalar[s].empty() && defaults[s]) formalar[s][0] = defaults[s];
+    for (std::size_t j = 1; j < formalar[s].size(); ++j) formalar[s][j] = formalar[0][j];
+  }
+  WardrobePanel::awake();
+}
+
+void Customization::dress(eng::Object* figure, Slot slot, int item, bool onChild) {
+  const auto& set = formalar[index(slot)];
+  if (!figure || set.empty()) return;
+  const std::size_t k = item >= 0 && static_cast<std::size_t>(item) < set.size() ? item : 0;
+  dressFigure(onChild ? figure->findChild("Base_mesh") : figure, set[k]);
+}
+
+void Customization::showBrowsed(Slot slot, int item) {
+  dress(previewFigures[index(slot)].get(), slot, item, true);
+  for (const auto& f : menuPlayers[index(slot)]) dress(f.get(), slot, item, false);
+}
+
+void Customization::showEquipped(Slot slot, int item) {
+  showBrowsed(slot, item);
+  dress(equippedFigures[index(slot)].get(), slot, item, true);
+}
+
+}  // namespace game::customization

@@ -1,0 +1,40 @@
+#pragma once
+// Customization: the jersey panel. Each slot steps through the 40 jerseys on a preview figure and
+// on its figures elsewhere in the menu; a second figure keeps the equipped jersey.
+#include <array>
+#include <vector>
+
+#include "customization/wardrobe_panel.h"
+#include "engine/render/texture.h"
+
+namespace game::customization {
+
+class Customization : public eng::Cloneable<Customization, WardrobePanel> {
+ public:
+  Customization() : Cloneable(Traits{}) {}
+
+  /// The jersey textures of players 1 to 4 (`Blue_formalar` .. `Yellow_formalar`). Creation makes
+  /// entries 1 and up of the other three Blue's, and entry 0 each colour's own default.
+  std::array<std::vector<eng::TexturePtr>, 4> formalar;
+  eng::TexturePtr Red_forma1, Green_forma1, Yellow_forma1;
+  /// `dummybluepivot_` (the preview figure) and `dummybluepivot_2` (the equipped one); each
+  /// shows its jersey on its child "Base_mesh".
+  std::array<eng::Ref<eng::Object>, 4> previewFigures{}, equippedFigures{};
+  /// `blueMenuPlayers` ..: the slot's figures elsewhere in the menu, each a mesh itself.
+  std::array<std::vector<eng::Ref<eng::Object>>, 4> menuPlayers;
+
+  void awake() override;
+
+ protected:
+  void showBrowsed(Slot slot, int item) override;
+  void showEquipped(Slot slot, int item) override;
+  int itemSetLength() const override { return static_cast<int>(formalar[0].size()); }
+
+ private:
+  void dress(eng::Object* figure, Slot slot, int item, bool onChild);
+};
+
+/// Puts `texture` on the mesh of `figure` (its own material copy, so that others stay as they are).
+void dressFigure(eng::Object* figure, const eng::TexturePtr& texture);
+
+}  // namespace game::customization

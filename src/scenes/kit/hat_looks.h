@@ -1,0 +1,22 @@
+#pragma once
+// The nineteen hats, each built to sit on a ragdoll's hood once the match puts it at its seat on
+// the head's hat point; and the shirt pictures of the forty jerseys and the three colour defaults.
+#include <vector>
+
+#include "common/slots.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace scenes::kit {
+
+/// Hat 1 to 19 (hat 0 is none: an empty mesh), in the frame that the hat takes on the head: its
+/// world size, its brim on the crown of the hood, its front along +z.
+eng::Mesh hatMesh(int hat);
+/// What hat `hat` is, for the panels' captions.
+const char* hatName(int hat);
+
+/// Jersey 0 to 39 as the shirt picture of `slot`: jersey 0 is each colour's own default, the
+/// others are the same for all four colours.
+eng::TexturePtr jerseyTexture(int jersey, game::Slot slot = game::Slot::Blue);
+
+}  // namespace scenes::kit
