@@ -17,6 +17,7 @@
 #include "match/badge_pop.h"
 #include "match/game_controller.h"
 #include "ragdoll/hand_contact.h"
+#include "ragdoll/rokav_controller.h"
 
 namespace game {
 namespace {
@@ -53,9 +54,21 @@ constexpr glm::vec3 kKickOffSpot{-38.83f, 5.63f, 88.3f};
 /// The ragdoll's own sounds of a round.
 enum class RoundCue { Point, LostPoint, Whistle };
 
-/// Stands in for the ragdoll's `PlayScoreSound`, `PlayScoreNegSound` and `PlayScoreWistleSound`,
-/// which come with the player sounds; until they do, a cue is silent.
-void playRoundCue(RokavController* /*player*/, RoundCue /*cue*/) {}
+/// The cue on the player's own source, so that it sounds from where the player stands.
+void playRoundCue(RokavController* player, RoundCue cue) {
+  if (!player) return;
+  switch (cue) {
+    case RoundCue::Point:
+      player->PlayScoreSound();
+      break;
+    case RoundCue::LostPoint:
+      player->PlayScoreNegSound();
+      break;
+    case RoundCue::Whistle:
+      player->PlayScoreWistleSound();
+      break;
+  }
+}
 
 void moveBanner(eng::Scene& scene, eng::Object& banner, glm::vec3 to, const eng::Curve& curve) {
   if (eng::Tweens* tweens = scene.services().tweens)

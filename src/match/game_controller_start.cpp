@@ -14,6 +14,7 @@
 #include "games/carry/steal_controller.h"
 #include "match/game_controller.h"
 #include "match/match_tables.h"
+#include "ragdoll/rokav_controller.h"
 
 namespace game {
 namespace {
@@ -95,7 +96,7 @@ eng::Sequence GameController::StartGameNum() {
     if (settings.isThisGameContainsTimeEnd && !flags.gameController_GameOver) startTimerAtGo();
     if (eng::Object* shadow = c.StarterShadow.get()) fade(sc, *shadow, 0, kPopTime);
     flags.GAMESTARTED_ = true;
-    // Blue's own-point sound in a car comes with the player sounds.
+    if (RokavController* blue = players[0].get(); blue && blue->playerCarMode) blue->PlayLocalScoreSound();
     PlayStartCheerChime();
     PlayStartHorn();
     co_await eng::seconds(kShortWait);

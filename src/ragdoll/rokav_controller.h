@@ -4,6 +4,7 @@
 // body, medium drives hold the limbs in pose, weak drives make it limp. The per-frame pass turns
 // the colour's input keys into running; the per-step pass swings the legs and steers.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -345,6 +346,9 @@ class RokavController : public eng::Cloneable<RokavController> {
   void forcedPush(glm::vec3 force, void (RokavController::*sound)());
   /// With one person playing, the bots' effect volumes are halved.
   void quietenBotSounds();
+  /// The random cycles behind the happy sounds and the tickle fits: after waits drawn between the
+  /// bounds, on one cycle in two, `act` runs unless the player is stunned; a dead player only waits.
+  eng::Sequence idleCycle(float waitMin, float waitMax, std::function<void()> act);
   /// Tweens one bend factor to `to` over `seconds` of game time; it takes over from a running one.
   void bendTo(float BendState::*factor, float to, float seconds);
   /// Plays one clip once on the player's source at a volume.

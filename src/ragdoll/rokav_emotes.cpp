@@ -5,6 +5,7 @@
 // set; the sounds are the player's own. Emotes are looks: their draws come from the looks' random
 // source, so that they leave the match's own draws (bots, stun chances) as they were.
 #include <array>
+#include <functional>
 
 #include "common/game_table.h"
 #include "engine/tween/tweens.h"
@@ -86,27 +87,18 @@ eng::Sequence RokavController::HappyNumeratorStarter() {
 }
 
 eng::Sequence RokavController::HappyNumeratorLoop() {
-  eng::Random& random = scene().looksRandom();
-  const auto pause = [&random] { return eng::seconds(random.range(kHappyWaitMin, kHappyWaitMax)); };
-  for (;;) {
-    if (!isPlayerAlive) {
-      co_await pause();
-      continue;
-    }
-    co_await pause();
-    if (random.range(0, 2) == 1) {
-      co_await pause();
-      continue;
-    }
-    if (!isRagdollStunned) PlayHappySound();
-    co_await pause();
-    co_await pause();
-  }
+  return idleCycle(kHappyWaitMin, kHappyWaitMax, [this] { PlayHappySound(); });
 }
 
 eng::Sequence RokavController::TickleNumeratorStarter() {
+  return idleCycle(kTickleWaitMin, kTickleWaitMax, [this] {
+    if (emotes.canTickle) startSequence("bodyTickleNumerator", bodyTickleNumerator());
+  });
+}
+
+eng::Sequence RokavController::idleCycle(float waitMin, float waitMax, std::function<void()> act) {
   eng::Random& random = scene().looksRandom();
-  const auto pause = [&random] { return eng::seconds(random.range(kTickleWaitMin, kTickleWaitMax)); };
+  const auto pause = [&random, waitMin, waitMax] { return eng::seconds(random.range(waitMin, waitMax)); };
   for (;;) {
     if (!isPlayerAlive) {
       co_await pause();
@@ -117,7 +109,7 @@ eng::Sequence RokavController::TickleNumeratorStarter() {
       co_await pause();
       continue;
     }
-    if (!isRagdollStunned && emotes.canTickle) startSequence("bodyTickleNumerator", bodyTickleNumerator());
+    if (!isRagdollStunned) act();
     co_await pause();
     co_await pause();
   }

@@ -13,6 +13,8 @@ constexpr float kHappyWaitMin = 1.5f, kHappyWaitMax = 5;
 
 }  // namespace
 
+void Rokav_MenuPlayer::remapRefs(const eng::CloneMap& map) { map.remap(SoundSource); }
+
 void Rokav_MenuPlayer::playRandom(const std::vector<std::string>& clips, float volume) {
   if (clips.empty()) return;
   const int pick = scene().looksRandom().range(0, static_cast<int>(clips.size()));

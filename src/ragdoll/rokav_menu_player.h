@@ -33,7 +33,7 @@ class Rokav_MenuPlayer : public eng::Cloneable<Rokav_MenuPlayer> {
   void PlayHappySound();
   void PlayYeehaSound();
 
-  void remapRefs(const eng::CloneMap& map) override { map.remap(SoundSource); }
+  void remapRefs(const eng::CloneMap& map) override;
 
  private:
   /// One clip of the list at random, once, while effects are on.

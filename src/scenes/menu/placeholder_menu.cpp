@@ -1,5 +1,5 @@
 // Scene 0 until the real menu arrives: the title, how many people play, the games built so far,
-// and a line that shows what the keyboard clusters, gamepads and Back deliver.
+// a line that shows what the keyboard clusters, gamepads and Back deliver, and a ragdoll to tickle.
 #include <array>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/store.h"
 #include "scenes/kit/widget_kit.h"
+#include "scenes/menu/menu_stage.h"
 #include "scenes/scene_table.h"
 
 namespace scenes {
@@ -42,10 +43,9 @@ class InputReadout : public eng::Cloneable<InputReadout> {
 }  // namespace
 
 void buildPlaceholderMenu(eng::Scene& scene) {
+  // The living ragdoll on its stage, right of the buttons; the sky behind is the backdrop.
+  menu::buildMenuStage(scene);
   eng::Object& root = scene.create("Menu");
-  // Larger than the widest and tallest window shows, so that no shape of screen finds its edge.
-  eng::Object& backdrop = scene.create("Backdrop", &root);
-  backdrop.add<eng::Sprite>(theme::kBackdrop).size = {3200, 1800};
   kit::label(scene, &root, "Title", "Ormalune", {0, 262}, 104, {1000, 140});
   kit::panel(scene, &root, "Buttons", {0, -40}, {760, 380}).blocksTouches = false;
 

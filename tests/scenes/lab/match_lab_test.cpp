@@ -24,7 +24,7 @@ float blueZ(playtest::Playtest& p) {
 
 TEST(MatchLab, CountsDownThenBlueRunsByItsStick) {
   playtest::Options options;
-  options.seed = 5;
+  options.seed = 6;
   options.scene = "match_lab";
   playtest::Playtest play(options);
   ok(play, {{"cmd", "run"}, {"seconds", 1.2}});
