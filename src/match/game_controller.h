@@ -282,6 +282,8 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence floatingTextLife(eng::Ref<eng::Object> text, float stay);
 
   void greyOutRematchButton();
+  void showBackButtons(bool shown);
+  void fadeControlButtons(float to);
   void leaveToMenu(bool withInterstitial);
   void showInterstitialAd();
   eng::Sequence panelDeaktifNum(eng::Ref<eng::Object> panel, int run);
