@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/temp_folder.h"
 #include "playtest/playtest.h"
 
 namespace {
@@ -25,16 +26,22 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
   return std::ranges::find(list, item) != list.end();
 }
 
-TEST(GameScenes, TheMenuLeadsToTheShowcaseAndBack) {
+TEST(GameScenes, TheMenuStartsAGameForThePickedNumberOfPeople) {
   playtest::Playtest play(playtest::Options{});
   EXPECT_EQ(ok(play, {{"cmd", "state"}})["scene"], "menu");
   EXPECT_TRUE(contains(texts(ok(play, {{"cmd", "labels"}})["labels"]), "Ormalune"));
+  ok(play, {{"cmd", "press"}, {"calls", "SelectPlayerCount"}, {"argument", "3"}});
+  ok(play, {{"cmd", "press"}, {"calls", "selectGame"}, {"argument", "_234Players_Map_10_KnockOut"}});
+  json state = ok(play, {{"cmd", "run"}, {"seconds", 1}});
+  EXPECT_EQ(state["index"], 19);
+  EXPECT_TRUE(state["warnings"].empty()) << state.dump();
+  EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "playerCount"}})["value"], 3);
+  EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "gameType"}})["value"], "_234Players_Map_10_KnockOut");
+}
 
-  ok(play, {{"cmd", "press"}, {"calls", "countPress"}});
-  ok(play, {{"cmd", "press"}, {"calls", "countPress"}});
-  EXPECT_TRUE(contains(texts(ok(play, {{"cmd", "labels"}})["labels"]), "Pressed 2 times"));
-
-  ok(play, {{"cmd", "press"}, {"calls", "openShowcase"}});
+TEST(GameScenes, TheShowcaseGreetsInManyScriptsAndBackLeadsHome) {
+  playtest::Playtest play(playtest::Options{});
+  ok(play, {{"cmd", "load"}, {"scene", "engine_showcase"}});
   json state = ok(play, {{"cmd", "run"}, {"seconds", 2}});
   EXPECT_EQ(state["scene"], "engine_showcase");
   EXPECT_TRUE(state["warnings"].empty()) << state.dump();
@@ -55,10 +62,10 @@ TEST(GameScenes, TheShowcaseDrawsItsWorldAndItsFigure) {
   playtest::Playtest play(options);
   EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "gameType"}})["value"], "engine_showcase");
   ok(play, {{"cmd", "run"}, {"seconds", 1}});
-  const auto file = std::filesystem::temp_directory_path() / "showcase_test.png";
+  test::TempFolder folder;
+  const auto file = folder.path() / "showcase.png";
   const json shot = ok(play, {{"cmd", "shot"}, {"file", file.string()}});
   EXPECT_TRUE(std::filesystem::file_size(file) > 10000);
-  std::filesystem::remove(file);
   // Ground, five toys, the fountain, the figure in its panel, and the widgets.
   EXPECT_GT(shot["draw_calls"].get<int>(), 10);
   EXPECT_GT(shot["triangles"].get<int>(), 2000);

@@ -145,6 +145,8 @@ class Scene {
   void runPass(Call call);
   void destroyNow(Object& object);
   void processDestruction();
+  /// Known and built; otherwise a warning.
+  bool loadable(int index);
   void doLoad(int index);
   Object& copyTree(const Object& original, Object* parent, Cloner& cloner);
   Object& instantiateWith(const Object& original, Object* parent, const glm::vec3* position,

@@ -24,7 +24,7 @@ bool Scene::load(std::string_view name) {
   return false;
 }
 
-bool Scene::load(int index) {
+bool Scene::loadable(int index) {
   if (index < 0 || index >= static_cast<int>(table_.size())) {
     warn(fmt::format("unknown scene index {}", index));
     return false;
@@ -33,6 +33,11 @@ bool Scene::load(int index) {
     warn(fmt::format("scene '{}' is not built yet", table_[static_cast<std::size_t>(index)].name));
     return false;
   }
+  return true;
+}
+
+bool Scene::load(int index) {
+  if (!loadable(index)) return false;
   life_->pendingLoad = index;
   life_->background.reset();
   return true;
@@ -47,10 +52,7 @@ void Scene::reload() {
 }
 
 std::shared_ptr<BackgroundLoad> Scene::loadInBackground(int index) {
-  if (index < 0 || index >= static_cast<int>(table_.size())) {
-    warn(fmt::format("unknown scene index {}", index));
-    return nullptr;
-  }
+  if (!loadable(index)) return nullptr;
   life_->pendingLoad.reset();
   life_->background = std::make_shared<BackgroundLoad>();
   life_->backgroundIndex = index;

@@ -1,11 +1,15 @@
-// Scene 0 until the real menu arrives: the title, a few buttons and a line that shows what the
-// keyboard clusters, gamepads and Back deliver, so that a person can check the input by eye.
+// Scene 0 until the real menu arrives: the title, how many people play, the games built so far,
+// and a line that shows what the keyboard clusters, gamepads and Back deliver.
 #include <array>
+#include <memory>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "common/keys.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
+#include "engine/platform/store.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/scene_table.h"
 
@@ -43,27 +47,57 @@ void buildPlaceholderMenu(eng::Scene& scene) {
   eng::Object& backdrop = scene.create("Backdrop", &root);
   backdrop.add<eng::Sprite>(theme::kBackdrop).size = {3200, 1800};
   kit::label(scene, &root, "Title", "Ormalune", {0, 262}, 104, {1000, 140});
-  kit::panel(scene, &root, "Buttons", {0, -55}, {440, 400}).blocksTouches = false;
+  kit::panel(scene, &root, "Buttons", {0, -40}, {760, 380}).blocksTouches = false;
 
-  eng::Label& pressed = kit::label(scene, &root, "PressCount", "Not pressed yet", {0, 170}, 30, {900, 44});
-  eng::Ref<eng::Label> pressedRef = pressed.object().getRef<eng::Label>();
-  auto presses = std::make_shared<int>(0);
+  // How many people share the screen: the pressed count is the bright one; a stored count out of
+  // range reads as two.
+  auto people = [&scene] {
+    const int stored = scene.services().store->get(game::keys::playerCount);
+    return stored >= 1 && stored <= 4 ? stored : 2;
+  };
+  auto counts = std::make_shared<std::array<eng::Ref<eng::Button>, 4>>();
+  auto showCount = [counts, people] {
+    for (int i = 0; i < 4; ++i)
+      if (eng::Button* b = (*counts)[i].get())
+        if (auto* look = b->object().get<eng::Sprite>())
+          look->spriteName =
+              theme::buttonSprite(i + 1 == people() ? theme::Face::Go : theme::Face::Secondary);
+  };
+  kit::label(scene, &root, "PeopleLabel", "People", {-250, 90}, 34, {200, 50});
+  for (int i = 0; i < 4; ++i) {
+    eng::Button& b = kit::button(scene, &root, fmt::format("People{}", i + 1), std::to_string(i + 1),
+                                 {-110 + 110 * i, 90}, {96, 88}, theme::Face::Secondary);
+    b.addClick(
+        "SelectPlayerCount",
+        [&scene, i, showCount] {
+          scene.services().store->set(game::keys::playerCount, i + 1);
+          showCount();
+        },
+        std::to_string(i + 1));
+    (*counts)[i] = b.object().getRef<eng::Button>();
+  }
+  showCount();
 
-  kit::button(scene, &root, "Showcase", "Showcase", {0, 75}, {340, 88}, theme::Face::Go, theme::Icon::Play)
-      .addClick("openShowcase", [&scene] { scene.load("engine_showcase"); });
-  kit::button(scene, &root, "PressMe", "Press me", {0, -25}, {340, 88}, theme::Face::Secondary,
-              theme::Icon::Star)
-      .addClick("countPress", [pressedRef, presses] {
-        if (auto* label = pressedRef.get()) label->setText(fmt::format("Pressed {} times", ++*presses));
-      });
-  kit::button(scene, &root, "Quit", "Quit", {0, -125}, {340, 88}, theme::Face::Danger, theme::Icon::Close)
+  // The games that can be played so far.
+  struct Game {
+    const char* name;
+    const char* text;
+    std::string_view scene;
+    float x;
+  };
+  for (const Game& g : {Game{"PlayKnockOut", "Knock-out", "_234Players_Map_10_KnockOut", -180},
+                        Game{"PlaySoccer", "Soccer", "_234Players_Map_1_Soccer", 180}})
+    kit::button(scene, &root, g.name, g.text, {g.x, -30}, {330, 100}, theme::Face::Go, theme::Icon::Play)
+        .addClick(
+            "selectGame",
+            [&scene, people, sceneName = g.scene] {
+              scene.services().store->set(game::keys::playerCount, people());
+              scene.services().store->set(game::keys::gameType, std::string(sceneName));
+              scene.load(sceneName);
+            },
+            std::string(g.scene));
+  kit::button(scene, &root, "Quit", "Quit", {0, -150}, {300, 84}, theme::Face::Danger, theme::Icon::Close)
       .addClick("quitGame", [&scene] { scene.services().device->quit(); });
-
-  eng::Object& field = scene.create("NameField", &root);
-  field.setLocalPosition({0, -205, 0});
-  auto& input = field.add<eng::TextInput>();
-  input.size = {340, 64};
-  input.placeholder = "Type a name";
 
   auto& readout = root.add<InputReadout>();
   readout.controls =

@@ -71,6 +71,17 @@ TEST_F(Loads, UnknownScenesAreRefusedWithAWarning) {
                                       "unknown scene index -1", "unknown scene index 5"}));
 }
 
+TEST(SceneTable, ARowWithoutABuilderKeepsItsIndexButCannotBeLoaded) {
+  Scene scene({}, {{"menu", [](Scene& s) { s.create("Menu"); }}, {"later", nullptr}}, 1);
+  scene.load("menu");
+  runFrame(scene);
+  EXPECT_FALSE(scene.load("later"));
+  EXPECT_EQ(scene.loadInBackground(1), nullptr);
+  runFrame(scene);
+  EXPECT_EQ(scene.name(), "menu");
+  EXPECT_EQ(scene.takeWarnings(), (std::vector<std::string>{"scene 'later' is not built yet"}));  // told once
+}
+
 TEST_F(Loads, ABackgroundLoadHoldsAtExactlyNineTenthsUntilAllowed) {
   auto loading = scene.loadInBackground(1);
   ASSERT_NE(loading, nullptr);
