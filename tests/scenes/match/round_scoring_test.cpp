@@ -96,14 +96,22 @@ TEST_F(RoundScoring, ABadgePopsAndFadesBackToItsOwnColoursEvenWhenPoppedAgainMid
 }
 
 TEST_F(RoundScoring, AbsentColoursHaveNoBadge) {
-  for (int people : {1, 2, 3, 4}) {
-    SCOPED_TRACE(people);
-    start(kKnockOut, people);
+  struct Case {
+    const char* gameType;
+    int people;
+    std::array<bool, 4> shown;
+  };
+  for (const Case& c :
+       {Case{kKnockOut, 1, {true, true, true, true}},  // bots play for one person
+        Case{kKnockOut, 2, {true, true, false, false}}, Case{kKnockOut, 3, {true, true, true, false}},
+        Case{kKnockOut, 4, {true, true, true, true}},
+        Case{kSoccer, 1, {true, true, false, false}}}) {  // one against the Red bot
+    SCOPED_TRACE(testing::Message() << c.gameType << ", " << c.people);
+    start(c.gameType, c.people);
     frame();
-    for (game::Slot slot : game::kSlots) {
-      const bool shown = people == 1 || game::index(slot) < people;  // bots play for one person
-      EXPECT_EQ(scoreLabel(slot).object().activeInHierarchy(), shown) << game::colourWord(slot);
-    }
+    for (game::Slot slot : game::kSlots)
+      EXPECT_EQ(scoreLabel(slot).object().activeInHierarchy(), c.shown[game::index(slot)])
+          << game::colourWord(slot);
   }
 }
 
