@@ -176,8 +176,8 @@ class GameController : public eng::Cloneable<GameController> {
   struct Pause {
     eng::Ref<eng::Object> ingamePanel;  // holds "InGamePanel" and its three buttons
     std::vector<eng::Ref<eng::Object>> backButtons;
-    eng::Ref<eng::Object> areYouSureExit_TounamentPanel;
-    eng::Ref<eng::Object> rematchVideoPanel;  // "clickRematchVideoPanel", shown by alpha alone
+    eng::Ref<eng::Object> areYouSureExit_TounamentPanel;  // ("tournament") the leave confirmation
+    eng::Ref<eng::Object> rematchVideoPanel;              // "clickRematchVideoPanel", shown by alpha alone
     std::string clickSound = "buttonClick";
   } pause;
 
@@ -193,7 +193,7 @@ class GameController : public eng::Cloneable<GameController> {
 
   /// The score badges of the twelve maps and the scorer's banner.
   struct Round {
-    /// Labels of Blue, Red, Green and Yellow; each label's parent carries the badge sprite.
+    /// ("objects") Labels of Blue, Red, Green and Yellow; each label's parent carries the badge.
     std::array<eng::Ref<eng::Object>, 4> sumoScoreUIObects{};
     eng::Ref<eng::Object> scoredInfoLabel;  // with the child label "scoredInfoLabelScoredText"
     bool scoredRightSide = false;           // the banner leaves to the right next time
@@ -376,6 +376,8 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence floatingTextLife(eng::Ref<eng::Object> text, float stay);
 
   void greyOutRematchButton();
+  void showBackButtons(bool shown);
+  void fadeControlButtons(float to);
   void leaveToMenu(bool withInterstitial);
   eng::Sequence panelDeaktifNum(eng::Ref<eng::Object> panel, int run);
   eng::Sequence loadSceneNum();

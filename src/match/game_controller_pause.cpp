@@ -116,38 +116,28 @@ void GameController::greyOutRematchButton() {
   if (auto* look = button->get<eng::Sprite>()) look->colour = kGreyedOut;
 }
 
-void GameController::backButtonOutFunction() {
+void GameController::backButtonOutFunction() { showBackButtons(false); }
+void GameController::backButtonInFunction() { showBackButtons(true); }
+
+/// The back buttons fade and stop (or start) taking clicks together.
+void GameController::showBackButtons(bool shown) {
   for (const eng::Ref<eng::Object>& ref : pause.backButtons)
     if (eng::Object* b = ref.get()) {
-      fadeTo(scene(), *b, 0, kBackButtonsFade);
-      if (auto* press = b->get<eng::Button>()) press->clickArea = false;
+      fadeTo(scene(), *b, shown ? 1 : 0, kBackButtonsFade);
+      if (auto* press = b->get<eng::Button>()) press->clickArea = shown;
     }
-  flags.canClickBack = false;
+  flags.canClickBack = shown;
 }
 
-void GameController::backButtonInFunction() {
-  for (const eng::Ref<eng::Object>& ref : pause.backButtons)
-    if (eng::Object* b = ref.get()) {
-      fadeTo(scene(), *b, 1, kBackButtonsFade);
-      if (auto* press = b->get<eng::Button>()) press->clickArea = true;
-    }
-  flags.canClickBack = true;
-}
+void GameController::playerControlButtonsOut() { fadeControlButtons(0); }
+void GameController::playerControlButtonsIn() { fadeControlButtons(1); }
 
-void GameController::playerControlButtonsOut() {
+void GameController::fadeControlButtons(float to) {
   eng::Scene& sc = scene();
   if (eng::Object* first = countdown.controlButtons[0].get()) first->setActive(true);
-  if (eng::Object* sticks = sc.find("playerControlButtons")) fadeTo(sc, *sticks, 0, kControlsFade);
+  if (eng::Object* sticks = sc.find("playerControlButtons")) fadeTo(sc, *sticks, to, kControlsFade);
   if (eng::Object* group = countdown.controlButtons[1].get())
-    fadeTo(sc, *group, 0, kControlsFade, eng::TimeBase::Game);
-}
-
-void GameController::playerControlButtonsIn() {
-  eng::Scene& sc = scene();
-  if (eng::Object* first = countdown.controlButtons[0].get()) first->setActive(true);
-  if (eng::Object* sticks = sc.find("playerControlButtons")) fadeTo(sc, *sticks, 1, kControlsFade);
-  if (eng::Object* group = countdown.controlButtons[1].get())
-    fadeTo(sc, *group, 1, kControlsFade, eng::TimeBase::Game);
+    fadeTo(sc, *group, to, kControlsFade, eng::TimeBase::Game);
 }
 
 void GameController::RestartRound() {

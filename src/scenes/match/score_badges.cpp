@@ -31,7 +31,8 @@ constexpr std::array<eng::Anchor, 4> kCorners{eng::Anchor::BottomLeft, eng::Anch
 constexpr glm::vec3 kBannerParked{1500, 70, 0};
 constexpr glm::vec2 kRibbonSize{620, 168};
 constexpr float kRibbonDrop = 28;  // the ribbon's middle below the name
-constexpr glm::vec4 kRibbon{0.1f, 0.08f, 0.2f, 0.62f};
+/// Light, so that every slot colour with its dark rim reads on it, the blue too.
+constexpr glm::vec4 kRibbon = palette::lighter(palette::kPanelCream, 0.3f);
 
 /// Hides a badge at start when set-up has hidden its colour's player (an absent colour).
 class ShownWithPlayer : public eng::Cloneable<ShownWithPlayer> {

@@ -16,7 +16,7 @@
 
 namespace scenes::test {
 
-class MatchLab : public ::testing::Test {
+class LabMatch : public ::testing::Test {
  protected:
   /// Loads the match lab as `gameType` for `people`; `keys` writes more of the store first.
   void start(const std::string& gameType, int people, const std::function<void(eng::Store&)>& keys = {}) {
@@ -37,10 +37,12 @@ class MatchLab : public ::testing::Test {
   bool press(const std::string& calls) {
     return play->handle({{"cmd", "press"}, {"calls", calls}})["ok"].get<bool>();
   }
-  /// The ad placements shown since the last call.
+  /// The ad placements shown since the last look at the events.
   std::vector<std::string> ads() {
     return play->handle({{"cmd", "events"}})["ads"].get<std::vector<std::string>>();
   }
+  /// How many vibrations since the last look at the events.
+  std::size_t vibrations() { return play->handle({{"cmd", "events"}})["vibrations"].size(); }
   float alphaOf(const std::string& name) {
     eng::Object* o = scene().findPath(name);
     return o && o->get<eng::Widget>() ? o->get<eng::Widget>()->alpha : -1;

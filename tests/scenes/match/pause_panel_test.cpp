@@ -18,7 +18,7 @@ constexpr const char* kFace = "UI Root/IngamePanel/InGamePanel";
 constexpr const char* kConfirm = "UI Root/areYouSureExit_TounamentPanel";
 constexpr const char* kOffer = "UI Root/clickRematchVideoPanel";
 
-class PausePanel : public MatchLab {
+class PausePanel : public LabMatch {
  protected:
   glm::vec3 buttonAt(const std::string& name) {
     return scene().findPath(std::string(kFace) + "/" + name)->localPosition();
@@ -90,13 +90,13 @@ TEST_F(PausePanel, ARematchCostsOnePersonOneDuringPlayAndNothingOtherwise) {
                         Case{1, 3, true, true, false, 3}, Case{2, 0, false, true, false, 0}}) {
     SCOPED_TRACE(testing::Message() << c.people << " people, " << c.left << " left, over " << c.over);
     start(kKnockOut, c.people, [&](eng::Store& s) { s.set(localPlayer_RematchAvailableCount, c.left); });
-    run(4);
+    scene().create("Marker");  // gone with a reload
     match().flags.gameController_GameOver = c.over;
     ASSERT_TRUE(press("stopFunction"));
     run(0.6);
     ASSERT_TRUE(press("RestartRound"));
     run(0.4);
-    EXPECT_EQ(!match().flags.GAMESTARTED_, c.reloads);  // a reloaded match has not started yet
+    EXPECT_EQ(scene().find("Marker") == nullptr, c.reloads);
     EXPECT_EQ(store().get(localPlayer_RematchAvailableCount), c.leftAfter);
     if (c.reloads) continue;
     EXPECT_TRUE(match().flags.rematchVideoOpenFlag);
@@ -118,7 +118,6 @@ TEST_F(PausePanel, EveryThirdEarlyReturnShowsAnAdWhenThePlayedCountIsZeroOrOdd) 
     SCOPED_TRACE(c.played);
     start(kKnockOut, 1, [&](eng::Store& s) { s.set(game::keys::playedGameCount, c.played); });
     for (int i = 1; i <= 6; ++i) {
-      run(1);
       const auto [menu, shown] = leave();
       EXPECT_TRUE(menu) << i;
       EXPECT_EQ(shown.size(), c.adOnThird && i % 3 == 0 ? 1u : 0u) << i;
@@ -202,7 +201,6 @@ TEST_F(PausePanel, InASeriesTheRematchButtonIsGreyedOut) {
         Case{"partyMode", 1, true}, Case{"adsFree", 1, false}}) {
     SCOPED_TRACE(c.key);
     start(kKnockOut, 1, [&](eng::Store& s) { s.set(eng::Key<int>{c.key}, c.value); });
-    run(4);
     ASSERT_TRUE(press("stopFunction"));
     run(0.6);
     eng::Object* button = scene().findPath(std::string(kFace) + "/rematchButton");
@@ -214,9 +212,15 @@ TEST_F(PausePanel, InASeriesTheRematchButtonIsGreyedOut) {
   }
 }
 
+TEST_F(PausePanel, TheBackgroundLoadLetsTheMenuInOnceItIsReady) {
+  start(kKnockOut, 1);
+  match().loadScene();
+  run(0.5);
+  EXPECT_EQ(scene().name(), "menu");
+}
+
 TEST_F(PausePanel, OnlineThePauseOnlyActivatesThePanel) {
   start(kKnockOut, 1, [](eng::Store& s) { s.set(game::keys::isMultiplayer_, 1); });
-  run(4);
   ASSERT_TRUE(press("stopFunction"));
   run(0.6);
   EXPECT_TRUE(scene().findPath(kHolder)->activeSelf());
