@@ -1,0 +1,104 @@
+// The main menu: a sunny meadow behind the home screen, the game lists, the number of people,
+// the step before a match, and the quit countdown, all driven by the MenuController on "Scene".
+#include "scenes/menu/menu_scene.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "app/menu_controller.h"
+#include "engine/audio/audio.h"
+#include "engine/render/components.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/ui/ui.h"
+#include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
+#include "scenes/kit/theme.h"
+#include "scenes/scene_table.h"
+
+namespace scenes {
+namespace {
+
+namespace pal = palette;
+
+/// The menu tune starts with the scene: nothing in the menu's own operations starts it.
+class ThemeStarter : public eng::Cloneable<ThemeStarter> {
+ public:
+  void start() override {
+    if (game::MenuController* m = game::menuControllerOf(scene())) m->startThemeLoop();
+  }
+};
+
+void buildMeadow(eng::Scene& scene, game::MenuController& m) {
+  eng::Object& camera = scene.create("_mainCam");
+  camera.setLocalPosition({0, 6, -20});
+  camera.lookAt({0, 3.5f, 6});
+  camera.add<eng::Camera>().fieldOfView = 50;
+  scene.create("themeLoop", &camera).add<eng::AudioSource>();
+  m.widgets._mainCam = camera.ref();
+
+  pal::apply(pal::kSunnyMeadow, scene.create("Sky").add<eng::Sky>());
+  props::PropKit kit;
+  props::place(scene, "Ground",
+               std::make_shared<const eng::Mesh>(eng::kit::ground({140, 140}, pal::kGrass, 30, 0.05f)))
+      .setStatic(true);
+  props::place(scene, "Hills", kit.hillRing(40, 140));
+  props::place(scene, "Goal", kit.goal(7, 2.6f, 2), {.at = {0, 0, 22}});
+  props::place(scene, "Pitch", kit.pitchLines({26, 18}), {.at = {0, 0.02f, 16}});
+  // Trees frame the picture on both sides; none stands in front of the title.
+  struct Tree {
+    glm::vec3 at;
+    props::TreeKind kind;
+    int variant;
+    float scale;
+  };
+  const Tree trees[] = {
+      {{-17, 0, 8}, props::TreeKind::Round, 0, 1.3f},  {{-24, 0, 20}, props::TreeKind::Pine, 1, 1.5f},
+      {{-12, 0, 30}, props::TreeKind::Round, 2, 1.2f}, {{18, 0, 10}, props::TreeKind::Pine, 0, 1.4f},
+      {{25, 0, 24}, props::TreeKind::Round, 1, 1.5f},  {{11, 0, 32}, props::TreeKind::Pine, 2, 1.2f}};
+  int n = 0;
+  for (const Tree& t : trees)
+    props::place(scene, fmt::format("Tree{}", ++n), kit.tree(t.kind, t.variant),
+                 {.at = t.at, .scale = t.scale});
+  props::place(scene, "Crate", kit.crate(1.4f), {.at = {-8, 0, 12}, .yaw = 20});
+  props::place(scene, "Barrel", kit.barrel(), {.at = {8.5f, 0, 13}});
+  for (int i = 0; i < 4; ++i)
+    props::place(scene, fmt::format("Cloud{}", i), kit.cloud(i % 3),
+                 {.at = {-36.0f + 24.0f * float(i), 26.0f + 3.0f * float(i % 2), 70}, .scale = 2.2f});
+}
+
+}  // namespace
+
+void buildMenu(eng::Scene& scene) {
+  if (eng::Ui* ui = scene.services().ui) {
+    menu::registerTilePictures(*ui);
+    menu::registerMenuSprites(*ui);
+  }
+  eng::Object& host = scene.create(std::string(game::MenuController::kObjectName));
+  auto& m = host.add<game::MenuController>();
+  m.settings.nameList_1 = {"Alex", "Mia", "Leo", "Zoe", "Max"};
+  m.settings.nameList_2 = {"Angel", "Ivy", "Sam", "Ruby", "Kai"};
+  m.settings.nameList_3 = {"George", "Luna", "Finn", "Nora", "Otto"};
+  buildMeadow(scene, m);
+
+  eng::Object& ui = scene.create("2D UI");
+  menu::buildHome(scene, ui, m);
+  menu::buildGameLists(scene, ui, m);
+  menu::buildPlayerCountPanel(scene, ui, m);
+  menu::buildCustomizationStep(scene, ui, m);
+  menu::buildQuitPanel(scene, ui, m);
+  // The daily and timed rewards come later; their group fades in and out with the game lists.
+  auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
+  rewards.blocksTouches = false;
+  rewards.alpha = 0;
+  // Over everything, for the black fade between screens; it never takes a touch.
+  eng::Object& black = scene.create("blackFadeEffect", &ui);
+  auto& cover = black.add<eng::Sprite>(theme::kBackdrop);
+  cover.size = {3200, 1800};
+  cover.colour = {0, 0, 0, 1};
+  cover.alpha = 0;
+  cover.depth = 100;
+  host.add<ThemeStarter>();
+}
+
+}  // namespace scenes
