@@ -167,7 +167,8 @@ void MenuController::firstRun() {
   std::array<std::string, 3> picks;
   for (std::size_t i = 0; i < pools.size(); ++i) {
     const std::vector<std::string>& pool = *pools[i];
-    if (!pool.empty()) picks[i] = pool[scene().random().range(0, static_cast<int>(pool.size()))];
+    // A name changes no outcome, so it draws from the looks' source and leaves the game's alone.
+    if (!pool.empty()) picks[i] = pool[scene().looksRandom().range(0, static_cast<int>(pool.size()))];
   }
   for (std::size_t i = 0; i < picks.size(); ++i)
     store.set(fmt::format("localBotname_Player{}", i + 1), picks[i]);

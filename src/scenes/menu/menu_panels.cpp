@@ -1,12 +1,15 @@
 // The menu's panels over the game lists: how many people play, the step before a match, and the
 // quit countdown. Each starts hidden at alpha 0 and is opened by the MenuController.
+#include <array>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "app/customization_stand_in.h"
 #include "app/menu_controller.h"
+#include "common/keys.h"
 #include "common/slots.h"
+#include "engine/platform/store.h"
 #include "engine/ui/controls.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widget_kit.h"
@@ -22,11 +25,34 @@ constexpr glm::vec2 kCountButton{150, 150};
 constexpr float kCountStep = 170;
 constexpr float kPersonSide = 34;
 
-eng::Panel& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size) {
-  eng::Panel& panel = kit::panel(scene, &ui, name, {0, -10}, size);
-  panel.alpha = 0;
-  panel.object().setActive(false);
-  return panel;
+/// Shows a figure for each person who plays, in the colours they play.
+class PlayingFigures : public eng::Cloneable<PlayingFigures> {
+ public:
+  std::array<eng::Ref<eng::Object>, 4> figures{};
+  void update() override {
+    const int people = scene().services().store->get(game::keys::playerCount);
+    for (std::size_t i = 0; i < figures.size(); ++i)
+      if (eng::Object* f = figures[i].get()) f->setActive(static_cast<int>(i) < people);
+  }
+};
+
+/// A modal panel: a shade over the whole screen that takes every touch, and the card on it. The
+/// shade's object carries the panel's name and starts hidden at alpha 0.
+eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size,
+                         bool card = true) {
+  eng::Object& root = scene.create(name, &ui);
+  auto& shade = root.add<eng::Panel>();
+  shade.size = {3200, 1800};
+  shade.alpha = 0;
+  eng::Object& dim = scene.create("Shade", &root);
+  auto& look = dim.add<eng::Sprite>(theme::kBackdrop);
+  look.size = shade.size;
+  look.colour = {0.05f, 0.04f, 0.12f, 0.45f};
+  eng::Panel& panel = kit::panel(scene, &root, "Card", {0, -10}, size);
+  panel.background = card;
+  dim.setActive(card);
+  root.setActive(false);
+  return panel.object();
 }
 
 /// A count button: the number and, under it, a figure per person in the players' colours.
@@ -56,9 +82,8 @@ eng::Object& countButton(eng::Scene& scene, eng::Object& row, int people, game::
 }  // namespace
 
 void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  eng::Panel& panel = hiddenPanel(scene, ui, "PlayerCountPanel", {820, 420});
-  eng::Object& p = panel.object();
-  m.countPanel.PlayerCountPanel = p.ref();
+  eng::Object& p = hiddenPanel(scene, ui, "PlayerCountPanel", {820, 420});
+  m.countPanel.PlayerCountPanel = p.parent()->ref();
   kit::label(scene, &p, "Title", "How many people play?", {0, 140}, 46, {700, 64});
   eng::Object& row = scene.create("PlayerCountButtons", &p);
   row.setLocalPosition({0, -10, 0});
@@ -81,13 +106,13 @@ void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuControl
 void buildCustomizationStep(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   // Stand-ins for the jersey and hat panels, which come with their own branch: the jersey one is
   // opened and closed in one frame on the way to the hats, and the hat one holds the start button.
-  eng::Panel& jerseys = hiddenPanel(scene, ui, "JerseyPanelStandIn", {10, 10});
-  jerseys.background = false;
-  jerseys.object().add<game::CustomizationStandIn>().attach(m, 0);
+  hiddenPanel(scene, ui, "JerseyPanelStandIn", {10, 10}, false)
+      .parent()
+      ->add<game::CustomizationStandIn>()
+      .attach(m, 0);
 
-  eng::Panel& hats = hiddenPanel(scene, ui, "HatPanelStandIn", {760, 420});
-  eng::Object& p = hats.object();
-  p.add<game::CustomizationStandIn>().attach(m, 1);
+  eng::Object& p = hiddenPanel(scene, ui, "HatPanelStandIn", {760, 420});
+  p.parent()->add<game::CustomizationStandIn>().attach(m, 1);
   kit::label(scene, &p, "Title", "Ready?", {0, 140}, 56, {600, 70});
   kit::label(scene, &p, "Hint", "Jerseys and hats are on their way", {0, 70}, 28, {640, 40}).colour = {
       1, 0.95f, 0.75f, 1};
@@ -106,9 +131,8 @@ void buildCustomizationStep(eng::Scene& scene, eng::Object& ui, game::MenuContro
 }
 
 void buildQuitPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  eng::Panel& panel = hiddenPanel(scene, ui, "quitPanel", {620, 340});
-  eng::Object& p = panel.object();
-  m.quitPanelObj = p.ref();
+  eng::Object& p = hiddenPanel(scene, ui, "quitPanel", {620, 340});
+  m.quitPanelObj = p.parent()->ref();
   kit::label(scene, &p, "Title", "Press Back again to quit", {0, 100}, 38, {560, 56});
   kit::label(scene, &p, "quittimercounter", "3", {0, 10}, 96, {200, 110});
   kit::button(scene, &p, "Cancel", "Stay", {0, -100}, {260, 90}, theme::Face::Primary, theme::Icon::Back)
