@@ -17,7 +17,7 @@ constexpr glm::vec2 kTile{270, 170};
 constexpr glm::vec2 kGridStep{296, 184};
 constexpr int kColumns = 4;
 constexpr float kGridTop = 146;
-constexpr glm::vec4 kSoonTint{0.55f, 0.55f, 0.6f, 1};
+constexpr glm::vec4 kSoonTint{0.78f, 0.78f, 0.82f, 1};
 
 bool built(const eng::Scene& scene, const game::GameInfo& info) {
   const auto& table = scene.table();
@@ -57,11 +57,11 @@ void buildTile(eng::Scene& scene, eng::Object& list, const game::GameInfo& info,
     button.clickArea = false;
     image.colour = kSoonTint;
     eng::Object& ribbon = scene.create("ComingSoon", &tile);
-    ribbon.setLocalPosition({0, 16, 0});
+    ribbon.setLocalPosition({kTile.x * 0.5f - 84, kTile.y * 0.5f - 30, 0});
     auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Danger));
-    band.size = {200, 50};
+    band.size = {150, 40};
     band.sliced = true;
-    kit::label(scene, &ribbon, "Label", "Coming soon", {0, 3}, 26, {180, 40});
+    kit::label(scene, &ribbon, "Label", "Coming soon", {0, 2}, 20, {136, 30});
     return;
   }
   button.addClick(

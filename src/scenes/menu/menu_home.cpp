@@ -32,7 +32,7 @@ void paintShine(eng::Canvas2D& c) {
     c.lineTo(centre + 128.0f * glm::vec2(std::cos(a - w), std::sin(a - w)));
     c.lineTo(centre + 128.0f * glm::vec2(std::cos(a + w), std::sin(a + w)));
     c.close();
-    c.fill({1, 0.96f, 0.7f, 0.32f});
+    c.fill({1, 0.97f, 0.75f, 0.22f});
   }
 }
 
@@ -71,8 +71,8 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   home.add<eng::Panel>().blocksTouches = false;
   m.screens._homeUI_Root = home.ref();
 
-  for (auto [name, side, ref] : {std::tuple{"shineCircle", 620.0f, &m.shine.shineCircle},
-                                 std::tuple{"shineCircle2", 460.0f, &m.shine.shineCircle2}}) {
+  for (auto [name, side, ref] : {std::tuple{"shineCircle", 540.0f, &m.shine.shineCircle},
+                                 std::tuple{"shineCircle2", 400.0f, &m.shine.shineCircle2}}) {
     eng::Object& circle = scene.create(name, &home);
     circle.setLocalPosition({kTitleAt, 0});
     circle.add<eng::Sprite>(std::string(kShine)).size = glm::vec2(side);
@@ -102,9 +102,12 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
     face.setActive(pips == 1);
     m.widgets.partyModeDices_6[static_cast<std::size_t>(pips - 1)] = face.ref();
   }
-  eng::Label& soon =
-      kit::label(scene, &party.object(), "ComingSoon", "Coming soon", {118, 42}, 24, {150, 34});
-  soon.colour = {1, 0.85f, 0.3f, 1};
+  eng::Object& ribbon = scene.create("ComingSoon", &party.object());
+  ribbon.setLocalPosition({120, 48, 0});
+  auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Danger));
+  band.size = {150, 40};
+  band.sliced = true;
+  kit::label(scene, &ribbon, "Label", "Coming soon", {0, 2}, 20, {136, 30});
 }
 
 }  // namespace scenes::menu

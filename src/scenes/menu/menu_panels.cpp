@@ -116,11 +116,13 @@ void buildCustomizationStep(eng::Scene& scene, eng::Object& ui, game::MenuContro
   kit::label(scene, &p, "Title", "Ready?", {0, 140}, 56, {600, 70});
   kit::label(scene, &p, "Hint", "Jerseys and hats are on their way", {0, 70}, 28, {640, 40}).colour = {
       1, 0.95f, 0.75f, 1};
+  auto& figures = p.add<PlayingFigures>();
   for (game::Slot slot : game::kSlots) {
     const int i = game::index(slot);
     eng::Sprite& person = kit::icon(scene, &p, fmt::format("Player{}", i + 1), theme::Icon::Person,
                                     {(float(i) - 1.5f) * 110, -10}, 90);
     person.colour = glm::vec4(game::screenColour(slot), 1);
+    figures.figures[static_cast<std::size_t>(i)] = person.object().ref();
   }
   kit::button(scene, &p, "_1playerStartButton", "Start", {0, -140}, {320, 100}, theme::Face::Go,
               theme::Icon::Play)

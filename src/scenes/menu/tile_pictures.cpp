@@ -197,7 +197,7 @@ void motoCross(Canvas2D& c) {
   c.curveTo({60, 60}, {120, 60}, {170, 150});
   c.close();
   inked(c, kDirtDark, 4);
-  const glm::vec2 at{118, 72};
+  const glm::vec2 at{104, 84};
   wheel(c, {at.x - 22, at.y}, 12);
   wheel(c, {at.x + 22, at.y - 4}, 12);
   poly(c, {{at.x - 22, at.y}, {at.x + 4, at.y - 18}, {at.x + 22, at.y - 4}});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "playtest/playtest.h"
 #include "scenes/scene_table.h"
 
@@ -134,6 +135,31 @@ TEST(MenuScene, AMatchLeftForTheMenuComesBackToTheHomeScreenWithTheChoiceKept) {
   EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "playerCount"}})["value"], 4);
   EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "gameType"}})["value"], "_234Players_Map_10_KnockOut");
   EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "_234PlayersGameMode"}})["value"], 0);
+}
+
+int plays(playtest::Playtest& p, const std::string& clip) {
+  const json events = ok(p, {{"cmd", "events"}});
+  return static_cast<int>(std::ranges::count(events["sounds"], json(clip)));
+}
+
+TEST(MenuScene, TheTunePlaysAfterAPauseAndEachPlayFollowsTheLastInRealTime) {
+  playtest::Playtest play(playtest::Options{});
+  const float length = play.engine().audio().clip("menuLoop")->length();
+  ok(play, {{"cmd", "run"}, {"seconds", 1.5}});  // 2.25 s of game time are 1.6 s
+  EXPECT_EQ(plays(play, "menuLoop"), 0);
+  ok(play, {{"cmd", "run"}, {"seconds", 0.3}});
+  EXPECT_EQ(plays(play, "menuLoop"), 1);
+  ok(play, {{"cmd", "run"}, {"seconds", length - 0.3}});  // a wait in game time would be over
+  EXPECT_EQ(plays(play, "menuLoop"), 0);
+  ok(play, {{"cmd", "run"}, {"seconds", 0.5}});
+  EXPECT_EQ(plays(play, "menuLoop"), 1);
+
+  // Muted, the loop ends, and sound switched on again does not bring it back.
+  ok(play, {{"cmd", "set"}, {"key", "effectToggleStatus"}, {"value", 1}});
+  ok(play, {{"cmd", "run"}, {"seconds", length}});
+  ok(play, {{"cmd", "set"}, {"key", "effectToggleStatus"}, {"value", 0}});
+  ok(play, {{"cmd", "run"}, {"seconds", length}});
+  EXPECT_EQ(plays(play, "menuLoop"), 0);
 }
 
 }  // namespace
