@@ -28,6 +28,15 @@ inline constexpr Key<float> sonXpDegeri{"sonXpDegeri"};      // progress within 
 inline constexpr Key<int> playedGameCount{"playedGameCount"};
 inline constexpr Key<int> adsFree{"adsFree"};
 inline constexpr Key<int> currentGiftCount{"currentGiftCount"};
+/// 1 after a finished rematch video: the next match start pays a small bonus and clears it.
+inline constexpr Key<int> isItClaiming_RestartMode{"isItClaiming_RestartMode"};
+inline constexpr Key<int> adsDrovik{"adsDrovik"};  // interstitials shown in matches, for the cross-promotion
+
+// The tournament: which match of the fixture is being played, and what its results were.
+inline constexpr Key<int> turnuvaReadymatch1Start{"turnuvaReadymatch1Start"};  // the first match is on
+inline constexpr Key<int> turnuvaReadymatch2Start{"turnuvaReadymatch2Start"};  // the second match is on
+inline constexpr Key<int> tournament_firstMatch_Status{"tournament_firstMatch_Status"};
+inline constexpr Key<int> tournament_secondMatch_Status{"tournament_secondMatch_Status"};
 
 // Settings.
 inline constexpr Key<int> effectToggleStatus{"effectToggleStatus"};                      // 0: sound on

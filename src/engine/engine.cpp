@@ -153,6 +153,7 @@ Engine::~Engine() {
 
 void Engine::saveNow() {
   impl_->saved = true;
+  impl_->scene->notifyAppQuit();
   if (!impl_->store->flush()) spdlog::error("the settings could not be saved: {}", impl_->store->lastError());
 }
 

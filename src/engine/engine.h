@@ -72,7 +72,7 @@ class Engine {
   /// The real-time loop of the game: 60 logic frames a second, as many pictures as the machine
   /// manages, long stalls dropped. Returns the exit code.
   int run();
-  /// Saves everything now (signals, closing the window).
+  /// The app stops: tells the scene (onAppQuit), then saves everything (signals, closing the window).
   void saveNow();
 
   Scene& scene();

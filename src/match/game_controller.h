@@ -8,8 +8,12 @@
 //   game_controller_setup.cpp  creation, start and the per-map set-up
 //   game_controller_start.cpp  the countdown, its sounds, the theme loop, the tutorial reports
 //   game_controller_timer.cpp  the match timer, the time-up banner and the per-frame end tests
-//   game_controller_end.cpp    the end of the match (for now a hook that records the outcome)
+//   game_controller_rewards.cpp gold and XP paid in a match, their fly-ins, the gold counters
+//   game_controller_end.cpp    the end of the match: its roads, slow motion, the end panel
+//   game_controller_end_panel.cpp  the end panel's pieces: sounds, names, sparkles, ads, words
 //   game_controller_hud.cpp    name tags, taunts, fail and start markers, camera shakes, clicks
+//   game_controller_pause.cpp  the pause panel, restart, leaving, the panels' delayed hiding
+//   game_controller_round.cpp  the points of the twelve maps, the badges, the banner, the kick-off
 #include <array>
 #include <string>
 #include <string_view>
@@ -20,6 +24,7 @@
 #include "common/slots.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/tween/ease.h"
 #include "match/camera_controller.h"
 #include "ragdoll/rokav_controller.h"
 
@@ -110,6 +115,32 @@ class GameController : public eng::Cloneable<GameController> {
     int endCalls = 0;    // every call, the ignored ones too
   } outcome;
 
+  /// Gold and XP paid in a match, and what shows them: the counters, the flying coins and stars,
+  /// and the reward sounds (clip names).
+  struct Rewards {
+    /// The gold counters, each with a GoldAnimation; coins land beside the first one's parent.
+    std::vector<eng::Ref<eng::Object>> goldTextObjects;
+    eng::Ref<eng::Object> xpTextObject;  // "levelbar_Top", found at creation; XP flies to it
+    eng::Ref<eng::Object> coinPrefab1;   // one flying coin, a sprite
+    eng::Ref<eng::Object> xpPrefab1;     // one flying XP star, the object "xpPrefab1" found at creation
+    std::string bigWinGoldSound = "bigWinGold", bigWinGoldSound2 = "bigWinGoldTriple";
+    std::string levelBonusSound = "levelBonus", levelUpSound = "levelUp";
+    /// Gold of coin fly-ins that have not stored it yet: a scene that ends first stores it then.
+    int pendingGold = 0;
+  } rewards;
+  /// The end of the match: what it shows and how it sounds. The scene fills the objects.
+  struct EndOfMatch {
+    eng::Ref<eng::Object> endgamePanel;  // "EndGamePanel": active from the start, at alpha 0
+    /// Lit one after another as the match ends.
+    std::vector<eng::Ref<eng::Object>> thisMap_EndSparkles;
+    /// How the banners and buttons slide in: past their places and back.
+    eng::Curve easeCurveIn{{{0, 0}, {0.55f, 1.06f}, {0.8f, 0.985f}, {1, 1}}};
+    std::string endGameSound = "endGameSound", endGameSound_1 = "endGameSound_1";
+    std::string endGameSoundBasketball = "endGameSoundBasketball";
+    /// The end words, replaced by the device language when the match starts.
+    std::string _Wins = "Wins", _Draw = "Draw";
+  } end;
+
   /// The texts and markers over the players. The scene places the markers; the texts are made here.
   struct Hud {
     /// Where the floating texts are made (a canvas object); empty, they are made at the top level.
@@ -133,6 +164,39 @@ class GameController : public eng::Cloneable<GameController> {
     float fadeTime = 0.35f;             // after the stay
     glm::vec4 grey{0.5f, 0.5f, 0.5f, 1};
   } hudLook;
+
+  /// The pause panel, the HUD's back buttons and the two panels that leaving and restarting open.
+  /// The scene sets them; set-up finds the two panels by name.
+  struct Pause {
+    eng::Ref<eng::Object> ingamePanel;  // holds "InGamePanel" and its three buttons
+    std::vector<eng::Ref<eng::Object>> backButtons;
+    eng::Ref<eng::Object> areYouSureExit_TounamentPanel;
+    eng::Ref<eng::Object> rematchVideoPanel;  // "clickRematchVideoPanel", shown by alpha alone
+    std::string clickSound = "buttonClick";
+  } pause;
+
+  /// Panels waiting to be deactivated by `panelDeaktif`, each with the run that will do it.
+  struct PendingHide {
+    eng::Ref<eng::Object> panel;
+    int run = 0;
+  };
+  struct PanelHiding {
+    std::vector<PendingHide> pending;
+    int lastRun = 0;
+  } panelHiding;
+
+  /// The score badges of the twelve maps and the scorer's banner.
+  struct Round {
+    /// Labels of Blue, Red, Green and Yellow; each label's parent carries the badge sprite.
+    std::array<eng::Ref<eng::Object>, 4> sumoScoreUIObects{};
+    eng::Ref<eng::Object> scoredInfoLabel;  // with the child label "scoredInfoLabelScoredText"
+    bool scoredRightSide = false;           // the banner leaves to the right next time
+    bool soccerGameCanGoal = true;          // the soccer ball may score; the kick-off sets it again
+  } round;
+
+  /// The moves of the pause buttons and the banner (in, and out of view).
+  eng::Curve easeCurveIn{{{0, 0}, {0.7f, 1.06f}, {1, 1}}};
+  eng::Curve easeCurveOut{{{0, 0}, {0.3f, -0.06f}, {1, 1}}};
 
   /// The match camera's follower; the end of the match points it at the winner.
   eng::Ref<CameraController> camController;
@@ -167,15 +231,82 @@ class GameController : public eng::Cloneable<GameController> {
   void updateLeftTimeColor();
   void timerFadeOutFunc();
 
-  // The end (game_controller_end.cpp).
-  /// Ends the match with a colour word or "Draw". The first outcome is final.
+  // The end (game_controller_end.cpp, game_controller_end_panel.cpp).
+  /// Ends the match with a colour word or "Draw". The first outcome is final, in every mode.
+  /// Returns at once; the end goes on in timed sequences.
   void _GameController_GameEndFunction(std::string_view outcome);
+  /// The end of one game of a championship series. Until the series' own end is built it shows the
+  /// same end as a tournament match: slow motion, the banner and the menu button, nothing paid.
+  void championShipGameEnd(std::string_view Winner);
+  /// A tournament match won by Blue is recorded for the fixture; any other outcome records nothing.
+  void setCompletedTournamentGameMenuFlag(std::string_view Winner);
+  /// Writes the winner's name into its banner's labels and hides "HUDText".
+  void setWinnerName(std::string_view Winner);
+  /// Shows an interstitial when the played-game count is even.
+  void checkAdAvailable();
+  void playEndGame();
+  void playEndGameBasketball();
+  /// The end words by the device language.
+  void setChampionshipEndGameTextLanguges();
+  /// The party's hand-back to the board, 5 s after the end panel.
+  void partyModeContinue(std::string_view Winner);
+
+  // Gold and XP (game_controller_rewards.cpp). "Ver" is "give": GoldVer(amount, first position,
+  // last position, pictures, effect). Positions are local to "UI Root"; the start points are taken
+  // but unused, as every sprite starts at its origin. `effectType` 0 plays the big win,
+  // 3 the triple, any other value nothing.
+  /// The end-of-match payout: 8 coins with the gold, the XP to the level bar, 8 stars after it.
+  void endGameGoldAndXp(int gold, float xp);
+  void GoldVer(int AltinMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon,
+               int animasyondakiAltinGorselSayisi, int effectType);
+  /// The level-up bonus: 8 coins to the gold counter, with the big win.
+  void GoldVerExternal(int AltinMiktari);
+  void XpVer(float XpMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int animasyondakiXpGorselSayisi,
+             int effectType);
+  /// The triple-gold video's reward: 50 gold in 18 coins, with the triple sound.
+  void watchVideo3xGainGold();
+  /// Every gold counter shows the stored gold, popping when it changed; called every frame.
+  void goldBarLabelsRegularUpdate();
+  void goldBarLabelsUpdate();  // the same without the pop
+  void PlayGoldBigWin();
+  void PlayGoldBigWin_3x();
+  void levelBonusSoundInstant();
+  void levelUpSoundInstant();
+  /// Store the gold of fly-ins still waiting, so that a load or a quit loses none.
+  void onDestroy() override;
+  void onAppQuit() override;
 
   // Round scoring (game_controller_round.cpp). Reports from the goals, pens and cars of the twelve
   // maps; elsewhere they are ignored.
   void GameController_GameRound(std::string_view Winner);
   void GameController_GameRoundNeg(std::string_view Loser);
   void _scoredInfoUpdate(std::string_view scoredName);
+
+  // Pause, restart and leaving (game_controller_pause.cpp). The scene's buttons call these.
+  void stopFunction();
+  void contiuneFunction();  // ("continue")
+  void backButtonOutFunction();
+  void backButtonInFunction();
+  void playerControlButtonsOut();
+  void playerControlButtonsIn();
+  /// One person spends a rematch, or is offered more for a video when none is left.
+  void RestartRound();
+  void externalRestartGame();
+  void ReturnMenuFunction();
+  void areyouSureReturnMenuinTournamentOpen();
+  void z_areyouSureReturnMenuinTournamentClose();
+  void z_areyouSureReturnMenuinTournamentYes();
+  /// Fades in the offer of more rematches for a video, once.
+  void rematchVideoPanelOpen();
+  void rematchVideoPanelClose();
+  /// ("deactivate the panel") Deactivates a panel 0.3 s of game time from now, once its fade-out
+  /// is over, unless it is opened again before that (openingPanel).
+  void panelDeaktif(eng::Object& panel);
+  /// Cancels a pending panelDeaktif of this panel; every opening of a panel calls it.
+  void openingPanel(const eng::Object& panel);
+  void playClick();
+  /// Loads the menu in the background and lets it in once it is ready; for the scene to start.
+  void loadScene();
 
   // The HUD (game_controller_hud.cpp). Colour words other than the four do nothing.
   /// Name tags for the slots that the game type and the number of people tag, for the match.
@@ -218,6 +349,39 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence gameTrickRoutinNum();
   eng::Sequence gameTimeNumerator();
   eng::Sequence floatingTextLife(eng::Ref<eng::Object> text, float stay);
+
+  void greyOutRematchButton();
+  void leaveToMenu(bool withInterstitial);
+  eng::Sequence panelDeaktifNum(eng::Ref<eng::Object> panel, int run);
+  eng::Sequence loadSceneNum();
+
+  void vibrate();
+  void writeScoreLabels();
+  eng::Sequence GameController_GameRoundNum(std::string Winner);
+  eng::Sequence GameController_GameRoundLoseNum(std::string Loser);
+  eng::Sequence _scoredInfoUpdateNum();
+  void kickOffReset();
+  struct FlyIn;
+  eng::Sequence flyIn(FlyIn how);
+  glm::vec3 goldTarget() const;
+  glm::vec3 xpTarget() const;
+  void launchFlyIn(const eng::Object& prefab, glm::vec3 end);
+  void playRewardSound(int effectType);
+  void storePendingGold();
+  eng::Sequence CoShowTweenMotion1(int coin, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int count,
+                                   int effectType);
+  eng::Sequence CoShowTweenMotion2(int coin, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int count,
+                                   int effectType);
+  eng::Sequence CoShowTweenMotion3(float xp, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int count,
+                                   int effectType);
+  /// What an end pays and counts: everything on the plain road, nothing on the others.
+  enum class EndRoad { Plain, Tournament, Championship };
+  eng::Sequence _GameController_GameEndFunctionNum(std::string winner, EndRoad road);
+  eng::Sequence endSparklePlayNum();
+  eng::Sequence partyModeContinueNum(std::string winner);
+  void turnCameraToWinner(std::string_view winner);
+  void slideInEndPanel(std::string_view winner, EndRoad road);
+  void countPlayedGame();
 };
 
 /// The match controller of a scene, on "_Scene"; null when the scene has none.

@@ -14,6 +14,7 @@
 #include "engine/ui/texts.h"
 #include "match/game_controller.h"
 #include "match/hud_tables.h"
+#include "match/widget_tweens.h"
 
 namespace game {
 namespace {
@@ -35,20 +36,6 @@ eng::Object* hudAnchor(const RokavController* player, Slot slot) {
   if (!player) return nullptr;
   const std::string path = fmt::format("Onesie/Armature/Rokav_Root/Steal_{}/HudText", index(slot) + 1);
   return player->object().findChild(path);
-}
-
-/// Tweens a widget's own alpha; the markers fade on the real clock, as every canvas fade does.
-void fadeWidget(eng::Scene& scene, eng::Widget& widget, float to, float duration,
-                eng::TimeBase time = eng::TimeBase::Real) {
-  eng::Tweens* tweens = scene.services().tweens;
-  if (!tweens) return;
-  eng::Ref<eng::Widget> ref = widget.object().getRef<eng::Widget>();
-  tweens->value(
-      widget.object().ref(), [ref] { return ref ? ref->alpha : 0.0f; },
-      [ref](float a) {
-        if (ref) ref->alpha = a;
-      },
-      to, duration, {.time = time, .kind = "alpha"});
 }
 
 /// The marker's widget of one kind (a sprite or a label) shown or hidden, faded toward `alpha`.

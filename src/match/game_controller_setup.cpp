@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "match/game_controller.h"
+#include "match/inert_button.h"
 #include "match/match_keys.h"
 #include "match/match_tables.h"
 #include "ragdoll/joystick.h"
@@ -16,6 +17,10 @@ namespace {
 
 /// Test mode starts the party board without the menu, with this much more time.
 constexpr int kTestModeExtraSteps = 100;
+/// What a finished rematch video pays at the next match start.
+constexpr int kRestartGold = 10;
+constexpr float kRestartXp = 0.05f;
+constexpr std::string_view kSoccerSceneName = "_234Players_Map_1_Soccer";
 
 }  // namespace
 
@@ -34,12 +39,22 @@ void GameController::awake() {
     store.set(keys::playerCount, 1);
     timer.gameTime += kTestModeExtraSteps;
   }
-  // The panels of the end of a match come later; the leave-confirmation panel starts hidden.
-  if (eng::Object* panel = scene().find("areYouSureExit_TounamentPanel")) panel->setActive(false);
+  // The rematch offer stays active, shown by its alpha; the leave confirmation starts hidden.
+  if (eng::Object* panel = scene().find("clickRematchVideoPanel")) pause.rematchVideoPanel = panel->ref();
+  if (eng::Object* panel = scene().find("areYouSureExit_TounamentPanel")) {
+    pause.areYouSureExit_TounamentPanel = panel->ref();
+    panel->setActive(false);
+  }
+  if (eng::Object* star = scene().find("xpPrefab1")) rewards.xpPrefab1 = star->ref();
+  if (eng::Object* bar = scene().find("levelbar_Top")) rewards.xpTextObject = bar->ref();
+  // A tournament match offers no rematch: its end panel's button is grey from the first frame.
+  if (store.get(keys::tournamentMode) == 1)
+    if (eng::Object* rematch = scene().find("rematchButtonEndGame")) makeButtonInert(scene(), *rematch);
 }
 
 void GameController::start() {
-  // The logic runs at a fixed 60 frames a second already; the end words come with the end panel.
+  // The logic runs at a fixed 60 frames a second already.
+  setChampionshipEndGameTextLanguges();
   eng::Store& store = *scene().services().store;
   for (const auto& key : match::keys::kOneButtonControls) store.set(key, 1);
   scene().clock().timeScale = settings.timeScale;
@@ -57,6 +72,10 @@ void GameController::startInit() {
   hideAbsentShadows(store.get(keys::playerCount));
   handOver.gameMap = store.get(keys::gameMap);
   handOver.playerCount = store.get(keys::playerCount);
+  if (store.get(keys::isItClaiming_RestartMode) == 1) {
+    endGameGoldAndXp(kRestartGold, kRestartXp);
+    store.set(keys::isItClaiming_RestartMode, 0);
+  }
   StartGame();  // runs its first step (isAI) now
   setUpMap(store.get(keys::playerCount));
   spdlog::debug("Game Tournament Mode Status = {}", store.get(keys::tournamentMode));
@@ -64,17 +83,15 @@ void GameController::startInit() {
 }
 
 void GameController::hideAbsentShadows(int people) {
-  // The shadows left their players when these woke, so they are reached through the controllers.
+  // The shadows left their players at creation, so they are reached through the players.
   auto hide = [&](Slot slot) {
     RokavController* player = players[index(slot)].get();
-    if (!player) return;
-    eng::Object* shadow = player->shadow.shadowProjector.get();
-    if (!shadow) shadow = player->object().findChild(fmt::format("{}PlayerShadow", lowerWord(slot)));
-    if (shadow) shadow->setActive(false);
+    if (eng::Object* shadow = player ? player->shadow.shadowProjector.get() : nullptr)
+      shadow->setActive(false);
   };
-  // One-person soccer is one against one, so its Green and Yellow go as with two people.
-  const bool soccer = scene().services().store->get(keys::gameType) == "_234Players_Map_1_Soccer";
-  if (people == 2 || (people == 1 && soccer)) {
+  // One-person soccer is one against one: Green and Yellow are hidden, and so are their shadows.
+  const bool oneOnOne = people == 1 && handOver.gameType == kSoccerSceneName;
+  if (people == 2 || oneOnOne) {
     hide(Slot::Green);
     hide(Slot::Yellow);
   } else if (people == 3) {

@@ -107,7 +107,7 @@ void GameController::timerFadeOutFunc() {
 
 void GameController::update() {
   developerKeys();
-  // The gold labels of the match screen come with the end of a match.
+  goldBarLabelsRegularUpdate();
   testLastAlive();
   testWinScores();
 }

@@ -165,9 +165,20 @@ class RokavController : public eng::Cloneable<RokavController> {
   /// The torso bend the emotes animate and the forward offset of a raised arm; clamped each frame.
   struct BendState {
     bool canBodyBend = false;
-    float bodyBendFactorFrontBack = 0, bodyBendFactorRightLeft = 0, bodyBendFactorRightLeftExtended = 0;
+    float bodyBendFactorFrontBack = 0;          // the idle sway
+    float bodyBendFactorRightLeft = 0;          // the starting tilt
+    float bodyBendFactorRightLeftExtended = 0;  // the tickle wiggle
     float armBendFactorFrontBack = 0;
   } bending;
+
+  /// The idle emotes: the starting tilt's depth and length, one step of the tickle wiggle, and
+  /// the guard that keeps tickle fits apart.
+  struct EmoteState {
+    float bodyBendLeftRightFactor = 0.45f;
+    float bodyBendLeftRightTime = 0.35f;  // seconds of game time
+    float tickleBendTimer = 0.055f;       // seconds of game time
+    bool canTickle = true;                // cleared during a fit and for 2 s after it
+  } emotes;
 
   /// A bot's run or chase.
   struct BotState {
@@ -227,9 +238,23 @@ class RokavController : public eng::Cloneable<RokavController> {
   void PlayHappySound();
   void PlayYeehaSound();
   void PlayRespawnSound();
+  /// The death's sound, chosen by the game being played; most games have none.
+  void PlayDeadHurtSound();
+  void PlayLocalScoreSound();
+  void PlayScoreSound();
+  void PlayScoreNegSound();
+  void PlayScoreWistleSound();  // the referee's whistle (misspelt)
   void carHitObjectPlayCollider();
   /// True while the settings turn sound effects on.
   bool effectsOn() const;
+
+  // Idle emotes (rokav_emotes.cpp): timed sequences ("Numerator"), each started by its own name.
+  eng::Sequence bodyBenderNumerator();            // the forward-back sway, for ever
+  eng::Sequence bodyBenderReadyStartNumerator();  // one tilt to each side, at creation
+  eng::Sequence HappyNumeratorStarter();          // happy sounds and a yeeha, staggered by colour
+  eng::Sequence HappyNumeratorLoop();             // a happy sound now and then, for ever
+  eng::Sequence TickleNumeratorStarter();         // a tickle fit now and then, for ever
+  eng::Sequence bodyTickleNumerator();            // one tickle fit: a giggle, a taunt and a wiggle
 
   // Set-up and the ragdoll switch (rokav_setup.cpp).
   void awake() override;
@@ -308,6 +333,10 @@ class RokavController : public eng::Cloneable<RokavController> {
   void showStunEffect();
   /// Every forced push: one plain force on the root body for the next step, then its sound.
   void forcedPush(glm::vec3 force, void (RokavController::*sound)());
+  /// With one person playing, the bots' effect volumes are halved.
+  void quietenBotSounds();
+  /// Tweens one bend factor to `to` over `seconds` of game time; it takes over from a running one.
+  void bendTo(float BendState::*factor, float to, float seconds);
   /// Plays one clip once on the player's source at a volume.
   void playClip(const std::string& clip, float volume);
   void playRandom(const std::vector<std::string>& clips, float volume);

@@ -86,7 +86,7 @@ void RokavController::switchJoystickForDeath(bool on) {
 }
 
 void RokavController::deathSoundAndMark() {
-  // The dead-hurt sound comes with the ragdoll's sounds.
+  PlayDeadHurtSound();  // silent with effects off
   if (GameController* gc = death.GC.get()) gc->failIndicatorPlayer(thisPlayerColor);
 }
 
@@ -139,6 +139,7 @@ eng::Sequence RokavController::playerDeadPlayerDestroy() {
   resetPlayer();
   isPlayerAlive = true;
   switchJoystickForDeath(true);
+  PlayLocalScoreSound();
   // The drives are not restored: the same hit stuns, and the stun's end stands the body up.
 }
 

@@ -50,14 +50,21 @@ struct PlayerSounds {
   std::vector<std::string> grabSound{"grab"}, throwSounds{"throw"}, shoowsSound{"punchWhoosh"};
   std::vector<std::string> laughSound{"laugh"}, stunSound{"stun"}, painSounds{"pain"};
   std::vector<std::string> contactSounds{"punch"}, hitCasualSounds{"hit"}, walkieSound{"footstep"};
-  std::vector<std::string> tickleSounds{"yay"}, happySounds{"yay"}, heeyaSounds{"yay"};
+  std::vector<std::string> tickleSounds{"giggle"}, happySounds{"happy", "happyHum"}, heeyaSounds{"yeeha"};
   std::vector<std::string> carCrashSounds{"hit"};
   std::string jumpPadSound = "boing", getUpSound = "getUp", dizzySound = "dizzy", respawnSound = "respawn";
+  std::string localScoreSound = "localScore", scoreSound = "score", scoreNegSound = "scoreNeg";
+  std::string scoreWistleSound = "whistle";  // the referee's whistle (misspelt)
+  std::string deadHurtSound = "death", bigBlownUpSound = "explosion", destroyedSound = "death";
 
   float stunSoundVolume = 1, throwSoundVolume = 1, shoowsSoundVolume = 1, grabSoundVolume = 0.85f;
   float walkieSoundVolume = 1, respawnSoundVolume = 0.5f, jumpPadSoundVolume = 1, contactSoundVolume = 1;
   float hitCasualSoundVolume = 0.5f, tickleSoundVolume = 0.25f, painSoundVolume = 0.5f;
   float laughSoundVolume = 0.25f, yeehaSoundVolume = 0.25f, happySoundVolume = 0.25f;
+  float idleSoundVolume = 1;  // no clip plays at it; halved for the bots all the same
+  float deadHurtSoundVolume = 1, localScoreSoundVolume = 0.25f, bigBlownUpSoundVolume = 0.5f;
+  float destroyedSoundVolume = 0.75f, scoreSoundVolume = 0.75f, scoreNegSoundVolume = 0.25f;
+  float scoreWistleSoundVolume = 0.75f;
 
   // Repeat gates: closed by their sound, open again after a wait of game time.
   bool canContactSoundPlay = true;    // 0.5 s

@@ -16,6 +16,7 @@ constexpr float kPartyBoardSlowdown = 2;
 /// Arena maps and the party board start at this build index; the push-car race has its own steal object.
 constexpr int kFirstArenaIndex = 10;
 constexpr int kPushCarsIndex = 14;
+constexpr int kCombatIndex = 11;  // the combat map keeps its players upright: no sway there
 // The chase window opens for 1 to 4 s every 10 to 15 s.
 constexpr float kWindowShutMin = 10, kWindowShutMax = 15;
 constexpr float kWindowOpenMin = 1, kWindowOpenMax = 4;
@@ -52,11 +53,17 @@ void RokavController::awake() {
     shadow.shadowFollowEnabled = true;
   }
   PlayerSetup();
-  // The idle emotes start here too, with their Part.
-  if (scene().index() != 0 && !onPartyBoard(scene())) {
-    startSequence("isAroundPlayer_CheckFlagNum2", isAroundPlayer_CheckFlagNum2());
+  // The background routines, idle emotes among them: none on the party board, only tickle fits in
+  // the menu, and no sway on the combat map.
+  const bool party = onPartyBoard(scene());
+  if (scene().index() != 0 && !party) {
     startSequence("punchLoop", punchLoop());
+    if (scene().index() != kCombatIndex) startSequence("bodyBenderNumerator", bodyBenderNumerator());
+    startSequence("bodyBenderReadyStartNumerator", bodyBenderReadyStartNumerator());
+    startSequence("HappyNumeratorStarter", HappyNumeratorStarter());
+    startSequence("isAroundPlayer_CheckFlagNum2", isAroundPlayer_CheckFlagNum2());
   }
+  if (!party) startSequence("TickleNumeratorStarter", TickleNumeratorStarter());
   if (scene().index() != 0)
     for (Slot s : kSlots)
       if (eng::Object* marker = scene().find(fmt::format("{}Player_Pos_Ref", lowerWord(s))))
@@ -93,7 +100,7 @@ eng::Sequence RokavController::playerInitializing() {
     if (steal && store && store->get(keys::playerCount) == 1 && *slot != Slot::Blue)
       if (eng::Object* arrow = steal->findChild("SI_ArrowIcon")) arrow->setActive(false);
   }
-  // The bots' quieter sound volumes are set with the sounds.
+  quietenBotSounds();
 }
 
 void RokavController::setDrive(int index, const Drive& drive) {

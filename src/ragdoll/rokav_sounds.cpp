@@ -1,9 +1,11 @@
 // The player's own sounds: which clip, how loud and how often. Every one is silent while the
 // settings turn effects off; the repeat gates of contact and casual hits close all the same.
+#include "common/game_table.h"
 #include "common/keys.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
+#include "match/game_controller.h"
 #include "ragdoll/rokav_controller.h"
 
 namespace game {
@@ -60,6 +62,41 @@ void RokavController::playTickleSound() { playRandom(sounds.tickleSounds, sounds
 void RokavController::PlayHappySound() { playRandom(sounds.happySounds, sounds.happySoundVolume); }
 void RokavController::PlayYeehaSound() { playRandom(sounds.heeyaSounds, sounds.yeehaSoundVolume); }
 void RokavController::PlayRespawnSound() { playClip(sounds.respawnSound, sounds.respawnSoundVolume); }
+
+void RokavController::PlayLocalScoreSound() {
+  playClip(sounds.localScoreSound, sounds.localScoreSoundVolume);
+}
+void RokavController::PlayScoreSound() { playClip(sounds.scoreSound, sounds.scoreSoundVolume); }
+void RokavController::PlayScoreNegSound() { playClip(sounds.scoreNegSound, sounds.scoreNegSoundVolume); }
+void RokavController::PlayScoreWistleSound() {
+  playClip(sounds.scoreWistleSound, sounds.scoreWistleSoundVolume);
+}
+
+void RokavController::PlayDeadHurtSound() {
+  const eng::Store* store = scene().services().store;
+  const std::string gameType = store ? store->get(keys::gameType) : std::string();
+  if (gameType == "_234Players_Map_2_Combat") {
+    playClip(sounds.bigBlownUpSound, 2 * sounds.bigBlownUpSoundVolume);
+    playClip(sounds.deadHurtSound, sounds.deadHurtSoundVolume);
+  } else if (gameType == "_234Players_Map_3_Tanks") {
+    playClip(sounds.bigBlownUpSound, 2 * sounds.bigBlownUpSoundVolume);
+  } else if (gameType == "_234Players_Map_10_KnockOut") {
+    playClip(sounds.destroyedSound, sounds.destroyedSoundVolume);
+  }
+}
+
+void RokavController::quietenBotSounds() {
+  const GameController* gc = death.GC.get();
+  if (slotByName() == Slot::Blue || scene().index() == kMenuSceneIndex || !gc ||
+      gc->handOver.playerCount != 1)
+    return;
+  PlayerSounds& s = sounds;
+  for (float* v : {&s.stunSoundVolume, &s.throwSoundVolume, &s.shoowsSoundVolume, &s.grabSoundVolume,
+                   &s.walkieSoundVolume, &s.idleSoundVolume, &s.yeehaSoundVolume, &s.happySoundVolume,
+                   &s.jumpPadSoundVolume, &s.contactSoundVolume, &s.tickleSoundVolume, &s.painSoundVolume,
+                   &s.laughSoundVolume, &s.respawnSoundVolume})
+    *v /= 2;
+}
 
 void RokavController::playContactSound(bool stunned) {
   if (!sounds.canContactSoundPlay) return;

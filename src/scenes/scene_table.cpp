@@ -9,6 +9,7 @@
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
 #include "scenes/lab/match_lab.h"
+#include "scenes/maps/soccer.h"
 
 namespace scenes {
 namespace {
@@ -19,6 +20,7 @@ using Builder = void (*)(eng::Scene&);
 /// table, and loading it is refused with a warning.
 const std::map<std::string_view, Builder>& gameBuilders() {
   static const std::map<std::string_view, Builder> builders{
+      {"_234Players_Map_1_Soccer", buildSoccer},
       {"_234Players_Map_10_KnockOut", buildMatchLab},
   };
   return builders;

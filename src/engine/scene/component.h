@@ -62,6 +62,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onAppResume() {}
+  /// The app is stopping: the last chance to store what must outlive it, before the final save.
+  virtual void onAppQuit() {}
   virtual void onCollisionEnter(const Collision&) {}
   virtual void onCollisionStay(const Collision&) {}
   virtual void onCollisionExit(const Collision&) {}

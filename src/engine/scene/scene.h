@@ -119,6 +119,7 @@ class Scene {
   void lateUpdate();
   void endOfFrame();
   void notifyAppResume();
+  void notifyAppQuit();
 
   // Bookkeeping used by Object and Component.
   SequenceRunner& sequences() { return *sequences_; }

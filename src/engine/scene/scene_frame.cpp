@@ -93,6 +93,13 @@ void Scene::notifyAppResume() {
     if (callable(*list[i]) && list[i]->started) list[i]->onAppResume();
 }
 
+void Scene::notifyAppQuit() {
+  refreshUpdateList();
+  const auto& list = life_->updateList;
+  for (std::size_t i = 0, n = list.size(); i < n; ++i)
+    if (callable(*list[i]) && list[i]->started) list[i]->onAppQuit();
+}
+
 void Scene::endOfFrame() {
   sequences_->resumeEndOfFrame();
   auto& delayed = life_->delayed;

@@ -1,4 +1,8 @@
 // Menus, panels and rewards: short, bright and friendly.
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
 #include "scenes/kit/sound_helpers.h"
 
 namespace scenes::kit::sound {
@@ -100,6 +104,68 @@ Recipe levelBonus() {
   return r;
 }
 
+/// Coins landing in a pile: bright pings at scattered pitches, quick at first and thinning out,
+/// over a soft shimmer. `coins` sets how long it rains.
+Recipe coinShower(int coins, std::uint32_t seed) {
+  Recipe r;
+  Scatter scatter(seed);
+  const char* pings[] = {"E6", "G#6", "B6", "E7", "C#7", "F#7"};
+  float at = 0;
+  for (int k = 0; k < coins; ++k) {
+    const float pitch = hz(pings[scatter.pick(std::size(pings))]) * scatter.range(0.985f, 1.015f);
+    addBell(r, pitch, at, scatter.range(0.12f, 0.22f), scatter.range(0.22f, 0.32f));
+    // A metal click at each landing.
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = 0.18f,
+                        .start = at,
+                        .length = 0.02f,
+                        .envelope = struck(0.015f),
+                        .highPassHz = 6000});
+    at += 0.035f + 0.012f * float(k) * scatter.range(0.6f, 1.2f);
+  }
+  r.layers.push_back({.wave = Wave::Noise,
+                      .volume = 0.12f,
+                      .length = at + 0.2f,
+                      .envelope = held(0.05f, 0.25f),
+                      .highPassHz = 7000});
+  return r;
+}
+
+/// The coin shower of a plain reward, with a bright two-note "ta-da" on top.
+Recipe bigWinGold() {
+  Recipe r = coinShower(9, 7);
+  for (auto [note, at] : {std::pair{"C6", 0.0f}, std::pair{"G6", 0.09f}})
+    r.layers.push_back({.wave = Wave::Pulse,
+                        .startHz = hz(note),
+                        .endHz = hz(note),
+                        .volume = 0.3f,
+                        .start = at,
+                        .length = at > 0 ? 0.35f : 0.09f,
+                        .envelope = plucked(0.15f, 0.4f, 0.12f),
+                        .lowPassHz = 5000,
+                        .dutyCycle = 0.25f});
+  r.volume = 0.8f;
+  return r;
+}
+
+/// Three times the coins: a longer shower under a rising major arpeggio.
+Recipe bigWinGoldTriple() {
+  Recipe r = coinShower(20, 11);
+  const char* notes[] = {"C6", "E6", "G6", "C7"};
+  for (int k = 0; k < 4; ++k)
+    r.layers.push_back({.wave = Wave::Pulse,
+                        .startHz = hz(notes[k]),
+                        .endHz = hz(notes[k]),
+                        .volume = 0.3f,
+                        .start = 0.1f * float(k),
+                        .length = k == 3 ? 0.5f : 0.1f,
+                        .envelope = k == 3 ? plucked(0.2f, 0.5f, 0.25f) : held(0.003f, 0.02f),
+                        .lowPassHz = 5000,
+                        .dutyCycle = 0.25f});
+  r.volume = 0.8f;
+  return r;
+}
+
 /// A dry clock tick: a knock high up with a little rattle.
 Recipe tick() {
   return {.layers =
@@ -133,6 +199,8 @@ void addInterfaceSounds(Recipes& out) {
   out.emplace_back("goldCoin", goldCoin());
   out.emplace_back("levelUp", levelUp());
   out.emplace_back("levelBonus", levelBonus());
+  out.emplace_back("bigWinGold", bigWinGold());
+  out.emplace_back("bigWinGoldTriple", bigWinGoldTriple());
   out.emplace_back("tick", tick());
 }
 

@@ -164,6 +164,13 @@ Recipe score() {
   return r;
 }
 
+/// A small ding of one's own: a player back in play, or a car through its checkpoint.
+Recipe localScore() {
+  Recipe r;
+  addBell(r, hz("E6"), 0, 0.4f, 0.7f);
+  return r;
+}
+
 /// A two-note buzzer, down.
 Recipe scoreNeg() {
   Recipe r;
@@ -283,6 +290,91 @@ Recipe lose() {
   return r;
 }
 
+/// The end of a match: a trumpet call, "ta-ta-ta-taaa", landing on a held major chord.
+Recipe endFanfare() {
+  Recipe r;
+  auto trumpet = [&r](float pitchHz, float start, float length, float volume) {
+    r.layers.push_back({.wave = Wave::Saw,
+                        .startHz = pitchHz * 0.98f,
+                        .endHz = pitchHz,
+                        .slideTime = 0.03f,
+                        .volume = volume,
+                        .start = start,
+                        .length = length,
+                        .envelope = plucked(0.08f, 0.75f, 0.08f),
+                        .lowPassHz = 4200,
+                        .vibratoHz = 6,
+                        .vibratoDepth = 0.08f,
+                        .formantsHz = {700, 1250, 2700}});
+  };
+  for (int k = 0; k < 3; ++k) trumpet(hz("G4"), 0.11f * float(k), 0.09f, 0.55f);
+  for (const char* note : {"C5", "E5", "G5"}) trumpet(hz(note), 0.33f, 0.95f, 0.4f);
+  r.layers.push_back({.wave = Wave::Triangle,
+                      .startHz = hz("C3"),
+                      .endHz = hz("C3"),
+                      .volume = 0.6f,
+                      .start = 0.33f,
+                      .length = 0.95f,
+                      .envelope = plucked(0.2f, 0.6f, 0.3f)});
+  return r;
+}
+
+/// The winner's sting under the fanfare: a timpani boom and a cymbal as the chord lands, then a
+/// shower of chimes running up.
+Recipe winSting() {
+  Recipe r{.layers = {
+               {.wave = Wave::Sine,
+                .startHz = 110,
+                .endHz = 70,
+                .volume = 0.9f,
+                .start = 0.33f,
+                .length = 0.6f,
+                .envelope = struck(0.5f)},
+               {.wave = Wave::Noise,
+                .volume = 0.45f,
+                .start = 0.33f,
+                .length = 1.4f,
+                .envelope = struck(1.2f),
+                .lowPassHz = 11000,
+                .highPassHz = 4500},
+           }};
+  const char* run[] = {"C6", "E6", "G6", "C7", "E7"};
+  for (int k = 0; k < 5; ++k) addBell(r, hz(run[k]), 0.45f + 0.06f * float(k), 0.8f, 0.35f);
+  return r;
+}
+
+/// The arena's end-of-game buzzer: two rough tones a fifth apart.
+Recipe buzzer() {
+  Recipe r;
+  for (float pitch : {hz("A3"), hz("E4") * 1.004f})
+    r.layers.push_back({.wave = Wave::Square,
+                        .startHz = pitch,
+                        .endHz = pitch,
+                        .volume = 0.45f,
+                        .length = 0.9f,
+                        .envelope = held(0.01f, 0.08f),
+                        .lowPassHz = 2600});
+  return r;
+}
+
+/// A goal: the stadium horn blasts twice over the crowd's roar.
+Recipe goalHorn() {
+  Recipe r = cheer();
+  for (float start : {0.0f, 0.45f})
+    for (float pitch : {hz("D4"), hz("D4") * 1.007f, hz("F#4"), hz("A4") * 0.996f})
+      r.layers.push_back({.wave = Wave::Saw,
+                          .startHz = pitch * 0.95f,
+                          .endHz = pitch,
+                          .slideTime = 0.05f,
+                          .volume = 0.3f,
+                          .start = start,
+                          .length = start > 0 ? 0.9f : 0.35f,
+                          .envelope = held(0.025f, 0.15f),
+                          .lowPassHz = 4500,
+                          .formantsHz = {700, 1200, 2600}});
+  return r;
+}
+
 }  // namespace
 
 void addMatchSounds(Recipes& out) {
@@ -295,10 +387,15 @@ void addMatchSounds(Recipes& out) {
   out.emplace_back("whistle", whistle());
   out.emplace_back("score", score());
   out.emplace_back("scoreNeg", scoreNeg());
+  out.emplace_back("localScore", localScore());
   out.emplace_back("goalNet", goalNet());
+  out.emplace_back("goalHorn", goalHorn());
   out.emplace_back("fail", fail());
   out.emplace_back("win", win());
   out.emplace_back("lose", lose());
+  out.emplace_back("endGameSound", endFanfare());
+  out.emplace_back("endGameSound_1", winSting());
+  out.emplace_back("endGameSoundBasketball", buzzer());
 }
 
 }  // namespace scenes::kit::sound

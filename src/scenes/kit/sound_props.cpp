@@ -281,6 +281,33 @@ Recipe cannonFire() {
           }};
 }
 
+/// A foot on a leather ball: a dull low thump with a slap of air on top; `pitch` sets its size.
+Recipe ballKick(float pitch) {
+  return {.layers = {
+              {.wave = Wave::Sine,
+               .startHz = 160 * pitch,
+               .endHz = 70 * pitch,
+               .slideTime = 0.08f,
+               .volume = 0.9f,
+               .length = 0.16f,
+               .envelope = struck(0.12f)},
+              {.wave = Wave::Noise,
+               .volume = 0.45f,
+               .length = 0.07f,
+               .envelope = struck(0.05f),
+               .lowPassHz = 3000 * pitch,
+               .highPassHz = 400},
+          }};
+}
+
+/// The ball against a post or the boards: a short ringing clang over the thump.
+Recipe ballPost() {
+  Recipe r = ballKick(1.2f);
+  addBell(r, 820, 0, 0.35f, 0.35f);
+  addBell(r, 1290, 0.005f, 0.25f, 0.2f);
+  return r;
+}
+
 }  // namespace
 
 void addPropSounds(Recipes& out) {
@@ -294,6 +321,9 @@ void addPropSounds(Recipes& out) {
   out.emplace_back("keyGet", keyGet());
   out.emplace_back("trophyGet", trophyGet());
   out.emplace_back("cannonFire", cannonFire());
+  out.emplace_back("ballKick", ballKick(1));
+  out.emplace_back("ballKickSoft", ballKick(0.8f));
+  out.emplace_back("ballPost", ballPost());
 }
 
 }  // namespace scenes::kit::sound

@@ -190,7 +190,43 @@ SpriteRecipe backdrop() {
           }};
 }
 
+/// A ribbon: folded tails at both ends under a lit band with a dark rim and a sheen. The tails lie
+/// within the sliced border, so they keep their shape however wide the banner is drawn.
+constexpr float kBannerBorder = 62;
+SpriteRecipe banner(glm::vec4 base) {
+  const glm::vec4 light = lighter(base, 0.35f), dark = darker(base, 0.4f), deep = darker(base, 0.6f);
+  return {{320, 136}, kBannerBorder, [=](Canvas2D& c) {
+            c.roundedRect({14, 26, 292, 100}, 24);
+            c.fill(kShadow);
+            c.blur(7);
+            for (float side : {1.0f, -1.0f}) {
+              auto at = [side](float x, float y) { return glm::vec2(side > 0 ? x : 320 - x, y); };
+              paint::polygon(c, {at(4, 38), at(58, 38), at(58, 118), at(4, 118), at(22, 78)});
+              c.stroke(kOutline, 5);
+              c.fill(dark);
+              paint::polygon(c, {at(40, 100), at(58, 100), at(58, 118)});
+              c.fill(deep);
+            }
+            c.roundedRect({36, 10, 248, 92}, 22);
+            c.fill(kOutline);
+            c.roundedRect({41, 15, 238, 82}, 18);
+            c.fillVertical(light, base, 15, 97);
+            paint::sheen(c, {58, 20, 204, 14}, 0.35f);
+          }};
+}
+
+glm::vec4 bannerColour(std::optional<game::Slot> winner) {
+  return winner ? palette::player(*winner).base : kGold;
+}
+
+const std::array<std::optional<game::Slot>, 5> kBannerKinds{
+    game::Slot::Blue, game::Slot::Red, game::Slot::Green, game::Slot::Yellow, std::nullopt};
+
 }  // namespace
+
+std::string bannerSprite(std::optional<game::Slot> winner) {
+  return winner ? "banner_" + std::string(game::lowerWord(*winner)) : "banner_draw";
+}
 
 std::vector<Icon> allIcons() {
   std::vector<Icon> out;
@@ -222,6 +258,7 @@ std::vector<std::string> spriteNames() {
                                  kField,    kBackdrop,   "check"};
   for (Face face : kFaces) names.push_back(buttonSprite(face));
   for (Icon icon : allIcons()) names.push_back(iconSprite(icon));
+  for (auto kind : kBannerKinds) names.push_back(bannerSprite(kind));
   return names;
 }
 
@@ -248,6 +285,7 @@ void registerTheme(eng::Ui& ui) {
   ui.registerSprite(kStickKnob, stickKnob());
   ui.registerSprite(kBackdrop, backdrop());
   for (Icon icon : allIcons()) ui.registerSprite(iconSprite(icon), iconRecipe(icon));
+  for (auto kind : kBannerKinds) ui.registerSprite(bannerSprite(kind), banner(bannerColour(kind)));
 }
 
 }  // namespace scenes::theme

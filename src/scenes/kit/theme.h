@@ -2,9 +2,11 @@
 // The one widget theme: the font, and every sprite that panels, buttons, controls and icons are
 // drawn with, painted from vector recipes. Scenes name sprites through these functions, never by
 // spelling the strings again.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/slots.h"
 #include "engine/ui/ui.h"
 
 namespace scenes::theme {
@@ -57,6 +59,9 @@ inline const std::string kSliderFill = "slider_fill";
 inline const std::string kSliderThumb = "slider_thumb";
 inline const std::string kField = "field";
 inline const std::string kBackdrop = "backdrop";
+
+/// The end of a match's ribbon in a winner's colour, or in gold for a draw; sliced, so it stretches.
+std::string bannerSprite(std::optional<game::Slot> winner);
 
 /// Every sprite that registerTheme adds or replaces.
 std::vector<std::string> spriteNames();

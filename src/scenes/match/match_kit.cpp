@@ -133,15 +133,21 @@ void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
   for (game::Slot slot : {game::Slot::Red, game::Slot::Green, game::Slot::Yellow})
     scene.create(fmt::format("{}Player_Pos_Ref", game::lowerWord(slot)))
         .setPosition(parts.players[game::index(slot)]->part(game::Root).position());
+  // Every player drags its own marker along, Blue too: a fixed camera needs a point of its own.
+  eng::Object& look = rig.followBlue ? anchor : scene.create("cameraAnchor");
+  if (!rig.followBlue) look.setPosition(rig.anchor);
 
   eng::Object& camera = scene.create("Main Camera");
-  camera.setPosition(anchor.position() + offset);
+  camera.setPosition(look.position() + offset);
   camera.setEuler({rig.tilt, 180, 0});
   camera.add<eng::Camera>().fieldOfView = rig.fieldOfView;
   auto& follower = camera.add<game::CameraController>();
-  follower.RokavRoot = rig.followBlue ? blueRoot : anchor.ref();
-  follower.followZRef = anchor.ref();
+  follower.RokavRoot = rig.followBlue ? blueRoot : look.ref();
+  follower.followZRef = look.ref();
   follower.followVector = offset;
+  follower.defaultXAngle = rig.tilt;
+  follower.minXAngle = rig.tiltLimits.x;
+  follower.maxXAngle = rig.tiltLimits.y;
   parts.match->camController = camera.getRef<game::CameraController>();
   parts.match->hud.MainCam = camera.ref();
   parts.camera = &camera;

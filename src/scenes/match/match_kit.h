@@ -23,7 +23,9 @@ namespace scenes::match {
 /// an arena, or Blue's pelvis when `followBlue`).
 struct CameraRig {
   glm::vec3 anchor{0};
-  float tilt = 35;      // degrees down
+  float tilt = 35;  // degrees down
+  /// The follower's tilt limits; a higher followed root tilts the camera up to the lower one.
+  glm::vec2 tiltLimits{30, 40};
   float distance = 24;  // from the anchor
   float fieldOfView = 45;
   bool followBlue = false;

@@ -8,6 +8,7 @@
 #include "engine/platform/commerce.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/tween/tweens.h"
 
 namespace eng {
@@ -72,6 +73,32 @@ TEST(HeadlessEngine, TermSignalAsksTheGameToSaveAndQuit) {
   engine.runFrame(false);
   EXPECT_TRUE(engine.device().quitRequested());
   EXPECT_EQ(engine.run(), 0);  // the loop ends at once, saving
+}
+
+/// Stores what it holds only when the app stops.
+class HoldsUntilQuit : public Cloneable<HoldsUntilQuit> {
+ public:
+  void onAppQuit() override { scene().services().store->add(Key<int>{"held"}, 1); }
+};
+
+TEST(HeadlessEngine, AtExitStartedComponentsStoreWhatTheyHoldBeforeTheSave) {
+  test::TempFolder folder;
+  EngineConfig config = headless();
+  config.storeFile = folder / "save.db";
+  config.scenes = {{"holding", [](Scene& scene) {
+                      scene.create("Active").add<HoldsUntilQuit>();
+                      Object& asleep = scene.create("Asleep");
+                      asleep.add<HoldsUntilQuit>();
+                      asleep.setActive(false);
+                    }}};
+  {
+    Engine engine(config);
+    engine.runFrame(false);
+    engine.device().quit();
+    EXPECT_EQ(engine.run(), 0);
+  }
+  Engine again(config);
+  EXPECT_EQ(again.store().getInt("held"), 1) << "told once, and only the active one";
 }
 
 TEST(HeadlessEngine, BoughtNonConsumablesAreKeptAndRestoredLater) {

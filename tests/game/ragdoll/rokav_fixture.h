@@ -1,8 +1,9 @@
 #pragma once
-// A flat floor with a physics world, an in-memory store and a silent sound that records clips,
-// driven frame by frame in the engine's order at 60 frames a second and the matches' time scale,
-// for ragdoll characters.
+// A flat floor with a physics world, an in-memory store, game-time tweens and a silent sound that
+// records clips, driven frame by frame in the engine's order at 60 frames a second and the matches' time
+// scale, for ragdoll characters.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/keys.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_rig.h"
 
@@ -20,16 +22,19 @@ class RokavFloor {
  public:
   static constexpr float kTimeScale = 1.4f;
 
-  RokavFloor() {
+  /// By default scene 1, a match scene and not the menu; some rules hang on the scene's index or name.
+  explicit RokavFloor(int sceneIndex = 1, std::string sceneName = "floor") {
     eng::Services services;
     services.store = &store;
     services.physics = &world;
     services.audio = &audio;
-    // Index 1: a match scene, not the menu.
-    scene = std::make_unique<eng::Scene>(
-        services, std::vector<eng::SceneEntry>{{"menu", [](eng::Scene&) {}}, {"floor", [](eng::Scene&) {}}},
-        7);
-    scene->load(1);
+    services.tweens = &tweens;
+    std::vector<eng::SceneEntry> entries{{"menu", [](eng::Scene&) {}}};
+    for (int i = 1; i <= sceneIndex; ++i)
+      entries.push_back({"scene" + std::to_string(i), [](eng::Scene&) {}});
+    entries[static_cast<std::size_t>(sceneIndex)].name = std::move(sceneName);
+    scene = std::make_unique<eng::Scene>(services, std::move(entries), 7);
+    scene->load(sceneIndex);
     scene->applyPendingLoad();
     scene->clock().timeScale = kTimeScale;
     eng::Object& floor = scene->create("Ground");
@@ -49,6 +54,7 @@ class RokavFloor {
       scene->afterPhysicsStep();
     }
     scene->update();
+    tweens.advance(eng::TimeBase::Game, scene->clock().deltaTime());
     scene->lateUpdate();
     scene->endOfFrame();
   }
@@ -76,6 +82,7 @@ class RokavFloor {
   eng::Store store;
   eng::PhysicsWorld world;
   eng::Audio audio{eng::AudioBackend::Silent};  // records what plays
+  eng::Tweens tweens;
   std::unique_ptr<eng::Scene> scene;
 };
 

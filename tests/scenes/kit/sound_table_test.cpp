@@ -30,6 +30,8 @@ const char* const kNamedClips[] = {
     "goldCoin",
     "levelUp",
     "levelBonus",
+    "bigWinGold",
+    "bigWinGoldTriple",
     "punch",
     "punchWhoosh",
     "hit",
@@ -45,6 +47,7 @@ const char* const kNamedClips[] = {
     "whistle",
     "score",
     "scoreNeg",
+    "localScore",
     "fail",
     "win",
     "lose",
@@ -63,6 +66,13 @@ const char* const kNamedClips[] = {
     "boing",
     "conveyor",
     "tick",
+    "endGameSound",
+    "endGameSound_1",
+    "endGameSoundBasketball",
+    "giggle",
+    "happy",
+    "happyHum",
+    "yeeha",
 };
 
 /// Clips played on a looping source: they join end to start, so they carry no fades.
