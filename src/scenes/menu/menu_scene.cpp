@@ -7,10 +7,13 @@
 #include <fmt/format.h>
 
 #include "app/menu_controller.h"
+#include "common/keys.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/store.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/ui/ui.h"
+#include "match/level.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/theme.h"
@@ -80,6 +83,13 @@ void buildMenu(eng::Scene& scene) {
   m.settings.nameList_2 = {"Angel", "Ivy", "Sam", "Ruby", "Kai"};
   m.settings.nameList_3 = {"George", "Luna", "Finn", "Nora", "Otto"};
   buildMeadow(scene, m);
+  // The level bar writes the first level on a first start, which opens the games for many. Its
+  // look and the coin fly-in come with the gold and level panels; until then a level-up's gold is
+  // paid at once.
+  auto& level = host.add<game::Level>();
+  level.menuController.payGold = [store = scene.services().store](int gold) {
+    store->add(game::keys::currentGold_, gold);
+  };
 
   eng::Object& ui = scene.create("2D UI");
   menu::buildHome(scene, ui, m);

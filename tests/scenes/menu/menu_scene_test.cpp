@@ -49,7 +49,6 @@ void press(playtest::Playtest& p, json command) {
 
 TEST(MenuScene, BackClosesTheTopPanelAtEveryStepAndThenCountsDownToQuit) {
   playtest::Playtest play(playtest::Options{});
-  ok(play, {{"cmd", "set"}, {"key", "sonLevelDegeri"}, {"value", 1}});
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   press(play, {{"calls", "selectGame"}, {"name", "64"}});
   press(play, {{"calls", "SelectPlayerCount"}, {"argument", "2"}});
@@ -88,7 +87,6 @@ TEST(MenuScene, BackClosesTheTopPanelAtEveryStepAndThenCountsDownToQuit) {
 
 TEST(MenuScene, EveryGameHasATileAndOnlyBuiltOnesTakeAPress) {
   playtest::Playtest play(playtest::Options{});
-  ok(play, {{"cmd", "set"}, {"key", "sonLevelDegeri"}, {"value", 1}});
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   std::set<std::string> tiles;
   const json buttons = ok(play, {{"cmd", "buttons"}});
@@ -114,6 +112,9 @@ TEST(MenuScene, EveryGameHasATileAndOnlyBuiltOnesTakeAPress) {
 
 TEST(MenuScene, BelowLevelOneTheGamesForManyStayShut) {
   playtest::Playtest play(playtest::Options{});
+  // The level bar writes level 1 on the first start only.
+  ok(play, {{"cmd", "set"}, {"key", "sonLevelDegeri"}, {"value", 0}});
+  ok(play, {{"cmd", "load"}, {"scene", 0}});
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "_234PlayersGameMode"}})["value"], 0);
   EXPECT_TRUE(pressable(play).contains("homeMenu_1PlayerGo"));
@@ -122,12 +123,13 @@ TEST(MenuScene, BelowLevelOneTheGamesForManyStayShut) {
 
 TEST(MenuScene, AMatchLeftForTheMenuComesBackToTheHomeScreenWithTheChoiceKept) {
   playtest::Playtest play(playtest::Options{});
-  ok(play, {{"cmd", "set"}, {"key", "sonLevelDegeri"}, {"value", 1}});
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   press(play, {{"calls", "selectGame"}, {"name", "64"}});
   press(play, {{"calls", "SelectPlayerCount"}, {"argument", "4"}});
   press(play, {{"calls", "startGameFULL3"}});
-  ok(play, {{"cmd", "load"}, {"scene", 0}});
+  EXPECT_EQ(ok(play, {{"cmd", "state"}})["index"], 19);
+  press(play, {{"calls", "stopFunction"}});  // the pause panel's way back to the menu
+  press(play, {{"calls", "ReturnMenuFunction"}});
   json state = ok(play, {{"cmd", "run"}, {"seconds", 1}});
   EXPECT_EQ(state["scene"], "menu");
   EXPECT_TRUE(state["warnings"].empty()) << state.dump();
