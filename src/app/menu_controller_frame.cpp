@@ -7,6 +7,7 @@
 
 #include "app/menu_controller.h"
 #include "app/menu_keys.h"
+#include "app/menu_objects.h"
 #include "common/keys.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
@@ -22,6 +23,7 @@ namespace game {
 namespace {
 
 namespace mk = menu::keys;
+using menu::setActive;
 
 constexpr std::string_view kFirstCourse = "_1Player_Map_1";
 constexpr float kQuitFadeIn = 0.3f, kQuitFadeOut = 0.35f, kQuitCancelFade = 0.3f;
@@ -31,10 +33,6 @@ constexpr int kTestGold = 1000;
 constexpr float kShineRate = 0.5f;
 constexpr float kShineTurn = 20, kShine2Turn = 10;
 constexpr float kPulseTime = 0.5f, kPulseScale = 1.1f;
-
-void setActive(const eng::Ref<eng::Object>& ref, bool on) {
-  if (eng::Object* o = ref.get()) o->setActive(on);
-}
 
 void setLabel(eng::Object* object, std::string text) {
   if (auto* label = object ? object->get<eng::Label>() : nullptr) label->setText(std::move(text));

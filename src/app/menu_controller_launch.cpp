@@ -9,6 +9,7 @@
 
 #include "app/menu_controller.h"
 #include "app/menu_keys.h"
+#include "app/menu_objects.h"
 #include "common/game_table.h"
 #include "common/keys.h"
 #include "engine/platform/store.h"
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 namespace mk = menu::keys;
+using menu::setActive;
 
 constexpr float kPanelFade = 0.3f;
 constexpr float kCustomizeFade = 0.1f;
@@ -39,10 +41,6 @@ std::optional<int> countOf(std::string_view text) {
 bool isTwoToFourGame(std::string_view sceneName) {
   const std::optional<GameInfo> info = gameBySceneName(sceneName);
   return info && info->id >= 55 && info->id <= 66;
-}
-
-void setActive(const eng::Ref<eng::Object>& ref, bool on) {
-  if (eng::Object* o = ref.get()) o->setActive(on);
 }
 
 /// The worn items into their browse copies: jerseys (`sira_…2`) and hats (`sira2_…2`).

@@ -8,6 +8,7 @@
 
 #include "app/menu_controller.h"
 #include "app/menu_keys.h"
+#include "app/menu_objects.h"
 #include "common/game_table.h"
 #include "common/keys.h"
 #include "engine/platform/store.h"
@@ -19,16 +20,13 @@ namespace game {
 namespace {
 
 namespace mk = menu::keys;
+using menu::setActive;
 
 constexpr float kScreenFade = 0.3f;
 constexpr std::string_view kTimedRewards = "TimedRewards_Landscape";
 /// The one-player list and the two-to-four list close for this long when a tile is pressed.
 constexpr float kListBlink = 0.425f;
 constexpr float kResetGamesMargin = 0.1f;
-
-void setActive(const eng::Ref<eng::Object>& ref, bool on) {
-  if (eng::Object* o = ref.get()) o->setActive(on);
-}
 
 /// A tile's id is its object name in decimal; any other name is no tile.
 std::optional<int> tileId(const eng::Object& tile) {

@@ -2,6 +2,7 @@
 // home and inside particles, the menu tune, the refresh of localized texts, and the click.
 #include "app/menu_controller.h"
 #include "app/menu_keys.h"
+#include "app/menu_objects.h"
 #include "common/keys.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/store.h"
@@ -13,14 +14,11 @@ namespace game {
 namespace {
 
 namespace mk = menu::keys;
+using menu::setActive;
 
 constexpr float kDieFaceTime = 0.2f;
 constexpr float kThemeFirstWait = 2.25f;
 constexpr float kThemeVolume = 0.35f;
-
-void setActive(const eng::Ref<eng::Object>& ref, bool on) {
-  if (eng::Object* o = ref.get()) o->setActive(on);
-}
 
 }  // namespace
 
