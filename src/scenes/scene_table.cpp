@@ -30,8 +30,9 @@ const std::map<std::string_view, Builder>& gameBuilders() {
 }  // namespace
 
 std::vector<eng::SceneEntry> sceneTable() {
-  // The menu, then every game at the index that the game table gives it, then the labs.
-  std::vector<eng::SceneEntry> table{{"menu", buildPlaceholderMenu}};
+  // The menu, then every game at the index that the game table gives it, then the labs and the
+  // loading screen (which no menu flow leads to).
+  std::vector<eng::SceneEntry> table{{"menu", buildMenu}};
   for (const game::GameInfo& info : game::gameTable()) {
     if (static_cast<int>(table.size()) <= info.sceneIndex)
       table.resize(static_cast<std::size_t>(info.sceneIndex) + 1);
@@ -43,6 +44,7 @@ std::vector<eng::SceneEntry> sceneTable() {
   table.push_back({"ragdoll_lab", buildRagdollLab});
   table.push_back({"match_lab", buildMatchLab});
   table.push_back({"customization_lab", buildCustomizationLab});
+  table.push_back({"loading", buildLoadingScene});
   return table;
 }
 

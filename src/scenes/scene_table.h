@@ -15,7 +15,8 @@ void setUpGame(eng::Engine& engine);
 void addGame(eng::EngineConfig& config);
 
 // One builder per scene, each in its own folder.
-void buildPlaceholderMenu(eng::Scene& scene);
+void buildMenu(eng::Scene& scene);
+void buildLoadingScene(eng::Scene& scene);
 void buildEngineShowcase(eng::Scene& scene);
 void buildRagdollLab(eng::Scene& scene);
 void buildCustomizationLab(eng::Scene& scene);

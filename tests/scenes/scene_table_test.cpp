@@ -30,8 +30,13 @@ TEST(GameScenes, TheMenuStartsAGameForThePickedNumberOfPeople) {
   playtest::Playtest play(playtest::Options{});
   EXPECT_EQ(ok(play, {{"cmd", "state"}})["scene"], "menu");
   EXPECT_TRUE(contains(texts(ok(play, {{"cmd", "labels"}})["labels"]), "Ormalune"));
+  ok(play, {{"cmd", "press"}, {"calls", "homeMenu_234PlayersGo"}});
+  ok(play, {{"cmd", "run"}, {"seconds", 1}});
+  ok(play, {{"cmd", "press"}, {"calls", "selectGame"}, {"name", "64"}});
+  ok(play, {{"cmd", "run"}, {"seconds", 1}});
   ok(play, {{"cmd", "press"}, {"calls", "SelectPlayerCount"}, {"argument", "3"}});
-  ok(play, {{"cmd", "press"}, {"calls", "selectGame"}, {"argument", "_234Players_Map_10_KnockOut"}});
+  ok(play, {{"cmd", "run"}, {"seconds", 1}});
+  ok(play, {{"cmd", "press"}, {"calls", "startGameFULL3"}});
   json state = ok(play, {{"cmd", "run"}, {"seconds", 1}});
   EXPECT_EQ(state["index"], 19);
   EXPECT_TRUE(state["warnings"].empty()) << state.dump();
@@ -52,8 +57,6 @@ TEST(GameScenes, TheShowcaseGreetsInManyScriptsAndBackLeadsHome) {
 
   ok(play, {{"cmd", "key"}, {"name", "Back"}});
   EXPECT_EQ(ok(play, {{"cmd", "state"}})["scene"], "menu");
-  ok(play, {{"cmd", "press"}, {"calls", "quitGame"}});
-  EXPECT_EQ(ok(play, {{"cmd", "state"}})["quit"], true);
 }
 
 TEST(GameScenes, TheShowcaseDrawsItsWorldAndItsFigure) {

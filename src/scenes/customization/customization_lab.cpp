@@ -83,7 +83,7 @@ class LabMenuHub : public eng::Cloneable<LabMenuHub>, public cz::MenuHub {
     s.set(cz::keys::customizationType, type);
     cz::WardrobePanel* panel = type == 0 ? panelOf(0) : panelOf(1);
     if (!panel) return;
-    panel->currentStartStatus = std::string("1");  // a move: GCC 12 misreads the copy here at -O3
+    panel->currentStartStatus = "1";
     s.set(cz::keys::sira_customizePanel, 0);
     for (game::Slot slot : game::kSlots) {
       if (copyJerseys)

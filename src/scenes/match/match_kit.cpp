@@ -164,8 +164,11 @@ void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
 }  // namespace
 
 void handOverIfMissing(eng::Store& store, std::string_view sceneName) {
-  if (!game::gameBySceneName(store.get(game::keys::gameType)))
+  // No game handed over: the menu's stored count belongs to no choice, so one person plays.
+  if (!game::gameBySceneName(store.get(game::keys::gameType))) {
     store.set(game::keys::gameType, std::string(sceneName));
+    store.set(game::keys::playerCount, 1);
+  }
   if (store.get(game::keys::playerCount) < 1) store.set(game::keys::playerCount, 1);
   // The menu's first-run names, for a match started on a fresh store.
   constexpr std::array<const char*, 4> kPeople{"Player-1", "Player-2", "Player-3", "Player-4"};

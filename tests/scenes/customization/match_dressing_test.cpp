@@ -28,6 +28,7 @@ struct Match {
     o.seed = seed;
     play = std::make_unique<playtest::Playtest>(o);
     eng::Store& s = play->engine().store();
+    s.set(game::keys::gameType, std::string(kKnockOut));  // as the menu hands a game over
     s.set(game::keys::playerCount, people);
     for (game::Slot slot : game::kSlots)
       s.setInt(cz::equippedKey(cz::Wear::Hat, slot), hats[game::index(slot)]);

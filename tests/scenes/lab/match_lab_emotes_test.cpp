@@ -64,6 +64,7 @@ TEST(MatchLabEmotes, WithTwoPeopleRedIsAPersonAndKeepsItsVolume) {
   playtest::Options options;
   options.seed = 3;
   playtest::Playtest play(options);
+  play.handle({{"cmd", "set"}, {"key", "gameType"}, {"value", "_234Players_Map_10_KnockOut"}});
   play.handle({{"cmd", "set"}, {"key", "playerCount"}, {"value", 2}});
   play.handle({{"cmd", "load"}, {"scene", "match_lab"}});
   play.handle({{"cmd", "run"}, {"frames", 2}});

@@ -1,6 +1,7 @@
 // The match lab's HUD and camera as a player sees them: after GO each player wears its name, and
 // the camera goes where Blue goes.
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,20 @@ TEST(MatchLabHud, AfterGoThePlayersWearTheirNamesAndTheCameraFollowsBlue) {
   EXPECT_TRUE(scene.find("UI Root")->getAllInChildren<eng::FloatingText>().empty());  // not before GO
 
   play.handle({{"cmd", "run"}, {"seconds", 2.5}});
-  std::map<std::string, std::string> tags;  // by the followed player
+  // By the followed player; an idle bot may show an emote's text beside its name.
+  std::map<std::string, std::set<std::string>> tags;
   for (eng::FloatingText* t : scene.find("UI Root")->getAllInChildren<eng::FloatingText>()) {
     EXPECT_FALSE(t->hidden()) << t->text();
     const eng::Object* o = t->follow.get();
     while (o && o->parent()) o = o->parent();
-    tags[o ? o->name() : ""] = t->text();
+    tags[o ? o->name() : ""].insert(t->text());
   }
   const std::map<std::string, std::string> want{{"Rokav_Player_Blue", "Player-1"},
                                                 {"Rokav_Player_Red", "Player-2"},
                                                 {"Rokav_Player_Green", "Player-3"},
                                                 {"Rokav_Player_Yellow", "Player-4"}};
-  EXPECT_EQ(tags, want);
+  EXPECT_EQ(tags.size(), want.size());
+  for (const auto& [player, name] : want) EXPECT_TRUE(tags[player].contains(name)) << player;
 
   // Stick right runs Blue toward world -x; the camera comes along.
   const float camBefore = scene.find("Main Camera")->position().x;

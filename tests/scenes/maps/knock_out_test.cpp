@@ -46,6 +46,9 @@ TEST(KnockOutMap, BotsKnockPlayersOffBeforeTheTimeIsUp) {
     options.seed = seed;
     options.scene = kMap;
     playtest::Playtest play(options);
+    // One person: the menu's first start stores a count of two.
+    ok(play, {{"cmd", "set"}, {"key", "playerCount"}, {"value", 1}});
+    ok(play, {{"cmd", "load"}, {"scene", kMap}});
     if (seed == seeds[0]) {
       // After GO the bots wear their names.
       ok(play, {{"cmd", "run"}, {"seconds", 3.5}});

@@ -35,10 +35,9 @@ std::unique_ptr<playtest::Playtest> soccerFor(int people, std::uint64_t seed = 1
   options.seed = seed;
   options.scene = kSoccer;
   auto play = std::make_unique<playtest::Playtest>(options);
-  if (people != 1) {
-    ok(*play, {{"cmd", "set"}, {"key", "playerCount"}, {"value", people}});
-    ok(*play, {{"cmd", "load"}, {"scene", kSoccer}});
-  }
+  // The menu's first start stores a count of its own: every count is set here.
+  ok(*play, {{"cmd", "set"}, {"key", "playerCount"}, {"value", people}});
+  ok(*play, {{"cmd", "load"}, {"scene", kSoccer}});
   return play;
 }
 

@@ -117,12 +117,16 @@ TEST(EndPanel, APlainEndPaysTheMatchGoldAndATournamentMatchPaysNothing) {
     playtest::Playtest play(options);
     ok(play, {{"cmd", "set"}, {"key", "tournamentMode"}, {"value", tournament}});
     ok(play, {{"cmd", "load"}, {"scene", "_234Players_Map_10_KnockOut"}});
+    // The menu's first start gave the starting gold.
+    auto stored = [&](const char* key) {
+      const json value = ok(play, {{"cmd", "get"}, {"key", key}})["value"];
+      return value.is_null() ? 0 : value.get<int>();
+    };
+    const int goldBefore = stored("currentGold_"), playedBefore = stored("playedGameCount");
     blueWins(play);
     ok(play, {{"cmd", "run"}, {"seconds", 6}});
-    EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"],
-              tournament ? json(nullptr) : json(25));
-    EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "playedGameCount"}})["value"],
-              tournament ? json(nullptr) : json(2));
+    EXPECT_EQ(stored("currentGold_") - goldBefore, tournament ? 0 : 25);
+    EXPECT_EQ(stored("playedGameCount") - playedBefore, tournament ? 0 : 2);
   }
 }
 

@@ -43,7 +43,10 @@ TEST_F(RoundScoring, TheTwelveMapsCountEveryReportAndOtherGamesIgnoreThem) {
                         Case{"_234Players_Map_11_Steal", true, true}, Case{"_1Player_Map_3", false, false},
                         Case{"_234Players_Map_99_Party", false, false}}) {
     SCOPED_TRACE(c.gameType);
-    start(c.gameType, 4, [](eng::Store& s) { s.set(game::keys::currentHaptic_Factor, 0.2f); });
+    start(c.gameType, 4, [](eng::Store& s) {
+      s.set(game::keys::currentSelectedHaptic_Status, 0);  // vibration on: the menu starts it off
+      s.set(game::keys::currentHaptic_Factor, 0.2f);
+    });
     const int tauntsBefore = taunts();
     vibrations();
     match().GameController_GameRound("Yellow");

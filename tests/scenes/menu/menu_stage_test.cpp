@@ -1,5 +1,5 @@
-// The home screen's ragdoll as a player meets it: it stands on its stage beside the buttons, a
-// tap on it makes it giggle (once in a while however fast one taps), and taps elsewhere do not.
+// The home screen's ragdolls as a player meets them: they stand on the meadow beside the buttons,
+// a tap on one makes it giggle (once in a while however fast one taps), and taps elsewhere do not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,26 +35,27 @@ struct Home {
   playtest::Playtest play;
 };
 
-TEST(MenuStage, TheRagdollStandsOnItsStageRightOfTheButtons) {
+TEST(MenuStage, TheRagdollsStandOnTheMeadowBesideTheButtons) {
   Home home;
   home.play.handle({{"cmd", "run"}, {"seconds", 20}});
-  const json root = home.object("MenuRokav/Rokav_Root");
-  ASSERT_TRUE(root["ok"].get<bool>()) << root.dump();
-  const std::vector<float> at = root["position"].get<std::vector<float>>();
-  EXPECT_LT(std::abs(at[0]) + std::abs(at[2]), 0.5f) << "it stays in the middle of its stage";
-  EXPECT_GT(at[1], 1.4f) << "and on its feet";
-  const json screen = root["screen"];
-  ASSERT_FALSE(screen.is_null());
-  const float buttonsRight = 640 + 380;  // the button panel's right edge, in pixels at 1280 x 720
-  EXPECT_GT(screen[0].get<float>(), buttonsRight);
-  EXPECT_LT(screen[0].get<float>(), 1280 - 60);
+  for (const char* colour : {"Blue", "Red"}) {
+    SCOPED_TRACE(colour);
+    const json root = home.object(std::string("Rokav_Player_") + colour + "/Rokav_Root");
+    ASSERT_TRUE(root["ok"].get<bool>()) << root.dump();
+    EXPECT_GT(root["position"][1].get<float>(), 1.4f) << "on its feet";
+    const json screen = root["screen"];
+    ASSERT_FALSE(screen.is_null());
+    // Left and right of the two big buttons, not behind them.
+    const float x = screen[0].get<float>();
+    EXPECT_TRUE(x < 300 || x > 980) << x;
+  }
 }
 
 TEST(MenuStage, ATapOnTheRagdollTicklesItAndATapElsewhereDoesNot) {
   Home home;
   home.play.handle({{"cmd", "run"}, {"seconds", 1}});
   home.giggles();
-  const json body = home.object("MenuRokav/Body")["screen"];
+  const json body = home.object("Rokav_Player_Blue/Body")["screen"];
   const float x = body[0].get<float>(), y = body[1].get<float>();
 
   home.tap(x + 90, y - 190);  // on the sky over its shoulder

@@ -1,0 +1,218 @@
+#pragma once
+// MenuController: the hub of the main menu, on the menu object "Scene". It writes the stored
+// defaults at every start, brings the home screen into the stored state, opens the game lists,
+// takes the chosen game and the number of people, and hands them over to the game's scene. Other
+// menu components find it by the object's name (menuControllerOf).
+//
+// Its state is grouped by concern, one .cpp per concern:
+//   menu_controller_startup.cpp    creation, start, the first-run defaults and the upgrade steps
+//   menu_controller_panels.cpp     opening and closing a panel, and the hide after the fade
+//   menu_controller_frame.cpp      the per-frame work: Back, quit, developer keys, shine circles
+//   menu_controller_selection.cpp  the branches of the home screen, the tiles, the black fade
+//   menu_controller_launch.cpp     the number of people, the customization step and the launch
+//   menu_controller_widgets.cpp    the party die, the theme loop, the localized texts
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/tween/tweens.h"
+
+namespace game {
+
+class MenuController : public eng::Cloneable<MenuController> {
+ public:
+  static constexpr std::string_view kObjectName = "Scene";
+
+  /// Chosen with the scene.
+  struct SceneSettings {
+    bool testMarketMode = false;  // a test build: 50000 gold on the first run
+    /// The name pools of bots 1 to 3 (Red, Green and Yellow when one person plays); each needs a name.
+    std::vector<std::string> nameList_1{"Alex"}, nameList_2{"Angel"}, nameList_3{"George"};
+  } settings;
+
+  /// The last choice, copied from the store at start and kept in step with it.
+  struct Choice {
+    std::string gameType, gameMap;  // the scene name and the map variant
+    int playerCount = 0;
+    /// The scenes that a championship's or a tournament's next game loads.
+    std::string lastChampionshipGameSceneName, lastTounamentGameSceneName;
+  } choice;
+
+  /// One flag per menu panel, true while it is open; Back and several per-frame rules read them.
+  /// Every start clears them all, except `dailyRewardcanClosable`, which starts true.
+  struct PanelFlags {
+    bool gameSettingsOpenFlag = false, removeAdsPanelOpenFlag = false, inFixtureOpenFlag = false;
+    bool inSelectCountryOpenFlag = false, tournamentModePanelOpenFlag = false, partyModePanelOpenFlag = false;
+    bool tutorialHatsCustOpenFlag = false, adsDrovikFlag = false, rateUsOpenFlag = false;
+    bool levelExpandedOpenFlag = false, championShipModeOpenFlag = false;
+    bool championShipModeRandomGamesOpenFlag = false, championShipModeSelectableGamesOpenFlag = false;
+    bool dailyRewardOpenFlag = false, cupsOpenFlag = false, cupsExplanationOpenFlag = false;
+    bool selectAgeSetFlag = false, setPrivacyPolicyFlag = false;
+    bool dailyRewardcanClosable = true;  // Back may close the daily reward (not while it pays)
+    bool quitFlag = false;               // the quit countdown runs
+    bool inClickGoldOpenFlag = false, inClickXpOpenFlag = false;
+    bool areYouSureWatchAds = false, areYouSureWatchAds_daily = false, areYouSureWatchAds_timed = false;
+    bool areYouSureWatchAds_level = false;
+    bool inFirstLanguageOpenFlag = false, inInsuffGoldOpenFlag = false, inInsuffLevelOpenFlag = false;
+    bool playerCountPanelOpenFlag = false;
+    bool tankMatchSettingsPanelOpenFlag = false, sumoMatchSettingsPanelOpenFlag = false;
+    bool combatMatchSettingsPanelOpenFlag = false, infoMatchSettingsOpenFlag = false;
+    bool infoAboutGameFlag = false, tankMapSelectOpenFlag = false, combatMapSelectOpenFlag = false;
+    bool blueCostimizeEnable = false;  // ("customize") a jersey or hat panel is open
+  } flags;
+
+  /// The home screen and the game lists.
+  struct Screens {
+    eng::Ref<eng::Object> _homeUI_Root, _mainMenuUI_Root;
+    eng::Ref<eng::Object> _1playerGamesScrollList, _234playersGamesScrollList;
+    eng::Ref<eng::Object> blackFadeEffect2;  // the second fade overlay; rests at alpha 1
+    float blackFadeEffectTime = 0.25f;       // T of the black fade
+    bool canChangeMenu = true;               // false while a black fade runs
+    bool canClickResetGames = false;         // back-to-list is allowed
+    eng::Ref<eng::Object> DailyRewardOpenButton, STARTMATCH_MiniGamesSingle;
+    eng::Ref<eng::Object> championShipUIButtonObj, tournamentModeButton, removeAdsUIButton;
+    eng::Ref<eng::Object> STARTMATCH_MiniGamesMulti, STARTMATCH_MiniGamesMultiSoon;
+    std::vector<eng::Ref<eng::Object>> gameInfoLabels;  // the first belongs to the first course
+    eng::Ref<eng::Object> timedRewardsUIClaimButton;
+    std::vector<eng::Ref<eng::Object>> homeSelectButtons;            // hidden while the daily reward is open
+    eng::Ref<eng::Object> LevelLevelAmounth, LevelLevelAmounthShad;  // labels of the level-too-low panel
+  } screens;
+
+  /// The number-of-people panel.
+  struct PlayerCountPanel {
+    eng::Ref<eng::Object> PlayerCountPanel;
+    std::array<eng::Ref<eng::Object>, 4> PlayerCountButtons{};  // at count - 1
+    std::vector<eng::Ref<eng::Object>> PlayerCountGameObjects_Players;
+    eng::Ref<eng::Object> selectPlayer_1Button, selectPlayer_1Coming;
+  } countPanel;
+
+  /// Where the menu meets a jersey or hat panel (jerseys 0, hats 1 to 3). The panels are
+  /// components of their own; until they are on the menu object, the scene fills these in.
+  struct CustomizationPanel {
+    eng::Ref<eng::Object> customizeMainPanelObj;
+    std::string currentStartStatus;
+    std::function<void()> openCustomize, closeCustomize, closeCustomizeStartGame;
+  };
+  std::array<CustomizationPanel, 4> customization{};
+
+  /// The quit countdown's panel ("quitPanel", its label "quittimercounter").
+  eng::Ref<eng::Object> quitPanelObj;
+
+  /// The two decorative circles that turn and pulse behind the title.
+  struct ShineCircles {
+    eng::Ref<eng::Object> shineCircle, shineCircle2;
+    float degree = 0;
+    int count = 0;
+    bool isGrowing = true, isScaling = false;
+  } shine;
+
+  /// The party button's die, the menu's particles, the theme and the localized texts.
+  struct Widgets {
+    std::array<eng::Ref<eng::Object>, 6> partyModeDices_6{};  // the faces, 1 first
+    std::vector<eng::Ref<eng::Object>> homeMenuParticles, insideMenuParticles;
+    eng::Ref<eng::Object> _mainCam;  // with a child "themeLoop" that holds an audio source
+    std::string _mainTheme = "menuLoop";
+    bool startWaiterForTheme = true;  // the first pass waits before the tune starts
+    std::vector<eng::Ref<eng::Object>> localizeTexts;
+    eng::TweenHandle Tween_Tanks_1, Tween_Sumos_1, LightSet_1;  // nothing in the menu fills these
+  } widgets;
+
+  /// Operations of panels that other parts of the menu own (level, hats tutorial, party); empty
+  /// ones are skipped.
+  struct Hooks {
+    std::function<void()> inInsuffLevelPanelOpen, partyModePanelIn, tutorialHatsCustPanelOut;
+    std::function<void()> ButtonClickPlay;
+  } hooks;
+
+  // Start-up (menu_controller_startup.cpp).
+  void awake() override;
+  void start() override;
+  void startInit();
+
+  // Panels (menu_controller_panels.cpp).
+  /// Activates the panel, cancels a pending hide and fades it in.
+  void openPanel(eng::Object* panel, float fade);
+  /// Fades the panel out and hides it 0.3 s later, unless it is opened again in between.
+  void closePanel(eng::Object* panel, float fade);
+  void panelDeaktif(eng::Ref<eng::Object> panel);
+  void fadeTo(eng::Object* object, float alpha, float duration);
+
+  // Every frame (menu_controller_frame.cpp).
+  void update() override;
+  void fixedUpdate() override;
+  void quitBackFunction();
+  void testModeXpGoldHandler();
+
+  // The game selection (menu_controller_selection.cpp).
+  void homeMenu_1PlayerGo();
+  void homeMenu_234PlayersGo();
+  void _ReturnMenuMenuHomeButton();
+  void selectGame(const eng::Object* tile);
+  void updateLocalGameMapSets();
+  void checkAndSetChampionShipNextStage(int id);
+  void resetSelectGame();
+  void blackFadeEffect();
+
+  // The number of people and the launch (menu_controller_launch.cpp).
+  void startGameFULL();
+  void PlayerCountPanelOpen();
+  void PlayerCountPanelClose();
+  void SelectPlayerCount(std::string_view count);
+  void UpdatePlayerCount(std::string_view count);
+  void selectPlayer_1ButtonDisable();
+  void spcToCustNumExecute_1();
+  void spcToCustNumExecute_2();
+  void spcToCustNumExecute_3();
+  void spcToCustNumExecute_4();
+  void startGameFULL3();
+  void startGameFULL2();
+  /// The customization panel of the stored type closes; any other type closes nothing.
+  void closeCustomizeOfType();
+
+  // Widgets (menu_controller_widgets.cpp).
+  void PlayStartThemeLoop() {}  // the loop is started by its sequence's name
+  void startThemeLoop();
+  void updateLocalizeTexts();
+  void killTweens();
+  void disableNavigateButton(eng::Object*) {}
+  void enableNavigateButton(eng::Object*) {}
+
+ private:
+  void firstRun();
+  void upgradeSteps();
+  void launch(bool withParty);
+  void switchType(int type);
+  void playClick();
+  void backKey();
+  void quitRules();
+  void developerKeys();
+  void startMatchButtonRule();
+
+  eng::Sequence panelDeaktifNum(eng::Ref<eng::Object> panel, int ticket);
+  eng::Sequence quitFunction();
+  eng::Sequence homeMenuGoNum(eng::Ref<eng::Object> list);
+  eng::Sequence _ReturnMenuMenuHomeButtonNum();
+  eng::Sequence blackFadeEffectNum();
+  eng::Sequence wrapperTempCloser(int branch);
+  eng::Sequence canClickResetGamesNum();
+  eng::Sequence selectGameNum(int id);
+  eng::Sequence resetSelectGameNum();
+  eng::Sequence spcToCustNum();
+  eng::Sequence spcToCustNumForDirectCust(int type);
+  eng::Sequence diceTextureAnim();
+  eng::Sequence PlayStartThemeLoopNum();
+  eng::Sequence updateLocalizeTextsNum();
+
+  /// The latest opening of each panel; a pending hide of an older one is void.
+  std::unordered_map<const eng::Object*, int> hideTickets_;
+};
+
+/// The menu's hub, on "Scene"; null outside the menu.
+MenuController* menuControllerOf(eng::Scene& scene);
+
+}  // namespace game

@@ -1,0 +1,247 @@
+// After a game is chosen: how many people play, the customization step that follows, and the
+// launch that hands the choice over to the game's scene.
+#include <array>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "app/menu_controller.h"
+#include "app/menu_keys.h"
+#include "app/menu_objects.h"
+#include "common/game_table.h"
+#include "common/keys.h"
+#include "engine/platform/store.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+
+namespace game {
+namespace {
+
+namespace mk = menu::keys;
+using menu::setActive;
+
+constexpr float kPanelFade = 0.3f;
+constexpr float kCustomizeFade = 0.1f;
+constexpr float kToCustomizeDelay = 0.3f;
+constexpr float kCountButtonScale = 3, kChosenCountButtonScale = 3.35f;
+constexpr int kFallbackCount = 2;
+
+// The customization keys name the four slots bluepivot, blueguard, redpivot and redguard.
+constexpr std::array<std::string_view, 4> kSlotParts{"bluepivot", "blueguard", "redpivot", "redguard"};
+
+/// "1" to "4"; anything else is no count.
+std::optional<int> countOf(std::string_view text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '4') return std::nullopt;
+  return text[0] - '0';
+}
+
+bool isTwoToFourGame(std::string_view sceneName) {
+  const std::optional<GameInfo> info = gameBySceneName(sceneName);
+  return info && info->id >= 55 && info->id <= 66;
+}
+
+/// The worn items into their browse copies: jerseys (`sira_…2`) and hats (`sira2_…2`).
+void copyWornToBrowse(eng::Store& store, bool jerseys, bool hats) {
+  if (jerseys)
+    for (std::string_view part : kSlotParts)
+      store.setInt(fmt::format("sira_{}2", part), store.getInt(fmt::format("sira_{}", part)));
+  if (hats)
+    for (std::string_view part : kSlotParts)
+      store.setInt(fmt::format("sira2_{}2", part), store.getInt(fmt::format("sira2_{}", part)));
+}
+
+}  // namespace
+
+void MenuController::startGameFULL() {
+  eng::Store& store = *scene().services().store;
+  store.set(keys::isMultiplayer_, 0);
+  store.set(keys::championshipMode, 0);
+  store.set(mk::cameLocalGamePlay, 1);
+  PlayerCountPanelOpen();
+}
+
+void MenuController::PlayerCountPanelOpen() {
+  const int mode = scene().services().store->get(keys::championshipMode);
+  if (mode < 0 || mode > 2 || flags.playerCountPanelOpenFlag) return;
+  if (eng::Object* one = countPanel.selectPlayer_1Button.get())
+    if (auto* button = one->get<eng::Button>()) button->clickArea = true;
+  setActive(countPanel.selectPlayer_1Coming, false);
+  UpdatePlayerCount(std::to_string(choice.playerCount));
+  flags.playerCountPanelOpenFlag = true;
+  openPanel(countPanel.PlayerCountPanel.get(), kPanelFade);
+}
+
+void MenuController::UpdatePlayerCount(std::string_view count) {
+  eng::Store& store = *scene().services().store;
+  const int mode = store.get(keys::championshipMode);
+  if (store.get(mk::_1PlayerGameMode) != 0) return;
+  if (mode == 0) {
+    const int chosen = countOf(count).value_or(kFallbackCount);
+    for (std::size_t i = 0; i < countPanel.PlayerCountButtons.size(); ++i)
+      if (eng::Object* button = countPanel.PlayerCountButtons[i].get()) {
+        const float scale = static_cast<int>(i) == chosen - 1 ? kChosenCountButtonScale : kCountButtonScale;
+        button->setLocalScale(glm::vec3(scale));
+        button->setLocalRotation(glm::quat(1, 0, 0, 0));
+      }
+    if (!isTwoToFourGame(store.get(keys::gameType))) return;
+  } else if (mode != 1 && mode != 2) {
+    return;
+  }
+  for (const auto& players : countPanel.PlayerCountGameObjects_Players) setActive(players, true);
+}
+
+void MenuController::SelectPlayerCount(std::string_view count) {
+  const std::optional<int> people = countOf(count);
+  if (!people) return;
+  eng::Store& store = *scene().services().store;
+  store.set(mk::customizeInputMode, 0);
+  auto storeCount = [&] {
+    store.set(keys::playerCount, *people);
+    choice.playerCount = store.get(keys::playerCount);
+    UpdatePlayerCount(count);
+  };
+  const int mode = store.get(keys::championshipMode);
+  const bool oneDevice = store.get(keys::isMultiplayer_) == 0;
+  if (mode != 0) {
+    // A championship's panel takes over after the count; it comes with the championship.
+    if ((mode != 1 && mode != 2) || !oneDevice) return;
+    if (mode == 2) store.set(mk::championShipSelectableGamesMode, 1);
+    if (store.get(mk::cameLocalGamePlay) == 1) startSequence("spcToCustNum", spcToCustNum());
+    storeCount();
+    PlayerCountPanelClose();
+    return;
+  }
+  if (oneDevice) {
+    if (store.get(mk::cameLocalGamePlay) == 1) startSequence("spcToCustNum", spcToCustNum());
+    storeCount();
+    PlayerCountPanelClose();
+    return;
+  }
+  storeCount();
+}
+
+void MenuController::PlayerCountPanelClose() {
+  eng::Store& store = *scene().services().store;
+  const int mode = store.get(keys::championshipMode);
+  if (mode >= 0 && mode <= 2) {
+    flags.playerCountPanelOpenFlag = false;
+    closePanel(countPanel.PlayerCountPanel.get(), kPanelFade);
+    store.set(mk::cameLocalGamePlay, 1);
+  }
+  if (store.get(keys::partyMode) == 1 && hooks.partyModePanelIn) hooks.partyModePanelIn();
+}
+
+void MenuController::selectPlayer_1ButtonDisable() {
+  eng::Store& store = *scene().services().store;
+  store.set(keys::playerCount, 2);
+  choice.playerCount = store.get(keys::playerCount);
+  if (eng::Object* one = countPanel.selectPlayer_1Button.get())
+    if (auto* button = one->get<eng::Button>()) button->clickArea = true;
+  setActive(countPanel.selectPlayer_1Coming, false);
+}
+
+eng::Sequence MenuController::spcToCustNum() {
+  eng::Store& store = *scene().services().store;
+  store.set(mk::customizationType, 0);
+  co_await eng::seconds(kToCustomizeDelay);
+  store.set(keys::isMultiplayer_, 0);
+  CustomizationPanel& jerseys = customization[0];
+  jerseys.currentStartStatus = "1";
+  store.set(mk::sira_customizePanel, 0);
+  copyWornToBrowse(store, true, true);
+  if (eng::Object* panel = jerseys.customizeMainPanelObj.get()) {
+    panel->setActive(true);
+    fadeTo(panel, 1, kCustomizeFade);
+  }
+  if (jerseys.openCustomize) jerseys.openCustomize();
+  co_await eng::endOfFrame();
+  spcToCustNumExecute_2();
+}
+
+void MenuController::closeCustomizeOfType() {
+  const int type = scene().services().store->get(mk::customizationType);
+  if (type < 0 || type >= static_cast<int>(customization.size())) return;
+  if (const auto& close = customization[static_cast<std::size_t>(type)].closeCustomize) close();
+}
+
+void MenuController::switchType(int type) {
+  closeCustomizeOfType();
+  scene().services().store->set(mk::customizationType, type);
+  startSequence(fmt::format("spcToCustNumForDirectCust_{}", type + 1), spcToCustNumForDirectCust(type));
+}
+
+void MenuController::spcToCustNumExecute_1() { switchType(0); }
+
+void MenuController::spcToCustNumExecute_2() {
+  eng::Store& store = *scene().services().store;
+  if (store.get(mk::customizationType_1Tutorial) == 0) store.set(mk::customizationType_1Tutorial, 1);
+  switchType(1);
+}
+
+void MenuController::spcToCustNumExecute_3() { switchType(2); }
+void MenuController::spcToCustNumExecute_4() { switchType(3); }
+
+eng::Sequence MenuController::spcToCustNumForDirectCust(int type) {
+  // Every hat tab opens the one hat panel; only the jersey tab opens the jersey panel.
+  CustomizationPanel& opened = customization[type == 0 ? 0 : 1];
+  eng::Store& store = *scene().services().store;
+  opened.currentStartStatus = "1";
+  store.set(mk::sira_customizePanel, 0);
+  copyWornToBrowse(store, false, true);
+  if (eng::Object* panel = opened.customizeMainPanelObj.get()) {
+    panel->setActive(true);
+    fadeTo(panel, 1, kCustomizeFade);
+  }
+  if (opened.openCustomize) opened.openCustomize();
+  co_await eng::nextFrame();
+}
+
+void MenuController::startGameFULL3() { launch(true); }
+void MenuController::startGameFULL2() { launch(false); }
+
+void MenuController::launch(bool withParty) {
+  eng::Scene& sc = scene();
+  eng::Store& store = *sc.services().store;
+  const int party = store.get(keys::partyMode);
+  if (withParty && party == 1) {
+    spdlog::info("Party Mode Starting - Scene Loading");
+    // The party record starts with the board, which comes later.
+    store.set(keys::gameType, std::string(kPartySceneName));
+    sc.load(kPartySceneName);
+    return;
+  }
+  if (withParty && party != 0) return;
+  const int input = store.get(mk::customizeInputMode);
+  if (input == 1) {
+    closeCustomizeOfType();  // opened from the home screen: the start control only closes it
+    return;
+  }
+  if (input != 0) return;
+  if (store.get(keys::tournamentMode) == 1) {
+    checkAndSetChampionShipNextStage(store.getInt("tournament_Game_Id"));
+    const int row = store.getInt("tournamentLastClickedGameRow");
+    if (row == 1 || row == 2) {
+      store.setInt("turnuvaReadymatch1Start", row == 1 ? 1 : 0);
+      store.setInt("turnuvaReadymatch2Start", row == 2 ? 1 : 0);
+      store.setInt("tournamentMatchStatus", row);
+      store.setInt("sagAltKazanan", sc.random().range(0, 2));
+    }
+    if (gameBySceneName(choice.lastTounamentGameSceneName)) sc.load(choice.lastTounamentGameSceneName);
+    return;
+  }
+  // A championship's first game is started by the championship, which comes later.
+  if (store.get(keys::championshipMode) != 0) return;
+
+  const int type = store.get(mk::customizationType);
+  if (type >= 0 && type < static_cast<int>(customization.size()))
+    if (const auto& commit = customization[static_cast<std::size_t>(type)].closeCustomizeStartGame) commit();
+  store.set(keys::isMultiplayer_, 0);
+  // Only a game's scene is launched; a stored name of nothing loads nothing.
+  const std::string sceneName = store.get(keys::gameType);
+  if (gameBySceneName(sceneName)) sc.load(sceneName);
+}
+
+}  // namespace game

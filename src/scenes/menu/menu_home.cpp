@@ -1,0 +1,113 @@
+// The home screen: the title over its turning shine, the two ways into the games, and the party
+// button, whose die keeps rolling while the party waits to be built.
+#include <array>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/menu_controller.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui.h"
+#include "scenes/kit/palette.h"
+#include "scenes/kit/widget_kit.h"
+#include "scenes/menu/menu_scene.h"
+
+namespace scenes::menu {
+namespace {
+
+using namespace palette;
+
+constexpr float kTurn = 6.2831853f;
+constexpr std::string_view kShine = "menu_shine";
+constexpr glm::vec2 kTitleAt{0, 200};
+
+std::string dieFace(int pips) { return fmt::format("menu_die_{}", pips); }
+
+void paintShine(eng::Canvas2D& c) {
+  const glm::vec2 centre{128, 128};
+  constexpr int kRays = 12;
+  for (int i = 0; i < kRays; ++i) {
+    const float a = kTurn * float(i) / kRays, w = kTurn / kRays * 0.28f;
+    c.moveTo(centre);
+    c.lineTo(centre + 128.0f * glm::vec2(std::cos(a - w), std::sin(a - w)));
+    c.lineTo(centre + 128.0f * glm::vec2(std::cos(a + w), std::sin(a + w)));
+    c.close();
+    c.fill({1, 0.97f, 0.75f, 0.22f});
+  }
+}
+
+void paintDie(eng::Canvas2D& c, int pips) {
+  c.roundedRect({6, 6, 84, 84}, 18);
+  c.stroke(kOutline, 6);
+  c.fill({1, 1, 1, 1});
+  // Pip places on a 3 x 3 grid, by face.
+  static const std::array<std::vector<glm::ivec2>, 6> kPips{{
+      {{1, 1}},
+      {{0, 0}, {2, 2}},
+      {{0, 0}, {1, 1}, {2, 2}},
+      {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+      {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+      {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+  }};
+  for (glm::ivec2 p : kPips[static_cast<std::size_t>(pips - 1)]) {
+    c.circle({26 + 22 * p.x, 26 + 22 * p.y}, 8);
+    c.fill(kOutline);
+  }
+}
+
+}  // namespace
+
+void registerMenuSprites(eng::Ui& ui) {
+  if (!ui.sprite(std::string(kShine)))
+    ui.registerSprite(std::string(kShine), {.size = {256, 256}, .paint = paintShine});
+  for (int pips = 1; pips <= 6; ++pips)
+    if (!ui.sprite(dieFace(pips)))
+      ui.registerSprite(dieFace(pips),
+                        {.size = {96, 96}, .paint = [pips](eng::Canvas2D& c) { paintDie(c, pips); }});
+}
+
+void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
+  eng::Object& home = scene.create("_homeUI_Root", &ui);
+  home.add<eng::Panel>().blocksTouches = false;
+  m.screens._homeUI_Root = home.ref();
+
+  for (auto [name, side, ref] : {std::tuple{"shineCircle", 540.0f, &m.shine.shineCircle},
+                                 std::tuple{"shineCircle2", 400.0f, &m.shine.shineCircle2}}) {
+    eng::Object& circle = scene.create(name, &home);
+    circle.setLocalPosition({kTitleAt, 0});
+    circle.add<eng::Sprite>(std::string(kShine)).size = glm::vec2(side);
+    *ref = circle.ref();
+  }
+  kit::label(scene, &home, "Title", "Ormalune", kTitleAt, 132, {1000, 170});
+  eng::Label& tagline =
+      kit::label(scene, &home, "Tagline", "Floppy party games for 1 to 4 people", {0, 100}, 38, {1000, 56});
+  tagline.colour = {1, 0.95f, 0.75f, 1};
+
+  eng::Button& one = kit::button(scene, &home, "homeMenu_1Player", "1 Player", {-230, -60}, {400, 130},
+                                 theme::Face::Primary, theme::Icon::Person);
+  one.addClick("homeMenu_1PlayerGo", [&m] { m.homeMenu_1PlayerGo(); });
+  eng::Button& many = kit::button(scene, &home, "homeMenu_234Players", "2-4 Players", {230, -60}, {400, 130},
+                                  theme::Face::Go, theme::Icon::Play);
+  many.addClick("homeMenu_234PlayersGo", [&m] { m.homeMenu_234PlayersGo(); });
+  m.screens.homeSelectButtons = {one.object().ref(), many.object().ref()};
+
+  // The party board comes later: its button rolls its die and says so, and takes no touch.
+  eng::Button& party =
+      kit::button(scene, &home, "homeParty", "Party", {0, -230}, {330, 100}, theme::Face::Disabled);
+  party.clickArea = false;
+  for (int pips = 1; pips <= 6; ++pips) {
+    eng::Object& face = scene.create(fmt::format("partyDie{}", pips), &party.object());
+    face.setLocalPosition({-120, 8, 0});
+    face.add<eng::Sprite>(dieFace(pips)).size = {64, 64};
+    face.setActive(pips == 1);
+    m.widgets.partyModeDices_6[static_cast<std::size_t>(pips - 1)] = face.ref();
+  }
+  eng::Object& ribbon = scene.create("ComingSoon", &party.object());
+  ribbon.setLocalPosition({120, 48, 0});
+  auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Danger));
+  band.size = {150, 40};
+  band.sliced = true;
+  kit::label(scene, &ribbon, "Label", "Coming soon", {0, 2}, 20, {136, 30});
+}
+
+}  // namespace scenes::menu
