@@ -112,8 +112,8 @@ TEST_F(Wardrobe, PurchasesPassAtTheExactLevelAndPriceAndAreRefusedBelowEither) {
 }
 
 TEST_F(Wardrobe, TheLevelPanelIsToldTheLevelTheItemNeeds) {
+  open();  // loads the scene: what the test adds comes after
   eng::Object& labels = play->engine().scene().create("LevelLabels");
-  open();
   hub().LevelLevelAmounth = labels.add<eng::Label>("").object().getRef<eng::Label>();
   openFromMenu(jerseys());
   for (int i = 0; i < 17; ++i) jerseys().right(Slot::Blue);
