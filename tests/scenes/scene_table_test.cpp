@@ -5,16 +5,13 @@
 
 #include "engine/platform/temp_folder.h"
 #include "playtest/playtest.h"
+#include "scenes/play_commands.h"
 
 namespace {
 
 using nlohmann::json;
 
-json ok(playtest::Playtest& p, const json& command) {
-  json answer = p.handle(command);
-  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-  return answer;
-}
+using scenes::test::ok;
 
 std::vector<std::string> texts(const json& labels) {
   std::vector<std::string> out;

@@ -226,6 +226,7 @@ void buildKnockOut(eng::Scene& scene) {
   recipe.boundsSize = {600, 10, 600};
   recipe.instantDeadMode = true;
   recipe.workModeType = "KnockOut";
+  recipe.scoreBadges = false;  // the last one standing wins; nobody scores
   recipe.camera.anchor = {0, 0, 1.2f};
   recipe.camera.tilt = 42;
   recipe.camera.distance = 30;

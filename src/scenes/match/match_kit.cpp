@@ -204,6 +204,7 @@ MatchParts buildMatch(eng::Scene& scene, const MatchRecipe& recipe) {
   buildCountdown(scene, parts);
   buildFailMarkers(scene, parts);
   buildScoreBadges(scene, parts);
+  if (!recipe.scoreBadges) hideScoreBadges(parts);
   buildPausePanel(scene, parts);
   buildRewardCounters(scene, parts);
   buildEndPanel(scene, parts);

@@ -42,6 +42,7 @@ struct MatchRecipe {
   std::string_view workModeType;  // the volume's mode, as the game names it
   bool canPunch = true;
   bool canBodyBend = true;
+  bool scoreBadges = true;  // off where nobody scores (the last-alive maps)
   CameraRig camera;
 };
 
@@ -66,6 +67,7 @@ void handOverIfMissing(eng::Store& store, std::string_view sceneName);
 void buildCountdown(eng::Scene& scene, MatchParts& parts);       // countdown.cpp
 void buildFailMarkers(eng::Scene& scene, MatchParts& parts);     // countdown.cpp
 void buildScoreBadges(eng::Scene& scene, MatchParts& parts);     // score_badges.cpp
+void hideScoreBadges(MatchParts& parts);                         // score_badges.cpp
 void buildPausePanel(eng::Scene& scene, MatchParts& parts);      // pause_panel.cpp
 void buildRewardCounters(eng::Scene& scene, MatchParts& parts);  // reward_counters.cpp
 void buildEndPanel(eng::Scene& scene, MatchParts& parts);        // end_panel.cpp

@@ -95,4 +95,11 @@ void buildScoreBadges(eng::Scene& scene, MatchParts& parts) {
   buildBanner(scene, parts);
 }
 
+void hideScoreBadges(MatchParts& parts) {
+  // The labels stay, so that a report still has somewhere to write; nobody sees them.
+  for (const eng::Ref<eng::Object>& label : parts.match->round.sumoScoreUIObects)
+    if (eng::Object* l = label.get())
+      if (eng::Object* holder = l->parent() ? l->parent()->parent() : nullptr) holder->setActive(false);
+}
+
 }  // namespace scenes::match

@@ -5,17 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "playtest/playtest.h"
+#include "scenes/play_commands.h"
 
 namespace scenes {
 namespace {
 
 using nlohmann::json;
 
-json ok(playtest::Playtest& p, const json& command) {
-  json answer = p.handle(command);
-  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-  return answer;
-}
+using scenes::test::ok;
 
 json get(playtest::Playtest& p, const char* key) { return ok(p, {{"cmd", "get"}, {"key", key}})["value"]; }
 bool active(playtest::Playtest& p, const char* name) {

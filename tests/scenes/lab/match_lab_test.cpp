@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "playtest/playtest.h"
+#include "scenes/play_commands.h"
 
 namespace scenes {
 namespace {
 
 using nlohmann::json;
 
-json ok(playtest::Playtest& p, const json& command) {
-  json answer = p.handle(command);
-  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-  return answer;
-}
+using scenes::test::ok;
 
 float blueZ(playtest::Playtest& p) {
   return ok(p, {{"cmd", "object"}, {"name", "Rokav_Player_Blue/Rokav_Root"}})["position"][2].get<float>();

@@ -2,17 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "playtest/playtest.h"
+#include "scenes/play_commands.h"
 
 namespace scenes {
 namespace {
 
 using nlohmann::json;
 
-json ok(playtest::Playtest& p, const json& command) {
-  json answer = p.handle(command);
-  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-  return answer;
-}
+using scenes::test::ok;
 
 glm::vec3 at(playtest::Playtest& p, const std::string& name) {
   const json o = ok(p, {{"cmd", "object"}, {"name", name}});

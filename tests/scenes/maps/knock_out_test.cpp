@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/floating_text.h"
 #include "playtest/playtest.h"
+#include "scenes/play_commands.h"
 
 namespace scenes {
 namespace {
@@ -18,11 +19,7 @@ using nlohmann::json;
 
 constexpr const char* kMap = "_234Players_Map_10_KnockOut";
 
-json ok(playtest::Playtest& p, const json& command) {
-  json answer = p.handle(command);
-  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-  return answer;
-}
+using scenes::test::ok;
 
 float pelvisY(playtest::Playtest& p, const std::string& colour) {
   return ok(p, {{"cmd", "object"}, {"name", "Rokav_Player_" + colour + "/Rokav_Root"}})["position"][1]
@@ -97,8 +94,11 @@ TEST(KnockOutMap, AbsentColoursAreNeitherSeenNorTouched) {
       shadow[0] = static_cast<char>(shadow[0] - 'A' + 'a');
       EXPECT_FALSE(ok(play, {{"cmd", "object"}, {"name", shadow}})["active"].get<bool>()) << shadow;
     }
-    // The people steer their own colours.
+    // The people steer their own colours; nobody scores here, so no colour shows a score badge.
     ok(play, {{"cmd", "stick"}, {"colour", "Red"}, {"x", 0}, {"y", 1}});
+    for (const char* colour : {"Blue", "Red"})
+      EXPECT_FALSE(
+          ok(play, {{"cmd", "object"}, {"name", std::string("ScoreBadge_") + colour}})["active"].get<bool>());
   }
 }
 

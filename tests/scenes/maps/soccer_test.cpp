@@ -9,6 +9,7 @@
 #include "match/game_controller.h"
 #include "playtest/playtest.h"
 #include "scenes/maps/soccer_pitch.h"
+#include "scenes/play_commands.h"
 
 namespace scenes {
 namespace {
@@ -19,11 +20,7 @@ using namespace soccer;
 constexpr const char* kSoccer = "_234Players_Map_1_Soccer";
 constexpr float kGoalLine = kHalf.x + kBallRadius;  // the ball's centre this far along x is in
 
-json ok(playtest::Playtest& p, const json& command) {
-  json answer = p.handle(command);
-  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-  return answer;
-}
+using scenes::test::ok;
 
 glm::vec3 where(playtest::Playtest& p, const std::string& name) {
   const json at = ok(p, {{"cmd", "object"}, {"name", name}})["position"];

@@ -11,17 +11,14 @@
 #include "engine/ui/widget.h"
 #include "match/game_controller.h"
 #include "playtest/playtest.h"
+#include "scenes/play_commands.h"
 
 namespace scenes {
 namespace {
 
 using nlohmann::json;
 
-json ok(playtest::Playtest& p, const json& command) {
-  json answer = p.handle(command);
-  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-  return answer;
-}
+using scenes::test::ok;
 
 std::set<std::string> names(const json& list) {
   std::set<std::string> out;

@@ -7,17 +7,14 @@
 
 #include "engine/audio/audio.h"
 #include "playtest/playtest.h"
+#include "scenes/play_commands.h"
 #include "scenes/scene_table.h"
 
 namespace {
 
 using nlohmann::json;
 
-json ok(playtest::Playtest& p, const json& command) {
-  json answer = p.handle(command);
-  EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-  return answer;
-}
+using scenes::test::ok;
 
 /// The names of the operations that a finger could press now.
 std::set<std::string> pressable(playtest::Playtest& p) {
