@@ -129,8 +129,9 @@ match::MatchRecipe recipe() {
   match::MatchRecipe r;
   r.matchSteps = kMatchSteps;
   // Blue and Green keep the blue goal (left on screen), Red and Yellow the red one. Red kicks off
-  // straight at the blue goal; the others start clear of that line.
-  r.starts = {onPitch(5, 4), onPitch(-6, 0), onPitch(5, -4), onPitch(-8, 5)};
+  // straight at the blue goal and Blue stands just off that line, as far from the ball: a person
+  // who moves can take the ball first, one who stands still gets a shot through.
+  r.starts = {onPitch(6, 1.2f), onPitch(-6, 0), onPitch(5, -4), onPitch(-8, 5)};
   r.boundsCentre = kCentre - glm::vec3(0, 8, 0);
   // The camera stands where the ball camera keeps it, so that the two agree.
   const glm::vec3 anchor{game::cameraHandler::kOverviewPoint.x, kCentre.y, kCentre.z};

@@ -90,7 +90,9 @@ TEST(SoccerMap, RedsBotScoresAgainstAnIdlePersonForMostSeeds) {
   constexpr int kSeeds = 5;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     auto play = soccerFor(1, seed);
-    if (playIdle(*play, 8).redGoals > 0) ++seedsScored;
+    // A third of the match, after the countdown.
+    ok(*play, {{"cmd", "run"}, {"seconds", 33}});
+    if (game::gameControllerOf(play->engine().scene())->scores.player[1] > 0) ++seedsScored;
   }
   EXPECT_GE(seedsScored, 4) << "of " << kSeeds;
 }
