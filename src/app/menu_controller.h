@@ -18,13 +18,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "customization/menu_hub.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tween/tweens.h"
 
 namespace game {
 
-class MenuController : public eng::Cloneable<MenuController> {
+class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub {
  public:
   static constexpr std::string_view kObjectName = "Scene";
 
@@ -37,8 +38,7 @@ class MenuController : public eng::Cloneable<MenuController> {
 
   /// The last choice, copied from the store at start and kept in step with it.
   struct Choice {
-    std::string gameType, gameMap;  // the scene name and the map variant
-    int playerCount = 0;
+    std::string gameType, gameMap;  // the scene name and the map variant (the count is the hub's)
     /// The scenes that a championship's or a tournament's next game loads.
     std::string lastChampionshipGameSceneName, lastTounamentGameSceneName;
   } choice;
@@ -63,7 +63,6 @@ class MenuController : public eng::Cloneable<MenuController> {
     bool tankMatchSettingsPanelOpenFlag = false, sumoMatchSettingsPanelOpenFlag = false;
     bool combatMatchSettingsPanelOpenFlag = false, infoMatchSettingsOpenFlag = false;
     bool infoAboutGameFlag = false, tankMapSelectOpenFlag = false, combatMapSelectOpenFlag = false;
-    bool blueCostimizeEnable = false;  // ("customize") a jersey or hat panel is open
   } flags;
 
   /// The home screen and the game lists.
@@ -79,8 +78,7 @@ class MenuController : public eng::Cloneable<MenuController> {
     eng::Ref<eng::Object> STARTMATCH_MiniGamesMulti, STARTMATCH_MiniGamesMultiSoon;
     std::vector<eng::Ref<eng::Object>> gameInfoLabels;  // the first belongs to the first course
     eng::Ref<eng::Object> timedRewardsUIClaimButton;
-    std::vector<eng::Ref<eng::Object>> homeSelectButtons;            // hidden while the daily reward is open
-    eng::Ref<eng::Object> LevelLevelAmounth, LevelLevelAmounthShad;  // labels of the level-too-low panel
+    std::vector<eng::Ref<eng::Object>> homeSelectButtons;  // hidden while the daily reward is open
   } screens;
 
   /// The number-of-people panel.
@@ -92,10 +90,10 @@ class MenuController : public eng::Cloneable<MenuController> {
   } countPanel;
 
   /// Where the menu meets a jersey or hat panel (jerseys 0, hats 1 to 3). The panels are
-  /// components of their own; until they are on the menu object, the scene fills these in.
+  /// components of their own on this object; useCustomizationPanels fills these from them.
   struct CustomizationPanel {
     eng::Ref<eng::Object> customizeMainPanelObj;
-    std::string currentStartStatus;
+    std::function<void(const std::string&)> setStartStatus;  // the panel's `currentStartStatus`
     std::function<void()> openCustomize, closeCustomize, closeCustomizeStartGame;
   };
   std::array<CustomizationPanel, 4> customization{};
@@ -160,7 +158,6 @@ class MenuController : public eng::Cloneable<MenuController> {
 
   // The number of people and the launch (menu_controller_launch.cpp).
   void startGameFULL();
-  void PlayerCountPanelOpen();
   void PlayerCountPanelClose();
   void SelectPlayerCount(std::string_view count);
   void UpdatePlayerCount(std::string_view count);
@@ -173,6 +170,15 @@ class MenuController : public eng::Cloneable<MenuController> {
   void startGameFULL2();
   /// The customization panel of the stored type closes; any other type closes nothing.
   void closeCustomizeOfType();
+
+  // The hub of the jersey and hat panels (menu_controller_wardrobe.cpp).
+  /// Points `customization` at the jersey and hat panels on this object; types without one stay empty.
+  void useCustomizationPanels();
+  /// The panels' type buttons: 0 jerseys, 1 hats.
+  void chooseCustomizationType(int type);
+  void PlayerCountPanelOpen() override;
+  void inInsuffLevelPanelOpen() override;
+  void CoinSpendingPlay() override;
 
   // Widgets (menu_controller_widgets.cpp).
   void PlayStartThemeLoop() {}  // the loop is started by its sequence's name

@@ -127,7 +127,7 @@ void MenuController::backKey() {
          if (hooks.tutorialHatsCustPanelOut) hooks.tutorialHatsCustPanelOut();
        }},
       {flags.playerCountPanelOpenFlag, [this] { PlayerCountPanelClose(); }},
-      {flags.blueCostimizeEnable, [this] { closeCustomizeOfType(); }},
+      {blueCostimizeEnable, [this] { closeCustomizeOfType(); }},
       {!branchOpen, [this] { quitRules(); }},
       {true, [this] { _ReturnMenuMenuHomeButton(); }},
   }};

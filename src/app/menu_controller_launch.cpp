@@ -69,7 +69,7 @@ void MenuController::PlayerCountPanelOpen() {
   if (eng::Object* one = countPanel.selectPlayer_1Button.get())
     if (auto* button = one->get<eng::Button>()) button->clickArea = true;
   setActive(countPanel.selectPlayer_1Coming, false);
-  UpdatePlayerCount(std::to_string(choice.playerCount));
+  UpdatePlayerCount(std::to_string(playerCount));
   flags.playerCountPanelOpenFlag = true;
   openPanel(countPanel.PlayerCountPanel.get(), kPanelFade);
 }
@@ -100,7 +100,7 @@ void MenuController::SelectPlayerCount(std::string_view count) {
   store.set(mk::customizeInputMode, 0);
   auto storeCount = [&] {
     store.set(keys::playerCount, *people);
-    choice.playerCount = store.get(keys::playerCount);
+    playerCount = store.get(keys::playerCount);
     UpdatePlayerCount(count);
   };
   const int mode = store.get(keys::championshipMode);
@@ -137,7 +137,7 @@ void MenuController::PlayerCountPanelClose() {
 void MenuController::selectPlayer_1ButtonDisable() {
   eng::Store& store = *scene().services().store;
   store.set(keys::playerCount, 2);
-  choice.playerCount = store.get(keys::playerCount);
+  playerCount = store.get(keys::playerCount);
   if (eng::Object* one = countPanel.selectPlayer_1Button.get())
     if (auto* button = one->get<eng::Button>()) button->clickArea = true;
   setActive(countPanel.selectPlayer_1Coming, false);
@@ -149,7 +149,7 @@ eng::Sequence MenuController::spcToCustNum() {
   co_await eng::seconds(kToCustomizeDelay);
   store.set(keys::isMultiplayer_, 0);
   CustomizationPanel& jerseys = customization[0];
-  jerseys.currentStartStatus = "1";
+  if (jerseys.setStartStatus) jerseys.setStartStatus("1");
   store.set(mk::sira_customizePanel, 0);
   copyWornToBrowse(store, true, true);
   if (eng::Object* panel = jerseys.customizeMainPanelObj.get()) {
@@ -188,7 +188,7 @@ eng::Sequence MenuController::spcToCustNumForDirectCust(int type) {
   // Every hat tab opens the one hat panel; only the jersey tab opens the jersey panel.
   CustomizationPanel& opened = customization[type == 0 ? 0 : 1];
   eng::Store& store = *scene().services().store;
-  opened.currentStartStatus = "1";
+  if (opened.setStartStatus) opened.setStartStatus("1");
   store.set(mk::sira_customizePanel, 0);
   copyWornToBrowse(store, false, true);
   if (eng::Object* panel = opened.customizeMainPanelObj.get()) {

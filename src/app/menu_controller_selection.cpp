@@ -54,7 +54,7 @@ void MenuController::homeMenu_1PlayerGo() {
   eng::Store& store = *scene().services().store;
   store.set(mk::_1PlayerGameMode, 1);
   store.set(keys::playerCount, 1);
-  choice.playerCount = store.get(keys::playerCount);
+  playerCount = store.get(keys::playerCount);
 }
 
 void MenuController::homeMenu_234PlayersGo() {
@@ -65,10 +65,9 @@ void MenuController::homeMenu_234PlayersGo() {
     store.set(mk::_234PlayersGameMode, 1);
     return;
   }
-  if (hooks.inInsuffLevelPanelOpen) hooks.inInsuffLevelPanelOpen();
-  for (const auto& ref : {screens.LevelLevelAmounth, screens.LevelLevelAmounthShad})
-    if (eng::Object* o = ref.get())
-      if (auto* label = o->get<eng::Label>()) label->setText("LEVEL 1");
+  inInsuffLevelPanelOpen();
+  for (const auto& ref : {LevelLevelAmounth, LevelLevelAmounthShad})
+    if (eng::Label* label = ref.get()) label->setText("LEVEL 1");
 }
 
 eng::Sequence MenuController::homeMenuGoNum(eng::Ref<eng::Object> list) {

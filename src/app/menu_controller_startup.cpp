@@ -192,10 +192,10 @@ void MenuController::startInit() {
   store.set(keys::partyMode_Type, std::string());
 
   // A count outside 1-4 (the older soccer scene can leave 0) would point past the count buttons.
-  choice.playerCount = store.get(keys::playerCount);
-  if (choice.playerCount < 1 || choice.playerCount > 4) {
-    choice.playerCount = kFallbackPlayerCount;
-    store.set(keys::playerCount, choice.playerCount);
+  playerCount = store.get(keys::playerCount);
+  if (playerCount < 1 || playerCount > 4) {
+    playerCount = kFallbackPlayerCount;
+    store.set(keys::playerCount, playerCount);
   }
   choice.gameType = store.get(keys::gameType);
   choice.gameMap = store.get(keys::gameMap);
@@ -208,7 +208,7 @@ void MenuController::startInit() {
       if (auto* widget = toggle->get<eng::Widget>()) widget->alpha = 0;
       toggle->setLocalScale(toggle->localScale() + glm::vec3(1));
     }
-  UpdatePlayerCount(std::to_string(choice.playerCount));
+  UpdatePlayerCount(std::to_string(playerCount));
 }
 
 }  // namespace game

@@ -1,16 +1,16 @@
-// The menu's panels over the game lists: how many people play, the step before a match, and the
-// quit countdown. Each starts hidden at alpha 0 and is opened by the MenuController.
+// The menu's panels over the game lists: how many people play, the jerseys and hats before a
+// match, and the quit countdown. Each starts hidden at alpha 0 and is opened by the MenuController.
 #include <array>
 #include <string>
 
 #include <fmt/format.h>
 
-#include "app/customization_stand_in.h"
 #include "app/menu_controller.h"
 #include "common/keys.h"
 #include "common/slots.h"
 #include "engine/platform/store.h"
 #include "engine/ui/controls.h"
+#include "scenes/customization/customization_panels.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/menu/menu_scene.h"
@@ -25,21 +25,9 @@ constexpr glm::vec2 kCountButton{150, 150};
 constexpr float kCountStep = 170;
 constexpr float kPersonSide = 34;
 
-/// Shows a figure for each person who plays, in the colours they play.
-class PlayingFigures : public eng::Cloneable<PlayingFigures> {
- public:
-  std::array<eng::Ref<eng::Object>, 4> figures{};
-  void update() override {
-    const int people = scene().services().store->get(game::keys::playerCount);
-    for (std::size_t i = 0; i < figures.size(); ++i)
-      if (eng::Object* f = figures[i].get()) f->setActive(static_cast<int>(i) < people);
-  }
-};
-
 /// A modal panel: a shade over the whole screen that takes every touch, and the card on it. The
 /// shade's object carries the panel's name and starts hidden at alpha 0.
-eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size,
-                         bool card = true) {
+eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size) {
   eng::Object& root = scene.create(name, &ui);
   auto& shade = root.add<eng::Panel>();
   shade.size = {3200, 1800};
@@ -49,8 +37,6 @@ eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& 
   look.size = shade.size;
   look.colour = {0.05f, 0.04f, 0.12f, 0.45f};
   eng::Panel& panel = kit::panel(scene, &root, "Card", {0, -10}, size);
-  panel.background = card;
-  dim.setActive(card);
   root.setActive(false);
   return panel.object();
 }
@@ -104,32 +90,14 @@ void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuControl
 }
 
 void buildCustomizationStep(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  // Stand-ins for the jersey and hat panels, which come with their own branch: the jersey one is
-  // opened and closed in one frame on the way to the hats, and the hat one holds the start button.
-  hiddenPanel(scene, ui, "JerseyPanelStandIn", {10, 10}, false)
-      .parent()
-      ->add<game::CustomizationStandIn>()
-      .attach(m, 0);
-
-  eng::Object& p = hiddenPanel(scene, ui, "HatPanelStandIn", {760, 420});
-  p.parent()->add<game::CustomizationStandIn>().attach(m, 1);
-  kit::label(scene, &p, "Title", "Ready?", {0, 140}, 56, {600, 70});
-  kit::label(scene, &p, "Hint", "Jerseys and hats are on their way", {0, 70}, 28, {640, 40}).colour = {
-      1, 0.95f, 0.75f, 1};
-  auto& figures = p.add<PlayingFigures>();
-  for (game::Slot slot : game::kSlots) {
-    const int i = game::index(slot);
-    eng::Sprite& person = kit::icon(scene, &p, fmt::format("Player{}", i + 1), theme::Icon::Person,
-                                    {(float(i) - 1.5f) * 110, -10}, 90);
-    person.colour = glm::vec4(game::screenColour(slot), 1);
-    figures.figures[static_cast<std::size_t>(i)] = person.object().ref();
-  }
-  kit::button(scene, &p, "_1playerStartButton", "Start", {0, -140}, {320, 100}, theme::Face::Go,
-              theme::Icon::Play)
-      .addClick("startGameFULL3", [&m] { m.startGameFULL3(); });
-  kit::iconButton(scene, &p, "Close", theme::Icon::Close, {350, 180}, 84).addClick("closeCustomize", [&m] {
-    m.closeCustomizeOfType();
-  });
+  // The jersey panel, the hat panel with the start button and the two short hat panels, all on
+  // the menu's object beside the controller, which is their hub.
+  scenes::customization::PanelHooks hooks;
+  hooks.startGame = [&m] { m.startGameFULL3(); };
+  hooks.chooseType = [&m](int type) { m.chooseCustomizationType(type); };
+  hooks.close = [&m] { m.closeCustomizeOfType(); };
+  scenes::customization::addCustomizationPanels(scene, m.object(), ui, hooks);
+  m.useCustomizationPanels();
 }
 
 void buildQuitPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {

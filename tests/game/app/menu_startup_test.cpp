@@ -99,7 +99,7 @@ TEST(MenuStartUp, AStoredCountOutsideOneToFourReadsAsTwo) {
     menu.store().setInt("firstOpenforDailyRew", 1);
     menu.store().set("playerCount", c.stored);
     menu.start();
-    EXPECT_EQ(menu.menu().choice.playerCount, c.count);
+    EXPECT_EQ(menu.menu().playerCount, c.count);
     EXPECT_EQ(menu.store().getInt("playerCount"), c.count);
     for (int i = 0; i < 4; ++i)
       EXPECT_FLOAT_EQ(menu.menu().countPanel.PlayerCountButtons[static_cast<std::size_t>(i)]->localScale().x,

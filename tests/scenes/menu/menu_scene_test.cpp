@@ -136,6 +136,39 @@ TEST(MenuScene, AMatchLeftForTheMenuComesBackToTheHomeScreenWithTheChoiceKept) {
   EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "_234PlayersGameMode"}})["value"], 0);
 }
 
+bool active(playtest::Playtest& p, const char* name) {
+  return ok(p, {{"cmd", "object"}, {"name", name}})["active"].get<bool>();
+}
+
+TEST(MenuScene, AHatBoughtOnTheWayToAMatchIsWornInIt) {
+  playtest::Playtest play(playtest::Options{});
+  press(play, {{"calls", "homeMenu_234PlayersGo"}});
+  press(play, {{"calls", "selectGame"}, {"name", "64"}});
+  press(play, {{"calls", "SelectPlayerCount"}, {"argument", "2"}});
+  // The count leads through the jerseys to the hats, which hold the start button.
+  EXPECT_TRUE(active(play, "HatPanel"));
+  EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "customizationType"}})["value"], 1);
+
+  // A look at the jerseys and back to the hats through the type buttons.
+  press(play, {{"calls", "spcToCustNumExecute_1"}});
+  EXPECT_TRUE(active(play, "JerseyPanel"));
+  EXPECT_FALSE(active(play, "HatPanel"));
+  EXPECT_FALSE(pressable(play).contains("SelectPlayerCount"));  // a switch is no close
+  press(play, {{"calls", "spcToCustNumExecute_2"}});
+  EXPECT_TRUE(active(play, "HatPanel"));
+  EXPECT_FALSE(active(play, "JerseyPanel"));
+
+  press(play, {{"calls", "bluepivotRight"}});
+  press(play, {{"calls", "BuyFormbluepivot"}});  // hat 1 for the first start's 50 gold
+  EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"], 0);
+  press(play, {{"calls", "startGameFULL3"}});
+  const json state = ok(play, {{"cmd", "state"}});
+  EXPECT_EQ(state["scene"], "_234Players_Map_10_KnockOut");
+  EXPECT_TRUE(state["warnings"].empty()) << state.dump();
+  EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "sira2_bluepivot"}})["value"], 1);
+  EXPECT_TRUE(active(play, "Rokav_Player_Blue/Head/Hat_1(Clone)"));
+}
+
 int plays(playtest::Playtest& p, const std::string& clip) {
   const json events = ok(p, {{"cmd", "events"}});
   return static_cast<int>(std::ranges::count(events["sounds"], json(clip)));
