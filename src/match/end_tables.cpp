@@ -6,15 +6,12 @@
 
 #include "common/game_table.h"
 #include "common/slots.h"
+#include "match/language_words.h"
 
 namespace game::match {
 namespace {
 
-struct LanguageWords {
-  std::string_view language;
-  EndWords words;
-};
-constexpr std::array<LanguageWords, 12> kEndWords{{
+constexpr std::array<LanguageWords<EndWords>, 12> kEndWords{{
     {"nl", {"winnen", "Gelijk"}},
     {"de", {"Sieg", "gleich"}},
     {"tr", {"Kazandi", "Berabere"}},
@@ -35,13 +32,7 @@ bool isCounted(const GameInfo& game) { return isCourse(game.id) || isTwoToFourPl
 
 }  // namespace
 
-const EndWords* endWords(std::string_view language) {
-  // "pt-BR" and "pt_BR" read Portuguese.
-  const std::string_view base = language.substr(0, language.find_first_of("-_"));
-  for (const LanguageWords& w : kEndWords)
-    if (w.language == base) return &w.words;
-  return nullptr;
-}
+const EndWords* endWords(std::string_view language) { return wordsFor<EndWords>(kEndWords, language); }
 
 std::optional<std::string> playedCountKey(std::string_view sceneName) {
   const std::optional<GameInfo> game = gameBySceneName(sceneName);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/game_table.h"
+#include "match/language_words.h"
 
 namespace game::match {
 namespace {
@@ -14,11 +15,7 @@ int playingSlots(std::string_view gameType, int people) {
   return people == 1 ? 4 : people;
 }
 
-struct LanguageWords {
-  std::string_view language;
-  MarkerWords words;
-};
-constexpr std::array<LanguageWords, 12> kMarkerWords{{
+constexpr std::array<LanguageWords<MarkerWords>, 12> kMarkerWords{{
     {"nl", {"Verbijsterd!", "DOOD!"}},
     {"de", {"Betäubt!", "TOT!"}},
     {"tr", {"Sersemledi!", "ÖLDÜ!"}},
@@ -46,9 +43,7 @@ int tauntSlots(std::string_view gameType, int people) {
 }
 
 const MarkerWords* markerWords(std::string_view language) {
-  for (const LanguageWords& w : kMarkerWords)
-    if (w.language == language) return &w.words;
-  return nullptr;
+  return wordsFor<MarkerWords>(kMarkerWords, language);
 }
 
 }  // namespace game::match

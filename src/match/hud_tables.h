@@ -14,7 +14,7 @@ int tauntSlots(std::string_view gameType, int people);
 struct MarkerWords {
   std::string_view stunned, dead;
 };
-/// The fail markers' words in a language (by its code); none for a language without them.
+/// The fail markers' words in a language (by its code, a region ignored); none without them.
 const MarkerWords* markerWords(std::string_view language);
 
 }  // namespace game::match

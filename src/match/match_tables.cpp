@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/game_table.h"
+#include "match/language_words.h"
 
 namespace game::match {
 namespace {
@@ -48,10 +49,7 @@ constexpr std::array kDrawAtTimeOut{
 constexpr std::array kLastAlive{"_234Players_Map_2_Combat"sv, "_234Players_Map_3_Tanks"sv,
                                 "_234Players_Map_6_RunAway"sv, "_234Players_Map_10_KnockOut"sv};
 
-struct Words {
-  std::string_view language, text;
-};
-constexpr std::array<Words, 12> kTimeUp{{
+constexpr std::array<LanguageWords<std::string_view>, 12> kTimeUp{{
     {"nl", "DE TIJD IS OP!"},
     {"de", "ZEIT IST UM!"},
     {"tr", "SURE DOLDU!"},
@@ -89,8 +87,7 @@ bool endsWhenOneIsLeft(std::string_view gameType) { return contains(kLastAlive, 
 int comparedSlots(int people) { return people == 2 || people == 3 ? people : 4; }
 
 std::optional<std::string_view> timeUpWords(std::string_view language) {
-  for (const Words& w : kTimeUp)
-    if (w.language == language) return w.text;
+  if (const std::string_view* words = wordsFor<std::string_view>(kTimeUp, language)) return *words;
   return std::nullopt;
 }
 

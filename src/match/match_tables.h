@@ -33,7 +33,7 @@ bool endsWhenOneIsLeft(std::string_view gameType);
 /// The slots whose scores the time-out compares, by the number of people.
 int comparedSlots(int people);
 
-/// "TIME IS UP!" in a language (by its code); none for a language without the words.
+/// "TIME IS UP!" in a language (by its code, a region ignored); none without the words.
 std::optional<std::string_view> timeUpWords(std::string_view language);
 
 /// The label that the timer shows at GO for a match length, or none (the scene's text stays).
