@@ -13,8 +13,8 @@ namespace {
 const std::string kEnglish = "en";
 
 /// The order in which languages are offered; tables for other codes follow, alphabetically.
-constexpr std::string_view kLanguageOrder[] = {"en", "pt", "es", "fr", "de", "ru",
-                                               "it", "zh", "ja", "ko", "tr", "ar"};
+constexpr std::string_view kLanguageOrder[] = {"en", "nl", "de", "tr", "fr", "es",
+                                               "pt", "ru", "it", "zh", "ko", "ar"};
 
 std::size_t rank(std::string_view code) {
   const auto* it = std::find(std::begin(kLanguageOrder), std::end(kLanguageOrder), code);
@@ -30,31 +30,57 @@ void sortLanguages(std::vector<std::string>& codes) {
 
 }  // namespace
 
+namespace {
+
+/// Reads one table file into `texts`; false when the file is not a JSON object of texts.
+bool readTable(const std::filesystem::path& path, std::unordered_map<std::string, std::string>& texts) {
+  std::ifstream file(path);
+  const nlohmann::json table = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
+  if (!table.is_object()) {
+    spdlog::warn("text table {} is not a JSON object of texts; skipped", path.string());
+    return false;
+  }
+  int skipped = 0;
+  for (const auto& [key, value] : table.items()) {
+    if (value.is_string())
+      texts[key] = value.get<std::string>();
+    else
+      ++skipped;
+  }
+  if (skipped)
+    spdlog::warn("text table {}: {} entries that are not text were skipped", path.string(), skipped);
+  return true;
+}
+
+}  // namespace
+
 Texts::Texts(std::string folder) {
   if (folder.empty()) return;
+  // A language is "<code>.json", or a folder "<code>/" of tables by area, or both.
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::filesystem::path& path = entry.path();
-    if (path.extension() != ".json") continue;
-    std::ifstream file(path);
-    const nlohmann::json table = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
-    if (!table.is_object()) {
-      spdlog::warn("text table {} is not a JSON object of texts; skipped", path.filename().string());
-      continue;
-    }
-    const std::string code = path.stem().string();
-    auto& texts = tables_[code];
-    int skipped = 0;
-    for (const auto& [key, value] : table.items()) {
-      if (value.is_string())
-        texts[key] = value.get<std::string>();
-      else
-        ++skipped;
-    }
-    if (skipped) spdlog::warn("text table {}: {} entries that are not text were skipped", code, skipped);
-    languages_.push_back(code);
-  }
+  std::vector<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    entries.push_back(entry.path());
   if (error) spdlog::warn("no text tables in {}: {}", folder, error.message());
+  std::sort(entries.begin(), entries.end());
+  for (const std::filesystem::path& path : entries) {
+    const std::string code = path.stem().string();
+    bool read = false;
+    if (std::filesystem::is_directory(path, error)) {
+      std::vector<std::filesystem::path> parts;
+      for (const auto& part : std::filesystem::directory_iterator(path, error))
+        if (part.path().extension() == ".json") parts.push_back(part.path());
+      std::sort(parts.begin(), parts.end());
+      for (const auto& part : parts) read = readTable(part, tables_[code]) || read;
+    } else if (path.extension() == ".json") {
+      read = readTable(path, tables_[code]);
+    }
+    if (read && std::find(languages_.begin(), languages_.end(), code) == languages_.end())
+      languages_.push_back(code);
+  }
+  std::erase_if(tables_, [this](const auto& table) {
+    return std::find(languages_.begin(), languages_.end(), table.first) == languages_.end();
+  });
   sortLanguages(languages_);
 }
 

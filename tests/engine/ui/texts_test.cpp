@@ -34,8 +34,29 @@ class TextTables : public ::testing::Test {
 
 TEST_F(TextTables, LanguagesComeInTheFixedOrderAndBrokenTablesAreSkipped) {
   const Texts texts(folder.string());
-  EXPECT_EQ(texts.languages(), (std::vector<std::string>{"en", "pt", "de", "ar", "eo"}));
+  EXPECT_EQ(texts.languages(), (std::vector<std::string>{"en", "de", "pt", "ar", "eo"}));
   EXPECT_EQ(texts.language(), "en");
+}
+
+// A language may be split into tables by area, in a folder of its code, beside or instead of its
+// single table.
+TEST_F(TextTables, ALanguageFolderAddsItsTables) {
+  fs::create_directories(folder / "pt");
+  fs::create_directories(folder / "nl");
+  fs::create_directories(folder / "ko");
+  write("pt/courses.json", R"({"course.hint": "Corra!"})");
+  write("nl/menu.json", R"({"play": "Spelen"})");
+  write("nl/maps.json", R"({"quit": "Stoppen"})");
+  write("ko/broken.json", R"({"play": )");
+  Texts texts(folder.string());
+  EXPECT_EQ(texts.languages(), (std::vector<std::string>{"en", "nl", "de", "pt", "ar", "eo"}))
+      << "a folder of broken tables is no language";
+  texts.setLanguage("pt");
+  EXPECT_EQ(texts.get("play"), "Jogar");
+  EXPECT_EQ(texts.get("course.hint"), "Corra!");
+  texts.setLanguage("nl");
+  EXPECT_EQ(texts.get("play"), "Spelen");
+  EXPECT_EQ(texts.get("quit"), "Stoppen");
 }
 
 TEST_F(TextTables, TextsFallBackToEnglishThenToTheKey) {
