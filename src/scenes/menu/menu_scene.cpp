@@ -156,6 +156,10 @@ void buildMenu(eng::Scene& scene) {
   menu::buildPlayerCountPanel(scene, ui, m);
   menu::buildCustomizationStep(scene, ui, m);
   menu::buildQuitPanel(scene, ui, m);
+  menu::buildSettingsPanel(scene, ui, m);
+  menu::buildFirstStartPanels(scene, ui, m);
+  menu::buildOfferPanels(scene, ui, m);
+  menu::buildGoldAndLevel(scene, ui, m);
   // The daily and timed rewards come later; their group fades in and out with the game lists.
   auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
   rewards.blocksTouches = false;

@@ -2,6 +2,8 @@
 // The menu scene's parts, one file each; buildMenu (menu_scene.cpp) puts them together.
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/scene.h"
 
 namespace eng {
@@ -24,5 +26,16 @@ void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
 void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);   // menu_panels.cpp
 void buildCustomizationStep(eng::Scene& scene, eng::Object& ui, game::MenuController& m);  // menu_panels.cpp
 void buildQuitPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);          // menu_panels.cpp
+void buildSettingsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);  // settings_panel.cpp
+/// The first start's language, age and privacy panels (first_start_panels.cpp).
+void buildFirstStartPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+/// Rate-us, the other game's promotion, the ad removal and the about panel (offer_panels.cpp).
+void buildOfferPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+/// The gold and level counters of the home screen, their panels and the fly-ins (gold_level_panels.cpp).
+void buildGoldAndLevel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+
+/// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
+/// language (language_list.cpp). The settings panel and the first start's language panel use it.
+eng::Object& addLanguageList(eng::Scene& scene, eng::Object& parent, glm::vec2 at);
 
 }  // namespace scenes::menu
