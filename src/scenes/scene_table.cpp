@@ -44,6 +44,7 @@ std::vector<eng::SceneEntry> sceneTable() {
   table.push_back({"ragdoll_lab", buildRagdollLab});
   table.push_back({"match_lab", buildMatchLab});
   table.push_back({"customization_lab", buildCustomizationLab});
+  table.push_back({"course_pieces_lab", buildCoursePiecesLab});
   table.push_back({"loading", buildLoadingScene});
   return table;
 }
