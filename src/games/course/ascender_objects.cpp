@@ -25,17 +25,23 @@ void AscenderObject::fixedUpdate() {
 
 eng::Sequence AscenderObject::moveAscender(int dir) {
   const glm::vec3 target = dir > 0 ? defaultPosition : defaultPosition - movementAxis * ascendHeight;
-  // No time limit: a blocked platform keeps pushing until it gets there.
+  // No time limit: a blocked platform keeps pushing until it gets there. The push points at the
+  // target from whichever side the platform is on, and the speed limit counts only the speed
+  // toward it: a platform knocked past its stop, or away from it faster than the limit, comes
+  // back instead of sailing off for good with nothing to hold it.
   while (eng::RigidBody* rb = _rb.get()) {
     const float v = glm::length(rb->velocity());
-    if (glm::distance(object().position(), target) <= 4 * v * scene().clock().deltaTime()) {
+    const glm::vec3 offset = target - object().position();
+    if (glm::length(offset) <= 4 * v * scene().clock().deltaTime()) {
       rb->setVelocity(glm::vec3(0));
       object().setPosition(target);
       isMoving = false;
       cooldown = scene().random().range(minCooldown, maxCooldown);
       co_return;
     }
-    if (v < kPushBelowSpeed) rb->addForce(movementAxis * float(dir) * speed * kForce);
+    const float toward = glm::dot(offset, movementAxis) >= 0 ? 1.0f : -1.0f;
+    if (glm::dot(rb->velocity(), movementAxis) * toward < kPushBelowSpeed)
+      rb->addForce(movementAxis * toward * speed * kForce);
     co_await eng::nextFrame();
   }
 }

@@ -30,8 +30,12 @@ eng::Sequence BoxerObject::punch() {
 }
 
 eng::Sequence BoxerObject::retract() {
+  // Back toward the rest from whichever side the glove is on: one shoved past it toward its post
+  // would otherwise be pushed into the post for ever and never punch again.
   while (eng::RigidBody* rb = _boxerRb.get()) {
     eng::Object& glove = rb->object();
+    const glm::vec3 home = glove.parent() ? glove.parent()->transformPoint(defaultPosition) : defaultPosition;
+    const float side = glm::dot(glove.position() - home, glove.right()) >= 0 ? 1.0f : -1.0f;
     const float d = glm::distance(glove.localPosition(), defaultPosition);
     if (d <= 2 * glm::length(rb->velocity()) * scene().clock().deltaTime()) {
       rb->setVelocity(glm::vec3(0));
@@ -39,7 +43,7 @@ eng::Sequence BoxerObject::retract() {
       startSequence("waitForCooldown", waitForCooldown());
       co_return;
     }
-    rb->addForce(glove.right() * -kPunchForce);
+    rb->addForce(glove.right() * (-side * kPunchForce));
     co_await eng::nextFrame();
   }
 }

@@ -37,12 +37,15 @@ eng::Sequence SlidingObjective::waitfirst() {
 eng::Sequence SlidingObjective::slide(int sign) {
   const glm::vec3 target = startPosition + glm::vec3(sign * kTravel * slideDistance, 0, 0);
   if (eng::RigidBody* rb = _rb.get()) rb->setVelocity(rb->object().right() * (sign * speed));
-  // No time limit: a blocked bar keeps pushing until it gets there.
+  // No time limit: a blocked bar keeps pushing until it gets there. As the lift does, it pushes
+  // toward its target from either side and limits only its speed toward it, so that a shove past
+  // the end or away from it cannot send it off along its track for good.
   while (eng::RigidBody* rb = _rb.get()) {
     const eng::Object& bar = rb->object();
     const float v = glm::length(rb->velocity());
     if (glm::distance(bar.localPosition(), target) <= 3 * v * eng::Clock::kPhysicsStep) break;
-    if (v < speed) rb->addForce(bar.right() * (sign * kForce));
+    const float toward = target.x >= bar.localPosition().x ? 1.0f : -1.0f;
+    if (glm::dot(rb->velocity(), bar.right()) * toward < speed) rb->addForce(bar.right() * (toward * kForce));
     co_await eng::physicsStep();
   }
   if (eng::RigidBody* rb = _rb.get()) rb->setVelocity(glm::vec3(0));

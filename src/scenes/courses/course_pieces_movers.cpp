@@ -27,7 +27,7 @@ constexpr float kPistonMass = 25;
 // The glove punches along +x from its rest, at chest height.
 constexpr glm::vec3 kGloveRest{0.9f, 1.7f, 0};
 constexpr float kGloveRadius = 0.7f;
-constexpr float kGloveMass = 4;
+constexpr float kGloveMass = 10;
 // Platforms are thin and never reach the floor: at their lowest their top is a kerb this high.
 constexpr glm::vec2 kPlatformSize{4.2f, 4.2f};
 constexpr float kPlatformThickness = 0.3f;

@@ -25,6 +25,10 @@ constexpr float kAxleHeight = 7.8f;
 constexpr float kRodLength = 5.5f;
 constexpr float kHammerMass = 20;
 constexpr float kHammerTopSpin = 1.9f;
+// Each pass through the bottom kicks it with the same work, whatever its speed; the air takes
+// more the faster it goes, so that the swing settles where the two match.
+constexpr float kHammerKick = 3;
+constexpr float kHammerDrag = 0.3f;
 // The sweeping arm, at hip height, turning at a pace a player can read.
 constexpr float kArmHeight = 0.9f;
 constexpr float kArmThickness = 0.55f;
@@ -139,6 +143,7 @@ eng::Object& placePendulum(eng::Scene& scene, const Placement& where, bool sidew
   eng::Object& arm = drawn(scene, "PendulumArm", root, hammerMesh(alongCourse), {0, headHeight, 0});
   auto& body = turnerBody(arm, kHammerMass, true);
   body.setMaxAngularVelocity(kHammerTopSpin);
+  body.setDrag(kHammerDrag);
   body.setContinuous(true);
   const glm::vec3 axis = alongCourse ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
   hingeToWorld(arm, axis, {0, kRodLength, 0});
@@ -151,6 +156,7 @@ eng::Object& placePendulum(eng::Scene& scene, const Placement& where, bool sidew
 
   auto& pendulum = root.add<game::Pendulum>();
   pendulum._rb = arm.getRef<eng::RigidBody>();
+  pendulum.force = kHammerKick;
   pendulum.sideMode = alongCourse;
   pendulum.pendulumCollider = striker.ref();
   addStrokeSound(arm, "pendulumSwoosh", 0.8f);

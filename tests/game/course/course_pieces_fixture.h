@@ -28,12 +28,18 @@ inline eng::RigidBody& trackBox(eng::Scene& scene, const std::string& name, eng:
   return body;
 }
 
-/// A body hinged to the world through `anchor` (its own frame) about a world axis.
-inline eng::RigidBody& hingedBody(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 axis,
-                                  glm::vec3 anchor = glm::vec3(0), bool gravity = false, float mass = 20) {
+/// A body hinged to the world through `anchor` (its own frame) about a world axis; a bar unless
+/// given a shape.
+template <class Shape = eng::BoxCollider, class... ShapeArgs>
+eng::RigidBody& hingedBody(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 axis,
+                           glm::vec3 anchor = glm::vec3(0), bool gravity = false, float mass = 20,
+                           ShapeArgs... shape) {
   eng::Object& o = scene.create(name);
   o.setPosition(at);
-  o.add<eng::BoxCollider>(glm::vec3(1.5f, 0.5f, 0.5f));
+  if constexpr (sizeof...(ShapeArgs) == 0)
+    o.add<eng::BoxCollider>(glm::vec3(1.5f, 0.5f, 0.5f));
+  else
+    o.add<Shape>(shape...);
   auto& body = o.add<eng::RigidBody>();
   body.setMass(mass);
   body.setUseGravity(gravity);

@@ -188,6 +188,56 @@ TEST(StrokingPieces, StayOnTheirTracksForTenMinutes) {
   EXPECT_LT(offTrack, 0.01f);
 }
 
+// Knocked hard the wrong way mid-stroke, the lift, the bar and the glove each come back to their
+// stops and go on: none sails off along its track or pushes into its post for ever.
+TEST(StrokingPieces, KnockedTheWrongWayTheyComeBackAndGoOn) {
+  RokavFloor t;
+  eng::RigidBody& lift = trackBox(*t.scene, "Lift", nullptr, {0, 4, 0}, {0, 1, 0}, 30);
+  auto& ascender = lift.object().add<AscenderObject>();
+  ascender.ascendHeight = 2;
+  ascender.minCooldown = ascender.maxCooldown = 0.5f;
+  eng::Object& track = t.scene->create("Track");
+  track.setPosition({10, 2, 0});
+  eng::RigidBody& bar = trackBox(*t.scene, "Bar", &track, {0, 0, 0}, {1, 0, 0}, 30);
+  auto& sliding = track.add<SlidingObjective>();
+  sliding._rb = bar.object().getRef<eng::RigidBody>();
+  sliding.slideDistance = 2;
+  eng::Object& boxerRoot = t.scene->create("Boxer");
+  boxerRoot.setPosition({20, 0, 0});
+  eng::Object& post = t.scene->create("Post", &boxerRoot);
+  post.setLocalPosition({-1.5f, 2, 0});
+  post.add<eng::BoxCollider>(glm::vec3(1));
+  eng::RigidBody& glove = trackBox(*t.scene, "Glove", &boxerRoot, {0, 2, 0}, {1, 0, 0}, 4);
+  auto& boxer = boxerRoot.add<BoxerObject>();
+  boxer._boxerRb = glove.object().getRef<eng::RigidBody>();
+
+  while (!ascender.isMoving) t.frame();
+  lift.setVelocity({0, 12, 0});  // the first stroke goes down: this is away, faster than its limit
+  while (!sliding.isRunning("slideRight")) t.frame();
+  t.run(0.2f);
+  bar.setVelocity({-9, 0, 0});
+  while (!boxer.isRunning("retract")) t.frame();
+  glove.setVelocity({-15, 0, 0});  // past its rest and into its post
+
+  float liftHigh = 0, barLow = 10;
+  int punches = 0;
+  bool out = false;
+  t.run(20, [&] {
+    liftHigh = std::max(liftHigh, lift.object().position().y);
+    barLow = std::min(barLow, bar.object().position().x);
+    const bool now = glove.object().position().x > 21;
+    punches += now && !out;
+    out = now;
+  });
+  EXPECT_LT(liftHigh, 6) << "the lift came back";
+  EXPECT_GT(lift.object().position().y, 1.99f);
+  EXPECT_LT(lift.object().position().y, 4.01f);
+  EXPECT_GT(barLow, 10 - 3 - 12) << "its push turns it round within about twelve";
+  EXPECT_GT(bar.object().position().x, 10 - 3 - 0.3f) << "the bar came back to its track";
+  EXPECT_LT(bar.object().position().x, 10 + 3 + 0.3f);
+  EXPECT_GE(punches, 4) << "the glove got off its post";
+}
+
 TEST(SlidingObjective, SlidesOneAndAHalfDistancesEachWayAndStretchesItsIndicatorOverTheMiddle) {
   RokavFloor t;
   eng::Object& track = t.scene->create("Track");
