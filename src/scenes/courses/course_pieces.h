@@ -39,7 +39,7 @@ eng::Object& placeLift(eng::Scene& scene, const Placement& where, float height);
 /// A platform 4.2 square that bobs `depth` down and up again, a second each way, its top 0.35
 /// above the foot at its lowest.
 eng::Object& placeBobber(eng::Scene& scene, const Placement& where, float depth = 1.2f);
-/// A striped block 1.4 wide and 3 tall that sweeps `travel` end to end along x, centred on the
+/// A striped block 2.4 wide and 3 tall that sweeps `travel` end to end along x, centred on the
 /// foot, without pausing; a yellow strip on the floor marks the middle two thirds of its way.
 eng::Object& placeSlidingBar(eng::Scene& scene, const Placement& where, float travel);
 /// A hammer on a 5.5 rod under a gantry 8.4 high, swinging out to about 55 degrees. `sideways`

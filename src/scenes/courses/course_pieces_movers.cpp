@@ -33,9 +33,10 @@ constexpr glm::vec2 kPlatformSize{4.2f, 4.2f};
 constexpr float kPlatformThickness = 0.3f;
 constexpr float kPlatformLowTop = 0.35f;
 constexpr float kPlatformMass = 30;
+constexpr glm::vec4 kBobberTop = pal::rgb(255, 160, 60);
 // The sliding bar: a tall striped block that never touches the floor.
-constexpr glm::vec3 kBarBottom{1.4f, 1.4f, 1.1f};
-constexpr glm::vec3 kBarTop{1.4f, 1.6f, 1.1f};
+constexpr glm::vec3 kBarBottom{2.4f, 1.4f, 1.1f};
+constexpr glm::vec3 kBarTop{2.4f, 1.6f, 1.1f};
 constexpr float kBarLift = 0.05f;
 constexpr float kBarMass = 30;
 
@@ -170,7 +171,7 @@ eng::Object& placeLift(eng::Scene& scene, const Placement& where, float height) 
 
 eng::Object& placeBobber(eng::Scene& scene, const Placement& where, float depth) {
   eng::Object& root = pieceRoot(scene, "Bobber", where);
-  eng::Object& p = platform(scene, root, "BobberPlatform", kPlatformLowTop + depth, pal::kGrassLight);
+  eng::Object& p = platform(scene, root, "BobberPlatform", kPlatformLowTop + depth, kBobberTop);
   auto& bob = p.add<game::AscenderObject2>();
   bob.velocityFactor = depth / bob.timeFactor;
   return root;
@@ -194,10 +195,13 @@ eng::Object& placeSlidingBar(eng::Scene& scene, const Placement& where, float tr
   trackBody(bar, kBarMass, root.right());
   // The ragdoll knows both halves by name on the hazard layer, and is shoved back by them.
   kit::MeshBuilder low, high;
-  addStripes(low, kBarBottom, {0, 0, 0}, 3);
-  low.add(kit::roundedBox(kBarBottom * glm::vec3(1.02f, 0.4f, 1.02f), 0.1f, kStrikeRed), {0, 0, 0});
-  high.add(kit::roundedBox(kBarTop, 0.25f, kStrikeRed));
-  high.add(kit::roundedBox(kBarTop * glm::vec3(1.02f, 0.25f, 1.02f), 0.05f, pal::kGoalWhite), {0, 0.3f, 0});
+  addStripes(low, kBarBottom, {0, 0, 0}, 5);
+  high.add(kit::roundedBox(kBarTop, 0.3f, kStrikeRed));
+  high.add(kit::roundedBox(kBarTop * glm::vec3(1.02f, 0.18f, 1.04f), 0.05f, pal::kGoalWhite), {0, 0.25f, 0});
+  // Soft bumpers on both ends, where it meets whoever is in its way.
+  for (float s : {-1.0f, 1.0f})
+    high.add(kit::capsule(0.3f, kBarTop.y + kBarBottom.y - 0.9f, kStrikeRedDark, 10),
+             {s * kBarTop.x * 0.5f, -kBarBottom.y * 0.5f + 0.05f, 0});
   eng::Object& bottom =
       drawn(scene, "SlidingObjectColliderBottom", bar, share(low.build(), 0.1f), {0, kBarBottom.y * 0.5f, 0});
   bottom.add<eng::BoxCollider>(kBarBottom);

@@ -31,9 +31,9 @@ constexpr float kStationLength = 17;  // along the lane, one piece each
 constexpr float kLaneWidth = 16;
 constexpr float kStartZ = 10;
 constexpr float kWalkAhead = 6;
-constexpr std::array<float, 4> kLanes{-2.4f, -0.8f, 0.8f, 2.4f};
-constexpr glm::vec3 kCameraOffset{0, 13, 19};  // behind (+z) and above, looking along -z
-constexpr float kCameraFollow = 3;             // per second
+constexpr std::array<float, 4> kLanes{-0.5f, -1.6f, 0.5f, 1.6f};  // Blue, then the bots
+constexpr glm::vec3 kCameraOffset{0, 13, 19};                     // behind (+z) and above, looking along -z
+constexpr float kCameraFollow = 3;                                // per second
 // The long drum sinks into the floor: its station leaves a pit this big.
 constexpr float kDrumRadius = 2.5f, kDrumLength = 10;
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
 #include "playtest/playtest.h"
 #include "scenes/play_commands.h"
@@ -49,6 +51,8 @@ TEST(CoursePiecesLab, EveryPieceMovesWithinItsBoundsWhileBotsWalkIntoIt) {
       {"LabHugeWheel/HugeWheelDrum", 10, {-0.1f, -2.25f, -kAny}, {0.1f, -2.05f, kAny}, {}, true},
   };
   std::size_t mostBalls = 0;
+  float farthest = 0;
+  int knockedDown = 0;
   for (int sample = 0; sample < 40; ++sample) {
     const json state = ok(play, {{"cmd", "run"}, {"seconds", 0.5}});
     EXPECT_TRUE(state["warnings"].empty()) << state.dump();
@@ -58,7 +62,16 @@ TEST(CoursePiecesLab, EveryPieceMovesWithinItsBoundsWhileBotsWalkIntoIt) {
       w.angles.push_back(vec(o["euler"]));
     }
     mostBalls = std::max(mostBalls, play.engine().scene().findAll("BallPrefab(Clone)").size());
+    for (const char* bot : {"Red", "Green", "Yellow"}) {
+      const glm::vec3 pelvis = vec(ok(
+          play, {{"cmd", "object"}, {"name", fmt::format("Rokav_Player_{}/Rokav_Root", bot)}})["position"]);
+      farthest = std::min(farthest, pelvis.z);
+      knockedDown += pelvis.y < 1;
+    }
   }
+  // The pieces knock the bots about, and they get up and walk on past them.
+  EXPECT_GE(knockedDown, 3);
+  EXPECT_LT(farthest, -17.0f * 9) << "a bot got past the turntable";
   for (const Watched& w : pieces) {
     SCOPED_TRACE(w.name);
     glm::vec3 lo(kAny), hi(-kAny);
