@@ -6,6 +6,7 @@
 #include "common/game_table.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/ui.h"
+#include "scenes/courses/course_plan.h"
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
 #include "scenes/lab/match_lab.h"
@@ -21,6 +22,7 @@ using Builder = void (*)(eng::Scene&);
 /// table, and loading it is refused with a warning.
 const std::map<std::string_view, Builder>& gameBuilders() {
   static const std::map<std::string_view, Builder> builders{
+      {"_1Player_Map_1", courses::buildCourse1},
       {"_234Players_Map_1_Soccer", buildSoccer},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
   };
