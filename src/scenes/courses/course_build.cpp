@@ -40,11 +40,12 @@ constexpr float kStartWidth = 13;
 constexpr float kStartLine = -2;       // where the players stand
 constexpr float kStartSpacing = 3.2f;  // between neighbours on the line
 constexpr float kNodeSpacing = 6;      // between the bots' nodes on open floor
-constexpr float kLaneWidth = 3.2f;     // the lanes round a gap
+constexpr float kLaneWidth = 4;        // the lanes round a gap
+constexpr float kGapApproach = 6;      // full floor before the pit, to reach a lane on
 constexpr float kTileGap = 0.12f;
-constexpr float kFollowDistance = 8;
+constexpr float kFollowDistance = 4.5f;
 constexpr float kBoundsTop = -3;  // a body this low has fallen
-constexpr float kCameraLead = 5;  // the view looks this far ahead of Blue
+constexpr float kCameraLead = 7;  // the view looks this far ahead of Blue
 constexpr std::string_view kFinishTrigger = "finishTrigger_1Player_GameOver";
 
 eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
@@ -165,7 +166,11 @@ class CourseBuilder {
   }
 
   void addGap(const Section& s, glm::vec3 start) {
-    // Two lanes along the sides of a pit; the bots take one or the other.
+    // An approach of full width, then two lanes along the sides of a pit; the bots take one lane or
+    // the other, and reach it before the pit begins.
+    slabAt(start, start + glm::vec3(0, 0, -kGapApproach), s.width, "GapApproach");
+    const glm::vec3 pit = start + glm::vec3(0, 0, -kGapApproach);
+    const float pitLength = s.length - kGapApproach;
     closeList();
     game::WaypointNodeList fork;
     fork.HaveFork = true;
@@ -173,10 +178,11 @@ class CourseBuilder {
     const float lane = s.width / 2 - kLaneWidth / 2;
     for (int side = 0; side < 2; ++side) {
       const float x = side == 0 ? lane : -lane;
-      slabAt(start + glm::vec3(x, 0, 0), start + glm::vec3(x, 0, -s.length), kLaneWidth,
+      slabAt(pit + glm::vec3(x, 0, 0), pit + glm::vec3(x, 0, -pitLength), kLaneWidth,
              side == 0 ? "LaneLeft" : "LaneRight");
-      for (float along : {-1.0f, s.length / 2, s.length + 1})
-        fork.forks[side].push_back(makeNode(start + glm::vec3(x, 0, -along), 0));
+      for (glm::vec3 at : {start + glm::vec3(x, 0, -1.5f), pit + glm::vec3(x, 0, 0.5f),
+                           pit + glm::vec3(x, 0, -pitLength / 2), pit + glm::vec3(x, 0, -pitLength - 1)})
+        fork.forks[side].push_back(makeNode(at, 0));
     }
     lists_.push_back(fork);
   }
@@ -307,7 +313,7 @@ class CourseBuilder {
     recipe.camera.anchor = {0, 0, kStartLine};
     recipe.camera.tilt = 38;
     recipe.camera.tiltLimits = {30, 40};
-    recipe.camera.distance = 21;
+    recipe.camera.distance = 24;
     recipe.camera.fieldOfView = 46;
     recipe.scoreBadges = false;  // the first through the arch wins; nobody scores
     const match::MatchParts parts = match::buildMatch(scene_, recipe);

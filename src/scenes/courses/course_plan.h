@@ -55,7 +55,8 @@ constexpr Section ramp(float length, float rise, float width = 9) {
 }
 constexpr Section bridge(float length, float width = 2.6f) { return {Piece::Bridge, length, width}; }
 constexpr Section turn(float shift, float width = 9) { return {Piece::Turn, width, width, shift}; }
-constexpr Section gap(float length, float width = 11) { return {Piece::Gap, length, width}; }
+/// `length` includes a short approach before the pit.
+constexpr Section gap(float length, float width = 12) { return {Piece::Gap, length, width}; }
 constexpr Section tiles(int rows) { return {Piece::Tiles, 3.0f * static_cast<float>(rows), 9.6f}; }
 constexpr Section checkpoint(float width = 9) { return {Piece::Checkpoint, 4, width}; }
 constexpr Section finish(float width = 9) { return {Piece::Finish, 12, width}; }
