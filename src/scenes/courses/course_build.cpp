@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
+#include "engine/ui/label.h"
 #include "games/course/checkpoints.h"
 #include "games/course/course_zones.h"
 #include "games/course/waypoints.h"
@@ -24,6 +25,7 @@
 #include "ragdoll/rokav_controller.h"
 #include "ragdoll/rokav_rig.h"
 #include "scenes/courses/course_parts.h"
+#include "scenes/kit/widget_kit.h"
 #include "scenes/match/match_kit.h"
 
 namespace scenes::courses {
@@ -317,6 +319,12 @@ class CourseBuilder {
     recipe.camera.fieldOfView = 46;
     recipe.scoreBadges = false;  // the first through the arch wins; nobody scores
     const match::MatchParts parts = match::buildMatch(scene_, recipe);
+
+    // The hint, under the timer; the match lets it shine and then sends it off the top.
+    eng::Label& hint = kit::label(scene_, parts.ui, "infoGameTrick", "", {0, 215}, 40, {900, 64});
+    hint.setKey("courses.hint");
+    hint.colour = pal::kGold;
+    parts.match->settings.gameTrickOpen = true;
 
     wireFollowers(parts);
     wireRespawns(parts);
