@@ -1,12 +1,14 @@
 #pragma once
 // A course as one person plays it, on the simulated clock: loaded for one person with a seed, and
 // helpers that read the race from the scene and steer Blue.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/engine.h"
 #include "engine/scene/object.h"
@@ -73,9 +75,22 @@ class CourseRace {
       if (next == points_.end()) next = points_.end() - 1;
       glm::vec3 d = *next - here;
       d.y = 0;
-      const glm::vec3 dir = glm::normalize(d);
-      ok(*play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", -dir.x}, {"y", -dir.z}});
+      const glm::vec2 stick = stickFor(glm::normalize(d));
+      ok(*play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", stick.x}, {"y", stick.y}});
     };
+  }
+
+  /// Where a person holds the stick to run along `dir`: the facing turns by twice the angle of
+  /// atan2(1, x) (upward half) or atan2(x, 1) (downward half), so the stick sits where that gives
+  /// the heading, on the stick's rim.
+  static glm::vec2 stickFor(glm::vec3 dir) {
+    const float heading = std::atan2(-dir.x, dir.z);  // pi runs up the screen (-z)
+    if (std::abs(heading) <= glm::half_pi<float>()) {
+      const float x = std::tan(heading / 2);
+      return {x, -std::sqrt(std::max(0.0f, 1 - x * x))};
+    }
+    const float x = 1 / std::tan(heading / 2);
+    return {x, std::sqrt(std::max(0.0f, 1 - x * x))};
   }
 
   std::unique_ptr<playtest::Playtest> play;
