@@ -42,6 +42,7 @@ constexpr float kStartWidth = 13;
 constexpr float kStartLine = -2;       // where the players stand
 constexpr float kStartSpacing = 3.2f;  // between neighbours on the line
 constexpr float kNodeSpacing = 6;      // between the bots' nodes on open floor
+constexpr float kHazardSpread = 2;     // across which the bots spread among hazards
 constexpr float kLaneWidth = 4;        // the lanes round a gap
 constexpr float kGapApproach = 6;      // full floor before the pit, to reach a lane on
 constexpr float kTileGap = 0.12f;
@@ -263,7 +264,7 @@ class CourseBuilder {
 
   void addHazard(const Section& s, glm::vec3 start) {
     if (!hazardIsItsOwnFloor(s.piece)) slabAt(start, start + glm::vec3(0, 0, -s.length), s.width);
-    nodesAlong(s.length, std::max(0.0f, s.width - 5));
+    nodesAlong(s.length, kHazardSpread);
     placeHazards(scene_, s, {start, s.length, s.width});
   }
 
