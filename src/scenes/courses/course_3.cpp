@@ -11,10 +11,10 @@ void buildCourse3(eng::Scene& scene) {
   static const CoursePlan plan{
       .sceneName = "_1Player_Map_3",
       .setting = {.sky = pal::kFarmyard,
-                  .floor = pal::kGrassLight,
-                  .floorAlt = pal::rgb(200, 178, 110),
+                  .floor = pal::kWood,
+                  .floorAlt = pal::lighter(pal::kWood, 0.2f),
                   .edge = pal::kWoodDark,
-                  .below = pal::kDirt,
+                  .below = pal::kGrass,
                   .dressing = Dressing::Farm},
       .sections = {floor(20),
                    hazard(Piece::SlidingBar, 16, 1, 4),
