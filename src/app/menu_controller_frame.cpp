@@ -121,7 +121,8 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 5> rows{{
+  const std::array<Row, 6> rows{{
+      {flags.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
       {flags.tutorialHatsCustOpenFlag,
        [this] {
          if (hooks.tutorialHatsCustPanelOut) hooks.tutorialHatsCustPanelOut();
