@@ -25,22 +25,6 @@ constexpr glm::vec2 kCountButton{150, 150};
 constexpr float kCountStep = 170;
 constexpr float kPersonSide = 34;
 
-/// A modal panel: a shade over the whole screen that takes every touch, and the card on it. The
-/// shade's object carries the panel's name and starts hidden at alpha 0.
-eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size) {
-  eng::Object& root = scene.create(name, &ui);
-  auto& shade = root.add<eng::Panel>();
-  shade.size = {3200, 1800};
-  shade.alpha = 0;
-  eng::Object& dim = scene.create("Shade", &root);
-  auto& look = dim.add<eng::Sprite>(theme::kBackdrop);
-  look.size = shade.size;
-  look.colour = {0.05f, 0.04f, 0.12f, 0.45f};
-  eng::Panel& panel = kit::panel(scene, &root, "Card", {0, -10}, size);
-  root.setActive(false);
-  return panel.object();
-}
-
 /// A count button: the number and, under it, a figure per person in the players' colours.
 eng::Object& countButton(eng::Scene& scene, eng::Object& row, int people, game::MenuController& m) {
   const float x = (float(people) - 2.5f) * kCountStep * kCountScale;
@@ -66,6 +50,20 @@ eng::Object& countButton(eng::Scene& scene, eng::Object& row, int people, game::
 }
 
 }  // namespace
+
+eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size) {
+  eng::Object& root = scene.create(name, &ui);
+  auto& shade = root.add<eng::Panel>();
+  shade.size = {3200, 1800};
+  shade.alpha = 0;
+  eng::Object& dim = scene.create("Shade", &root);
+  auto& look = dim.add<eng::Sprite>(theme::kBackdrop);
+  look.size = shade.size;
+  look.colour = {0.05f, 0.04f, 0.12f, 0.45f};
+  eng::Panel& panel = kit::panel(scene, &root, "Card", {0, -10}, size);
+  root.setActive(false);
+  return panel.object();
+}
 
 void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   eng::Object& p = hiddenPanel(scene, ui, "PlayerCountPanel", {820, 420});
