@@ -24,12 +24,21 @@ constexpr glm::vec2 kGoldCounterAt{400, 322};
 constexpr glm::vec2 kLevelAt{520, 258};
 constexpr glm::vec2 kGoldTap{236, 68}, kGoldTapAt{138, 0};
 constexpr glm::vec2 kXpTap{130, 64};
-/// Under every panel, over the world; the flying icons go over the panels.
-constexpr int kCounterDepth = -1, kFlyingDepth = 90;
+/// The counters go under every panel, over the world; the panels over the jersey and hat panels
+/// (which buy with gold and ask for levels); the flying icons over everything but the black fade.
+constexpr int kCounterDepth = -1, kPanelDepth = 30, kFlyingDepth = 90;
 
 constexpr glm::vec2 kCard{680, 440};
 constexpr glm::vec2 kOk{240, 92};
+constexpr float kBigBar = 1.6f;  // the level display inside a panel
 const glm::vec4 kTextColour{1, 0.95f, 0.75f, 1};
+
+/// A hidden modal panel over the wardrobe; returns its card.
+eng::Object& panelOverWardrobe(eng::Scene& scene, eng::Object& ui, const std::string& name) {
+  eng::Object& card = hiddenPanel(scene, ui, name, kCard);
+  card.parent()->get<eng::Panel>()->depth = kPanelDepth;
+  return card;
+}
 
 void heading(eng::Scene& scene, eng::Object& card, const std::string& area) {
   keyedLabel(scene, card, "Title", "panels." + area + ".title", {0, 160}, 46, {620, 64});
@@ -70,7 +79,7 @@ void buildCounters(eng::Scene& scene, eng::Object& ui, game::MenuController& m, 
 }
 
 void buildGoldPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  eng::Object& card = hiddenPanel(scene, ui, "clickGoldPanel", kCard);
+  eng::Object& card = panelOverWardrobe(scene, ui, "clickGoldPanel");
   m.economy.clickGoldPanel = card.parent()->ref();
   heading(scene, card, "gold");
   eng::Object& coin = kit::goldCounter(scene, card, "Balance", {-120, -50});
@@ -80,7 +89,7 @@ void buildGoldPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
 }
 
 void buildInsufficientGold(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  eng::Object& card = hiddenPanel(scene, ui, "clickInsuffGoldPanel", kCard);
+  eng::Object& card = panelOverWardrobe(scene, ui, "clickInsuffGoldPanel");
   m.economy.clickInsuffGoldPanel = card.parent()->ref();
   heading(scene, card, "insuffgold");
   kit::icon(scene, &card, "Icon", theme::Icon::Coin, {0, -50}, 72);
@@ -89,16 +98,16 @@ void buildInsufficientGold(eng::Scene& scene, eng::Object& ui, game::MenuControl
 }
 
 void buildXpPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m, game::Level& level) {
-  eng::Object& card = hiddenPanel(scene, ui, "clickXpPanel", kCard);
+  eng::Object& card = panelOverWardrobe(scene, ui, "clickXpPanel");
   m.economy.clickXpPanel = card.parent()->ref();
   heading(scene, card, "xp");
-  kit::levelDisplay(scene, card, "Progress", {-20, -20}, level.displays[2]);
+  kit::levelDisplay(scene, card, "Progress", {-30, -20}, level.displays[2]).setLocalScale(glm::vec3(kBigBar));
   keyedButton(scene, card, "Ok", "panels.ok", {0, -150}, kOk, theme::Face::Go)
       .addClick("inXpPanelClose", [&m] { m.inXpPanelClose(); });
 }
 
 void buildInsufficientLevel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  eng::Object& card = hiddenPanel(scene, ui, "clickInsuffLevelPanel", kCard);
+  eng::Object& card = panelOverWardrobe(scene, ui, "clickInsuffLevelPanel");
   m.economy.clickInsuffLevelPanel = card.parent()->ref();
   heading(scene, card, "insufflevel");
   eng::Label& shadow = kit::label(scene, &card, "LevelLevelAmounthShad", "LEVEL 1", {3, -54}, 56, {400, 72});
@@ -113,26 +122,26 @@ void buildInsufficientLevel(eng::Scene& scene, eng::Object& ui, game::MenuContro
 }
 
 void buildLevelDetails(eng::Scene& scene, eng::Object& ui, game::MenuController& m, game::Level& level) {
-  eng::Object& card = hiddenPanel(scene, ui, "levelExpandedPanel", kCard);
+  eng::Object& card = panelOverWardrobe(scene, ui, "levelExpandedPanel");
   m.economy.levelExpandedPanel = card.parent()->ref();
   auto& labels = m.economy.levelExpandedObjs;
   // 0 and 1: the level, in front of its shadow; 2 and 3: what the next one brings; 4: its gold.
-  eng::Label& levelText = kit::label(scene, &card, "LevelNow", "", {0, 160}, 52, {600, 70});
-  eng::Label& levelShadow = kit::label(scene, &card, "LevelNowShad", "", {3, 156}, 52, {600, 70});
+  eng::Label& levelText = kit::label(scene, &card, "LevelNow", "", {0, 170}, 52, {600, 70});
+  eng::Label& levelShadow = kit::label(scene, &card, "LevelNowShad", "", {3, 166}, 52, {600, 70});
   levelShadow.colour = palette::kShadow;
   levelShadow.outline = false;
   levelShadow.depth = -1;
-  eng::Label& prize = keyedLabel(scene, card, "NextPrize", "panels.level.next", {0, 10}, 30, {600, 48});
+  eng::Label& prize = keyedLabel(scene, card, "NextPrize", "panels.level.next", {0, 14}, 30, {600, 48});
   prize.colour = kTextColour;
   eng::Label& gift = keyedLabel(scene, card, "NextGift", "panels.level.gift", {0, -30}, 26, {600, 44});
   gift.colour = kTextColour;
-  kit::icon(scene, &card, "PrizeCoin", theme::Icon::Coin, {-70, -80}, 56);
-  eng::Label& gold = kit::label(scene, &card, "PrizeGold", "", {30, -80}, 44, {160, 60});
+  kit::icon(scene, &card, "PrizeCoin", theme::Icon::Coin, {-70, -88}, 56);
+  eng::Label& gold = kit::label(scene, &card, "PrizeGold", "", {30, -88}, 44, {160, 60});
   gold.colour = palette::lighter(palette::kGold, 0.3f);
   labels = {levelText.object().ref(), levelShadow.object().ref(), prize.object().ref(), gift.object().ref(),
             gold.object().ref()};
-  kit::levelDisplay(scene, card, "Progress", {-20, 90}, level.displays[1]);
-  keyedButton(scene, card, "Ok", "panels.ok", {0, -160}, kOk, theme::Face::Go)
+  kit::levelDisplay(scene, card, "Progress", {-30, 100}, level.displays[1]).setLocalScale(glm::vec3(kBigBar));
+  keyedButton(scene, card, "Ok", "panels.ok", {0, -175}, kOk, theme::Face::Go)
       .addClick("levelExpandedPanelClose", [&m] { m.levelExpandedPanelClose(); });
 }
 

@@ -27,8 +27,8 @@ void registerTilePictures(eng::Ui& ui);
 void registerMenuSprites(eng::Ui& ui);
 /// A modal panel: a shade over the whole screen that takes every touch, and the card on it, which
 /// it returns. The shade's object carries the panel's name and starts hidden at alpha 0.
-eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui,
-                         const std::string& name, glm::vec2 size);  // menu_panels.cpp // menu_home.cpp
+eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name,
+                         glm::vec2 size);  // menu_panels.cpp // menu_home.cpp
 void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m);       // menu_home.cpp
 void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m);  // menu_game_lists.cpp
 void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);   // menu_panels.cpp
