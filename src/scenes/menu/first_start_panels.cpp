@@ -108,8 +108,9 @@ void buildPrivacyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController&
   box.setLocalPosition({-250, -90, 0});
   box.add<eng::Toggle>().size = glm::vec2(72);
   m.firstStart.privacyPolicyCheckbox = box.ref();
-  eng::Label& accept = keyedLabel(scene, card, "Accept", "panels.privacy.accept", {50, -90}, 28, {480, 60});
+  eng::Label& accept = keyedLabel(scene, card, "Accept", "panels.privacy.accept", {50, -90}, 28, {480, 76});
   accept.align = eng::TextAlign::Left;
+  accept.wrap = true;
 
   keyedButton(scene, card, "Back", "panels.back", {-180, -210}, kWideButton, theme::Face::Secondary,
               theme::Icon::Back)

@@ -131,16 +131,16 @@ void buildLevelDetails(eng::Scene& scene, eng::Object& ui, game::MenuController&
   levelShadow.colour = palette::kShadow;
   levelShadow.outline = false;
   levelShadow.depth = -1;
-  eng::Label& prize = keyedLabel(scene, card, "NextPrize", "panels.level.next", {0, 14}, 30, {600, 48});
+  eng::Label& prize = keyedLabel(scene, card, "NextPrize", "panels.level.next", {0, -2}, 30, {600, 48});
   prize.colour = kTextColour;
-  eng::Label& gift = keyedLabel(scene, card, "NextGift", "panels.level.gift", {0, -30}, 26, {600, 44});
+  eng::Label& gift = keyedLabel(scene, card, "NextGift", "panels.level.gift", {0, -42}, 26, {600, 44});
   gift.colour = kTextColour;
-  kit::icon(scene, &card, "PrizeCoin", theme::Icon::Coin, {-70, -88}, 56);
-  eng::Label& gold = kit::label(scene, &card, "PrizeGold", "", {30, -88}, 44, {160, 60});
+  kit::icon(scene, &card, "PrizeCoin", theme::Icon::Coin, {-70, -98}, 56);
+  eng::Label& gold = kit::label(scene, &card, "PrizeGold", "", {30, -98}, 44, {160, 60});
   gold.colour = palette::lighter(palette::kGold, 0.3f);
   labels = {levelText.object().ref(), levelShadow.object().ref(), prize.object().ref(), gift.object().ref(),
             gold.object().ref()};
-  kit::levelDisplay(scene, card, "Progress", {-30, 100}, level.displays[1]).setLocalScale(glm::vec3(kBigBar));
+  kit::levelDisplay(scene, card, "Progress", {-30, 110}, level.displays[1]).setLocalScale(glm::vec3(kBigBar));
   keyedButton(scene, card, "Ok", "panels.ok", {0, -175}, kOk, theme::Face::Go)
       .addClick("levelExpandedPanelClose", [&m] { m.levelExpandedPanelClose(); });
 }

@@ -72,12 +72,14 @@ void buildAbout(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
 void buildCornerButtons(eng::Scene& scene, game::MenuController& m) {
   eng::Object* home = m.screens._homeUI_Root.get();
   if (!home) return;
-  eng::Button& noAds = keyedButton(scene, *home, "removeAdsUIButton", "panels.noads.button", {-500, -300},
-                                   {220, 80}, theme::Face::Danger, theme::Icon::VideoCamera);
+  eng::Button& noAds = keyedButton(scene, *home, "removeAdsUIButton", "panels.noads.button", {160, 60},
+                                   {260, 80}, theme::Face::Danger, theme::Icon::VideoCamera);
   noAds.addClick("removeAdsPanelIn", [&m] { m.removeAdsPanelIn(); });
   m.screens.removeAdsUIButton = noAds.object().ref();
+  for (eng::Widget* w : noAds.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::BottomLeft;
   eng::Button& about =
-      kit::button(scene, home, "infoAboutGame", "?", {560, -300}, {88, 88}, theme::Face::Secondary);
+      kit::button(scene, home, "infoAboutGame", "?", {-80, 80}, {88, 88}, theme::Face::Secondary);
+  for (eng::Widget* w : about.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::BottomRight;
   about.addClick("infoAboutGamePanelOpen",
                  [&m, ref = about.object().ref()] { m.infoAboutGamePanelOpen(ref.get()); });
 }
