@@ -195,6 +195,9 @@ void MenuController::startInit() {
 
   if (store.get(keys::adsFree) == 1)
     if (eng::Object* button = screens.removeAdsUIButton.get()) button->setActive(false);
+  // Rate-us asks at starts after an even number of matches, until it is answered.
+  const int played = store.get(keys::playedGameCount), rate = store.get(mk::rateUs_Call);
+  if (played != 0 && played % 2 == 0 && (rate == 0 || rate == 2)) rateUsPanelOpen();
   // Muted sound shows the sound switch's muted look at once: transparent, twice the size.
   if (store.get(keys::effectToggleStatus) != 0)
     if (eng::Object* toggle = sc.find("effectsToggleSprite")) {

@@ -24,6 +24,7 @@ constexpr float kCountScale = 3;
 constexpr glm::vec2 kCountButton{150, 150};
 constexpr float kCountStep = 170;
 constexpr float kPersonSide = 34;
+constexpr int kQuitDepth = 50;
 
 /// A count button: the number and, under it, a figure per person in the players' colours.
 eng::Object& countButton(eng::Scene& scene, eng::Object& row, int people, game::MenuController& m) {
@@ -100,6 +101,8 @@ void buildCustomizationStep(eng::Scene& scene, eng::Object& ui, game::MenuContro
 void buildQuitPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   eng::Object& p = hiddenPanel(scene, ui, "quitPanel", {620, 340});
   m.quitPanelObj = p.parent()->ref();
+  // Over every other panel: Back reaches the countdown past those that do not take it.
+  p.parent()->get<eng::Panel>()->depth = kQuitDepth;
   kit::label(scene, &p, "Title", kit::TextKey{"menu.quitAgain"}, {0, 100}, 38, {560, 56});
   kit::label(scene, &p, "quittimercounter", "3", {0, 10}, 96, {200, 110});
   kit::button(scene, &p, "Cancel", kit::TextKey{"menu.stay"}, {0, -100}, {260, 90}, theme::Face::Primary,
