@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/keys.h"
-#include "engine/scene/scene.h"
 #include "engine/render/components.h"
+#include "engine/scene/scene.h"
 #include "games/carry/steal_controller.h"
 #include "games/guns/combat_controller.h"
 #include "match/game_controller.h"
@@ -163,7 +163,8 @@ void RokavController::combatDeath() {
   }
   if (!gun) return;
   setActive(gun->laserParent, false);
-  for (const eng::Ref<eng::Object>& fx : {gun->destroyedParticle_1, gun->destroyedParticle_2, gun->deathParticleFX})
+  for (const eng::Ref<eng::Object>& fx :
+       {gun->destroyedParticle_1, gun->destroyedParticle_2, gun->deathParticleFX})
     setActive(fx, true);
   setActive(gun->tankControlButton, false);
 }

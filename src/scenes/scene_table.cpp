@@ -9,8 +9,10 @@
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
 #include "scenes/lab/match_lab.h"
+#include "scenes/maps/combat.h"
 #include "scenes/maps/knock_out.h"
 #include "scenes/maps/soccer.h"
+#include "scenes/maps/tanks.h"
 
 namespace scenes {
 namespace {
@@ -22,6 +24,8 @@ using Builder = void (*)(eng::Scene&);
 const std::map<std::string_view, Builder>& gameBuilders() {
   static const std::map<std::string_view, Builder> builders{
       {"_234Players_Map_1_Soccer", buildSoccer},
+      {"_234Players_Map_2_Combat", buildCombat},
+      {"_234Players_Map_3_Tanks", buildTanks},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
   };
   return builders;

@@ -20,10 +20,10 @@ namespace {
 using namespace std::string_view_literals;
 
 /// What stops a bullet with the map's sound.
-constexpr std::array kStoppers{"TankBullet"sv,      "wallColliderBackward"sv, "wallColliderForward"sv,
-                               "wallColliderLeft"sv, "wallColliderRight"sv,    "RopeBoneBackward"sv,
-                               "RopeBoneForward"sv,  "RopeBoneLeft"sv,         "RopeBoneRight"sv,
-                               "CombatMapNonDestroyable"sv};
+constexpr std::array kStoppers{
+    "TankBullet"sv,        "wallColliderBackward"sv,   "wallColliderForward"sv, "wallColliderLeft"sv,
+    "wallColliderRight"sv, "RopeBoneBackward"sv,       "RopeBoneForward"sv,     "RopeBoneLeft"sv,
+    "RopeBoneRight"sv,     "CombatMapNonDestroyable"sv};
 /// What a bullet takes with it.
 constexpr std::array kBreakables{"CombatMapDestroyable"sv, "ObstacleWall"sv};
 constexpr std::array kPlayerRoots{"Rokav_Player_Blue"sv, "Rokav_Player_Red"sv, "Rokav_Player_Green"sv,
@@ -62,8 +62,7 @@ void CombatBullet::onCollisionEnter(const eng::Collision& hit) {
     strikeOnGunMaps(*hit.object, hit, type);
 }
 
-void CombatBullet::strikeOnGunMaps(eng::Object& struck, const eng::Collision& hit,
-                                   const std::string& type) {
+void CombatBullet::strikeOnGunMaps(eng::Object& struck, const eng::Collision& hit, const std::string& type) {
   const std::string& name = struck.name();
   if (listed(kStoppers, name)) {
     mapSound(type);
@@ -133,7 +132,8 @@ void CombatBullet::PlayImpactSound() {
 void CombatBullet::bulletBlownUpPlay() {
   // Quiet with effects off, as every other sound of the game.
   eng::AudioSource* source = s.get();
-  if (source && scene().services().store->get(keys::effectToggleStatus) == 0) source->playOneShot(bulletBlownUp);
+  if (source && scene().services().store->get(keys::effectToggleStatus) == 0)
+    source->playOneShot(bulletBlownUp);
 }
 
 void CombatBullet::impactEffect() {

@@ -31,9 +31,7 @@ constexpr float kSmokeFiringSize = 0.275f, kSmokeIdleSize = 0.125f;
 
 }  // namespace
 
-void CombatController::awake() {
-  tankBulletScale = tankMode ? kTankBulletScale : kGunBulletScale;
-}
+void CombatController::awake() { tankBulletScale = tankMode ? kTankBulletScale : kGunBulletScale; }
 
 void CombatController::start() {
   // Read from the store: the match's own copy of the hand-over may not be made yet.
@@ -83,10 +81,12 @@ void CombatController::tankEffects(bool firing) {
     if (eng::Object* w = wheel.get())
       if (auto* spin = w->get<guns::WheelSpin>()) spin->setEnabled(firing);
   if (eng::Object* left = tank.tankWheel_backSmoke_L.get())
-    if (auto* smoke = left->get<eng::ParticleEmitter>()) smoke->startColour = firing ? kSmokeFiring : kSmokeIdle;
+    if (auto* smoke = left->get<eng::ParticleEmitter>())
+      smoke->startColour = firing ? kSmokeFiring : kSmokeIdle;
   for (const eng::Ref<eng::Object>& side : {tank.tankWheel_backSmoke_L, tank.tankWheel_backSmoke_R})
     if (eng::Object* o = side.get())
-      if (auto* smoke = o->get<eng::ParticleEmitter>()) smoke->startSize = firing ? kSmokeFiringSize : kSmokeIdleSize;
+      if (auto* smoke = o->get<eng::ParticleEmitter>())
+        smoke->startSize = firing ? kSmokeFiringSize : kSmokeIdleSize;
 }
 
 eng::Sequence CombatController::autoShootNum() {

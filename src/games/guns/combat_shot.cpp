@@ -24,8 +24,8 @@ void CombatController::shoot(ShotBy by) {
     return;
   }
   if (!guns::isGunName(tankName)) return;
-  guns::fireLoadedBullet(object(), {bulletPrefab, tankBarrel.get(), shootParticle.get(), tankBulletScale,
-                                    TankBulletShootPower});
+  guns::fireLoadedBullet(
+      object(), {bulletPrefab, tankBarrel.get(), shootParticle.get(), tankBulletScale, TankBulletShootPower});
   if (effectsOn() && source) {
     const bool quieter =
         by == ShotBy::Person && scene().services().store->get(keys::gameType) == guns::kTanksMap;

@@ -29,8 +29,8 @@ void GunnerController::update() {
 }
 
 void GunnerController::gunnerShoot() {
-  guns::fireLoadedBullet(object(), {bulletPrefab, tankBarrel.get(), shootParticle.get(), tankBulletScale,
-                                    TankBulletShootPower});
+  guns::fireLoadedBullet(
+      object(), {bulletPrefab, tankBarrel.get(), shootParticle.get(), tankBulletScale, TankBulletShootPower});
   eng::AudioSource* source = s.get();
   if (source && scene().services().store->get(keys::effectToggleStatus) == 0) source->playOneShot(tankFiring);
 }

@@ -24,7 +24,7 @@ class Laser_ : public eng::Cloneable<Laser_> {
   eng::Ref<eng::LineRenderer> lr;  // taken from the laser's own object at start
   eng::Ref<GameController> GM;
   eng::Ref<CombatController> combatController;
-  std::string transformRootName;  // the name of the hierarchy's root, taken at creation
+  std::string transformRootName;               // the name of the hierarchy's root, taken at creation
   bool canCombatSendInputtoController = true;  // the quick-shot lock
 
   void awake() override;
