@@ -13,6 +13,7 @@
 #include "games/guns/combat_bullet.h"
 #include "games/guns/combat_controller.h"
 #include "games/guns/gun_names.h"
+#include "games/guns/laser.h"
 #include "games/guns/loaded_bullet.h"
 #include "match/game_controller.h"
 
@@ -78,6 +79,29 @@ struct GunFloor {
     player.thisPlayer_nextTarget->setPosition(feet);
     gunObject.setActive(true);
     return gun;
+  }
+
+  /// The box on the gun that the laser sights look for.
+  void senseBox(CombatController& gun) {
+    eng::Object& gunObject = gun.object();
+    gunObject.setLayer(guns::kGunLayer);
+    auto& box = gunObject.add<eng::BoxCollider>(glm::vec3(0.8f, 0.8f, 2));
+    box.setCentre({0, 0.3f, -0.6f});
+    box.setTrigger(true);
+  }
+
+  /// The laser sight ahead of the gun.
+  Laser_& sight(CombatController& gun) {
+    eng::Object& gunObject = gun.object();
+    eng::Object& laser = t.scene->create("Laser", &gunObject);
+    laser.setLocalPosition({0, 0.3f, -2.1f});
+    laser.setLocalEuler({0, 180, 0});
+    laser.add<eng::LineRenderer>();
+    auto& sight = laser.add<Laser_>();
+    sight.GM = gun.GM;
+    sight.combatController = gunObject.getRef<CombatController>();
+    gun.laserParent = laser.ref();
+    return sight;
   }
 
   eng::Object& bullet(eng::Object& barrel, RokavController& owner) {
