@@ -13,6 +13,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
+#include "games/course/destroy_particles.h"
 #include "games/guns/combat_bullet.h"
 #include "games/guns/combat_controller.h"
 #include "games/guns/gun_names.h"
@@ -144,6 +145,29 @@ eng::ParticleEmitter& burst(eng::Scene& scene, eng::Object& parent, const std::s
   return fx;
 }
 
+/// A short flash or puff that removes itself once played; an inactive template or child.
+/// Its emitter is a child turned by `aim`, so that the puff may point while its own turn is set.
+eng::Object& selfRemovingPuff(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec4 from,
+                              glm::vec4 to, float size, glm::vec2 speed, int count, float spread,
+                              glm::vec3 aim = glm::vec3(0)) {
+  eng::Object& o = scene.create(name, &parent);
+  eng::Object& emitter = scene.create("Particles", &o);
+  emitter.setLocalEuler(aim);
+  auto& fx = emitter.add<eng::ParticleEmitter>();
+  fx.startColour = from;
+  fx.endColour = to;
+  fx.startSize = size;
+  fx.endSize = size * 0.4f;
+  fx.speed = speed;
+  fx.lifetime = {0.15f, 0.4f};
+  fx.spread = spread;
+  fx.burst = count;
+  fx.duration = 0;
+  o.add<game::DestroyParticles>();
+  o.setActive(false);
+  return o;
+}
+
 eng::Object& loadedBullet(eng::Scene& scene, eng::Object& barrel, game::CombatController& gun,
                           const GunPose& pose, const game::RokavController& owner) {
   eng::Object& bullet = scene.create(std::string(game::guns::kBulletName), &barrel);
@@ -161,6 +185,13 @@ eng::Object& loadedBullet(eng::Scene& scene, eng::Object& barrel, game::CombatCo
   rules.s = bullet.add<eng::AudioSource>().object().getRef<eng::AudioSource>();
   rules.impactSounds = {"bulletHit"};
   rules.bulletBlownUp = gun.tankMode ? "shellBlast" : "bulletBlast";
+  // The puff where it strikes, left in the scene when it does.
+  eng::Object& puff = gun.tankMode ? selfRemovingPuff(scene, bullet, "ImpactBlast", {1, 0.75f, 0.3f, 1},
+                                                      {0.35f, 0.3f, 0.3f, 0}, 1.1f, {3, 8}, 26, 80)
+                                   : selfRemovingPuff(scene, bullet, "ImpactDust", {1, 0.95f, 0.7f, 1},
+                                                      {0.8f, 0.7f, 0.5f, 0}, 0.5f, {3, 7}, 18, 80);
+  puff.setLocalScale(glm::vec3(1 / (gun.tankMode ? 3.0f : 1.85f)));
+  rules.shootParticle = puff.ref();
   bullet.setActive(false);
   return bullet;
 }
@@ -266,6 +297,11 @@ void arm(eng::Scene& scene, game::GameController& match, game::RokavController& 
   barrel.setLocalPosition(pose.barrel);
   gun.tankBarrel = barrel.ref();
   gun.bulletPrefab = loadedBullet(scene, barrel, gun, pose, owner).ref();
+  // The muzzle flash, copied to the muzzle at each shot; it points out along the barrel.
+  eng::Object& flash =
+      selfRemovingPuff(scene, gunObject, "MuzzleFlash", {1, 0.95f, 0.55f, 1}, {1, 0.45f, 0.1f, 0},
+                       tankMode ? 0.9f : 0.55f, {4, 9}, tankMode ? 22 : 14, 25, {-90, 0, 0});
+  gun.shootParticle = flash.ref();
 
   eng::Object& laser = scene.create("Laser", &gunObject);
   laser.setLocalPosition(pose.laser);
