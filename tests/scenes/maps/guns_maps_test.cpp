@@ -52,15 +52,26 @@ TEST(GunsMaps, WithOneIdlePersonBotsShootSomebodyDown) {
   }
 }
 
-TEST(GunsMaps, TheTimeOutEndsTheMatchAndPaysOnce) {
+// Two people: the absent colours' guns and lives go with their players, and the time-out ends
+// the match and pays once.
+TEST(GunsMaps, TheTimeOutEndsATwoPersonMatchAndPaysOnce) {
   for (const char* map : kMaps) {
     playtest::Playtest play({.seed = 4, .scene = map});
-    startAlone(play, map);
+    ok(play, {{"cmd", "set"}, {"key", "playerCount"}, {"value", 2}});
+    ok(play, {{"cmd", "load"}, {"scene", map}});
     ok(play, {{"cmd", "run"}, {"seconds", 4}});
+    for (const char* absent : {"Green", "Yellow"})
+      EXPECT_FALSE(
+          ok(play, {{"cmd", "object"}, {"name", std::string("CombatHud_") + absent}})["active"].get<bool>());
+    EXPECT_TRUE(ok(play, {{"cmd", "object"}, {"name", "CombatHud_Red"}})["active"].get<bool>());
     const int goldBefore = ok(play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"].get<int>();
     matchOf(play).timer.gameTime = 2;  // two steps from the end
+    // Both people hold their sticks meanwhile: the arena fills with bullets.
+    ok(play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", 0.3}, {"y", -1}});
+    ok(play, {{"cmd", "stick"}, {"colour", "Red"}, {"x", -0.3}, {"y", -1}});
     const json state = ok(play, {{"cmd", "run"}, {"seconds", 10}});
-    EXPECT_LT(state["objects"].get<int>(), 700) << "bullets and effects are bounded";
+    EXPECT_TRUE(state["warnings"].empty()) << state.dump();
+    EXPECT_LT(state["objects"].get<int>(), 520) << "bullets and effects are bounded";
     const game::GameController& match = matchOf(play);
     EXPECT_FALSE(match.outcome.winner.empty()) << map;
     EXPECT_EQ(match.outcome.endCalls, 1) << map;
