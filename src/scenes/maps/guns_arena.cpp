@@ -64,13 +64,13 @@ match::MatchRecipe arenaRecipe() {
   r.camera.anchor = kCentre + glm::vec3(0, 0, 0.5f);
   r.camera.tilt = 56;
   r.camera.tiltLimits = {56, 56};
-  r.camera.distance = 36;
+  r.camera.distance = 41;  // the whole floor at 4:3 too
   r.camera.fieldOfView = 44;
   return r;
 }
 
 void addHint(eng::Scene& scene, const match::MatchParts& parts, const std::string& key) {
-  eng::Label& hint = kit::label(scene, parts.ui, "infoGameTrick", "", kHintAt, 40, {1100, 70});
+  eng::Label& hint = kit::label(scene, parts.ui, "infoGameTrick", "", kHintAt, 40, {900, 70});
   hint.setKey(key);
   hint.colour = {1, 1, 1, 0};  // the match fades it in after GO
   parts.match->settings.gameTrickOpen = true;
