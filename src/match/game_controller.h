@@ -200,6 +200,11 @@ class GameController : public eng::Cloneable<GameController> {
     bool soccerGameCanGoal = true;          // the soccer ball may score; the kick-off sets it again
   } round;
 
+  /// The older shooting range: each colour's points, which its targets add themselves.
+  struct ShootingRange {
+    std::array<int, 4> shootingRange_Score{};  // shootingRange1_Score … shootingRange4_Score
+  } shootingRange;
+
   /// The moves of the pause buttons and the banner (in, and out of view).
   eng::Curve easeCurveIn{{{0, 0}, {0.7f, 1.06f}, {1, 1}}};
   eng::Curve easeCurveOut{{{0, 0}, {0.3f, -0.06f}, {1, 1}}};
@@ -305,6 +310,9 @@ class GameController : public eng::Cloneable<GameController> {
   void GameController_GameRound(std::string_view Winner);
   void GameController_GameRoundNeg(std::string_view Loser);
   void _scoredInfoUpdate(std::string_view scoredName);
+  /// A range target was hit for a colour (game_controller_range.cpp): that colour's badge pops
+  /// and the badges show the range's scores; the scores themselves are left as they are.
+  void shootingRangeGameRound(std::string_view colour);
 
   // Pause, restart and leaving (game_controller_pause.cpp). The scene's buttons call these.
   void stopFunction();

@@ -82,6 +82,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   /// the scene. The Steal object itself is found at spawn.
   eng::Ref<StealController> stealController;
   eng::Ref<eng::Object> thisStealPlayerObj;
+  /// The gun of the combat and tanks maps (its CombatController), under the moving skeleton.
+  eng::Ref<eng::Object> thisTankPlayerObject;
 
   bool useControls = true;
   bool botMode = false;                   // course and party-board bot
@@ -337,6 +339,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   void deathSoundAndMark();
   /// Switches on the death effect of the Steal object found at spawn.
   void showDeathEffect();
+  /// What a combat or tanks death switches on the gun: lives, ammunition, sight, effects.
+  void combatDeath();
   eng::Sequence playerDeadPlayerDestroy();
   eng::Sequence ragdollStunnedNum(float seconds);
   eng::Sequence painSoundsPlayNum();

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "common/keys.h"
+#include "engine/render/components.h"
 #include "engine/scene/scene.h"
 #include "games/carry/steal_controller.h"
+#include "games/guns/combat_controller.h"
 #include "match/game_controller.h"
 #include "ragdoll/joystick.h"
 #include "ragdoll/player_out_of_bounds.h"
@@ -17,6 +19,12 @@ namespace {
 constexpr float kRespawnGuard = 0.5f;
 constexpr float kFootRespawnWait = 1.25f;
 constexpr float kCarRespawnWait = 1.5f;
+
+constexpr float kDeathLift = 7500;  // a bullet death throws the body up
+
+void setActive(const eng::Ref<eng::Object>& o, bool on) {
+  if (eng::Object* object = o.get()) object->setActive(on);
+}
 
 /// The games in which a death is final whatever the kind.
 bool lastAliveGame(std::string_view gameType) {
@@ -97,10 +105,10 @@ void RokavController::PlayerDead(std::string_view deadType) {
   GameController* gc = death.GC.get();
 
   if (lastAliveGame(gameType)) {
-    // Combat and tanks also switch off their life bars, ammunition and guns; those come with the
-    // combat maps. Every last-alive death is final for the match, so a stun's end leaves it down.
+    // Every last-alive death is final for the match, so a stun's end leaves it down.
     isPlayerAlive = false;
     stun.deadForGood = true;
+    if (gameType == "_234Players_Map_2_Combat" || gameType == "_234Players_Map_3_Tanks") combatDeath();
     ActivateRagdoll();
     switchJoystickForDeath(false);
     deathSoundAndMark();
@@ -136,6 +144,29 @@ void RokavController::PlayerDead(std::string_view deadType) {
     deathSoundAndMark();
     if (gc) gc->ShakeCam();
   }
+}
+
+void RokavController::combatDeath() {
+  eng::Object* gunObject = thisTankPlayerObject.get();
+  CombatController* gun = gunObject ? gunObject->get<CombatController>() : nullptr;
+  if (gun) {
+    // The last life's bar turns red before the bars go.
+    if (gun->combatPlayerLife == 1)
+      if (eng::Object* bar = gun->lifeBars[0].get())
+        if (auto* look = bar->get<eng::MeshRenderer>()) look->material = gun->lifeBarRed;
+    for (const eng::Ref<eng::Object>& bar : gun->lifeBars) setActive(bar, false);
+    for (const eng::Ref<eng::Object>& pip : gun->ammoUIs) setActive(pip, false);
+  }
+  if (guards.bulletHurtImpactFlag) {
+    PlayerForcedBullet({0, kDeathLift, 0});
+    guard(&ImpactGuards::bulletHurtImpactFlag);
+  }
+  if (!gun) return;
+  setActive(gun->laserParent, false);
+  for (const eng::Ref<eng::Object>& fx :
+       {gun->destroyedParticle_1, gun->destroyedParticle_2, gun->deathParticleFX})
+    setActive(fx, true);
+  setActive(gun->tankControlButton, false);
 }
 
 void RokavController::showDeathEffect() {

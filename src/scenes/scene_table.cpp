@@ -10,8 +10,10 @@
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
 #include "scenes/lab/match_lab.h"
+#include "scenes/maps/combat.h"
 #include "scenes/maps/knock_out.h"
 #include "scenes/maps/soccer.h"
+#include "scenes/maps/tanks.h"
 
 namespace scenes {
 namespace {
@@ -26,7 +28,10 @@ const std::map<std::string_view, Builder>& gameBuilders() {
       {"_1Player_Map_3", courses::buildCourse3},      {"_1Player_Map_4", courses::buildCourse4},
       {"_1Player_Map_5", courses::buildCourse5},      {"_1Player_Map_6", courses::buildCourse6},
       {"_1Player_Map_7", courses::buildCourse7},      {"_1Player_Map_8", courses::buildCourse8},
-      {"_1Player_Map_9", courses::buildCourse9},      {"_234Players_Map_1_Soccer", buildSoccer},
+      {"_1Player_Map_9", courses::buildCourse9},
+      {"_234Players_Map_1_Soccer", buildSoccer},
+      {"_234Players_Map_2_Combat", buildCombat},
+      {"_234Players_Map_3_Tanks", buildTanks},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
   };
   return builders;
