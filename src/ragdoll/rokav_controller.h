@@ -82,6 +82,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   /// the scene. The Steal object itself is found at spawn.
   eng::Ref<StealController> stealController;
   eng::Ref<eng::Object> thisStealPlayerObj;
+  /// The player's chicken tracker ("Chicken_1" .. "Chicken_4") on the carry maps; set with the scene.
+  eng::Ref<eng::Object> thisChickenPlayerObject;
 
   bool useControls = true;
   bool botMode = false;                   // course and party-board bot
