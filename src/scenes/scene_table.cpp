@@ -9,6 +9,7 @@
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
 #include "scenes/lab/match_lab.h"
+#include "scenes/maps/chicken.h"
 #include "scenes/maps/knock_out.h"
 #include "scenes/maps/soccer.h"
 
@@ -22,6 +23,7 @@ using Builder = void (*)(eng::Scene&);
 const std::map<std::string_view, Builder>& gameBuilders() {
   static const std::map<std::string_view, Builder> builders{
       {"_234Players_Map_1_Soccer", buildSoccer},
+      {"_234Players_Map_4_Chicken", buildChicken},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
   };
   return builders;

@@ -57,6 +57,8 @@ const char* const kNamedClips[] = {
     "engineLoop",
     "chickenCluck",
     "chickenGrab",
+    "chickenSquawk",
+    "cashRustle",
     "diceRoll",
     "diceLand",
     "chestOpen",
