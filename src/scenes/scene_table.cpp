@@ -12,6 +12,7 @@
 #include "scenes/maps/chicken.h"
 #include "scenes/maps/knock_out.h"
 #include "scenes/maps/soccer.h"
+#include "scenes/maps/steal.h"
 
 namespace scenes {
 namespace {
@@ -25,6 +26,7 @@ const std::map<std::string_view, Builder>& gameBuilders() {
       {"_234Players_Map_1_Soccer", buildSoccer},
       {"_234Players_Map_4_Chicken", buildChicken},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
+      {"_234Players_Map_11_Steal", buildSteal},
   };
   return builders;
 }

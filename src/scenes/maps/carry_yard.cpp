@@ -46,7 +46,7 @@ eng::Object& solid(eng::Scene& scene, const std::string& name, glm::vec3 centre,
   return o;
 }
 
-void wallIn(eng::Scene& scene, const Yard& yard, const std::string& wallName, float height) {
+void wallIn(eng::Scene& scene, const Yard& yard, const std::string& wallName, float height, bool lid) {
   const glm::vec3 c = yard.centre;
   const float t = kWallThickness, y = c.y + height / 2;
   const float wide = 2 * (yard.half.x + t), deep = 2 * (yard.half.y + t);
@@ -54,7 +54,7 @@ void wallIn(eng::Scene& scene, const Yard& yard, const std::string& wallName, fl
   solid(scene, wallName, {c.x, y, c.z - yard.half.y - t / 2}, {wide, height, t});
   solid(scene, wallName, {c.x + yard.half.x + t / 2, y, c.z}, {t, height, deep});
   solid(scene, wallName, {c.x - yard.half.x - t / 2, y, c.z}, {t, height, deep});
-  solid(scene, "yardLid", {c.x, c.y + kLidHeight + t / 2, c.z}, {wide, t, deep});
+  if (lid) solid(scene, "yardLid", {c.x, c.y + kLidHeight + t / 2, c.z}, {wide, t, deep});
 }
 
 std::array<eng::Object*, 4> penTriggers(eng::Scene& scene, const Yard& yard) {

@@ -31,8 +31,8 @@ struct Yard {
 /// A solid box that nothing sees.
 eng::Object& solid(eng::Scene& scene, const std::string& name, glm::vec3 centre, glm::vec3 size);
 
-/// High walls round the yard named `wallName`, and a lid far over it, so nothing leaves.
-void wallIn(eng::Scene& scene, const Yard& yard, const std::string& wallName, float height);
+/// High walls round the yard named `wallName`, and with `lid` a roof far over it, so nothing leaves.
+void wallIn(eng::Scene& scene, const Yard& yard, const std::string& wallName, float height, bool lid = true);
 
 /// The pens' trigger volumes "Release_Trigger_<Colour>", inside each pen, as tall as a throw.
 std::array<eng::Object*, 4> penTriggers(eng::Scene& scene, const Yard& yard);
