@@ -120,8 +120,8 @@ TEST(ChickenFlight, AChaserFacingWithinTheBoundMakesItRunAlongMinusItsStick) {
     floor.match->flags.GAMESTARTED_ = true;
     const glm::vec3 blue = floor.player(Slot::Blue).part(Root).position();
     const float a = glm::radians(c.facingOff);
-    ChickenController& hen =
-        floor.item("Chicken_", "Chickens_", blue + c.distance * glm::vec3(std::sin(a), 0, std::cos(a)), false);
+    ChickenController& hen = floor.item("Chicken_", "Chickens_",
+                                        blue + c.distance * glm::vec3(std::sin(a), 0, std::cos(a)), false);
     floor.stick(Slot::Blue, 0.4f, 0.9f);
     // The body still faces +z, as built; only the keys say where it runs.
     floor.player(Slot::Blue).useControls = false;

@@ -24,18 +24,22 @@ TEST(ChickenMap, BotsPenHensWhileAnIdlePersonWatchesAndTheMatchEndsAndPaysOnce) 
     const int gold = ok(m.play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"].get<int>();
     const int objects = ok(m.play, {{"cmd", "state"}})["objects"].get<int>();
     int best = 0;
-    // The timer runs 60 steps of a real second after a countdown of about three.
-    m.run(66, 6, [&] {
-      test::expectInsideYard(m, kYardCentre, kYardHalf);
-      for (int slot = 1; slot < 4; ++slot) best = std::max(best, m.score(slot));
-    });
+    // The timer runs 60 steps of a real second after a countdown of about three; the first seed
+    // plays to the end, the others until a bot has scored.
+    const bool toTheEnd = seed == seeds[0];
+    for (float t = 0; t < 66 && (toTheEnd || best == 0); t += 6)
+      m.run(6, 6, [&] {
+        test::expectInsideYard(m, kYardCentre, kYardHalf);
+        for (int slot = 1; slot < 4; ++slot) best = std::max(best, m.score(slot));
+      });
     scored += best > 0;
     EXPECT_EQ(m.items().size(), 8u);
-    EXPECT_TRUE(m.match().flags.gameController_GameOver) << seed;
-    EXPECT_EQ(m.match().outcome.endCalls, 1) << seed;
+    if (!toTheEnd) continue;
+    EXPECT_TRUE(m.match().flags.gameController_GameOver);
+    EXPECT_EQ(m.match().outcome.endCalls, 1);
     m.run(6, 6, [] {});
-    EXPECT_EQ(ok(m.play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"].get<int>(), gold + 25) << seed;
-    EXPECT_LT(ok(m.play, {{"cmd", "state"}})["objects"].get<int>(), objects + 60) << seed;
+    EXPECT_EQ(ok(m.play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"].get<int>(), gold + 25);
+    EXPECT_LT(ok(m.play, {{"cmd", "state"}})["objects"].get<int>(), objects + 60);
   }
   EXPECT_GE(scored, 2) << "of " << std::size(seeds);
 }

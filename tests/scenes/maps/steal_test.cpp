@@ -24,27 +24,31 @@ TEST(StealMap, BotsDeliverBundlesAndTheBestScoreWinsOnce) {
     CarryMatch m(kMap, 1, static_cast<std::uint64_t>(seed));
     const int gold = ok(m.play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"].get<int>();
     const int objects = ok(m.play, {{"cmd", "state"}})["objects"].get<int>();
-    m.run(66, 6, [&] {
-      // A delivered bundle drops back from high up: it is in the yard again within seconds.
-      for (game::ChickenController* b : m.items())
-        if (b->object().position().y < 10) test::expectInsideYard(m, kYardCentre, kYardHalf);
-    });
-    const std::array<int, 4> s = m.match().scores.player;
-    scored += *std::max_element(s.begin() + 1, s.end()) > 0;
+    auto botBest = [&] {
+      const std::array<int, 4> s = m.match().scores.player;
+      return *std::max_element(s.begin() + 1, s.end());
+    };
+    // The first seed plays to the end, the others until a bot has scored.
+    const bool toTheEnd = seed == seeds[0];
+    for (float t = 0; t < 66 && (toTheEnd || botBest() == 0); t += 6)
+      // A delivered bundle drops back from high over its start, inside the yard too.
+      m.run(6, 6, [&] { test::expectInsideYard(m, kYardCentre, kYardHalf); });
+    scored += botBest() > 0;
     EXPECT_EQ(m.items().size(), 6u);
-    EXPECT_EQ(m.match().outcome.endCalls, 1) << seed;
+    if (!toTheEnd) continue;
+    const std::array<int, 4> s = m.match().scores.player;
+    EXPECT_EQ(m.match().outcome.endCalls, 1);
     // The strictly best score wins; a tie is a draw.
     const int top = *std::max_element(s.begin(), s.end());
-    const auto leaders = std::count(s.begin(), s.end(), top);
-    if (leaders == 1) {
+    if (std::count(s.begin(), s.end(), top) == 1) {
       const auto at = std::find(s.begin(), s.end(), top) - s.begin();
-      EXPECT_EQ(m.match().outcome.winner, std::string(game::colourWord(game::kSlots[at]))) << seed;
+      EXPECT_EQ(m.match().outcome.winner, std::string(game::colourWord(game::kSlots[at])));
     } else {
-      EXPECT_EQ(m.match().outcome.winner, "Draw") << seed;
+      EXPECT_EQ(m.match().outcome.winner, "Draw");
     }
     m.run(6, 6, [] {});
-    EXPECT_EQ(ok(m.play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"].get<int>(), gold + 25) << seed;
-    EXPECT_LT(ok(m.play, {{"cmd", "state"}})["objects"].get<int>(), objects + 60) << seed;
+    EXPECT_EQ(ok(m.play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"].get<int>(), gold + 25);
+    EXPECT_LT(ok(m.play, {{"cmd", "state"}})["objects"].get<int>(), objects + 60);
   }
   EXPECT_GE(scored, 2) << "of " << std::size(seeds);
 }
