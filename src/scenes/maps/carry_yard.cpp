@@ -95,7 +95,7 @@ std::array<game::ChickenController*, 4> addTrackers(eng::Scene& scene, const mat
 }
 
 void addHint(eng::Scene& scene, const match::MatchParts& parts, const std::string& key) {
-  eng::Label& hint = kit::label(scene, parts.ui, "infoGameTrick", "", kHintAt, 44, {1000, 64});
+  eng::Label& hint = kit::label(scene, parts.ui, "infoGameTrick", "", kHintAt, 44, {880, 64});
   hint.setKey(key);
   hint.colour = glm::vec4(1, 1, 1, 0);  // the match fades it in after GO
   parts.match->settings.gameTrickOpen = true;
