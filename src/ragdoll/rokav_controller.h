@@ -84,6 +84,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   eng::Ref<eng::Object> thisStealPlayerObj;
   /// The gun of the combat and tanks maps (its CombatController), under the moving skeleton.
   eng::Ref<eng::Object> thisTankPlayerObject;
+  /// The player's chicken tracker ("Chicken_1" .. "Chicken_4") on the carry maps; set with the scene.
+  eng::Ref<eng::Object> thisChickenPlayerObject;
 
   bool useControls = true;
   bool botMode = false;                   // course and party-board bot

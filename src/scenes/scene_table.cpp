@@ -10,9 +10,11 @@
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
 #include "scenes/lab/match_lab.h"
+#include "scenes/maps/chicken.h"
 #include "scenes/maps/combat.h"
 #include "scenes/maps/knock_out.h"
 #include "scenes/maps/soccer.h"
+#include "scenes/maps/steal.h"
 #include "scenes/maps/tanks.h"
 
 namespace scenes {
@@ -32,7 +34,9 @@ const std::map<std::string_view, Builder>& gameBuilders() {
       {"_234Players_Map_1_Soccer", buildSoccer},
       {"_234Players_Map_2_Combat", buildCombat},
       {"_234Players_Map_3_Tanks", buildTanks},
+      {"_234Players_Map_4_Chicken", buildChicken},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
+      {"_234Players_Map_11_Steal", buildSteal},
   };
   return builders;
 }

@@ -148,6 +148,28 @@ Recipe chickenGrab() {
   return r;
 }
 
+/// A hen flung through the air: a rising squawk that trails off.
+Recipe chickenSquawk() {
+  Recipe r;
+  addCluck(r, 0, 0.22f, 800, 1400, scaled(vowel::a, 1.5f));
+  addCluck(r, 0.24f, 0.2f, 1200, 700, scaled(vowel::e, 1.3f));
+  return r;
+}
+
+/// A bundle of notes snatched up: a papery riffle.
+Recipe cashRustle() {
+  Recipe r;
+  for (int k = 0; k < 7; ++k)
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = 0.5f - 0.04f * float(k),
+                        .start = 0.035f * float(k),
+                        .length = 0.03f,
+                        .envelope = held(0.004f, 0.02f),
+                        .lowPassHz = 7000,
+                        .highPassHz = 1800});
+  return r;
+}
+
 /// A wooden knock: a hollow tone, a tap and a little weight.
 void addKnock(Recipe& r, float start, float pitchHz, float volume) {
   r.layers.push_back({.wave = Wave::Sine,
@@ -411,6 +433,8 @@ void addPropSounds(Recipes& out) {
   out.emplace_back("conveyor", conveyor());
   out.emplace_back("chickenCluck", chickenCluck());
   out.emplace_back("chickenGrab", chickenGrab());
+  out.emplace_back("chickenSquawk", chickenSquawk());
+  out.emplace_back("cashRustle", cashRustle());
   out.emplace_back("diceRoll", diceRoll());
   out.emplace_back("diceLand", diceLand());
   out.emplace_back("chestOpen", chestOpen());
