@@ -11,6 +11,7 @@
 #include "scenes/lab/match_lab.h"
 #include "scenes/maps/knock_out.h"
 #include "scenes/maps/push_cars.h"
+#include "scenes/maps/run_away.h"
 #include "scenes/maps/soccer.h"
 #include "scenes/maps/street.h"
 
@@ -23,9 +24,8 @@ using Builder = void (*)(eng::Scene&);
 /// table, and loading it is refused with a warning.
 const std::map<std::string_view, Builder>& gameBuilders() {
   static const std::map<std::string_view, Builder> builders{
-      {"_234Players_Map_1_Soccer", buildSoccer},
-      {"_234Players_Map_5_PushCars", buildPushCars},
-      {"_234Players_Map_9_Street", buildStreet},
+      {"_234Players_Map_1_Soccer", buildSoccer},      {"_234Players_Map_5_PushCars", buildPushCars},
+      {"_234Players_Map_6_RunAway", buildRunAway},    {"_234Players_Map_9_Street", buildStreet},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
   };
   return builders;
