@@ -3,6 +3,8 @@
 // (its look, its bodies, its component, its sound) at a spot on a course and returns its root.
 // A course runs toward -z with its floor near y = 0; x is across. A placement's yaw turns the piece
 // about y from that frame.
+#include <string_view>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/scene.h"
@@ -29,8 +31,12 @@ eng::Object& placeWheel(eng::Scene& scene, const Placement& where, float radius)
 eng::Object& placeHugeWheel(eng::Scene& scene, const Placement& where, float radius);
 
 // Launchers, conveyors and markers.
-eng::Object& placeBallCannon(eng::Scene& scene,
-                             const Placement& where);  // fires growing balls along its facing
+/// Fires growing balls along its facing (+z at yaw 0, back down a course toward the players) from a
+/// barrel 1.55 up; the balls roll on and vanish after 7 s. Needs 2 x 3.6 of floor for itself and a
+/// clear lane ahead. The ball template (inactive, `BallCannon::ballPrefab`) is named `ballName` and
+/// lies on the hazard layer; a map may add its own components to it before the scene starts.
+eng::Object& placeBallCannon(eng::Scene& scene, const Placement& where,
+                             std::string_view ballName = "BallPrefab");
 eng::Object& placeJumpZone(eng::Scene& scene, const Placement& where, glm::vec2 size);
 eng::Object& placeBumper(eng::Scene& scene, const Placement& where, bool rightSide);
 eng::Object& placeConveyor(eng::Scene& scene, const Placement& where, glm::vec2 size);  // pushes toward +z
