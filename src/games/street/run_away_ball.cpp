@@ -10,10 +10,6 @@ void runAwayBall::awake() {
   if (eng::Object* host = scene().find(GameController::kObjectName)) GC = host->getRef<GameController>();
 }
 
-void runAwayBall::start() {
-  if (lifeTime > 0) scene().destroy(object(), lifeTime);
-}
-
 void runAwayBall::remapRefs(const eng::CloneMap& map) { map.remap(GC); }
 
 void runAwayBall::onCollisionEnter(const eng::Collision& contact) {

@@ -18,12 +18,8 @@ class runAwayBall : public eng::Cloneable<runAwayBall> {
 
   eng::Ref<GameController> GC;  // found on "_Scene" when created
   bool canHurt = true;
-  /// A ball that never reaches the far wall (stuck in a corner, thrown over a wall) goes after
-  /// this many game seconds; 0 keeps it for good.
-  float lifeTime = 0;
 
   void awake() override;
-  void start() override;
   void onCollisionEnter(const eng::Collision& contact) override;
   void remapRefs(const eng::CloneMap& map) override;
 

@@ -65,6 +65,7 @@ void buildRunAway(eng::Scene& scene) {
   match::MatchParts parts = match::buildMatch(scene, recipe);
 
   hideTable(parts);
+  run_away::placeCannons(scene);
   maps::wireHazardDeaths(parts);
   maps::addHint(scene, parts, "hint.runaway");
 }

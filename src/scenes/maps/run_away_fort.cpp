@@ -5,8 +5,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_kit.h"
+#include "games/course/ball_cannon.h"
 #include "games/street/run_away_ball.h"
 #include "ragdoll/ragdoll_layers.h"
+#include "scenes/courses/course_pieces.h"
 #include "scenes/kit/palette.h"
 
 namespace scenes::run_away {
@@ -21,6 +23,8 @@ constexpr glm::vec4 kSandstoneDark = pal::rgb(190, 140, 92);
 constexpr glm::vec4 kCourtyard = pal::rgb(238, 210, 156);
 constexpr glm::vec4 kTile = pal::rgb(222, 190, 136);
 constexpr float kWallHeight = 4.5f, kParapet = 1.1f, kWall = 1.4f;
+constexpr std::string_view kBallName = "BallPrefab_2";  // the impact sensor knows its copies
+constexpr float kCooldownMin = 4, kCooldownMax = 7;
 
 eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
   return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
@@ -124,6 +128,19 @@ void buildDesert(eng::Scene& scene, props::PropKit& kit) {
 }
 
 }  // namespace
+
+void placeCannons(eng::Scene& scene) {
+  for (float z : kCannonLines) {
+    eng::Object& cannon =
+        courses::placeBallCannon(scene, {.at = {kCannonX, kFloorY, z}, .yaw = 90}, kBallName);
+    auto* gun = cannon.get<game::BallCannon>();
+    if (!gun) continue;
+    // Not before GO: the first ball comes at least 1 s + the shortest wait after the start.
+    gun->cooldownMin = kCooldownMin;
+    gun->cooldownMax = kCooldownMax;
+    if (eng::Object* ball = gun->ballPrefab.get()) ball->add<game::runAwayBall>();
+  }
+}
 
 void buildFort(eng::Scene& scene, props::PropKit& kit) {
   buildCourtyard(scene);
