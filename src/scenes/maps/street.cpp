@@ -35,6 +35,7 @@ using eng::kit::roundedBox;
 constexpr std::string_view kGame = "_234Players_Map_9_Street";
 constexpr float kStartX = -16.5f;  // on the start pavement
 constexpr float kBusDriveOff = 7;
+constexpr float kSpawnWaitMin = 2, kSpawnWaitMax = 3.2f;
 constexpr glm::vec4 kBusPaint = pal::rgb(246, 240, 226);
 constexpr glm::vec4 kBusStripe = pal::rgb(40, 150, 130);
 constexpr glm::vec4 kFlasher = pal::rgb(255, 170, 30);
@@ -83,6 +84,9 @@ void buildTraffic(eng::Scene& scene) {
     traffic.carSpawnPoints.push_back(point.ref());
   }
   traffic.cars_Lane = buildCarTemplates(scene);
+  // Gaps a careful person can cross in, lane by lane: a car every 3 to 4.25 s per lane.
+  traffic.timer_1 = kSpawnWaitMin;
+  traffic.timer_2 = kSpawnWaitMax;
   auto& source = host.add<eng::AudioSource>();
   traffic.s1 = host.getRef<eng::AudioSource>();
   source.volume = 1;
@@ -151,7 +155,7 @@ void buildStreet(eng::Scene& scene) {
   match::MatchRecipe recipe;
   recipe.matchSteps = 90;
   // Blue nearest the camera; the reset points are on the pavement too, off the road.
-  recipe.starts = {glm::vec3{kStartX, 0, 6}, {kStartX, 0, 2}, {kStartX, 0, -2}, {kStartX, 0, -6}};
+  recipe.starts = {glm::vec3{kStartX, 0, 3.5f}, {kStartX, 0, 0.5f}, {kStartX, 0, -2.5f}, {kStartX, 0, -5.5f}};
   recipe.boundsCentre = {0, -12, 0};
   recipe.boundsSize = {400, 10, 400};
   recipe.scoreBadges = false;  // the first to the bus wins; nobody scores

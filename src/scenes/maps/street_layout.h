@@ -20,7 +20,7 @@ inline constexpr float kSpawnFar = -34, kSpawnNear = 30;
 inline constexpr float kBayOuter = 18;                      // the bus bay from the road's edge to here
 inline constexpr float kNearKerb = -kRoadHalf;              // the start pavement from here...
 inline constexpr float kNearFacade = -25, kFarFacade = 28;  // ...to the house fronts
-inline constexpr glm::vec3 kBusAt{15.75f, 0, -4};
+inline constexpr glm::vec3 kBusAt{15.75f, 0, -1};
 inline constexpr glm::vec3 kBusSize{2.9f, 3.7f, 12};  // x, y, z
 /// The tunnel's mouth and the crossing's ends, which the players cannot pass.
 inline constexpr float kTunnelMouth = -32, kTunnelHeight = 6.5f;
