@@ -43,9 +43,9 @@ constexpr std::string_view kGame = "_234Players_Map_5_PushCars";
 // The race runs toward -x (the screen's left to right) in four lanes, Blue's nearest the camera.
 constexpr std::array<float, 4> kLaneZ{7.5f, 2.5f, -2.5f, -7.5f};
 constexpr float kLaneWidth = 5;
-constexpr float kCarStartX = 20;
+constexpr float kCarStartX = 18;
 constexpr float kBehindCar = 2.9f;  // from the car's centre to its pusher's feet
-constexpr float kFinishX = -22, kEndWallX = -27, kTrackStartX = 27;
+constexpr float kFinishX = -22, kEndWallX = -27, kTrackStartX = 25;
 constexpr float kTrackHalf = 10.5f;  // across the lanes, to the side barriers
 constexpr float kCarMass = 3, kCarFriction = 0.05f, kCarDrag = 1.2f;
 constexpr int kCarLayer = 22;  // a loose thing: not walked on, not a hazard
@@ -57,7 +57,7 @@ constexpr glm::vec4 kBunting[] = {pal::rgb(246, 140, 180), pal::rgb(255, 220, 90
                                   pal::rgb(250, 250, 250)};
 
 // The push buttons in the sticks' corners.
-constexpr glm::vec2 kButtonCorner{170, 150};
+constexpr glm::vec2 kButtonCorner{150, 105};
 constexpr glm::vec2 kButtonSize{210, 150};
 constexpr float kParkedY = 2400;  // far beyond the top of any screen
 
@@ -273,7 +273,7 @@ void buildPushCars(eng::Scene& scene) {
   recipe.boundsSize = {300, 10, 300};
   recipe.canPunch = false;  // both hands are on the cart
   recipe.scoreBadges = false;
-  recipe.camera.anchor = {-1, 0, 0};
+  recipe.camera.anchor = {2, 0, 0.5f};
   recipe.camera.tilt = 40;
   recipe.camera.distance = 40;
   recipe.camera.fieldOfView = 45;
