@@ -13,8 +13,11 @@
 #include "scenes/maps/chicken.h"
 #include "scenes/maps/combat.h"
 #include "scenes/maps/knock_out.h"
+#include "scenes/maps/push_cars.h"
+#include "scenes/maps/run_away.h"
 #include "scenes/maps/soccer.h"
 #include "scenes/maps/steal.h"
+#include "scenes/maps/street.h"
 #include "scenes/maps/tanks.h"
 
 namespace scenes {
@@ -35,6 +38,8 @@ const std::map<std::string_view, Builder>& gameBuilders() {
       {"_234Players_Map_2_Combat", buildCombat},
       {"_234Players_Map_3_Tanks", buildTanks},
       {"_234Players_Map_4_Chicken", buildChicken},
+      {"_234Players_Map_5_PushCars", buildPushCars},
+      {"_234Players_Map_6_RunAway", buildRunAway},    {"_234Players_Map_9_Street", buildStreet},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
       {"_234Players_Map_11_Steal", buildSteal},
   };

@@ -426,6 +426,51 @@ Recipe machineHum() {
   return r;
 }
 
+/// A car horn: two detuned buzzy tones, the pair a third apart; `pitch` sets the car's size.
+Recipe carHorn(float pitch, float length) {
+  Recipe r;
+  for (float ratio : {1.0f, 1.26f})
+    r.layers.push_back({.wave = Wave::Pulse,
+                        .startHz = 330 * pitch * ratio,
+                        .endHz = 326 * pitch * ratio,
+                        .volume = 0.5f,
+                        .length = length,
+                        .envelope = held(0.015f, 0.06f),
+                        .lowPassHz = 2200,
+                        .highPassHz = 180,
+                        .dutyCycle = 0.35f});
+  return r;
+}
+
+/// Town traffic going by: a low engine drone, tyre hiss swelling and fading, a far passing car.
+Recipe trafficRumble() {
+  return {.layers = {
+              {.wave = Wave::Saw,
+               .startHz = 48,
+               .endHz = 62,
+               .volume = 0.6f,
+               .length = 3,
+               .envelope = held(0.6f, 1.2f),
+               .lowPassHz = 380,
+               .vibratoHz = 5,
+               .vibratoDepth = 0.3f},
+              {.wave = Wave::Noise,
+               .volume = 0.5f,
+               .length = 3,
+               .envelope = held(1.0f, 1.4f),
+               .lowPassHz = 1400,
+               .highPassHz = 120},
+              {.wave = Wave::Saw,
+               .startHz = 90,
+               .endHz = 70,
+               .volume = 0.3f,
+               .start = 0.8f,
+               .length = 1.6f,
+               .envelope = held(0.5f, 0.8f),
+               .lowPassHz = 600},
+          }};
+}
+
 }  // namespace
 
 void addPropSounds(Recipes& out) {
@@ -448,6 +493,10 @@ void addPropSounds(Recipes& out) {
   out.emplace_back("pendulumSwoosh", pendulumSwoosh());
   out.emplace_back("liftWhirr", liftWhirr());
   out.emplace_back("machineHum", machineHum());
+  out.emplace_back("carHorn1", carHorn(1, 0.45f));
+  out.emplace_back("carHorn2", carHorn(1.3f, 0.3f));
+  out.emplace_back("carHorn3", carHorn(0.8f, 0.7f));
+  out.emplace_back("trafficRumble", trafficRumble());
 }
 
 }  // namespace scenes::kit::sound
