@@ -82,6 +82,9 @@ class RokavController : public eng::Cloneable<RokavController> {
   /// the scene. The Steal object itself is found at spawn.
   eng::Ref<StealController> stealController;
   eng::Ref<eng::Object> thisStealPlayerObj;
+  /// The car this player drives on the race maps (its RacingController holds the wreck); set with
+  /// the scene.
+  eng::Ref<eng::Object> thisCarPlayerObject;
 
   bool useControls = true;
   bool botMode = false;                   // course and party-board bot
@@ -338,6 +341,9 @@ class RokavController : public eng::Cloneable<RokavController> {
   /// Switches on the death effect of the Steal object found at spawn.
   void showDeathEffect();
   eng::Sequence playerDeadPlayerDestroy();
+  /// The car's death: a wreck in the car's place, its wheels flying off; the car is hidden.
+  void wreckCar();
+  eng::Sequence playerDeadCarDestroy(eng::Ref<eng::Object> car);
   eng::Sequence ragdollStunnedNum(float seconds);
   eng::Sequence painSoundsPlayNum();
   eng::Sequence reopenAfter(bool& gate, float seconds);
