@@ -10,6 +10,9 @@
 #include "scenes/kit/theme.h"
 #include "scenes/lab/match_lab.h"
 #include "scenes/maps/knock_out.h"
+#include "scenes/maps/monster_trucks.h"
+#include "scenes/maps/moto_cross.h"
+#include "scenes/maps/racing.h"
 #include "scenes/maps/soccer.h"
 
 namespace scenes {
@@ -22,7 +25,10 @@ using Builder = void (*)(eng::Scene&);
 const std::map<std::string_view, Builder>& gameBuilders() {
   static const std::map<std::string_view, Builder> builders{
       {"_234Players_Map_1_Soccer", buildSoccer},
+      {"_234Players_Map_7_Racing", buildRacing},
+      {"_234Players_Map_8_MotoCross", buildMotoCross},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
+      {"_234Players_Map_12_MonsterTrucks", buildMonsterTrucks},
   };
   return builders;
 }

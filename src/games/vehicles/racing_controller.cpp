@@ -31,7 +31,8 @@ constexpr std::string_view kMonsterTrucks = "_234Players_Map_12_MonsterTrucks";
 
 bool isCarName(std::string_view name) {
   for (Slot slot : kSlots)
-    if (name.size() == 4 + colourWord(slot).size() && name.starts_with("Car_") && name.ends_with(colourWord(slot)))
+    if (name.size() == 4 + colourWord(slot).size() && name.starts_with("Car_") &&
+        name.ends_with(colourWord(slot)))
       return true;
   return false;
 }
@@ -105,7 +106,8 @@ void RacingController::engineSound() {
 }
 
 void RacingController::applyLook(bool driving) {
-  for (const auto* w : {&tankWheel_Front_Right, &tankWheel_Front_Left, &tankWheel_Rear_Right, &tankWheel_Rear_Left})
+  for (const auto* w :
+       {&tankWheel_Front_Right, &tankWheel_Front_Left, &tankWheel_Rear_Right, &tankWheel_Rear_Left})
     spin(*w, driving);
   show(backLight_L, !driving);
   show(backLight_R, !driving);
@@ -153,7 +155,8 @@ void RacingController::checkPointStep(std::string_view name) {
   const int k = name.back() - '0';
   if (k < 1 || k > 7 || static_cast<std::size_t>(k) > checkPoints.size()) return;
   // In order: a checkpoint counts only once the one before it has.
-  if (k == 1 || checkPoints[static_cast<std::size_t>(k - 2)]) checkPoints[static_cast<std::size_t>(k - 1)] = true;
+  if (k == 1 || checkPoints[static_cast<std::size_t>(k - 2)])
+    checkPoints[static_cast<std::size_t>(k - 1)] = true;
 }
 
 void RacingController::onTriggerEnter(eng::Collider& other) {

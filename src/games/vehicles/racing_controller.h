@@ -33,13 +33,14 @@ class RacingController : public eng::Cloneable<RacingController> {
 
   // Set with the scene.
   eng::Ref<GameController> GM;
-  std::string thisPlayerColor;  // "Blue", "Red", "Green" or "Yellow"
-  eng::Ref<eng::AudioSource> st;  // the looping engine
+  std::string thisPlayerColor;            // "Blue", "Red", "Green" or "Yellow"
+  eng::Ref<eng::AudioSource> st;          // the looping engine
   float standardEngineSoundLevel = 0.1f;  // start() lowers it to the match value
   float engineLevel = 0;                  // the throttle, 0 to 0.5
   std::vector<std::string> carCrashSounds;
   float lastButtonClick = 0;  // game time of the last crash sound; cars and walls share it
-  eng::Ref<eng::Object> tankWheel_Front_Right, tankWheel_Front_Left, tankWheel_Rear_Right, tankWheel_Rear_Left;
+  eng::Ref<eng::Object> tankWheel_Front_Right, tankWheel_Front_Left, tankWheel_Rear_Right,
+      tankWheel_Rear_Left;
   eng::Ref<eng::Object> backLight_L, backLight_R;
   eng::Ref<eng::ParticleEmitter> tankWheel_backSmoke_R;  // the exhaust
   /// The map's checkpoints in lap order ("CheckPoint_1" first), and one flag for each.
