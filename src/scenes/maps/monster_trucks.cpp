@@ -24,14 +24,14 @@ using props::PropKit;
 constexpr std::string_view kGame = "_234Players_Map_12_MonsterTrucks";
 
 // One straight run from screen left to right (world -x) along a canyon rim.
-constexpr glm::vec3 kRoadStart{44, 0, 0}, kRoadEnd{-48, 0, 0};
+constexpr glm::vec3 kRoadStart{38, 0, 0}, kRoadEnd{-44, 0, 0};
 constexpr float kWidth = 16;
-constexpr float kGrid = 4, kFinish = 82;  // along the road; the finish is far past a countdown's run
-constexpr std::array<float, 6> kGates{16, 30, 44, 58, 70, 88};  // the last lies beyond the finish
+constexpr float kGrid = 8, kFinish = 72;  // along the road; the finish is far past a countdown's run
+constexpr std::array<float, 6> kGates{14, 26, 38, 50, 62, 78};  // the last lies beyond the finish
 constexpr float kCanyonFloor = -24;
 
 /// Saw blades by the road, leaving the middle clear: (distance along, side offset).
-constexpr std::array<glm::vec2, 4> kSaws{{{27, 5.4f}, {39, -5.4f}, {51, 5.4f}, {63, -5.4f}}};
+constexpr std::array<glm::vec2, 4> kSaws{{{23, 5.4f}, {33, -5.4f}, {44, 5.4f}, {55, -5.4f}}};
 constexpr float kSawRadius = 1.6f;
 
 constexpr glm::vec4 kMesa = pal::rgb(206, 120, 76);
@@ -165,9 +165,9 @@ race::RaceRecipe monsterTrucksRecipe() {
   r.grid = kGrid;
   r.finish = kFinish;
   r.walls = false;  // the edges are falls
-  r.camera.anchor = {-2, 0, 2};
+  r.camera.anchor = {-3, 0, 2};
   r.camera.tilt = 40;
-  r.camera.distance = 84;
+  r.camera.distance = 80;
   r.camera.fieldOfView = 44;
   return r;
 }

@@ -20,8 +20,8 @@ using props::PropKit;
 constexpr std::string_view kGame = "_234Players_Map_8_MotoCross";
 
 // Five corners round a farm, in the way of travel: along the near side to the right on screen.
-const std::vector<glm::vec2> kCorners{{38, 22}, {-38, 22}, {-46, -6}, {0, -26}, {46, -6}};
-constexpr float kBend = 13, kWidth = 14;
+const std::vector<glm::vec2> kCorners{{30, 18}, {-30, 18}, {-37, -5}, {0, -21}, {37, -5}};
+constexpr float kBend = 11, kWidth = 13;
 
 constexpr glm::vec4 kStraw = pal::rgb(236, 200, 96);
 constexpr glm::vec4 kStrawDark = pal::rgb(214, 168, 70);
@@ -128,12 +128,12 @@ race::RaceRecipe motoCrossRecipe() {
                    race::distanceNear(t, kCorners[3]),
                    race::distanceNear(t, kCorners[4]),
                    race::distanceNear(t, kCorners[0]) + race::trackLength(t),
-                   race::distanceNear(t, {14, 22})};
-  r.grid = race::distanceNear(t, {4, 22});
-  r.finish = race::distanceNear(t, {-6, 22});
+                   race::distanceNear(t, {12, 18})};
+  r.grid = race::distanceNear(t, {3, 18});
+  r.finish = race::distanceNear(t, {-6, 18});
   r.camera.anchor = {0, 0, 2};
   r.camera.tilt = 40;
-  r.camera.distance = 84;
+  r.camera.distance = 80;
   r.camera.fieldOfView = 44;
   return r;
 }

@@ -18,6 +18,7 @@ namespace scenes::race {
 namespace {
 
 constexpr float kGroundDepth = 1;
+constexpr float kRowGap = 4;          // the second row's cars sit this far behind the first
 constexpr glm::vec2 kHintAt{0, 238};  // under the timer, clear of the sticks in the corners
 
 /// What the cars roll on, all on "Ground": the whole field on a walled track, the road alone on
@@ -39,14 +40,14 @@ void solidGround(eng::Scene& scene, const RaceRecipe& recipe) {
   ground.add<eng::BoxCollider>(glm::vec3(t.width + 1.8f, kGroundDepth, glm::length(d))).setFriction(1);
 }
 
-/// Four cars abreast across the road, facing along it.
+/// Four cars across the road in two staggered rows, so that none hides another from the camera.
 std::array<glm::vec3, 4> grid(const RaceRecipe& recipe) {
   const TrackPoint p = pointAt(recipe.track, recipe.grid);
   const float gap = recipe.track.width / 4;
   std::array<glm::vec3, 4> starts{};
-  // Blue nearest the camera's left, then Red, Green and Yellow across.
   constexpr std::array<float, 4> kLane{-1.5f, -0.5f, 0.5f, 1.5f};
-  for (int i = 0; i < 4; ++i) starts[i] = p.at + p.side() * (kLane[i] * gap);
+  constexpr std::array<float, 4> kRow{0, -kRowGap, 0, -kRowGap};
+  for (int i = 0; i < 4; ++i) starts[i] = p.at + p.side() * (kLane[i] * gap) + p.heading * kRow[i];
   return starts;
 }
 

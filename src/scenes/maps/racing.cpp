@@ -20,8 +20,8 @@ using props::PropKit;
 
 constexpr std::string_view kGame = "_234Players_Map_7_Racing";
 
-// A kart circuit: two long straights and four round bends, about 200 units a lap.
-constexpr float kHalfX = 36, kHalfZ = 20, kBend = 15, kWidth = 14;
+// A kart circuit: two long straights and four round bends, about 170 units a lap.
+constexpr float kHalfX = 30, kHalfZ = 18, kBend = 13, kWidth = 13;
 
 constexpr glm::vec4 kInfield = pal::rgb(112, 180, 86);
 constexpr glm::vec4 kStripe = pal::rgb(128, 192, 96);
@@ -100,7 +100,7 @@ race::RaceRecipe racingRecipe() {
             .wallHeight = 1.7f,
             .tyreWalls = true,
             .dust = pal::rgb(200, 200, 204, 0.7f)};
-  // The lap starts at the first bend's start; a bend is a quarter circle of 15.
+  // The lap starts at the first bend's start; a bend is a quarter circle.
   const float bend = 3.14159265f / 2 * kBend, straight = 2 * (kHalfX - kBend), side = 2 * (kHalfZ - kBend);
   const float nearStraight = bend, secondBend = bend + straight, thirdBend = secondBend + bend + side;
   const float farStraight = thirdBend + bend, fourthBend = farStraight + straight;
@@ -114,7 +114,7 @@ race::RaceRecipe racingRecipe() {
   r.finish = nearStraight + straight * 0.6f;
   r.camera.anchor = {0, 0, 3};
   r.camera.tilt = 40;
-  r.camera.distance = 80;
+  r.camera.distance = 78;
   r.camera.fieldOfView = 44;
   return r;
 }
