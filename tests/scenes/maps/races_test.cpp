@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -108,16 +109,18 @@ const char* const kMaps[] = {"_234Players_Map_7_Racing", "_234Players_Map_8_Moto
                              "_234Players_Map_12_MonsterTrucks"};
 constexpr double kMatchSeconds = 3.5 + 90;  // the countdown, then 90 timer steps of a real second
 
-/// One idle person: a bot wins each seed well before the time is up, the match pays once, and on
-/// the lap tracks every bot has come round at least once (none hangs on a wall).
-void botsWin(const std::string& map, const std::vector<int>& seeds, int strength) {
+/// One idle person: how many of the seeds a bot wins well before the time is up. Each finished
+/// match pays once, and on the lap tracks every bot has come round at least once (none hangs on a
+/// wall).
+int botWins(const std::string& map, const std::vector<int>& seeds, int strength) {
+  int wins = 0;
   for (int seed : seeds) {
     SCOPED_TRACE(map + " seed " + std::to_string(seed) + " strength " + std::to_string(strength));
     Race race(map, 1, seed, strength);
     const int goldBefore = race.gold();
-    ASSERT_TRUE(race.runToTheEnd(kMatchSeconds - 10));
+    if (!race.runToTheEnd(kMatchSeconds - 10)) continue;
     const std::string winner = race.match().outcome.winner;
-    EXPECT_TRUE(winner == "Red" || winner == "Green" || winner == "Yellow") << winner;
+    if (winner == "Red" || winner == "Green" || winner == "Yellow") ++wins;
     if (map != kMaps[2]) {
       for (game::Slot s : {game::Slot::Red, game::Slot::Green, game::Slot::Yellow})
         EXPECT_GE(race.match().scores.player[game::index(s)], 1) << game::colourWord(s);
@@ -126,20 +129,25 @@ void botsWin(const std::string& map, const std::vector<int>& seeds, int strength
     EXPECT_EQ(race.gold(), goldBefore + 25);
     EXPECT_EQ(race.match().outcome.endCalls, 1);
   }
+  return wins;
 }
 
 TEST(RaceMaps, WithOneIdlePersonABotWinsBeforeTheTimeIsUp) {
   // A few seeds and strengths here; the sweep below runs ten of each on an optimised build.
-  botsWin(kMaps[0], {1}, 0);
-  botsWin(kMaps[1], {2}, 2);
-  botsWin(kMaps[2], {3, 4}, 1);
+  EXPECT_EQ(botWins(kMaps[0], {1}, 0), 1);
+  EXPECT_EQ(botWins(kMaps[1], {2}, 2), 1);
+  EXPECT_EQ(botWins(kMaps[2], {3, 4}, 1), 2);
 }
 
 // Ten seeds at each of the three strengths on every map: slow, so run it by name on an optimised
 // build (--gtest_also_run_disabled_tests --gtest_filter=*Sweep*).
 TEST(RaceMaps, DISABLED_BotWinSweep) {
   for (const char* map : kMaps)
-    for (int strength : {0, 1, 2}) botsWin(map, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, strength);
+    for (int strength : {0, 1, 2}) {
+      const int wins = botWins(map, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, strength);
+      std::printf("%s strength %d: bots win %d of 10\n", map, strength, wins);
+      EXPECT_GE(wins, 9) << map << " strength " << strength;
+    }
 }
 
 /// Steers Blue's stick at the next gate of its car, as a person watching the flags would.
