@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "common/keys.h"
@@ -154,6 +155,7 @@ void RacingController::checkPointStep(std::string_view name) {
   if (!name.starts_with(kPrefix) || name.size() != kPrefix.size() + 1) return;
   const int k = name.back() - '0';
   if (k < 1 || k > 7 || static_cast<std::size_t>(k) > checkPoints.size()) return;
+  if (k == 1) spdlog::debug("c1 taken");
   // In order: a checkpoint counts only once the one before it has.
   if (k == 1 || checkPoints[static_cast<std::size_t>(k - 2)])
     checkPoints[static_cast<std::size_t>(k - 1)] = true;
@@ -169,6 +171,7 @@ void RacingController::onTriggerEnter(eng::Collider& other) {
   GameController* gm = GM.get();
   if (name != kFinishLine || !gm || gm->flags.gameController_GameOver) return;
   if (lapTrack && !isAllCheckPointsTaken()) return;
+  spdlog::debug("Finish Line");
   if (RokavController* p = player()) p->PlayLocalScoreSound();
   gm->GameController_GameRound(thisPlayerColor);
   std::fill(checkPoints.begin(), checkPoints.end(), false);
@@ -177,6 +180,7 @@ void RacingController::onTriggerEnter(eng::Collider& other) {
 void RacingController::onCollisionEnter(const eng::Collision& contact) {
   if (!contact.object) return;
   const std::string& name = contact.object->name();
+  spdlog::debug("{}", name);
   if (isCarName(name))
     carHitObjectPlay();
   else if (name == kWall)
