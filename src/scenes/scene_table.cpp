@@ -13,7 +13,10 @@
 #include "scenes/maps/chicken.h"
 #include "scenes/maps/combat.h"
 #include "scenes/maps/knock_out.h"
+#include "scenes/maps/monster_trucks.h"
+#include "scenes/maps/moto_cross.h"
 #include "scenes/maps/push_cars.h"
+#include "scenes/maps/racing.h"
 #include "scenes/maps/run_away.h"
 #include "scenes/maps/soccer.h"
 #include "scenes/maps/steal.h"
@@ -42,6 +45,9 @@ const std::map<std::string_view, Builder>& gameBuilders() {
       {"_234Players_Map_6_RunAway", buildRunAway},    {"_234Players_Map_9_Street", buildStreet},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
       {"_234Players_Map_11_Steal", buildSteal},
+      {"_234Players_Map_7_Racing", buildRacing},
+      {"_234Players_Map_8_MotoCross", buildMotoCross},
+      {"_234Players_Map_12_MonsterTrucks", buildMonsterTrucks},
   };
   return builders;
 }

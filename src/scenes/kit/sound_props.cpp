@@ -471,9 +471,44 @@ Recipe trafficRumble() {
           }};
 }
 
+/// Two cars or a car and a wall: a hollow body thump, a crunch of panels and a rattle, pitched by
+/// `pitch` so that pile-ups do not repeat one sound.
+Recipe carCrash(float pitch) {
+  Recipe r{.layers = {
+               {.wave = Wave::Sine,
+                .startHz = 140 * pitch,
+                .endHz = 60 * pitch,
+                .volume = 0.9f,
+                .length = 0.25f,
+                .envelope = struck(0.18f)},
+               {.wave = Wave::Noise,
+                .volume = 0.7f,
+                .length = 0.3f,
+                .envelope = struck(0.2f),
+                .lowPassHz = 2600 * pitch,
+                .highPassHz = 300,
+                .lowPassEndHz = 600},
+           }};
+  addBell(r, 560 * pitch, 0.01f, 0.18f, 0.18f);
+  addBell(r, 910 * pitch, 0.03f, 0.12f, 0.12f);
+  Scatter s(static_cast<unsigned>(pitch * 100));
+  for (int k = 0; k < 6; ++k)
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = s.range(0.15f, 0.35f),
+                        .start = s.range(0.04f, 0.3f),
+                        .length = 0.025f,
+                        .envelope = struck(0.02f),
+                        .lowPassHz = 5000,
+                        .highPassHz = 1200});
+  return r;
+}
+
 }  // namespace
 
 void addPropSounds(Recipes& out) {
+  out.emplace_back("carCrash_1", carCrash(1));
+  out.emplace_back("carCrash_2", carCrash(0.85f));
+  out.emplace_back("carCrash_3", carCrash(1.15f));
   out.emplace_back("engineLoop", engineLoop());
   out.emplace_back("conveyor", conveyor());
   out.emplace_back("chickenCluck", chickenCluck());
