@@ -11,6 +11,7 @@
 //   menu_controller_selection.cpp  the branches of the home screen, the tiles, the black fade
 //   menu_controller_launch.cpp     the number of people, the customization step and the launch
 //   menu_controller_widgets.cpp    the party die, the theme loop, the localized texts
+//   menu_controller_settings.cpp   the settings panel: sound, vibration, bot strength, names
 //   menu_controller_first_start.cpp  the first start's language, age and privacy panels
 //   menu_controller_offers.cpp     rate-us, the other game's promotion, the ad removal, about
 //   menu_controller_gold.cpp       the gold and XP fly-ins, the gold and level panels, the sounds
@@ -125,6 +126,19 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     eng::TweenHandle Tween_Tanks_1, Tween_Sumos_1, LightSet_1;  // nothing in the menu fills these
   } widgets;
 
+  /// The settings panel (the object "SettingsPanel"). The eleven bot-strength marks have fixed
+  /// roles by index: 0-2 the ticks of the easy, normal and hard buttons (their parents are the
+  /// buttons, tinted green when chosen), 3-5 a second set of the three, 6 and 7 a third set of
+  /// easy and normal, 8 a mark shown for hard only, 9 and 10 the bot-strength buttons of the
+  /// jersey and hat panels.
+  struct GameSettings {
+    eng::Ref<eng::Object> settingsPanel;
+    std::array<eng::Ref<eng::Object>, 2> hapticStatusTicks{};  // the on button's tick, the off button's
+    std::array<eng::Ref<eng::Object>, 11> botStatusTicks{};
+    /// "Player1_Username" … "Bot4_Username", each with its field at "Bar/Input Area".
+    std::vector<eng::Ref<eng::Object>> nameRows;
+  } gameSettings;
+
   /// The first start's chain: language, then age, then privacy consent.
   struct FirstStart {
     eng::Ref<eng::Object> inFirstLanguagePanel, selectAgeSetPanel, setPrivacyPolicyPanel;
@@ -222,6 +236,26 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void chooseCustomizationType(int type);
   void PlayerCountPanelOpen() override;
 
+  // The settings panel (menu_controller_settings.cpp).
+  void SettingsMenuIn();
+  void SettingsMenuOut();
+  /// Two more buttons that lead to the settings, in the jersey and hat panels.
+  void botDiffucultyText_C_1() { SettingsMenuIn(); }
+  void botDiffucultyText_C_2() { SettingsMenuIn(); }
+  void effectToggleFunction();
+  /// By the clicked object's name: "onText" or "offText".
+  void changeHapticModeStatus(const eng::Object* clicked);
+  void checkHapticModeStatus();
+  /// By the clicked object's name: "easyText", "normalText" or "hardText" (from level 8).
+  void changeBotModeStatus(const eng::Object* clicked);
+  void checkBotModeStatus();
+  void checkBotModeStatus_2() override;
+  /// Stores the typed text of one name row, chosen by the row's object name.
+  void saveLocalUsername(const eng::Object* row);
+  void setBotNames_onePlayerGames();
+  /// Writes the stored names into the rows' fields.
+  void showLocalUsernames();
+
   // Widgets (menu_controller_widgets.cpp).
   void PlayStartThemeLoop() {}  // the loop is started by its sequence's name
   void startThemeLoop();
@@ -303,6 +337,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void quitRules();
   void developerKeys();
   void startMatchButtonRule();
+  /// Three names drawn from the pools, one each for bots 1 to 3.
+  std::array<std::string, 3> drawBotNames();
   /// The age labels and the two confirm buttons follow the pickers and the check box.
   void firstStartFrame();
   /// A link from the build's settings; none, or an unsafe one, opens nothing.

@@ -132,9 +132,10 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 16> rows{{
+  const std::array<Row, 17> rows{{
       {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
       {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
+      {f.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
       {f.removeAdsPanelOpenFlag, [this] { removeAdsPanelOut(); }},
       {f.tutorialHatsCustOpenFlag,
        [this] {

@@ -162,14 +162,7 @@ void MenuController::firstRun() {
                 {"combatGameMap", std::string("1")}});
   for (int player = 1; player <= 4; ++player)
     store.set(fmt::format("localUsername_Player{}", player), fmt::format("Player-{}", player));
-  const std::array<const std::vector<std::string>*, 3> pools{&settings.nameList_1, &settings.nameList_2,
-                                                             &settings.nameList_3};
-  std::array<std::string, 3> picks;
-  for (std::size_t i = 0; i < pools.size(); ++i) {
-    const std::vector<std::string>& pool = *pools[i];
-    // A name changes no outcome, so it draws from the looks' source and leaves the game's alone.
-    if (!pool.empty()) picks[i] = pool[scene().looksRandom().range(0, static_cast<int>(pool.size()))];
-  }
+  const std::array<std::string, 3> picks = drawBotNames();
   for (std::size_t i = 0; i < picks.size(); ++i)
     store.set(fmt::format("localBotname_Player{}", i + 1), picks[i]);
   write(store, matchSettingDefaults());
@@ -212,6 +205,8 @@ void MenuController::startInit() {
       toggle->setLocalScale(toggle->localScale() + glm::vec3(1));
     }
   UpdatePlayerCount(std::to_string(playerCount));
+  checkBotModeStatus();
+  checkHapticModeStatus();
 }
 
 }  // namespace game

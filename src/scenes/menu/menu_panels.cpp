@@ -69,15 +69,14 @@ eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& 
 void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   eng::Object& p = hiddenPanel(scene, ui, "PlayerCountPanel", {820, 420});
   m.countPanel.PlayerCountPanel = p.parent()->ref();
-  kit::label(scene, &p, "Title", "How many people play?", {0, 140}, 46, {700, 64});
+  kit::label(scene, &p, "Title", kit::TextKey{"menu.howMany"}, {0, 140}, 46, {700, 64});
   eng::Object& row = scene.create("PlayerCountButtons", &p);
   row.setLocalPosition({0, -10, 0});
   row.setLocalScale(glm::vec3(1 / kCountScale));
   for (int people = 1; people <= 4; ++people)
     m.countPanel.PlayerCountButtons[static_cast<std::size_t>(people - 1)] =
         countButton(scene, row, people, m).ref();
-  eng::Label& hint =
-      kit::label(scene, &p, "Hint", "With one person, bots play the other colours", {0, -140}, 26, {700, 40});
+  eng::Label& hint = kit::label(scene, &p, "Hint", kit::TextKey{"menu.botsHint"}, {0, -140}, 26, {700, 40});
   hint.colour = {1, 0.95f, 0.75f, 1};
   // Shown over the one-person button when a mode keeps it shut; every opening hides it.
   eng::Object& coming = scene.create("selectPlayer_1Coming", &p);
@@ -104,9 +103,10 @@ void buildQuitPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   m.quitPanelObj = p.parent()->ref();
   // Over every other panel: Back reaches the countdown past those that do not take it.
   p.parent()->get<eng::Panel>()->depth = kQuitDepth;
-  kit::label(scene, &p, "Title", "Press Back again to quit", {0, 100}, 38, {560, 56});
+  kit::label(scene, &p, "Title", kit::TextKey{"menu.quitAgain"}, {0, 100}, 38, {560, 56});
   kit::label(scene, &p, "quittimercounter", "3", {0, 10}, 96, {200, 110});
-  kit::button(scene, &p, "Cancel", "Stay", {0, -100}, {260, 90}, theme::Face::Primary, theme::Icon::Back)
+  kit::button(scene, &p, "Cancel", kit::TextKey{"menu.stay"}, {0, -100}, {260, 90}, theme::Face::Primary,
+              theme::Icon::Back)
       .addClick("quitBackFunction", [&m] { m.quitBackFunction(); });
 }
 

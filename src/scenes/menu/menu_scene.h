@@ -19,6 +19,11 @@ class MenuController;
 
 namespace scenes::menu {
 
+/// A modal panel: a shade over the whole screen that takes every touch, and the card on it, which
+/// is returned. The shade's object carries the panel's name and starts hidden at alpha 0
+/// (menu_panels.cpp).
+eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size);
+
 /// The sprite name of a game's tile picture, and the pictures themselves (tile_pictures.cpp).
 std::string tilePicture(int id);
 void registerTilePictures(eng::Ui& ui);

@@ -78,11 +78,11 @@ TEST(MenuScene, EveryGameHasATileAndOnlyBuiltOnesTakeAPress) {
   EXPECT_TRUE(tiles.contains("64"));
   EXPECT_TRUE(std::ranges::count(shownTexts(play), "Coming soon") > 0);
 
-  // The courses are all still to come: their list shows them, and no tile takes a press.
+  // The nine courses are built: each of their tiles takes a press.
   back(play);
   press(play, {{"calls", "homeMenu_1PlayerGo"}});
   EXPECT_TRUE(ok(play, {{"cmd", "object"}, {"name", "_1playerGamesScrollList/9"}})["active"]);
-  EXPECT_FALSE(pressable(play).contains("selectGame"));
+  EXPECT_TRUE(pressable(play).contains("selectGame"));
   EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "playerCount"}})["value"], 1);
 }
 
