@@ -118,22 +118,21 @@ TEST_F(MenuSettings, EachBotStrengthShowsItsMarksAndTintsItsButton) {
 }
 
 TEST_F(MenuSettings, HardBotsWaitForLevelEightAndTheRefusalSaysWhichLevel) {
-  int refusals = 0;
-  m().hooks.inInsuffLevelPanelOpen = [&refusals] { ++refusals; };
   eng::Object& hard = menu.scene().create("hardText");
   store().setInt("currentSelectedBots_Status", 0);
   m().checkBotModeStatus();
   store().setInt("sonLevelDegeri", 7);
   m().changeBotModeStatus(&hard);
   EXPECT_EQ(store().getInt("currentSelectedBots_Status"), 0);
-  EXPECT_EQ(refusals, 1);
+  EXPECT_TRUE(m().flags.inInsuffLevelOpenFlag);  // the level-too-low panel
+  m().inInsuffLevelPanelClose();
   EXPECT_EQ(m().LevelLevelAmounth->text(), "LEVEL 8");
   EXPECT_TRUE(shown(0));
 
   store().setInt("sonLevelDegeri", 8);
   m().changeBotModeStatus(&hard);
   EXPECT_EQ(store().getInt("currentSelectedBots_Status"), 2);
-  EXPECT_EQ(refusals, 1);
+  EXPECT_FALSE(m().flags.inInsuffLevelOpenFlag);
   EXPECT_TRUE(shown(2));
   m().changeBotModeStatus(&menu.scene().create("normalText"));
   EXPECT_EQ(store().getInt("currentSelectedBots_Status"), 1);
