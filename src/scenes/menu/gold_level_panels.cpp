@@ -18,10 +18,11 @@
 namespace scenes::menu {
 namespace {
 
-// Both stay up on the home screen and over the game lists, clear of the lists' title band. No
-// anchors: the controller aims the coins and stars at their local positions.
-constexpr glm::vec2 kGoldCounterAt{400, 322};
-constexpr glm::vec2 kLevelAt{520, 258};
+// Under the home screen's gear, clear of the title; over the game lists the gold sits between the
+// title band and the tiles, and the level goes behind them. No anchors: the controller aims the
+// coins and stars at their local positions.
+constexpr glm::vec2 kGoldCounterAt{400, 214};
+constexpr glm::vec2 kLevelAt{510, 150};
 constexpr glm::vec2 kGoldTap{236, 68}, kGoldTapAt{138, 0};
 constexpr glm::vec2 kXpTap{130, 64};
 /// The counters go under every panel, over the world; the panels over the jersey and hat panels
