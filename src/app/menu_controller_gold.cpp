@@ -118,15 +118,8 @@ void MenuController::Particle_Confetti_DailyRewClaimedInstantiate() {
   scene().destroy(copy, kConfettiLife);
 }
 
-void MenuController::goldBarLabelsRegularUpdate() {
-  for (const eng::Ref<eng::Object>& counter : economy.goldTextObjects)
-    if (auto* gold = counter ? counter->get<GoldAnimation>() : nullptr) gold->GoldTextRegularUpdate();
-}
-
-void MenuController::goldBarLabelsUpdate() {
-  for (const eng::Ref<eng::Object>& counter : economy.goldTextObjects)
-    if (auto* gold = counter ? counter->get<GoldAnimation>() : nullptr) gold->GoldTextUpdate();
-}
+void MenuController::goldBarLabelsRegularUpdate() { refreshGoldCounters(economy.goldTextObjects, true); }
+void MenuController::goldBarLabelsUpdate() { refreshGoldCounters(economy.goldTextObjects, false); }
 
 void MenuController::onDestroy() { storePendingGold(); }
 void MenuController::onAppQuit() { storePendingGold(); }

@@ -117,17 +117,8 @@ void GameController::playRewardSound(int effectType) {
   if (effectType == kTriple) PlayGoldBigWin_3x();
 }
 
-void GameController::goldBarLabelsRegularUpdate() {
-  for (const eng::Ref<eng::Object>& counter : rewards.goldTextObjects)
-    if (eng::Object* o = counter.get())
-      if (auto* gold = o->get<GoldAnimation>()) gold->GoldTextRegularUpdate();
-}
-
-void GameController::goldBarLabelsUpdate() {
-  for (const eng::Ref<eng::Object>& counter : rewards.goldTextObjects)
-    if (eng::Object* o = counter.get())
-      if (auto* gold = o->get<GoldAnimation>()) gold->GoldTextUpdate();
-}
+void GameController::goldBarLabelsRegularUpdate() { refreshGoldCounters(rewards.goldTextObjects, true); }
+void GameController::goldBarLabelsUpdate() { refreshGoldCounters(rewards.goldTextObjects, false); }
 
 void GameController::PlayGoldBigWin() { playEffect(rewards.bigWinGoldSound, 1); }
 void GameController::PlayGoldBigWin_3x() { playEffect(rewards.bigWinGoldSound2, 1); }

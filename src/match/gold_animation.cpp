@@ -43,4 +43,14 @@ void GoldAnimation::GoldTextUpdate() {
     text->setText(std::to_string(scene().services().store->get(keys::currentGold_)));
 }
 
+void refreshGoldCounters(const std::vector<eng::Ref<eng::Object>>& counters, bool pop) {
+  for (const eng::Ref<eng::Object>& counter : counters)
+    if (auto* gold = counter ? counter->get<GoldAnimation>() : nullptr) {
+      if (pop)
+        gold->GoldTextRegularUpdate();
+      else
+        gold->GoldTextUpdate();
+    }
+}
+
 }  // namespace game

@@ -2,13 +2,15 @@
 // GoldAnimation: beside each gold counter of the menu and the match screen, it keeps the sibling
 // label "goldLabel" (under the same parent) equal to the stored gold.
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 namespace eng {
 class Label;
-}
+class Object;
+}  // namespace eng
 
 namespace game {
 
@@ -29,5 +31,8 @@ class GoldAnimation : public eng::Cloneable<GoldAnimation> {
   eng::Label* label();
   eng::Ref<eng::Label> label_;
 };
+
+/// Each of `counters` that carries a GoldAnimation shows the stored gold: with its pop, or plainly.
+void refreshGoldCounters(const std::vector<eng::Ref<eng::Object>>& counters, bool pop);
 
 }  // namespace game

@@ -2,6 +2,10 @@
 // What the scene tests share when they play through the playtest driver.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "playtest/playtest.h"
 
 namespace scenes::test {
@@ -11,6 +15,36 @@ inline nlohmann::json ok(playtest::Playtest& p, const nlohmann::json& command) {
   nlohmann::json answer = p.handle(command);
   EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
   return answer;
+}
+
+/// The names of the operations that a finger could press now.
+inline std::set<std::string> pressable(playtest::Playtest& p) {
+  std::set<std::string> out;
+  const nlohmann::json all = ok(p, {{"cmd", "buttons"}});
+  for (const nlohmann::json& b : all["buttons"])
+    for (const nlohmann::json& call : b["calls"]) out.insert(call.get<std::string>());
+  return out;
+}
+
+/// Every text that can be seen now.
+inline std::vector<std::string> shownTexts(playtest::Playtest& p) {
+  std::vector<std::string> out;
+  const nlohmann::json all = ok(p, {{"cmd", "labels"}});
+  for (const nlohmann::json& l : all["labels"]) out.push_back(l["text"]);
+  return out;
+}
+
+/// A press as a finger makes it (`command` without its "cmd"), then a second of play.
+inline void press(playtest::Playtest& p, nlohmann::json command) {
+  command["cmd"] = "press";
+  ok(p, command);
+  ok(p, {{"cmd", "run"}, {"seconds", 1}});
+}
+
+/// The Back key, then `seconds` of play.
+inline void back(playtest::Playtest& p, double seconds = 1) {
+  ok(p, {{"cmd", "key"}, {"name", "Back"}});
+  ok(p, {{"cmd", "run"}, {"seconds", seconds}});
 }
 
 /// The menu as it is after the first start's panels were answered once: none of them opens by

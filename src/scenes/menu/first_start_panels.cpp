@@ -39,8 +39,8 @@ class FirstStartStarter : public eng::Cloneable<FirstStartStarter> {
 
 /// A confirm button, built shut: the controller opens it when its panel is filled in.
 eng::Button& confirmButton(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec2 at) {
-  eng::Button& button =
-      keyedButton(scene, parent, name, "panels.confirm", at, kWideButton, theme::Face::Go, theme::Icon::Play);
+  eng::Button& button = kit::button(scene, &parent, name, kit::TextKey{"panels.confirm"}, at, kWideButton,
+                                    theme::Face::Go, theme::Icon::Play);
   button.clickArea = false;
   button.object().get<eng::Sprite>()->colour = {110 / 255.0f, 200 / 255.0f, 40 / 255.0f, 0.35f};
   return button;
@@ -49,9 +49,10 @@ eng::Button& confirmButton(eng::Scene& scene, eng::Object& parent, const std::st
 void buildLanguagePanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   eng::Object& card = hiddenPanel(scene, ui, "inFirstLanguagePanel", kCard);
   m.firstStart.inFirstLanguagePanel = card.parent()->ref();
-  keyedLabel(scene, card, "Title", "panels.language.title", {0, 220}, 46, {680, 64});
+  kit::label(scene, &card, "Title", kit::TextKey{"panels.language.title"}, {0, 220}, 46, {680, 64});
   addLanguageList(scene, card, {0, 10});
-  keyedButton(scene, card, "Next", "panels.next", {0, -210}, kWideButton, theme::Face::Go, theme::Icon::Play)
+  kit::button(scene, &card, "Next", kit::TextKey{"panels.next"}, {0, -210}, kWideButton, theme::Face::Go,
+              theme::Icon::Play)
       .addClick("inFirstLanguageClose", [&m] { m.inFirstLanguageClose(); });
 }
 
@@ -62,7 +63,8 @@ void addPicker(eng::Scene& scene, eng::Object& card, const std::string& part, fl
                game::MenuController& m) {
   eng::Object& column = scene.create(part + "Picker", &card);
   column.setLocalPosition({x, 20, 0});
-  keyedLabel(scene, column, "Caption", "panels.age." + part, {0, 150}, 30, {200, 44}).colour = kHintColour;
+  kit::label(scene, &column, "Caption", kit::TextKey{"panels.age." + part}, {0, 150}, 30, {200, 44}).colour =
+      kHintColour;
   kit::button(scene, &column, "Up", "+", {0, 85}, kStepButton, theme::Face::Secondary)
       .addClick(upName, [&m, up] { (m.*up)(); });
   eng::Object& value = scene.create("Value", &column);
@@ -80,15 +82,15 @@ void buildAgePanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) 
   m.firstStart.selectAgeSetPanel = card.parent()->ref();
   game::MenuController::FirstStart& f = m.firstStart;
   using M = game::MenuController;
-  keyedLabel(scene, card, "Title", "panels.age.title", {0, 230}, 46, {680, 64});
+  kit::label(scene, &card, "Title", kit::TextKey{"panels.age.title"}, {0, 230}, 46, {680, 64});
   addPicker(scene, card, "month", -kPickerStep, f.monthTextGameobject, &M::monthIncrease, &M::monthDecrease,
             "monthIncrease", "monthDecrease", m);
   addPicker(scene, card, "day", 0, f.dayTextGameobject, &M::dayIncrease, &M::dayDecrease, "dayIncrease",
             "dayDecrease", m);
   addPicker(scene, card, "year", kPickerStep, f.yearTextGameobject, &M::yearIncrease, &M::yearDecrease,
             "yearIncrease", "yearDecrease", m);
-  keyedButton(scene, card, "Back", "panels.back", {-180, -210}, kWideButton, theme::Face::Secondary,
-              theme::Icon::Back)
+  kit::button(scene, &card, "Back", kit::TextKey{"panels.back"}, {-180, -210}, kWideButton,
+              theme::Face::Secondary, theme::Icon::Back)
       .addClick("selectAgeBack", [&m] { m.selectAgeBack(); });
   eng::Button& confirm = confirmButton(scene, card, "AgeSettingsConfirmButton", {180, -210});
   confirm.addClick("selectAgeSetClose", [&m] { m.selectAgeSetClose(); });
@@ -98,22 +100,25 @@ void buildAgePanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) 
 void buildPrivacyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   eng::Object& card = hiddenPanel(scene, ui, "setPrivacyPolicyPanel", kCard);
   m.firstStart.setPrivacyPolicyPanel = card.parent()->ref();
-  keyedLabel(scene, card, "Title", "panels.privacy.title", {0, 230}, 46, {680, 64});
-  eng::Label& text = keyedLabel(scene, card, "Text", "panels.privacy.text", {0, 120}, 30, {640, 120});
+  kit::label(scene, &card, "Title", kit::TextKey{"panels.privacy.title"}, {0, 230}, 46, {680, 64});
+  eng::Label& text =
+      kit::label(scene, &card, "Text", kit::TextKey{"panels.privacy.text"}, {0, 120}, 30, {640, 120});
   text.wrap = true;
-  keyedButton(scene, card, "ReadPolicy", "panels.privacy.read", {0, 10}, {380, 84}, theme::Face::Primary)
+  kit::button(scene, &card, "ReadPolicy", kit::TextKey{"panels.privacy.read"}, {0, 10}, {380, 84},
+              theme::Face::Primary)
       .addClick("clickPrivacyPolicyPage", [&m] { m.clickPrivacyPolicyPage(); });
 
   eng::Object& box = scene.create("privacyPolicyCheckbox", &card);
   box.setLocalPosition({-250, -90, 0});
   box.add<eng::Toggle>().size = glm::vec2(72);
   m.firstStart.privacyPolicyCheckbox = box.ref();
-  eng::Label& accept = keyedLabel(scene, card, "Accept", "panels.privacy.accept", {50, -90}, 28, {480, 76});
+  eng::Label& accept =
+      kit::label(scene, &card, "Accept", kit::TextKey{"panels.privacy.accept"}, {50, -90}, 28, {480, 76});
   accept.align = eng::TextAlign::Left;
   accept.wrap = true;
 
-  keyedButton(scene, card, "Back", "panels.back", {-180, -210}, kWideButton, theme::Face::Secondary,
-              theme::Icon::Back)
+  kit::button(scene, &card, "Back", kit::TextKey{"panels.back"}, {-180, -210}, kWideButton,
+              theme::Face::Secondary, theme::Icon::Back)
       .addClick("selectPrivacyBack", [&m] { m.selectPrivacyBack(); });
   eng::Button& confirm = confirmButton(scene, card, "privacyPolicyConfirmButton", {180, -210});
   confirm.addClick("setPrivacyPolicyPanelClose", [&m] { m.setPrivacyPolicyPanelClose(); });

@@ -18,10 +18,11 @@
 namespace scenes::menu {
 namespace {
 
-// Both stay up on the home screen and over the game lists, clear of the lists' title band. No
-// anchors: the controller aims the coins and stars at their local positions.
-constexpr glm::vec2 kGoldCounterAt{400, 322};
-constexpr glm::vec2 kLevelAt{520, 258};
+// Under the home screen's gear, clear of the title; over the game lists the gold sits between the
+// title band and the tiles, and the level goes behind them. No anchors: the controller aims the
+// coins and stars at their local positions.
+constexpr glm::vec2 kGoldCounterAt{400, 214};
+constexpr glm::vec2 kLevelAt{510, 150};
 constexpr glm::vec2 kGoldTap{236, 68}, kGoldTapAt{138, 0};
 constexpr glm::vec2 kXpTap{130, 64};
 /// The counters go under every panel, over the world; the panels over the jersey and hat panels
@@ -41,8 +42,9 @@ eng::Object& panelOverWardrobe(eng::Scene& scene, eng::Object& ui, const std::st
 }
 
 void heading(eng::Scene& scene, eng::Object& card, const std::string& area) {
-  keyedLabel(scene, card, "Title", "panels." + area + ".title", {0, 160}, 46, {620, 64});
-  eng::Label& text = keyedLabel(scene, card, "Text", "panels." + area + ".text", {0, 60}, 28, {600, 120});
+  kit::label(scene, &card, "Title", kit::TextKey{"panels." + area + ".title"}, {0, 160}, 46, {620, 64});
+  eng::Label& text =
+      kit::label(scene, &card, "Text", kit::TextKey{"panels." + area + ".text"}, {0, 60}, 28, {600, 120});
   text.wrap = true;
   text.colour = kTextColour;
 }
@@ -84,7 +86,7 @@ void buildGoldPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   heading(scene, card, "gold");
   eng::Object& coin = kit::goldCounter(scene, card, "Balance", {-120, -50});
   m.economy.goldTextObjects.insert(m.economy.goldTextObjects.begin(), coin.ref());
-  keyedButton(scene, card, "Ok", "panels.ok", {0, -150}, kOk, theme::Face::Go)
+  kit::button(scene, &card, "Ok", kit::TextKey{"panels.ok"}, {0, -150}, kOk, theme::Face::Go)
       .addClick("inGoldPanelClose", [&m] { m.inGoldPanelClose(); });
 }
 
@@ -93,7 +95,7 @@ void buildInsufficientGold(eng::Scene& scene, eng::Object& ui, game::MenuControl
   m.economy.clickInsuffGoldPanel = card.parent()->ref();
   heading(scene, card, "insuffgold");
   kit::icon(scene, &card, "Icon", theme::Icon::Coin, {0, -50}, 72);
-  keyedButton(scene, card, "Ok", "panels.ok", {0, -150}, kOk, theme::Face::Go)
+  kit::button(scene, &card, "Ok", kit::TextKey{"panels.ok"}, {0, -150}, kOk, theme::Face::Go)
       .addClick("inInsuffGoldPanelClose", [&m] { m.inInsuffGoldPanelClose(); });
 }
 
@@ -102,7 +104,7 @@ void buildXpPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m, g
   m.economy.clickXpPanel = card.parent()->ref();
   heading(scene, card, "xp");
   kit::levelDisplay(scene, card, "Progress", {-30, -20}, level.displays[2]).setLocalScale(glm::vec3(kBigBar));
-  keyedButton(scene, card, "Ok", "panels.ok", {0, -150}, kOk, theme::Face::Go)
+  kit::button(scene, &card, "Ok", kit::TextKey{"panels.ok"}, {0, -150}, kOk, theme::Face::Go)
       .addClick("inXpPanelClose", [&m] { m.inXpPanelClose(); });
 }
 
@@ -117,7 +119,7 @@ void buildInsufficientLevel(eng::Scene& scene, eng::Object& ui, game::MenuContro
   needed.colour = palette::lighter(palette::kGold, 0.3f);
   m.LevelLevelAmounth = needed.object().getRef<eng::Label>();
   m.LevelLevelAmounthShad = shadow.object().getRef<eng::Label>();
-  keyedButton(scene, card, "Ok", "panels.ok", {0, -150}, kOk, theme::Face::Go)
+  kit::button(scene, &card, "Ok", kit::TextKey{"panels.ok"}, {0, -150}, kOk, theme::Face::Go)
       .addClick("inInsuffLevelPanelClose", [&m] { m.inInsuffLevelPanelClose(); });
 }
 
@@ -131,9 +133,11 @@ void buildLevelDetails(eng::Scene& scene, eng::Object& ui, game::MenuController&
   levelShadow.colour = palette::kShadow;
   levelShadow.outline = false;
   levelShadow.depth = -1;
-  eng::Label& prize = keyedLabel(scene, card, "NextPrize", "panels.level.next", {0, -2}, 30, {600, 48});
+  eng::Label& prize =
+      kit::label(scene, &card, "NextPrize", kit::TextKey{"panels.level.next"}, {0, -2}, 30, {600, 48});
   prize.colour = kTextColour;
-  eng::Label& gift = keyedLabel(scene, card, "NextGift", "panels.level.gift", {0, -42}, 26, {600, 44});
+  eng::Label& gift =
+      kit::label(scene, &card, "NextGift", kit::TextKey{"panels.level.gift"}, {0, -42}, 26, {600, 44});
   gift.colour = kTextColour;
   kit::icon(scene, &card, "PrizeCoin", theme::Icon::Coin, {-70, -98}, 56);
   eng::Label& gold = kit::label(scene, &card, "PrizeGold", "", {30, -98}, 44, {160, 60});
@@ -141,7 +145,7 @@ void buildLevelDetails(eng::Scene& scene, eng::Object& ui, game::MenuController&
   labels = {levelText.object().ref(), levelShadow.object().ref(), prize.object().ref(), gift.object().ref(),
             gold.object().ref()};
   kit::levelDisplay(scene, card, "Progress", {-30, 110}, level.displays[1]).setLocalScale(glm::vec3(kBigBar));
-  keyedButton(scene, card, "Ok", "panels.ok", {0, -175}, kOk, theme::Face::Go)
+  kit::button(scene, &card, "Ok", kit::TextKey{"panels.ok"}, {0, -175}, kOk, theme::Face::Go)
       .addClick("levelExpandedPanelClose", [&m] { m.levelExpandedPanelClose(); });
 }
 

@@ -16,8 +16,9 @@ const glm::vec4 kTextColour{1, 0.95f, 0.75f, 1};
 
 /// The card's title and its text, wrapped in the card's width.
 void heading(eng::Scene& scene, eng::Object& card, const std::string& area) {
-  keyedLabel(scene, card, "Title", "panels." + area + ".title", {0, 160}, 46, {620, 64});
-  eng::Label& text = keyedLabel(scene, card, "Text", "panels." + area + ".text", {0, 50}, 30, {600, 130});
+  kit::label(scene, &card, "Title", kit::TextKey{"panels." + area + ".title"}, {0, 160}, 46, {620, 64});
+  eng::Label& text =
+      kit::label(scene, &card, "Text", kit::TextKey{"panels." + area + ".text"}, {0, 50}, 30, {600, 130});
   text.wrap = true;
   text.colour = kTextColour;
 }
@@ -27,11 +28,13 @@ void buildRateUs(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   m.offers.rateUsPanel = card.parent()->ref();
   heading(scene, card, "rate");
   kit::icon(scene, &card, "Stars", theme::Icon::Star, {0, -50}, 72);
-  keyedButton(scene, card, "Never", "panels.rate.never", {-220, -150}, {200, 84}, theme::Face::Secondary)
+  kit::button(scene, &card, "Never", kit::TextKey{"panels.rate.never"}, {-220, -150}, {200, 84},
+              theme::Face::Secondary)
       .addClick("rateUsPanelOutNever", [&m] { m.rateUsPanelOutNever(); });
-  keyedButton(scene, card, "Later", "panels.rate.later", {0, -150}, {200, 84}, theme::Face::Primary)
+  kit::button(scene, &card, "Later", kit::TextKey{"panels.rate.later"}, {0, -150}, {200, 84},
+              theme::Face::Primary)
       .addClick("rateUsPanelOutLater", [&m] { m.rateUsPanelOutLater(); });
-  keyedButton(scene, card, "Rate", "panels.rate.rate", {220, -150}, {200, 84}, theme::Face::Go,
+  kit::button(scene, &card, "Rate", kit::TextKey{"panels.rate.rate"}, {220, -150}, {200, 84}, theme::Face::Go,
               theme::Icon::Star)
       .addClick("rateUsPanelRate", [&m] { m.rateUsPanelRate(); });
 }
@@ -40,10 +43,11 @@ void buildPromotion(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   eng::Object& card = hiddenPanel(scene, ui, "drovik_Ads", kCard);
   m.offers.drovik_Ads = card.parent()->ref();
   heading(scene, card, "promo");
-  keyedButton(scene, card, "NoThanks", "panels.promo.nothanks", {-160, -140}, kButton, theme::Face::Secondary)
+  kit::button(scene, &card, "NoThanks", kit::TextKey{"panels.promo.nothanks"}, {-160, -140}, kButton,
+              theme::Face::Secondary)
       .addClick("adsDrovikPanelOut_NoThanks", [&m] { m.adsDrovikPanelOut_NoThanks(); });
-  keyedButton(scene, card, "Download", "panels.promo.download", {160, -140}, kButton, theme::Face::Go,
-              theme::Icon::Play)
+  kit::button(scene, &card, "Download", kit::TextKey{"panels.promo.download"}, {160, -140}, kButton,
+              theme::Face::Go, theme::Icon::Play)
       .addClick("adsDrovikPanelOut_Download", [&m] { m.adsDrovikPanelOut_Download(); });
 }
 
@@ -52,7 +56,7 @@ void buildRemoveAds(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   m.offers.removeAdsPanel = card.parent()->ref();
   heading(scene, card, "noads");
   kit::icon(scene, &card, "Icon", theme::Icon::VideoCamera, {0, -40}, 72);
-  keyedButton(scene, card, "Buy", "panels.noads.buy", {0, -140}, {360, 92}, theme::Face::Go,
+  kit::button(scene, &card, "Buy", kit::TextKey{"panels.noads.buy"}, {0, -140}, {360, 92}, theme::Face::Go,
               theme::Icon::Coin)
       .addClick("buyNoAds", [&m] { m.buyNoAds(); });
   kit::iconButton(scene, &card, "Close", theme::Icon::Close, {330, 200}, 84)
@@ -64,7 +68,7 @@ void buildAbout(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   m.offers.infoAboutGamePanel = card.parent()->ref();
   heading(scene, card, "about");
   kit::icon(scene, &card, "Icon", theme::Icon::Trophy, {0, -60}, 72);
-  keyedButton(scene, card, "Ok", "panels.ok", {0, -150}, kButton, theme::Face::Go)
+  kit::button(scene, &card, "Ok", kit::TextKey{"panels.ok"}, {0, -150}, kButton, theme::Face::Go)
       .addClick("infoAboutGamePanelClose", [&m] { m.infoAboutGamePanelClose(); });
 }
 
@@ -72,8 +76,8 @@ void buildAbout(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
 void buildCornerButtons(eng::Scene& scene, game::MenuController& m) {
   eng::Object* home = m.screens._homeUI_Root.get();
   if (!home) return;
-  eng::Button& noAds = keyedButton(scene, *home, "removeAdsUIButton", "panels.noads.button", {160, 60},
-                                   {260, 80}, theme::Face::Danger, theme::Icon::VideoCamera);
+  eng::Button& noAds = kit::button(scene, home, "removeAdsUIButton", kit::TextKey{"panels.noads.button"},
+                                   {160, 60}, {260, 80}, theme::Face::Danger, theme::Icon::VideoCamera);
   noAds.addClick("removeAdsPanelIn", [&m] { m.removeAdsPanelIn(); });
   m.screens.removeAdsUIButton = noAds.object().ref();
   for (eng::Widget* w : noAds.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::BottomLeft;

@@ -118,28 +118,21 @@ TEST_F(MenuSettings, EachBotStrengthShowsItsMarksAndTintsItsButton) {
 }
 
 TEST_F(MenuSettings, HardBotsWaitForLevelEightAndTheRefusalSaysWhichLevel) {
-  // The refusal is the insufficient-level panel, counted by its openings.
-  int refusals = 0;
-  auto refused = [&] {
-    refusals += m().flags.inInsuffLevelOpenFlag;
-    m().flags.inInsuffLevelOpenFlag = false;
-  };
   eng::Object& hard = menu.scene().create("hardText");
   store().setInt("currentSelectedBots_Status", 0);
   m().checkBotModeStatus();
   store().setInt("sonLevelDegeri", 7);
   m().changeBotModeStatus(&hard);
-  refused();
   EXPECT_EQ(store().getInt("currentSelectedBots_Status"), 0);
-  EXPECT_EQ(refusals, 1);
+  EXPECT_TRUE(m().flags.inInsuffLevelOpenFlag);  // the level-too-low panel
+  m().inInsuffLevelPanelClose();
   EXPECT_EQ(m().LevelLevelAmounth->text(), "LEVEL 8");
   EXPECT_TRUE(shown(0));
 
   store().setInt("sonLevelDegeri", 8);
   m().changeBotModeStatus(&hard);
-  refused();
   EXPECT_EQ(store().getInt("currentSelectedBots_Status"), 2);
-  EXPECT_EQ(refusals, 1);
+  EXPECT_FALSE(m().flags.inInsuffLevelOpenFlag);
   EXPECT_TRUE(shown(2));
   m().changeBotModeStatus(&menu.scene().create("normalText"));
   EXPECT_EQ(store().getInt("currentSelectedBots_Status"), 1);

@@ -18,34 +18,17 @@
 namespace {
 
 using nlohmann::json;
+using scenes::test::back;
 using scenes::test::ok;
 using scenes::test::pastFirstStart;
-
-std::set<std::string> pressable(playtest::Playtest& p) {
-  std::set<std::string> out;
-  const json answer = ok(p, {{"cmd", "buttons"}});
-  for (const json& b : answer["buttons"])
-    for (const json& call : b["calls"]) out.insert(call.get<std::string>());
-  return out;
-}
+using scenes::test::press;
+using scenes::test::pressable;
 
 bool shows(playtest::Playtest& p, const std::string& text) {
-  const json labels = ok(p, {{"cmd", "labels"}})["labels"];
-  return std::ranges::any_of(labels, [&](const json& l) { return l["text"] == text; });
+  return std::ranges::count(scenes::test::shownTexts(p), text) > 0;
 }
 
 void run(playtest::Playtest& p, double seconds) { ok(p, {{"cmd", "run"}, {"seconds", seconds}}); }
-
-void press(playtest::Playtest& p, json command) {
-  command["cmd"] = "press";
-  ok(p, command);
-  run(p, 1);
-}
-
-void back(playtest::Playtest& p) {
-  ok(p, {{"cmd", "key"}, {"name", "Back"}});
-  run(p, 1);
-}
 
 json get(playtest::Playtest& p, const std::string& key) {
   return ok(p, {{"cmd", "get"}, {"key", key}})["value"];

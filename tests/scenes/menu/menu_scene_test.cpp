@@ -14,36 +14,12 @@ namespace {
 
 using nlohmann::json;
 
+using scenes::test::back;
 using scenes::test::ok;
 using scenes::test::pastFirstStart;
-
-/// The names of the operations that a finger could press now.
-std::set<std::string> pressable(playtest::Playtest& p) {
-  std::set<std::string> out;
-  const json all = ok(p, {{"cmd", "buttons"}});
-
-  for (const json& b : all["buttons"])
-    for (const json& call : b["calls"]) out.insert(call.get<std::string>());
-  return out;
-}
-
-std::vector<std::string> shownTexts(playtest::Playtest& p) {
-  std::vector<std::string> out;
-  const json all = ok(p, {{"cmd", "labels"}});
-  for (const json& l : all["labels"]) out.push_back(l["text"]);
-  return out;
-}
-
-void back(playtest::Playtest& p, double seconds = 1) {
-  ok(p, {{"cmd", "key"}, {"name", "Back"}});
-  ok(p, {{"cmd", "run"}, {"seconds", seconds}});
-}
-
-void press(playtest::Playtest& p, json command) {
-  command["cmd"] = "press";
-  ok(p, command);
-  ok(p, {{"cmd", "run"}, {"seconds", 1}});
-}
+using scenes::test::press;
+using scenes::test::pressable;
+using scenes::test::shownTexts;
 
 TEST(MenuScene, BackClosesTheTopPanelAtEveryStepAndThenCountsDownToQuit) {
   playtest::Playtest play(playtest::Options{});

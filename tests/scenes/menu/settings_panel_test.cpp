@@ -48,13 +48,10 @@ TEST(SettingsPanel, TheGearOpensItsSwitchesNamesAndLanguagesAndBackClosesIt) {
   EXPECT_EQ(stored(play, "currentSelectedBots_Status"), 0);
   press(play, {{"calls", "changeBotModeStatus"}, {"argument", "hardText"}});  // a new player's level
   EXPECT_EQ(stored(play, "currentSelectedBots_Status"), 0);
-  // The refusal says which level it takes; Back closes it and then the level details behind it.
+  // The refusal says which level it takes; its OK shows what the levels bring, over the settings.
   EXPECT_TRUE(shows(play, "LEVEL 8"));
-  for (int i = 0; i < 2; ++i) {
-    ok(play, {{"cmd", "key"}, {"name", "Back"}});
-    ok(play, {{"cmd", "run"}, {"seconds", 0.5}});
-  }
-  EXPECT_TRUE(pressable(play, "changeBotModeStatus")) << "the settings panel is on top again";
+  press(play, {{"calls", "inInsuffLevelPanelClose"}});
+  press(play, {{"calls", "levelExpandedPanelClose"}});
 
   // A typed name is kept as typed, brackets and all, and shown so.
   press(play, {{"name", "Player2_Username/Bar/Input Area"}});
