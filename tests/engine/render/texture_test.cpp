@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/temp_folder.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -30,8 +31,8 @@ TEST(Texture, PixelsRoundTripAndStayInBounds) {
 }
 
 TEST(Image, SavesAWholePngOrNothing) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "image_test";
-  std::filesystem::create_directories(dir);
+  const test::TempFolder temp;
+  const std::filesystem::path& dir = temp.path();
   Image image{4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 200)};
   const std::string path = (dir / "shot.png").string();
   ASSERT_TRUE(image.savePng(path));

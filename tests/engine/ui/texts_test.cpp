@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/temp_folder.h"
 #include "ui_fixture.h"
 
 namespace eng::testing {
@@ -14,11 +15,10 @@ namespace fs = std::filesystem;
 
 class TextTables : public ::testing::Test {
  protected:
-  fs::path folder = fs::path(::testing::TempDir()) / "ormalune_text_tables";
+  test::TempFolder temp;
+  fs::path folder = temp.path();
 
   void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     write("en.json", R"({"play": "Play", "quit": "Quit", "only.en": "Only English"})");
     write("pt.json", R"({"play": "Jogar", "quit": "Sair"})");
     write("ar.json", R"({"play": "العب"})");
@@ -28,7 +28,6 @@ class TextTables : public ::testing::Test {
     write("ja.json", R"(["not", "a", "table"])");
     write("notes.txt", "not a table at all");
   }
-  void TearDown() override { fs::remove_all(folder); }
   void write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
 };
 
