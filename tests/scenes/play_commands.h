@@ -10,6 +10,16 @@
 
 namespace scenes::test {
 
+#ifdef ORMALUNE_SANITIZED
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+/// How many seeds a sweep plays: all of them on the plain build, where it checks the odds; a few
+/// under the sanitizers, where it looks for memory faults and a sweep runs several times slower.
+inline int sweepSeeds(int all) { return kSanitized ? (all < 2 ? all : 2) : all; }
+
 /// Sends one command and expects it to succeed; the answer either way.
 inline nlohmann::json ok(playtest::Playtest& p, const nlohmann::json& command) {
   nlohmann::json answer = p.handle(command);
