@@ -141,7 +141,7 @@ void namesColumn(eng::Scene& scene, eng::Object& card, MenuController& m) {
 void panelBotButton(eng::Scene& scene, eng::Object* panel, MenuController& m, int which,
                     std::array<std::size_t, 3> marks) {
   if (!panel) return;
-  eng::Button& b = kit::button(scene, panel, "botDiffucultyButton", std::string(), {200, -250}, {190, 80},
+  eng::Button& b = kit::button(scene, panel, "botDiffucultyButton", std::string(), {160, -250}, {190, 80},
                                theme::Face::Secondary, theme::Icon::Bot);
   if (which == 1)
     b.addClick("botDiffucultyText_C_1", [&m] { m.botDiffucultyText_C_1(); });
