@@ -118,8 +118,9 @@ std::vector<glm::vec4> Ui::Impl::popupRows(const Placed& placed) const {
     if (r.w + count * row <= seen.w) {
       top = r.w + count * row;  // above it
     } else {
-      row = std::min(row, (seen.w - seen.y) / std::max(count, 1.0f));  // the whole height, rows squeezed
-      top = std::min(top, seen.y + count * row);
+      // Neither below nor above: the rows take the screen's height, squeezed if need be, from its foot.
+      row = std::min(row, (seen.w - seen.y) / std::max(count, 1.0f));
+      top = seen.y + count * row;
     }
   }
   std::vector<glm::vec4> rows;

@@ -290,8 +290,8 @@ struct Painter {
     const float scale = std::abs(popup.canvasScale().x);
     const glm::vec4 all{rows.back().x, rows.back().y, rows.front().z, rows.front().w};
     const float pad = 6 * scale;
-    named(ui.theme.panelSprite, all + glm::vec4(-pad, -pad, pad, pad), glm::vec4(1, 1, 1, p.alpha), kNoClip,
-          true, scale);
+    // The rows read in the fields' text colour, so they lie on a field's face.
+    named("field", all + glm::vec4(-pad, -pad, pad, pad), glm::vec4(1, 1, 1, p.alpha), kNoClip, true, scale);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const glm::vec4 row = rows[i];
       if (static_cast<int>(i) == popup.selected)

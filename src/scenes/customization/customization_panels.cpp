@@ -88,7 +88,7 @@ void figureView(eng::Scene& scene, eng::Object& parent, const std::string& name,
 
 /// The widgets and stage shared by every panel, wired to `panel`.
 Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& panel, int which,
-                   const std::string& rootName, const char* title, const PanelHooks& hooks) {
+                   const std::string& rootName, const char* titleKey, const PanelHooks& hooks) {
   Layout l;
   const int layer = kStageLayers[which];
   eng::Panel& root = kit::panel(scene, &canvas, rootName, {0, 0}, {1180, 660});
@@ -103,7 +103,7 @@ Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& pa
   for (game::Slot slot : game::kSlots)
     panel.custBgColors[game::index(slot)] =
         scenes::palette::lighter(scenes::palette::player(slot).base, 0.6f);
-  kit::label(scene, l.root, "Title", kit::TextKey{title}, {150, 270}, 48, {360, 64});
+  kit::label(scene, l.root, "Title", kit::TextKey{titleKey}, {150, 270}, 48, {360, 64});
 
   // The type buttons: jerseys and hats; shoes and gloves are there, not yet for sale.
   for (int t = 0; t < 4; ++t) {

@@ -1,5 +1,7 @@
 #include "scenes/kit/widget_kit.h"
 
+#include <algorithm>
+
 #include "engine/ui/ui.h"
 
 namespace scenes::kit {
@@ -7,6 +9,9 @@ namespace {
 
 /// The lip at the foot of a fat button takes this share of its height; text centres on the face.
 constexpr float kLipShare = 0.07f;
+/// A line of Arabic, Chinese or Korean stands taller than one of the Latin face at the same size;
+/// a label's box leaves room for it, or those scripts would shrink to fit the height.
+constexpr float kLineRoom = 2.0f;
 
 }  // namespace
 
@@ -15,6 +20,7 @@ eng::Label& label(eng::Scene& scene, eng::Object* parent, const std::string& nam
   eng::Object& object = scene.create(name, parent);
   object.setLocalPosition({at, 0});
   auto& result = object.add<eng::Label>(std::move(text), fontSize);
+  if (box.y > 0) box.y = std::max(box.y, fontSize * kLineRoom);
   result.size = box;
   return result;
 }

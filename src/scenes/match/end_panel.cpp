@@ -94,10 +94,7 @@ void buildBanner(eng::Scene& scene, eng::Object& panel, std::optional<game::Slot
 
 eng::Button& endButton(eng::Scene& scene, eng::Object& panel, const std::string& name, const std::string& key,
                        theme::Face face, theme::Icon icon) {
-  eng::Button& button = kit::button(scene, &panel, name, "", {0, kParkedLow}, kButtonSize, face, icon);
-  if (eng::Object* text = button.object().findChild("Label"))
-    if (auto* label = text->get<eng::Label>()) label->setKey(key);
-  return button;
+  return kit::button(scene, &panel, name, kit::TextKey{key}, {0, kParkedLow}, kButtonSize, face, icon);
 }
 
 /// The gold paid: a coin and "+25" on a dark pill, with the triple-gold offer beside them, which

@@ -68,7 +68,7 @@ void dim(eng::Scene& scene, eng::Object& parent) {
 
 /// A modal panel at alpha 0: a dim, a card, a title and a line of text, given by their keys.
 eng::Panel& modal(eng::Scene& scene, eng::Object* parent, const std::string& name, int depth,
-                  const std::string& title, const std::string& text, glm::vec2 card) {
+                  const std::string& titleKey, const std::string& textKey, glm::vec2 card) {
   eng::Panel& root = kit::panel(scene, parent, name, {0, 0}, kFullScreen);
   root.background = false;
   root.alpha = 0;
@@ -77,10 +77,10 @@ eng::Panel& modal(eng::Scene& scene, eng::Object* parent, const std::string& nam
   eng::Panel& face = kit::panel(scene, &root.object(), "Card", {0, 0}, card);
   face.depth = -5;
   // The title keeps clear of a close button in the card's corner.
-  kit::label(scene, &root.object(), "Title", kit::TextKey{title}, {0, card.y / 2 - 56}, 46,
+  kit::label(scene, &root.object(), "Title", kit::TextKey{titleKey}, {0, card.y / 2 - 56}, 46,
              {card.x - 190, 60});
-  eng::Label& line = kit::label(scene, &root.object(), "Text", kit::TextKey{text}, {0, card.y / 2 - 138}, 28,
-                                {card.x - 70, 90});
+  eng::Label& line = kit::label(scene, &root.object(), "Text", kit::TextKey{textKey}, {0, card.y / 2 - 138},
+                                28, {card.x - 70, 90});
   line.wrap = true;
   return root;
 }

@@ -20,6 +20,7 @@ using namespace palette;
 constexpr float kTurn = 6.2831853f;
 constexpr std::string_view kShine = "menu_shine";
 constexpr glm::vec2 kTitleAt{0, 200};
+constexpr float kPartyWordShift = 40;
 
 std::string dieFace(int pips) { return fmt::format("menu_die_{}", pips); }
 
@@ -95,6 +96,11 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   eng::Button& party = kit::button(scene, &home, "homeParty", kit::TextKey{"menu.party"}, {0, -230},
                                    {330, 100}, theme::Face::Disabled);
   party.clickArea = false;
+  // The word keeps to the right of the die, however long it is in a language.
+  if (eng::Object* word = party.object().findChild("Label")) {
+    word->setLocalPosition(word->localPosition() + glm::vec3(kPartyWordShift, 0, 0));
+    if (auto* label = word->get<eng::Label>()) label->size.x -= 2 * kPartyWordShift;
+  }
   for (int pips = 1; pips <= 6; ++pips) {
     eng::Object& face = scene.create(fmt::format("partyDie{}", pips), &party.object());
     face.setLocalPosition({-120, 8, 0});

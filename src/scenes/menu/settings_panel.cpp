@@ -25,8 +25,8 @@ constexpr int kSettingsDepth = 30;
 
 constexpr float kLeftLabelX = -465, kChoicesX = -280;
 constexpr float kRowSound = 150, kRowVibration = 40, kRowBots = -70, kRowLanguage = -190;
-constexpr glm::vec2 kChoice{132, 76};
-constexpr float kChoiceStep = 142;
+constexpr glm::vec2 kChoice{140, 76};
+constexpr float kChoiceStep = 148;
 
 constexpr float kNamesX = 350, kNamesTop = 150, kNameStep = 62;
 constexpr glm::vec2 kNameField{330, 54};
@@ -64,13 +64,15 @@ void soundRow(eng::Scene& scene, eng::Object& card, MenuController& m) {
 
 void vibrationRow(eng::Scene& scene, eng::Object& card, MenuController& m) {
   rowLabel(scene, card, "VibrationLabel", "menu.vibration", kRowVibration);
+  kit::icon(scene, &card, "VibrationIcon", theme::Icon::Vibration,
+            {kChoicesX + kChoiceStep * 2, kRowVibration}, 56);
   const std::array<std::pair<const char*, const char*>, 2> kChoices{
       {{"onText", "menu.on"}, {"offText", "menu.off"}}};
   for (std::size_t i = 0; i < kChoices.size(); ++i) {
     const auto [name, key] = kChoices[i];
-    eng::Button& b = kit::button(
-        scene, &card, name, kit::TextKey{key}, {kChoicesX + kChoiceStep * float(i), kRowVibration}, kChoice,
-        theme::Face::Secondary, i == 0 ? theme::Icon::Vibration : std::optional<theme::Icon>{});
+    eng::Button& b =
+        kit::button(scene, &card, name, kit::TextKey{key},
+                    {kChoicesX + kChoiceStep * float(i), kRowVibration}, kChoice, theme::Face::Secondary);
     b.addClick(
         "changeHapticModeStatus", [&m, ref = b.object().ref()] { m.changeHapticModeStatus(ref.get()); },
         name);
@@ -139,7 +141,7 @@ void namesColumn(eng::Scene& scene, eng::Object& card, MenuController& m) {
 void panelBotButton(eng::Scene& scene, eng::Object* panel, MenuController& m, int which,
                     std::array<std::size_t, 3> marks) {
   if (!panel) return;
-  eng::Button& b = kit::button(scene, panel, "botDiffucultyButton", std::string(), {190, -250}, {170, 80},
+  eng::Button& b = kit::button(scene, panel, "botDiffucultyButton", std::string(), {160, -250}, {190, 80},
                                theme::Face::Secondary, theme::Icon::Bot);
   if (which == 1)
     b.addClick("botDiffucultyText_C_1", [&m] { m.botDiffucultyText_C_1(); });
@@ -148,7 +150,7 @@ void panelBotButton(eng::Scene& scene, eng::Object* panel, MenuController& m, in
   const std::array<const char*, 3> kWords{"menu.easy", "menu.normal", "menu.hard"};
   for (std::size_t i = 0; i < kWords.size(); ++i) {
     eng::Label& word = kit::label(scene, &b.object(), fmt::format("botWord{}", i), kit::TextKey{kWords[i]},
-                                  {24, 5}, 30, {100, 46});
+                                  {30, 5}, 30, {124, 46});
     m.gameSettings.botStatusTicks[marks[i]] = word.object().ref();
   }
   b.object().setActive(false);

@@ -185,6 +185,24 @@ TEST_F(Controls, PopupListOpensPicksAndClosesOnATapElsewhere) {
   EXPECT_EQ(behind, 0);
 }
 
+// A list too long to open below or above its box fills the screen's height instead, every row on it.
+TEST_F(Controls, ALongPopupListSqueezesItsRowsOntoTheScreen) {
+  PopupList& popup = add<PopupList>("Lang", {0, -200}, {240, 76});
+  for (int i = 0; i < 12; ++i) popup.items.push_back("Language " + std::to_string(i));
+  tap({0, -200});
+  ASSERT_TRUE(popup.open());
+  std::vector<Touchable> rows = ui.touchables(*scene);
+  std::erase_if(rows, [](const Touchable& t) { return t.item < 0; });
+  ASSERT_EQ(rows.size(), 12u);
+  const glm::vec2 screen(ui.screen());
+  for (const Touchable& row : rows) {
+    EXPECT_GT(row.pixel.y, 0) << row.label;
+    EXPECT_LT(row.pixel.y, screen.y) << row.label;
+  }
+  tap(ui.toCanvas(rows[11].pixel));
+  EXPECT_EQ(popup.selected, 11);
+}
+
 TEST_F(Controls, ToggleFlipsAndSliderFollowsItsFinger) {
   Toggle& toggle = add<Toggle>("Sound", {-300, 0}, {64, 64});
   int flips = 0;
