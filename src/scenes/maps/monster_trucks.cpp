@@ -31,7 +31,10 @@ constexpr std::array<float, 6> kGates{14, 26, 38, 50, 62, 78};  // the last lies
 constexpr float kCanyonFloor = -24;
 
 /// Saw blades by the road, leaving the middle clear: (distance along, side offset).
-constexpr std::array<glm::vec2, 4> kSaws{{{23, 5.4f}, {33, -5.4f}, {44, 5.4f}, {55, -5.4f}}};
+constexpr std::array<glm::vec2, 4> kSaws{{{23, 6.2f}, {33, -6.2f}, {44, 6.2f}, {55, -6.2f}}};
+/// The grid's lanes lie inside the saws' reach: a bot closes on the middle only slowly, as its
+/// facing swings less than its aim.
+constexpr float kGridGap = 2.2f;
 constexpr float kSawRadius = 1.6f;
 
 constexpr glm::vec4 kMesa = pal::rgb(206, 120, 76);
@@ -163,6 +166,7 @@ race::RaceRecipe monsterTrucksRecipe() {
             .dust = pal::rgb(232, 200, 150, 0.8f)};
   r.checkpoints = kGates;
   r.grid = kGrid;
+  r.gridGap = kGridGap;
   r.finish = kFinish;
   r.walls = false;  // the edges are falls
   r.camera.anchor = {-3, 0, 2};

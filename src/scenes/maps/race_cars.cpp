@@ -18,6 +18,7 @@
 #include "engine/render/mesh_kit.h"
 #include "games/vehicles/racing_controller.h"
 #include "match/game_controller.h"
+#include "ragdoll/feet_contact.h"
 #include "ragdoll/impact_contact.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_controller.h"
@@ -328,6 +329,9 @@ void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecip
   player.thisCarPlayerObject = car.ref();
   player.canPunch2 = false;
   if (!checkpoints.empty()) player.thisPlayer_nextTarget = checkpoints.front()->ref();
+  // A driver's feet make no footsteps: the engine is what a car sounds of, on every race map.
+  for (game::FeetContact* foot : player.object().getAllInChildren<game::FeetContact>(true))
+    foot->walkieSoundFlag = false;
   // A chainsaw on the shell reaches the pelvis's sensor; every sensor may report the death.
   for (game::ImpactContact* sensor : player.object().getAllInChildren<game::ImpactContact>(true))
     sensor->calls.playerDead = [](game::RokavController& c, std::string_view kind) { c.PlayerDead(kind); };

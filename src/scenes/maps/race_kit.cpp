@@ -43,7 +43,7 @@ void solidGround(eng::Scene& scene, const RaceRecipe& recipe) {
 /// Four cars across the road in two staggered rows, so that none hides another from the camera.
 std::array<glm::vec3, 4> grid(const RaceRecipe& recipe) {
   const TrackPoint p = pointAt(recipe.track, recipe.grid);
-  const float gap = recipe.track.width / 4;
+  const float gap = recipe.gridGap > 0 ? recipe.gridGap : recipe.track.width / 4;
   std::array<glm::vec3, 4> starts{};
   constexpr std::array<float, 4> kLane{-1.5f, -0.5f, 0.5f, 1.5f};
   constexpr std::array<float, 4> kRow{0, -kRowGap, 0, -kRowGap};

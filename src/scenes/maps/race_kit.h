@@ -61,6 +61,7 @@ struct RaceRecipe {
   std::array<float, 6> checkpoints{};
   float finish = 0;
   float grid = 0;
+  float gridGap = 0;  // between neighbouring lanes of the grid; 0 spreads the cars across the road
   bool walls = true;  // both edges; the open road has falls instead
   int matchSteps = 90;
   match::CameraRig camera;

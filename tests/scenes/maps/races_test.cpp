@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/keys.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
@@ -151,7 +152,12 @@ TEST(RaceMaps, DISABLED_BotWinSweep) {
 }
 
 /// Steers Blue's stick at the next gate of its car, as a person watching the flags would.
+/// A wreck switches the stick off until the car is back: the person lets go meanwhile.
 void steerBlue(Race& race) {
+  if (!race.player(game::Slot::Blue).isPlayerAlive) {
+    ok(*race.play, {{"cmd", "stick"}, {"colour", "Blue"}});
+    return;
+  }
   game::RacingController& car = race.car(game::Slot::Blue);
   const auto clear = std::find(car.checkPoints.begin(), car.checkPoints.end(), false);
   std::size_t next =
@@ -167,7 +173,8 @@ void steerBlue(Race& race) {
 TEST(RaceMaps, BlueWinsEachWithTheStickAlone) {
   for (const char* map : kMaps) {
     SCOPED_TRACE(map);
-    Race race(map, 2);  // Red is a person who does not play
+    Race race(map, 2);                    // Red is a person who does not play
+    ok(*race.play, {{"cmd", "events"}});  // what the menu played before
     race.run(3.5);
     // With two people the others are not there, cars and all.
     for (const char* absent : {"Rokav_Player_Green", "Rokav_Player_Yellow"})
@@ -176,7 +183,13 @@ TEST(RaceMaps, BlueWinsEachWithTheStickAlone) {
       steerBlue(race);
       race.run(0.25);
     }
-    EXPECT_EQ(race.match().outcome.winner, "Blue");
+    EXPECT_EQ(race.match().outcome.winner, "Blue")
+        << "Blue at " << race.player(game::Slot::Blue).part(game::Root).position().x << ", "
+        << race.player(game::Slot::Blue).part(game::Root).position().z;
+    // A driver is heard by the engine, never by footsteps.
+    const auto sounds = ok(*race.play, {{"cmd", "events"}})["sounds"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "footstep"), 0);
+    EXPECT_TRUE(race.car(game::Slot::Blue).st->isPlaying());
   }
 }
 
