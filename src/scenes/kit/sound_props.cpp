@@ -353,6 +353,102 @@ Recipe trafficRumble() {
           }};
 }
 
+/// A course piston: a hiss of air as it rams, and the clunk of its head at the end of the stroke.
+Recipe pistonHiss() {
+  return {.layers = {
+              {.wave = Wave::Noise,
+               .volume = 0.7f,
+               .length = 0.35f,
+               .envelope = plucked(0.25f, 0.2f, 0.08f),
+               .lowPassHz = 7000,
+               .highPassHz = 1800,
+               .lowPassEndHz = 2500},
+              {.wave = Wave::Square,
+               .startHz = 140,
+               .endHz = 60,
+               .slideTime = 0.06f,
+               .volume = 0.5f,
+               .start = 0.22f,
+               .length = 0.14f,
+               .envelope = struck(0.1f),
+               .lowPassHz = 900},
+          }};
+}
+
+/// A heavy hammer cutting the air: a swell of low wind that falls away.
+Recipe pendulumSwoosh() {
+  return {.layers = {
+              {.wave = Wave::Noise,
+               .volume = 0.8f,
+               .length = 0.7f,
+               .envelope = {.attack = 0.3f, .decay = 0.2f, .sustain = 0.2f, .release = 0.2f},
+               .lowPassHz = 500,
+               .highPassHz = 80,
+               .lowPassEndHz = 1400},
+              {.wave = Wave::Sine,
+               .startHz = 70,
+               .endHz = 95,
+               .volume = 0.3f,
+               .length = 0.7f,
+               .envelope = held(0.3f, 0.3f)},
+          }};
+}
+
+/// A lift setting off: an electric motor winding up under a soft clank.
+Recipe liftWhirr() {
+  return {.layers = {
+              {.wave = Wave::Saw,
+               .startHz = 90,
+               .endHz = 180,
+               .slideTime = 0.4f,
+               .volume = 0.45f,
+               .length = 0.6f,
+               .envelope = held(0.08f, 0.25f),
+               .lowPassHz = 1200,
+               .vibratoHz = 14,
+               .vibratoDepth = 0.15f},
+              {.wave = Wave::Noise,
+               .volume = 0.4f,
+               .length = 0.08f,
+               .envelope = struck(0.06f),
+               .lowPassHz = 2500,
+               .highPassHz = 300},
+          }};
+}
+
+/// A turning machine, one second round: a low gear drone with a soft tick of its bearings.
+Recipe machineHum() {
+  Recipe r{.layers =
+               {
+                   {.wave = Wave::Triangle,
+                    .startHz = 75,
+                    .endHz = 75,
+                    .volume = 0.6f,
+                    .length = 1,
+                    .envelope = kSteady,
+                    .lowPassHz = 600,
+                    .vibratoHz = 3,
+                    .vibratoDepth = 0.08f},
+                   {.wave = Wave::Noise,
+                    .volume = 0.25f,
+                    .length = 1,
+                    .envelope = kSteady,
+                    .lowPassHz = 350,
+                    .highPassHz = 60},
+               },
+           .volume = 0.5f,
+           .loop = true};
+  for (int k = 0; k < 4; ++k)
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = 0.3f,
+                        .start = 0.25f * float(k),
+                        .length = 0.03f,
+                        .envelope = struck(0.02f),
+                        .lowPassHz = 3000,
+                        .highPassHz = 800});
+  return r;
+}
+
 }  // namespace
 
 void addPropSounds(Recipes& out) {
@@ -373,6 +469,10 @@ void addPropSounds(Recipes& out) {
   out.emplace_back("carHorn2", carHorn(1.3f, 0.3f));
   out.emplace_back("carHorn3", carHorn(0.8f, 0.7f));
   out.emplace_back("trafficRumble", trafficRumble());
+  out.emplace_back("pistonHiss", pistonHiss());
+  out.emplace_back("pendulumSwoosh", pendulumSwoosh());
+  out.emplace_back("liftWhirr", liftWhirr());
+  out.emplace_back("machineHum", machineHum());
 }
 
 }  // namespace scenes::kit::sound
