@@ -43,9 +43,9 @@ constexpr std::string_view kGame = "_234Players_Map_5_PushCars";
 // The race runs toward -x (the screen's left to right) in four lanes, Blue's nearest the camera.
 constexpr std::array<float, 4> kLaneZ{7.5f, 2.5f, -2.5f, -7.5f};
 constexpr float kLaneWidth = 5;
-constexpr float kCarStartX = 18;
+constexpr float kCarStartX = 13;
 constexpr float kBehindCar = 2.9f;  // from the car's centre to its pusher's feet
-constexpr float kFinishX = -22, kEndWallX = -27, kTrackStartX = 25;
+constexpr float kFinishX = -17, kEndWallX = -22, kTrackStartX = 20;
 constexpr float kTrackHalf = 10.5f;  // across the lanes, to the side barriers
 constexpr float kCarMass = 3, kCarFriction = 0.05f, kCarDrag = 1.2f;
 constexpr int kCarLayer = 22;  // a loose thing: not walked on, not a hazard
@@ -58,6 +58,7 @@ constexpr glm::vec4 kBunting[] = {pal::rgb(246, 140, 180), pal::rgb(255, 220, 90
 
 // The push buttons in the sticks' corners.
 constexpr glm::vec2 kButtonCorner{150, 105};
+constexpr glm::vec2 kTopButtonCorner{330, 130};  // beside the gold and level counters, not under them
 constexpr glm::vec2 kButtonSize{210, 150};
 constexpr float kParkedY = 2400;  // far beyond the top of any screen
 
@@ -211,8 +212,8 @@ void buildButtons(eng::Scene& scene, match::MatchParts& parts) {
   constexpr std::array<std::pair<eng::Anchor, glm::vec2>, 4> kCorners{{
       {eng::Anchor::BottomLeft, {kButtonCorner.x, kButtonCorner.y}},
       {eng::Anchor::BottomRight, {-kButtonCorner.x, kButtonCorner.y}},
-      {eng::Anchor::TopLeft, {kButtonCorner.x, -kButtonCorner.y}},
-      {eng::Anchor::TopRight, {-kButtonCorner.x, -kButtonCorner.y}},
+      {eng::Anchor::TopLeft, {kTopButtonCorner.x, -kTopButtonCorner.y}},
+      {eng::Anchor::TopRight, {-kTopButtonCorner.x, -kTopButtonCorner.y}},
   }};
   // Under the sticks' group, so that the pause fades the buttons with it.
   eng::Object* sticks = parts.ui->findChild("playerControlButtons");
@@ -231,8 +232,9 @@ void buildButtons(eng::Scene& scene, match::MatchParts& parts) {
     const int i = game::index(slot);
     game::RokavController* player = parts.players[i];
     eng::Button& button = kit::button(scene, &group, fmt::format("PushButton_{}", game::colourWord(slot)), "",
-                                      kCorners[i].second, kButtonSize, theme::Face::Secondary);
-    // The button and its picture: both widgets of the object keep to the corner.
+                                      kCorners[i].second, kButtonSize, theme::Face::Disabled);
+    // The button and its picture: both widgets of the object keep to the corner. The plain face
+    // takes the colour's tint as it is.
     for (eng::Widget* widget : button.object().getAll<eng::Widget>()) widget->anchor = kCorners[i].first;
     if (auto* look = button.object().get<eng::Sprite>())
       look->colour = glm::vec4(glm::mix(game::screenColour(slot), glm::vec3(1), 0.25f), 1);
@@ -273,9 +275,9 @@ void buildPushCars(eng::Scene& scene) {
   recipe.boundsSize = {300, 10, 300};
   recipe.canPunch = false;  // both hands are on the cart
   recipe.scoreBadges = false;
-  recipe.camera.anchor = {2, 0, 0.5f};
+  recipe.camera.anchor = {-1.5f, 0, 0.5f};
   recipe.camera.tilt = 40;
-  recipe.camera.distance = 40;
+  recipe.camera.distance = 44;  // the whole strip at 4:3 too
   recipe.camera.fieldOfView = 45;
   match::MatchParts parts = match::buildMatch(scene, recipe);
 
