@@ -19,31 +19,39 @@ bool effectsOn(eng::Scene& scene) {
 
 }  // namespace
 
-float nearness(eng::Scene& scene, glm::vec3 at) {
-  const eng::Camera* camera = eng::Camera::main(scene);
-  if (!camera) return 1;
-  const float d = glm::distance(camera->object().position(), at);
+void PieceSound::start() {
+  source = object().getRef<eng::AudioSource>();
+  body = object().getRef<eng::RigidBody>();
+  if (eng::Camera* camera = eng::Camera::main(scene())) listener = camera->object().ref();
+}
+
+float PieceSound::nearness() const {
+  const eng::Object* ear = listener.get();
+  if (!ear) return 1;
+  const float d = glm::distance(ear->position(), object().position());
   return std::clamp(1 - (d - kNear) / (kFar - kNear), 0.0f, 1.0f);
 }
 
 void StrokeSound::update() {
-  const eng::RigidBody* body = object().get<eng::RigidBody>();
-  if (!body) return;
-  const float speed = std::max(glm::length(body->velocity()), glm::length(body->angularVelocity()));
+  const eng::RigidBody* b = body.get();
+  if (!b) return;
+  const float speed = std::max(glm::length(b->velocity()), glm::length(b->angularVelocity()));
   if (moving) {
     moving = speed > kStill;
     return;
   }
   if (speed < kOff) return;
   moving = true;
-  const float v = volume * nearness(scene(), object().position());
+  const double now = scene().clock().gameTime;
+  if (now - lastPlayed < kGap) return;
+  lastPlayed = now;
+  const float v = volume * nearness();
   if (v <= 0 || !effectsOn(scene())) return;
-  if (auto* source = object().get<eng::AudioSource>()) source->playOneShot(clip, v);
+  if (eng::AudioSource* s = source.get()) s->playOneShot(clip, v);
 }
 
 void NearbyHum::update() {
-  if (auto* source = object().get<eng::AudioSource>())
-    source->volume = volume * nearness(scene(), object().position());
+  if (eng::AudioSource* s = source.get()) s->volume = volume * nearness();
 }
 
 void addStrokeSound(eng::Object& o, const std::string& clip, float volume) {

@@ -144,7 +144,7 @@ eng::Object& ballTemplate(eng::Scene& scene, eng::Object& cannon, std::string_vi
 // The launch pad's plate, and the volume above it that throws whoever steps in.
 constexpr float kPadHeight = 0.15f;
 constexpr float kZoneHeight = 1.0f;
-constexpr float kCourseJumpForce = 9000;
+constexpr float kCourseJumpForce = 16000;
 // The bumper: a post that throws a player a few body lengths along the course.
 constexpr float kBumperRadius = 0.8f;
 constexpr float kBumperHeight = 1.9f;
@@ -152,7 +152,7 @@ constexpr float kCourseShootForce = 10000;
 // The belt: a low deck whose push a walking player can beat, a standing one cannot.
 constexpr float kBeltTop = 0.3f;
 constexpr float kPushHeight = 1.2f;
-constexpr float kBeltPush = 40;
+constexpr float kBeltPush = 60;
 
 /// Chevrons pointing along +u, the way the belt runs.
 eng::TexturePtr chevrons() {
