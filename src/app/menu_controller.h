@@ -11,6 +11,10 @@
 //   menu_controller_selection.cpp  the branches of the home screen, the tiles, the black fade
 //   menu_controller_launch.cpp     the number of people, the customization step and the launch
 //   menu_controller_widgets.cpp    the party die, the theme loop, the localized texts
+//   menu_controller_settings.cpp   the settings panel: sound, vibration, bot strength, names
+//   menu_controller_first_start.cpp  the first start's language, age and privacy panels
+//   menu_controller_offers.cpp     rate-us, the other game's promotion, the ad removal, about
+//   menu_controller_gold.cpp       the gold and XP fly-ins, the gold and level panels, the sounds
 #include <array>
 #include <functional>
 #include <string>
@@ -24,6 +28,8 @@
 #include "engine/tween/tweens.h"
 
 namespace game {
+
+class Level;
 
 class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub {
  public:
@@ -120,11 +126,63 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     eng::TweenHandle Tween_Tanks_1, Tween_Sumos_1, LightSet_1;  // nothing in the menu fills these
   } widgets;
 
-  /// Operations of panels that other parts of the menu own (level, hats tutorial, party); empty
-  /// ones are skipped.
+  /// The settings panel (the object "SettingsPanel"). The eleven bot-strength marks have fixed
+  /// roles by index: 0-2 the ticks of the easy, normal and hard buttons (their parents are the
+  /// buttons, tinted green when chosen), 3-5 a second set of the three, 6 and 7 a third set of
+  /// easy and normal, 8 a mark shown for hard only, 9 and 10 the bot-strength buttons of the
+  /// jersey and hat panels.
+  struct GameSettings {
+    eng::Ref<eng::Object> settingsPanel;
+    std::array<eng::Ref<eng::Object>, 2> hapticStatusTicks{};  // the on button's tick, the off button's
+    std::array<eng::Ref<eng::Object>, 11> botStatusTicks{};
+    /// "Player1_Username" … "Bot4_Username", each with its field at "Bar/Input Area".
+    std::vector<eng::Ref<eng::Object>> nameRows;
+  } gameSettings;
+
+  /// The first start's chain: language, then age, then privacy consent.
+  struct FirstStart {
+    eng::Ref<eng::Object> inFirstLanguagePanel, selectAgeSetPanel, setPrivacyPolicyPanel;
+    int ageMonth = 0, ageDay = 0, ageYear = 0;  // 0 until its increase is pressed
+    eng::Ref<eng::Object> monthTextGameobject, dayTextGameobject, yearTextGameobject;
+    eng::Ref<eng::Object> AgeSettingsConfirmButton, privacyPolicyConfirmButton;
+    eng::Ref<eng::Object> privacyPolicyCheckbox;  // also found by its name
+  } firstStart;
+
+  /// The panels that ask or offer something: rate-us, the maker's other game ("Drovik"), ads
+  /// removed for gold, and about the game. The remove-ads button is the home screen's.
+  struct Offers {
+    eng::Ref<eng::Object> rateUsPanel, drovik_Ads, removeAdsPanel, infoAboutGamePanel;
+  } offers;
+
+  /// Gold and XP in the menu: the counters, the flying coins and stars, and the panels behind them.
+  struct Economy {
+    /// Each carries a GoldAnimation; coins land on the parent of the second.
+    std::vector<eng::Ref<eng::Object>> goldTextObjects;
+    /// Stars land on the parent of the first.
+    std::vector<eng::Ref<eng::Object>> xpTextObjects;
+    eng::Ref<eng::Object> coinPrefab1, xpPrefab1;
+    eng::Ref<eng::Object> Particle_Confetti_DailyRewClaimed;  // copied, active, for each reward
+    eng::Ref<Level> levelSystem;
+    eng::Ref<eng::Object> clickGoldPanel, clickInsuffGoldPanel, clickXpPanel, clickInsuffLevelPanel;
+    eng::Ref<eng::Object> levelExpandedPanel;
+    /// The level-details labels: 0 and 1 the level, 4 what the next level-up pays.
+    std::vector<eng::Ref<eng::Object>> levelExpandedObjs;
+    float lastButtonClick = 0;  // game time of the last click sound
+    /// Gold on its way to the store; paid at once if the menu ends first.
+    int pendingGold = 0;
+  } economy;
+
+  /// The menu's sound effects, by clip name.
+  struct Sounds {
+    std::string buttonClickSound = "buttonClick", buttonBuySound = "buttonBuy", swooshSound = "swoosh";
+    std::string bigWinGoldSound = "bigWinGold", Coin_spending = "goldCoin", newCupOpens = "newCupOpens";
+    std::string levelUpSound = "levelUp", levelBonusSound = "levelBonus", popBurstSound = "popBurst";
+  } sounds;
+
+  /// Operations of panels that other parts of the menu own (hats tutorial, party); empty ones are
+  /// skipped.
   struct Hooks {
-    std::function<void()> inInsuffLevelPanelOpen, partyModePanelIn, tutorialHatsCustPanelOut;
-    std::function<void()> ButtonClickPlay;
+    std::function<void()> partyModePanelIn, tutorialHatsCustPanelOut;
   } hooks;
 
   // Start-up (menu_controller_startup.cpp).
@@ -177,8 +235,26 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   /// The panels' type buttons: 0 jerseys, 1 hats.
   void chooseCustomizationType(int type);
   void PlayerCountPanelOpen() override;
-  void inInsuffLevelPanelOpen() override;
-  void CoinSpendingPlay() override;
+
+  // The settings panel (menu_controller_settings.cpp).
+  void SettingsMenuIn();
+  void SettingsMenuOut();
+  /// Two more buttons that lead to the settings, in the jersey and hat panels.
+  void botDiffucultyText_C_1() { SettingsMenuIn(); }
+  void botDiffucultyText_C_2() { SettingsMenuIn(); }
+  void effectToggleFunction();
+  /// By the clicked object's name: "onText" or "offText".
+  void changeHapticModeStatus(const eng::Object* clicked);
+  void checkHapticModeStatus();
+  /// By the clicked object's name: "easyText", "normalText" or "hardText" (from level 8).
+  void changeBotModeStatus(const eng::Object* clicked);
+  void checkBotModeStatus();
+  void checkBotModeStatus_2() override;
+  /// Stores the typed text of one name row, chosen by the row's object name.
+  void saveLocalUsername(const eng::Object* row);
+  void setBotNames_onePlayerGames();
+  /// Writes the stored names into the rows' fields.
+  void showLocalUsernames();
 
   // Widgets (menu_controller_widgets.cpp).
   void PlayStartThemeLoop() {}  // the loop is started by its sequence's name
@@ -187,6 +263,69 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void killTweens();
   void disableNavigateButton(eng::Object*) {}
   void enableNavigateButton(eng::Object*) {}
+
+  // The first start (menu_controller_first_start.cpp).
+  void inFirstLanguageOpen();
+  void inFirstLanguageClose();
+  void monthIncrease();
+  void monthDecrease();
+  void dayIncrease();
+  void dayDecrease();
+  void yearIncrease();
+  void yearDecrease();
+  void selectAgeSetOpen();
+  void selectAgeSetClose();
+  void selectAgeBack();
+  void setPrivacyPolicyPanelOpen();
+  void setPrivacyPolicyPanelClose();
+  void selectPrivacyBack();
+  void clickPrivacyPolicyPage();
+
+  // Rate-us, promotion, ad removal and about (menu_controller_offers.cpp).
+  void rateUsPanelOpen();
+  void rateUsPanelRate();
+  void rateUsPanelOutLater();
+  void rateUsPanelOutNever();
+  void adsDrovikPanelIn() {}  // nothing shows the promotion
+  void adsDrovikPanelOut_NoThanks();
+  void adsDrovikPanelOut_Download();
+  void removeAdsPanelIn();
+  void removeAdsPanelOut();
+  void buyNoAds();
+  void infoAboutGamePanelOpen(eng::Object* ignored = nullptr);
+  void infoAboutGamePanelClose();
+
+  // Gold, XP, their panels and the sounds (menu_controller_gold.cpp). "Ver" is "give".
+  void goldVerExternal(int Gold);
+  void GoldVer(int AltinMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon,
+               int animasyondakiAltinGorselSayisi, int effectType);
+  void xpVerExternal(float Xp);
+  void Particle_Confetti_DailyRewClaimedInstantiate();
+  void goldBarLabelsRegularUpdate();
+  void goldBarLabelsUpdate();
+  void inGoldPanelOpen();
+  void inGoldPanelClose();
+  void inInsuffGoldPanelOpen() override;
+  void inInsuffGoldPanelClose();
+  void inInsuffLevelPanelOpen() override;
+  void inXpPanelOpen();
+  void inXpPanelClose();
+  void inInsuffLevelPanelClose();
+  void levelExpandedPanelOpen();
+  void levelExpandedPanelClose();
+  void levelExpandedPanelUpdateScreen();
+  void ButtonClickPlay();
+  void ButtonBuyPlay();
+  void CoinSpendingPlay() override;
+  void newCupOpenPlayInstant();
+  void newCupOpenPlayDelayed();
+  void levelUpSoundInstant();
+  void levelBonusSoundInstant();
+  void popBurstSoundInstant();
+  void SwooshSoundPlay();
+  void PlayGoldBigWin();
+  void onDestroy() override;
+  void onAppQuit() override;
 
  private:
   void firstRun();
@@ -198,6 +337,14 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void quitRules();
   void developerKeys();
   void startMatchButtonRule();
+  /// Three names drawn from the pools, one each for bots 1 to 3.
+  std::array<std::string, 3> drawBotNames();
+  /// The age labels and the two confirm buttons follow the pickers and the check box.
+  void firstStartFrame();
+  /// A link from the build's settings; none, or an unsafe one, opens nothing.
+  void openConfiguredLink(std::string_view setting);
+  void playSound(const std::string& clip, float volume);
+  void storePendingGold();
 
   eng::Sequence panelDeaktifNum(eng::Ref<eng::Object> panel, int ticket);
   eng::Sequence quitFunction();
@@ -213,6 +360,10 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence diceTextureAnim();
   eng::Sequence PlayStartThemeLoopNum();
   eng::Sequence updateLocalizeTextsNum();
+  eng::Sequence CoShowTweenMotion1(int gold, glm::vec3 sonPozisyon, int count, int effectType);
+  eng::Sequence CoShowTweenMotion2(glm::vec3 sonPozisyon, int count, int effectType);
+  eng::Sequence CoShowTweenMotion3(glm::vec3 sonPozisyon, int count);
+  eng::Sequence newCupOpenPlayNum();
 
   /// The latest opening of each panel; a pending hide of an older one is void.
   std::unordered_map<const eng::Object*, int> hideTickets_;

@@ -8,6 +8,7 @@
 #include "app/menu_controller.h"
 #include "app/menu_keys.h"
 #include "app/menu_objects.h"
+#include "app/menu_panel_keys.h"
 #include "common/keys.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
@@ -27,7 +28,8 @@ using menu::setActive;
 
 constexpr std::string_view kFirstCourse = "_1Player_Map_1";
 constexpr float kQuitFadeIn = 0.3f, kQuitFadeOut = 0.35f, kQuitCancelFade = 0.3f;
-constexpr int kTestGold = 1000;
+constexpr int kTestGold = 1000, kTestCoins = 2;
+constexpr float kTestXp = 0.25f;
 
 // The shine circles turn at 20 and 10 times the accumulated turn, and pulse between 1 and 1.1.
 constexpr float kShineRate = 0.5f;
@@ -43,6 +45,7 @@ void setLabel(eng::Object* object, std::string text) {
 void MenuController::update() {
   eng::Input* input = scene().services().input;
   if (input && input->keyDown("G")) testModeXpGoldHandler();
+  firstStartFrame();
   if (!settings.testMarketMode) startMatchButtonRule();
   eng::Store& store = *scene().services().store;
   if (store.get(keys::gameType) == kFirstCourse && !screens.gameInfoLabels.empty()) {
@@ -52,6 +55,7 @@ void MenuController::update() {
       first->setActive(true);
     }
   }
+  goldBarLabelsRegularUpdate();
   developerKeys();
   backKey();
 
@@ -80,8 +84,11 @@ void MenuController::startMatchButtonRule() {
 }
 
 void MenuController::testModeXpGoldHandler() {
-  // The coin fly-in and the XP come with the gold and level panels; the gold is paid at once.
-  scene().services().store->add(keys::currentGold_, kTestGold);
+  const auto& counters = economy.goldTextObjects;
+  const eng::Object* second = counters.size() > 1 ? counters[1].get() : nullptr;
+  const glm::vec3 to = second && second->parent() ? second->parent()->localPosition() : glm::vec3(0);
+  GoldVer(kTestGold, glm::vec3(0), to, kTestCoins, 0);
+  xpVerExternal(kTestXp);
 }
 
 void MenuController::developerKeys() {
@@ -117,16 +124,32 @@ void MenuController::backKey() {
   // rows of the panels that are not in the menu yet join them with their panels.
   eng::Store& store = *scene().services().store;
   const bool branchOpen = store.get(mk::_1PlayerGameMode) == 1 || store.get(mk::_234PlayersGameMode) == 1;
+  // The first start's language and age panels take Back only once they have been passed.
+  const bool languageKnown = store.get(mk::inFirstLanguageSelected) == 1;
+  const bool ageKnown = store.get(mk::ageFirstSelected) == 1;
+  const PanelFlags& f = flags;
   struct Row {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 5> rows{{
-      {flags.tutorialHatsCustOpenFlag,
+  const std::array<Row, 17> rows{{
+      {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
+      {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
+      {f.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
+      {f.removeAdsPanelOpenFlag, [this] { removeAdsPanelOut(); }},
+      {f.tutorialHatsCustOpenFlag,
        [this] {
          if (hooks.tutorialHatsCustPanelOut) hooks.tutorialHatsCustPanelOut();
        }},
-      {flags.playerCountPanelOpenFlag, [this] { PlayerCountPanelClose(); }},
+      {f.adsDrovikFlag, [this] { adsDrovikPanelOut_NoThanks(); }},
+      {f.rateUsOpenFlag, [this] { rateUsPanelOutLater(); }},
+      {f.selectAgeSetFlag && ageKnown, [this] { selectAgeSetClose(); }},
+      {f.inInsuffGoldOpenFlag, [this] { inInsuffGoldPanelClose(); }},
+      {f.inClickGoldOpenFlag, [this] { inGoldPanelClose(); }},
+      {f.inClickXpOpenFlag, [this] { inXpPanelClose(); }},
+      {f.inFirstLanguageOpenFlag && languageKnown, [this] { inFirstLanguageClose(); }},
+      {f.playerCountPanelOpenFlag, [this] { PlayerCountPanelClose(); }},
+      {f.infoAboutGameFlag, [this] { infoAboutGamePanelClose(); }},
       {blueCostimizeEnable, [this] { closeCustomizeOfType(); }},
       {!branchOpen, [this] { quitRules(); }},
       {true, [this] { _ReturnMenuMenuHomeButton(); }},

@@ -116,6 +116,7 @@ void MenuController::SelectPlayerCount(std::string_view count) {
   }
   if (oneDevice) {
     if (store.get(mk::cameLocalGamePlay) == 1) startSequence("spcToCustNum", spcToCustNum());
+    if (*people == 1) setBotNames_onePlayerGames();
     storeCount();
     PlayerCountPanelClose();
     return;

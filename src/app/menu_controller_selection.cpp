@@ -11,6 +11,7 @@
 #include "app/menu_objects.h"
 #include "common/game_table.h"
 #include "common/keys.h"
+#include "common/localized.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -66,8 +67,9 @@ void MenuController::homeMenu_234PlayersGo() {
     return;
   }
   inInsuffLevelPanelOpen();
+  const std::string text = fillIn(textOr(scene().services().texts, "menu.levelNeeded", "LEVEL {}"), "1");
   for (const auto& ref : {LevelLevelAmounth, LevelLevelAmounthShad})
-    if (eng::Label* label = ref.get()) label->setText("LEVEL 1");
+    if (eng::Label* label = ref.get()) label->setText(text);
 }
 
 eng::Sequence MenuController::homeMenuGoNum(eng::Ref<eng::Object> list) {

@@ -162,14 +162,7 @@ void MenuController::firstRun() {
                 {"combatGameMap", std::string("1")}});
   for (int player = 1; player <= 4; ++player)
     store.set(fmt::format("localUsername_Player{}", player), fmt::format("Player-{}", player));
-  const std::array<const std::vector<std::string>*, 3> pools{&settings.nameList_1, &settings.nameList_2,
-                                                             &settings.nameList_3};
-  std::array<std::string, 3> picks;
-  for (std::size_t i = 0; i < pools.size(); ++i) {
-    const std::vector<std::string>& pool = *pools[i];
-    // A name changes no outcome, so it draws from the looks' source and leaves the game's alone.
-    if (!pool.empty()) picks[i] = pool[scene().looksRandom().range(0, static_cast<int>(pool.size()))];
-  }
+  const std::array<std::string, 3> picks = drawBotNames();
   for (std::size_t i = 0; i < picks.size(); ++i)
     store.set(fmt::format("localBotname_Player{}", i + 1), picks[i]);
   write(store, matchSettingDefaults());
@@ -202,6 +195,9 @@ void MenuController::startInit() {
 
   if (store.get(keys::adsFree) == 1)
     if (eng::Object* button = screens.removeAdsUIButton.get()) button->setActive(false);
+  // Rate-us asks at starts after an even number of matches, until it is answered.
+  const int played = store.get(keys::playedGameCount), rate = store.get(mk::rateUs_Call);
+  if (played != 0 && played % 2 == 0 && (rate == 0 || rate == 2)) rateUsPanelOpen();
   // Muted sound shows the sound switch's muted look at once: transparent, twice the size.
   if (store.get(keys::effectToggleStatus) != 0)
     if (eng::Object* toggle = sc.find("effectsToggleSprite")) {
@@ -209,6 +205,8 @@ void MenuController::startInit() {
       toggle->setLocalScale(toggle->localScale() + glm::vec3(1));
     }
   UpdatePlayerCount(std::to_string(playerCount));
+  checkBotModeStatus();
+  checkHapticModeStatus();
 }
 
 }  // namespace game

@@ -1,11 +1,10 @@
 // The menu as the hub of the jersey and hat panels: their hooks, their type buttons and what they
-// ask of the menu (the count panel after a close, the level refusal, the coin sound).
+// ask of the menu (the count panel after a close); the refusals and the coin sound are in
+// menu_controller_gold.cpp.
 #include "app/menu_controller.h"
 #include "app/menu_keys.h"
-#include "common/keys.h"
 #include "customization/hat_panel.h"
 #include "customization/jersey_panel.h"
-#include "engine/audio/audio.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -48,16 +47,6 @@ void MenuController::useCustomizationPanels() {
 void MenuController::chooseCustomizationType(int type) {
   if (type == 0) spcToCustNumExecute_1();
   if (type == 1) spcToCustNumExecute_2();
-}
-
-void MenuController::inInsuffLevelPanelOpen() {
-  if (hooks.inInsuffLevelPanelOpen) hooks.inInsuffLevelPanelOpen();
-}
-
-void MenuController::CoinSpendingPlay() {
-  eng::Audio* audio = scene().services().audio;
-  if (!audio || scene().services().store->get(keys::effectToggleStatus) != 0) return;
-  if (eng::ClipPtr clip = audio->clip("goldCoin")) audio->playOneShot(clip, 5);
 }
 
 }  // namespace game

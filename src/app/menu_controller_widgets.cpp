@@ -79,14 +79,6 @@ void MenuController::killTweens() {
     if (handle) tweens->kill(handle);
 }
 
-void MenuController::playClick() {
-  if (hooks.ButtonClickPlay) {
-    hooks.ButtonClickPlay();
-    return;
-  }
-  if (scene().services().store->get(keys::effectToggleStatus) != 0) return;
-  if (eng::Audio* audio = scene().services().audio)
-    if (eng::ClipPtr clip = audio->clip("buttonClick")) audio->playOneShot(clip, 1);
-}
+void MenuController::playClick() { ButtonClickPlay(); }
 
 }  // namespace game

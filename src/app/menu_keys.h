@@ -33,6 +33,9 @@ inline constexpr Key<int> championShipSelectableGamesMode{"championShipSelectabl
 inline constexpr Key<int> isItAlreadyDone_aTournamentModeGame{"isItAlreadyDone_aTournamentModeGame"};
 inline constexpr Key<int> rateUs_Call{"rateUs_Call"};
 
+// The language picked in a language list; empty until one is picked.
+inline constexpr Key<std::string> selectedLanguage{"selectedLanguage"};
+
 inline constexpr Key<int> isAnalyticsStatus_Live{"isAnalyticsStatus_Live"};
 
 }  // namespace game::menu::keys

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "common/keys.h"
+#include "common/localized.h"
 #include "customization/menu_hub.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
@@ -97,8 +98,11 @@ void WardrobePanel::showLevelSign(int item) {
   setShown(levelLockObj, true);
   levelLockScaleAnim();
   if (eng::Object* sign = levelLockObj.get())
-    if (auto* label = sign->getInChildren<eng::Label>(true))
-      label->setText(fmt::format("LEVEL {}", levelOf(item)));
+    if (auto* label = sign->getInChildren<eng::Label>(true)) label->setText(levelText(levelOf(item)));
+}
+
+std::string WardrobePanel::levelText(int level) const {
+  return fillIn(textOr(scene().services().texts, "customization.level", "LEVEL {}"), std::to_string(level));
 }
 
 void WardrobePanel::levelLockScaleAnim() {

@@ -126,6 +126,8 @@ class WardrobePanel : public eng::Component {
   void fadeOutWorn();  // the start of both closes
   bool leftAlone(Slot slot) const;
   int levelOf(int item) const;
+  /// "LEVEL n" in the current language.
+  std::string levelText(int level) const;
   eng::Store& store() const;
   eng::Sequence closeCustomizenum();
   eng::Sequence successCloseCustomizenum();

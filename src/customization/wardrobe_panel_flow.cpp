@@ -147,7 +147,7 @@ void WardrobePanel::buy(Slot slot) {
     if (m) {
       m->inInsuffLevelPanelOpen();
       for (eng::Label* l : {m->LevelLevelAmounth.get(), m->LevelLevelAmounthShad.get()})
-        if (l) l->setText(fmt::format("LEVEL {}", levelOf(b)));
+        if (l) l->setText(levelText(levelOf(b)));
     }
     return;
   }

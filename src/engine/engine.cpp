@@ -100,7 +100,8 @@ Engine::Impl::Impl(EngineConfig cfg)
                       .tweens = &tweens,
                       .ui = &ui,
                       // Headless, the game never sees a renderer, so that taking shots changes nothing.
-                      .renderer = config.headless ? nullptr : renderer.get()};
+                      .renderer = config.headless ? nullptr : renderer.get(),
+                      .config = &settings};
   scene = std::make_unique<Scene>(services, config.scenes, config.seed);
 
   if (config.headless) {

@@ -14,6 +14,7 @@ class PhysicsWorld;
 class Tweens;
 class Ui;
 class Renderer;
+class ConfigFile;
 
 struct Services {
   Store* store = nullptr;
@@ -28,6 +29,8 @@ struct Services {
   Tweens* tweens = nullptr;
   Ui* ui = nullptr;
   Renderer* renderer = nullptr;  // null when nothing is drawn
+  /// The service addresses and accounts (config_file.h); null in bare tests.
+  const ConfigFile* config = nullptr;
 };
 
 }  // namespace eng

@@ -1,8 +1,17 @@
 #include "match/fly_in_paths.h"
 
+#include "engine/scene/object.h"
 #include "engine/scene/random.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/widget.h"
 
 namespace game {
+namespace {
+
+constexpr float kFlight = 1, kSpriteLife = 1, kFadeIn = 0.25f;
+
+}  // namespace
 
 std::vector<glm::vec3> flyInPath(int shape, glm::vec3 end, eng::Random& random) {
   auto r = [&](float a, float b) { return random.range(a, b); };
@@ -27,6 +36,31 @@ std::vector<glm::vec3> flyInPath(int shape, glm::vec3 end, eng::Random& random) 
     default:
       return {e};
   }
+}
+
+void launchFlyIn(eng::Scene& scene, const eng::Object& prefab, eng::Object& root, glm::vec3 end) {
+  eng::Object& sprite = scene.instantiate(prefab, &root);
+  sprite.setActive(true);
+  sprite.setLocalPosition(glm::vec3(0));
+  sprite.setLocalRotation(glm::quat(1, 0, 0, 0));
+  sprite.setLocalScale(glm::vec3(1));
+  scene.destroy(sprite, kSpriteLife);
+  eng::Tweens* tweens = scene.services().tweens;
+  if (!tweens) return;
+  if (sprite.get<eng::Widget>()) {
+    eng::Ref<eng::Widget> widget = sprite.getRef<eng::Widget>();
+    tweens->value(
+        sprite.ref(), [widget] { return widget ? widget->alpha : 0.0f; },
+        [widget](float a) {
+          if (widget) widget->alpha = a;
+        },
+        1, kFadeIn, {.time = eng::TimeBase::Real, .kind = "alpha"});
+  }
+  // A look, so it draws from the looks' source. The canvas draws no rotation, so the sprite is
+  // not turned along the way.
+  const int shape = scene.looksRandom().range(0, kFlyInShapes);
+  tweens->path(sprite, flyInPath(shape, end, scene.looksRandom()), kFlight, false,
+               {.ease = eng::Ease::InOutSine});
 }
 
 }  // namespace game

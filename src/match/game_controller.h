@@ -32,6 +32,7 @@
 namespace game {
 
 class StealController;
+class ChickenController;
 namespace customization {
 class inGameCustomization;
 }
@@ -232,6 +233,11 @@ class GameController : public eng::Cloneable<GameController> {
   struct StealLinks {
     std::array<eng::Ref<StealController>, 4> Steal_C{};  // Steal_1C … Steal_4C, by slot
   } steal;
+  /// The players' chicken trackers on the chicken and steal maps; set with the scene.
+  struct ChickenLinks {
+    std::array<eng::Ref<ChickenController>, 4> Chicken_C{};  // Chicken_1C … Chicken_4C, by slot
+    bool chickenGameOver = false;                            // the chickens' own end; nothing sets it
+  } chicken;
   /// The per-map object table: per-colour decorations and controls that set-up hides by index.
   std::vector<eng::Ref<eng::Object>> SumoObjects;
 

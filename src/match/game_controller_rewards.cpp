@@ -6,8 +6,6 @@
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
-#include "engine/ui/widget.h"
 #include "match/fly_in_paths.h"
 #include "match/game_controller.h"
 #include "match/gold_animation.h"
@@ -24,7 +22,6 @@ constexpr glm::vec3 kCoinLanding{82, 0, 0}, kXpLanding{38, -26, 0};
 constexpr float kGoldDelay = 0.25f;  // from the start of a fly-in to the gold being stored
 constexpr float kSpriteGap = 0.15f;  // between two sprites
 constexpr float kQuickFirst = 0.15f, kQuickGap = 0.04f;  // the second, quicker coin stream
-constexpr float kFlight = 1, kSpriteLife = 1, kFadeIn = 0.25f;
 constexpr float kLevelSoundVolume = 0.25f;
 
 }  // namespace
@@ -111,31 +108,8 @@ eng::Sequence GameController::CoShowTweenMotion3(float /*xp*/, glm::vec3 /*ilkPo
 }
 
 void GameController::launchFlyIn(const eng::Object& prefab, glm::vec3 end) {
-  eng::Scene& sc = scene();
-  eng::Object* ui = sc.require("UI Root", "the reward fly-in");
-  if (!ui) return;
-  eng::Object& sprite = sc.instantiate(prefab, ui);
-  sprite.setActive(true);
-  sprite.setLocalPosition(glm::vec3(0));
-  sprite.setLocalRotation(glm::quat(1, 0, 0, 0));
-  sprite.setLocalScale(glm::vec3(1));
-  sc.destroy(sprite, kSpriteLife);
-  eng::Tweens* tweens = sc.services().tweens;
-  if (!tweens) return;
-  if (sprite.get<eng::Widget>()) {
-    eng::Ref<eng::Widget> widget = sprite.getRef<eng::Widget>();
-    tweens->value(
-        sprite.ref(), [widget] { return widget ? widget->alpha : 0.0f; },
-        [widget](float a) {
-          if (widget) widget->alpha = a;
-        },
-        1, kFadeIn, {.time = eng::TimeBase::Real, .kind = "alpha"});
-  }
-  // A look, so it draws from the looks' source. The canvas draws no rotation, so the sprite is
-  // not turned along the way.
-  const int shape = sc.looksRandom().range(0, kFlyInShapes);
-  tweens->path(sprite, flyInPath(shape, end, sc.looksRandom()), kFlight, false,
-               {.ease = eng::Ease::InOutSine});
+  if (eng::Object* ui = scene().require("UI Root", "the reward fly-in"))
+    game::launchFlyIn(scene(), prefab, *ui, end);
 }
 
 void GameController::playRewardSound(int effectType) {

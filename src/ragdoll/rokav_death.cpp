@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "games/carry/steal_controller.h"
 #include "games/guns/combat_controller.h"
+#include "games/vehicles/racing_controller.h"
 #include "match/game_controller.h"
 #include "ragdoll/joystick.h"
 #include "ragdoll/player_out_of_bounds.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr float kRespawnGuard = 0.5f;
 constexpr float kFootRespawnWait = 1.25f;
 constexpr float kCarRespawnWait = 1.5f;
+constexpr float kWreckLife = 1.45f;
+/// The wreck's size against the car's.
+constexpr glm::vec3 kWreckScale{0.9288053f, 1.1774349f, 1.1289698f};
+constexpr int kWreckWheels = 4;
 
 constexpr float kDeathLift = 7500;  // a bullet death throws the body up
 
@@ -120,8 +125,8 @@ void RokavController::PlayerDead(std::string_view deadType) {
       isPlayerAlive = false;
       switchJoystickForDeath(false);
       deathSoundAndMark();
-      // The wreck and the flying wheels come with the car maps; the respawn is the same as on foot.
-      startSequence("playerDeadCarDestroy", playerDeadPlayerDestroy());
+      wreckCar();
+      startSequence("playerDeadCarDestroy", playerDeadCarDestroy(thisCarPlayerObject));
     }
   } else if (deadType == "playerDestroyedByCar_") {
     isPlayerAlive = false;
@@ -175,9 +180,50 @@ void RokavController::showDeathEffect() {
   if (eng::Object* fx = companion ? companion->deathParticleFX.get() : nullptr) fx->setActive(true);
 }
 
+void RokavController::wreckCar() {
+  eng::Object* car = thisCarPlayerObject.get();
+  const RacingController* racing = car ? car->get<RacingController>() : nullptr;
+  const eng::Object* source = racing ? racing->thisCarBlownModelSource_.get() : nullptr;
+  if (!car) return;
+  if (source) {
+    eng::Scene& sc = scene();
+    eng::Object& wreck = sc.instantiate(*source, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    // The wreck takes the car's place and heading. (Turning it by the car's heading once more, as
+    // a child of the car, would leave it facing askew.)
+    wreck.setParent(car, false);
+    wreck.setLocalPosition(glm::vec3(0));
+    wreck.setLocalRotation(glm::quat(1, 0, 0, 0));
+    wreck.setLocalScale(kWreckScale);
+    wreck.setParent(nullptr, true);
+    car->setActive(false);
+    wreck.setActive(true);
+    for (int k = 1; k <= kWreckWheels; ++k) {
+      eng::Object* wheel = wreck.findChild("Wheel_" + std::to_string(k));
+      if (!wheel) continue;
+      wheel->setActive(true);
+      wheel->setParent(nullptr, true);
+      sc.destroy(*wheel, kWreckLife);
+    }
+    sc.destroy(wreck, kWreckLife);
+  } else {
+    car->setActive(false);
+  }
+}
+
+eng::Sequence RokavController::playerDeadCarDestroy(eng::Ref<eng::Object> car) {
+  if (isPlayerAlive) co_return;
+  co_await eng::seconds(kCarRespawnWait);
+  if (GameController* gc = death.GC.get()) gc->resetFailIndicatorPlayer(thisPlayerColor);
+  resetPlayer();
+  isPlayerAlive = true;
+  switchJoystickForDeath(true);
+  if (eng::Object* c = car.get()) c->setActive(true);
+  PlayLocalScoreSound();
+}
+
 eng::Sequence RokavController::playerDeadPlayerDestroy() {
   if (isPlayerAlive) co_return;
-  co_await eng::seconds(playerCarMode ? kCarRespawnWait : kFootRespawnWait);
+  co_await eng::seconds(kFootRespawnWait);
   if (GameController* gc = death.GC.get()) gc->resetFailIndicatorPlayer(thisPlayerColor);
   resetPlayer();
   isPlayerAlive = true;

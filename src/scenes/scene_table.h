@@ -20,5 +20,6 @@ void buildLoadingScene(eng::Scene& scene);
 void buildEngineShowcase(eng::Scene& scene);
 void buildRagdollLab(eng::Scene& scene);
 void buildCustomizationLab(eng::Scene& scene);
+void buildCoursePiecesLab(eng::Scene& scene);
 
 }  // namespace scenes

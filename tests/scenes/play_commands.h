@@ -13,4 +13,11 @@ inline nlohmann::json ok(playtest::Playtest& p, const nlohmann::json& command) {
   return answer;
 }
 
+/// The menu as it is after the first start's panels were answered once: none of them opens by
+/// itself. Reloads the menu on the first start's defaults.
+inline void pastFirstStart(playtest::Playtest& p) {
+  ok(p, {{"cmd", "set"}, {"key", "inFirstLanguageSelected"}, {"value", 1}});
+  ok(p, {{"cmd", "load"}, {"scene", 0}});
+}
+
 }  // namespace scenes::test

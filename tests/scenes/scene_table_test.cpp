@@ -27,6 +27,7 @@ TEST(GameScenes, TheMenuStartsAGameForThePickedNumberOfPeople) {
   playtest::Playtest play(playtest::Options{});
   EXPECT_EQ(ok(play, {{"cmd", "state"}})["scene"], "menu");
   EXPECT_TRUE(contains(texts(ok(play, {{"cmd", "labels"}})["labels"]), "Ormalune"));
+  scenes::test::pastFirstStart(play);
   ok(play, {{"cmd", "press"}, {"calls", "homeMenu_234PlayersGo"}});
   ok(play, {{"cmd", "run"}, {"seconds", 1}});
   ok(play, {{"cmd", "press"}, {"calls", "selectGame"}, {"name", "64"}});

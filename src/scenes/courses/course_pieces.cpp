@@ -1,4 +1,5 @@
-// The launchers of the courses: the ball cannon and its ball, and what the pieces share.
+// The launchers of the courses: the ball cannon and its ball, the jump pad, the bumper and the
+// conveyor belt; and what all the pieces share.
 #include "scenes/courses/course_pieces.h"
 
 #include <cmath>
@@ -8,8 +9,12 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/store.h"
 #include "games/course/ball_cannon.h"
+#include "games/course/conveyor.h"
 #include "games/course/destroy_particles.h"
+#include "games/course/launch_pads.h"
 #include "ragdoll/impact_contact.h"
+#include "ragdoll/ragdoll_layers.h"
+#include "scenes/courses/course_piece_sounds.h"
 #include "scenes/courses/course_pieces_kit.h"
 
 namespace scenes::courses {
@@ -35,17 +40,6 @@ eng::RigidBody& trackBody(eng::Object& o, float mass, glm::vec3 track) {
   body.setUseGravity(false);
   body.setFreeze(lockedOffTrack(track));
   return body;
-}
-
-void addHum(eng::Object& o, const std::string& clip, float volume) {
-  eng::Scene& scene = o.scene();
-  auto& source = o.add<eng::AudioSource>();
-  eng::Audio* audio = scene.services().audio;
-  source.clip = audio ? audio->clip(clip) : nullptr;
-  source.loop = true;
-  source.volume = volume;
-  const eng::Store* store = scene.services().store;
-  source.playOnEnable = !store || store->get(game::keys::effectToggleStatus) == 0;
 }
 
 void setLayerBelow(eng::Object& o, int layer) {
@@ -147,6 +141,38 @@ eng::Object& ballTemplate(eng::Scene& scene, eng::Object& cannon, std::string_vi
   return ball;
 }
 
+// The launch pad's plate, and the volume above it that throws whoever steps in.
+constexpr float kPadHeight = 0.15f;
+constexpr float kZoneHeight = 1.0f;
+constexpr float kCourseJumpForce = 9000;
+// The bumper: a post that throws a player a few body lengths along the course.
+constexpr float kBumperRadius = 0.8f;
+constexpr float kBumperHeight = 1.9f;
+constexpr float kCourseShootForce = 10000;
+// The belt: a low deck whose push a walking player can beat, a standing one cannot.
+constexpr float kBeltTop = 0.3f;
+constexpr float kPushHeight = 1.2f;
+constexpr float kBeltPush = 40;
+
+/// Chevrons pointing along +u, the way the belt runs.
+eng::TexturePtr chevrons() {
+  constexpr int kSide = 16;
+  auto t = std::make_shared<eng::Texture>(kSide, kSide, kBelt);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const int tip = std::abs(y - kSide / 2);
+      const int band = (x + tip) % kSide;
+      if (band < 4) t->setPixel(x, y, kHazardYellow);
+    }
+  return t;
+}
+
+/// The round ends of a belt, front and back.
+void addRollerEnd(kit::MeshBuilder& b, glm::vec2 size, float side) {
+  b.add(kit::cylinder(kBeltTop * 0.5f + 0.05f, size.x + 0.4f, pal::kMetal, 14),
+        {0, kBeltTop * 0.5f, side * size.y * 0.5f}, {0, 0, 90});
+}
+
 }  // namespace
 
 eng::Object& placeBallCannon(eng::Scene& scene, const Placement& where, std::string_view ballName) {
@@ -166,6 +192,86 @@ eng::Object& placeBallCannon(eng::Scene& scene, const Placement& where, std::str
   cannon.throwSpeed = kCourseThrowSpeed;
   cannon.generateSpawnSoundFlag = true;
   cannon.generateSound = "cannonFire";
+  return root;
+}
+
+eng::Object& placeJumpZone(eng::Scene& scene, const Placement& where, glm::vec2 size) {
+  eng::Object& root = pieceRoot(scene, "JumpZone", where);
+  // A springboard: a base, a coil at each corner and a bright plate with a target ring on top.
+  kit::MeshBuilder b;
+  b.add(kit::roundedBox({size.x, 0.06f, size.y}, 0.03f, kFrameDark), {0, 0.03f, 0});
+  for (float x : {-1.0f, 1.0f})
+    for (float z : {-1.0f, 1.0f})
+      for (int ring = 0; ring < 3; ring++)
+        b.add(kit::cylinder(0.22f, 0.025f, pal::kMetal, 12),
+              {x * (size.x * 0.5f - 0.4f), 0.07f + 0.02f * float(ring), z * (size.y * 0.5f - 0.4f)});
+  b.add(kit::roundedBox({size.x - 0.1f, 0.06f, size.y - 0.1f}, 0.03f, kPadCyan), {0, kPadHeight - 0.03f, 0});
+  const float ring = std::min(size.x, size.y) * 0.4f;
+  b.add(kit::cylinder(ring, 0.02f, kPadPink, 28), {0, kPadHeight + 0.005f, 0});
+  b.add(kit::cylinder(ring * 0.7f, 0.025f, pal::kGoalWhite, 28), {0, kPadHeight + 0.01f, 0});
+  b.add(kit::cylinder(ring * 0.4f, 0.03f, kPadPink, 28), {0, kPadHeight + 0.015f, 0});
+  eng::Object& pad = drawn(scene, "JumpPad", root, share(b.build(), 0.15f));
+  pad.setLayer(game::layers::kGround);
+  pad.add<eng::BoxCollider>(glm::vec3(size.x, kPadHeight, size.y)).setCentre({0, kPadHeight * 0.5f, 0});
+  eng::Object& zone = scene.create("JumpZoneVolume", &root);
+  zone.setLocalPosition({0, kPadHeight + kZoneHeight * 0.5f, 0});
+  zone.add<eng::BoxCollider>(glm::vec3(size.x - 0.2f, kZoneHeight, size.y - 0.2f)).setTrigger(true);
+  zone.add<game::JumpZone>().jumpForce = kCourseJumpForce;
+  return root;
+}
+
+eng::Object& placeBumper(eng::Scene& scene, const Placement& where, bool rightSide) {
+  eng::Object& root = pieceRoot(scene, "Bumper", where);
+  kit::MeshBuilder b;
+  b.add(kit::cylinder(kBumperRadius + 0.15f, 0.3f, kFrameDark, 24, 0.08f), {0, 0.15f, 0});
+  for (int i = 0; i < 4; ++i)
+    b.add(kit::cylinder(kBumperRadius, 0.4f, i % 2 ? pal::kGoalWhite : kPadPink, 24, 0.12f),
+          {0, 0.5f + 0.4f * float(i), 0});
+  b.add(kit::sphere(kBumperRadius * 0.6f, kHazardYellow, 12), {0, kBumperHeight, 0}, {}, {1, 0.5f, 1});
+  // Arrows on the front and back show which way it throws.
+  const float along = rightSide ? -1.0f : 1.0f;
+  for (float y : {0.9f, 1.5f})
+    b.add(kit::cone(0.3f, 0.45f, pal::kGoalWhite, 3), {0, y, along * (kBumperRadius + 0.05f)},
+          {along * 90, 0, 0}, {1, 1, 0.3f});
+  eng::Object& bumper = drawn(scene, "BumperPost", root, share(b.build(), 0.15f));
+  auto& shape = bumper.add<eng::CylinderCollider>(kBumperRadius, kBumperHeight, 1);
+  shape.setCentre({0, kBumperHeight * 0.5f, 0});
+  shape.setBounce(0.6f);
+  auto& shooter = bumper.add<game::shooterScript>();
+  shooter.rightSide = rightSide;
+  shooter.shootForce = kCourseShootForce;
+  return root;
+}
+
+eng::Object& placeConveyor(eng::Scene& scene, const Placement& where, glm::vec2 size) {
+  eng::Object& root = pieceRoot(scene, "Conveyor", where);
+  kit::MeshBuilder frame;
+  frame.add(kit::roundedBox({size.x + 0.5f, kBeltTop, size.y}, 0.08f, kFrameDark), {0, kBeltTop * 0.5f, 0});
+  for (float s : {-1.0f, 1.0f}) {
+    addRollerEnd(frame, size, s);
+    frame.add(kit::roundedBox({0.22f, 0.14f, size.y}, 0.04f, kHazardYellow, 1),
+              {s * (size.x * 0.5f + 0.14f), kBeltTop + 0.03f, 0});
+  }
+  eng::Object& body = drawn(scene, "ConveyorFrame", root, share(frame.build(), 0.2f));
+  body.setLayer(game::layers::kGround);
+  body.add<eng::BoxCollider>(glm::vec3(size.x + 0.5f, kBeltTop, size.y)).setCentre({0, kBeltTop * 0.5f, 0});
+
+  // The belt's surface, its texture running along +z, scrolled by the conveyor.
+  eng::Object& belt = scene.create("ConveyorBelt", &root);
+  belt.setLocalPosition({0, kBeltTop + 0.01f, 0});
+  belt.setLocalEuler({0, 90, 0});
+  eng::Material look;
+  look.texture = chevrons();
+  look.textureScale = {size.y / 1.5f, 1};
+  belt.add<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(kit::ground({size.y, size.x}, glm::vec4(1))),
+                              look);
+  root.add<game::Conveyor>().conveyorTextures = {belt.ref()};
+
+  eng::Object& push = scene.create("ConveyorPush", &root);
+  push.setLocalPosition({0, kBeltTop + kPushHeight * 0.5f, 0});
+  push.add<eng::BoxCollider>(glm::vec3(size.x, kPushHeight, size.y)).setTrigger(true);
+  push.add<game::ConveyorObject>().speed = kBeltPush;
+  addHum(push, "conveyor", 0.35f);
   return root;
 }
 

@@ -61,9 +61,6 @@ unsigned lockedOffTrack(glm::vec3 track);
 /// A moving body without gravity, heavy enough that a player does not stop it, on its track.
 eng::RigidBody& trackBody(eng::Object& o, float mass, glm::vec3 track);
 
-/// A looping sound on the piece, silent while the settings turn effects off.
-void addHum(eng::Object& o, const std::string& clip, float volume);
-
 /// The piece's layer for contacts: what is walked on lies on the ground layer, what strikes on
 /// the default layer (a bump), and what the ragdoll recognises by name on the hazard layer.
 void setLayerBelow(eng::Object& o, int layer);

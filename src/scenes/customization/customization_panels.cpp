@@ -103,7 +103,7 @@ Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& pa
   for (game::Slot slot : game::kSlots)
     panel.custBgColors[game::index(slot)] =
         scenes::palette::lighter(scenes::palette::player(slot).base, 0.6f);
-  kit::label(scene, l.root, "Title", title, {150, 270}, 48, {360, 64});
+  kit::label(scene, l.root, "Title", kit::TextKey{title}, {150, 270}, 48, {360, 64});
 
   // The type buttons: jerseys and hats; shoes and gloves are there, not yet for sale.
   for (int t = 0; t < 4; ++t) {
@@ -194,12 +194,17 @@ Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& pa
       kit::button(scene, l.root, "_1playerStartButton", "", {400, -250}, {240, 96}, theme::Face::Go);
   if (hooks.startGame) start.addClick("startGameFULL3", hooks.startGame);
   panel._1playerStartButton = start.object().ref();
-  for (auto [field, text] : {std::pair{&panel.startNormalLabel, "Play"},
-                             {&panel.startChampionshipLabel, "Cup"},
-                             {&panel.startTournamentLabel, "Match"},
-                             {&panel.custLabel_DoneCust, "Done"}}) {
-    eng::Object& caption = scene.create(fmt::format("caption_{}", text), &start.object());
-    kit::label(scene, &caption, "Label", text, {0, 4}, 40, {200, 60});
+  struct Caption {
+    eng::Ref<eng::Object>* field;
+    const char* name;
+    const char* key;
+  };
+  for (auto [field, name, key] : {Caption{&panel.startNormalLabel, "Play", "customization.play"},
+                                  Caption{&panel.startChampionshipLabel, "Cup", "customization.cup"},
+                                  Caption{&panel.startTournamentLabel, "Match", "customization.match"},
+                                  Caption{&panel.custLabel_DoneCust, "Done", "customization.done"}}) {
+    eng::Object& caption = scene.create(fmt::format("caption_{}", name), &start.object());
+    kit::label(scene, &caption, "Label", kit::TextKey{key}, {0, 4}, 40, {200, 60});
     caption.setActive(false);
     *field = caption.ref();
   }
@@ -212,7 +217,7 @@ void addCustomizationPanels(eng::Scene& scene, eng::Object& host, eng::Object& c
                             const PanelHooks& hooks) {
   // Jerseys.
   auto& jerseys = host.add<cz::Customization>();
-  Layout jl = buildLayout(scene, canvas, jerseys, 0, "JerseyPanel", "Jerseys", hooks);
+  Layout jl = buildLayout(scene, canvas, jerseys, 0, "JerseyPanel", "customization.jerseys", hooks);
   for (int j = 0; j < cz::kJerseyCount; ++j) jerseys.formalar[0].push_back(kit::jerseyTexture(j));
   jerseys.Red_forma1 = kit::jerseyTexture(0, game::Slot::Red);
   jerseys.Green_forma1 = kit::jerseyTexture(0, game::Slot::Green);
@@ -235,7 +240,7 @@ void addCustomizationPanels(eng::Scene& scene, eng::Object& host, eng::Object& c
 
   // Hats: the 20-hat panel, which also carries the start button, then the two short ones.
   auto addHats = [&](cz::HatPanel& panel, int which, const std::string& name, int count) {
-    Layout l = buildLayout(scene, canvas, panel, which, name, "Hats", hooks);
+    Layout l = buildLayout(scene, canvas, panel, which, name, "customization.hats", hooks);
     for (game::Slot slot : game::kSlots) {
       const int s = game::index(slot);
       panel.formalar[s].resize(count);

@@ -78,6 +78,13 @@ constexpr glm::vec4 kConeOrange = rgb(252, 120, 36);
 constexpr glm::vec4 kStandSeat = rgb(92, 102, 138);
 constexpr glm::vec4 kStandStep = rgb(206, 208, 214);
 constexpr glm::vec4 kFlagRed = rgb(226, 58, 62);
+// The farmyard's hens and the bank yard's cash.
+constexpr glm::vec4 kHenWhite = rgb(252, 248, 238);
+constexpr glm::vec4 kHenComb = rgb(230, 46, 52);
+constexpr glm::vec4 kHenBeak = rgb(252, 176, 40);
+constexpr glm::vec4 kStraw = rgb(236, 200, 96);
+constexpr glm::vec4 kCashGreen = rgb(104, 180, 104);
+constexpr glm::vec4 kCashBand = rgb(246, 226, 150);
 
 /// Shirts for crowds and bots: bright but none of them a player's colour.
 constexpr glm::vec4 kCrowdShirts[] = {rgb(236, 110, 160), rgb(250, 160, 60),  rgb(140, 100, 220),
@@ -197,6 +204,40 @@ constexpr SkyPreset kArctic{{-0.2f, -0.8f, 0.6f},
                             {0.88f, 0.94f, 1.0f},
                             50,
                             200};
+
+constexpr SkyPreset kSeaside{{-0.4f, -1.0f, 0.5f},
+                             {1.0f, 0.96f, 0.86f},
+                             1.1f,
+                             {0.56f, 0.70f, 0.90f},
+                             {0.50f, 0.46f, 0.36f},
+                             {0.22f, 0.56f, 0.98f},
+                             {0.78f, 0.93f, 1.0f},
+                             {0.82f, 0.94f, 1.0f},
+                             80,
+                             280};
+constexpr SkyPreset kVolcano{{0.5f, -0.7f, 0.4f},
+                             {1.0f, 0.66f, 0.44f},
+                             1.0f,
+                             {0.52f, 0.38f, 0.44f},
+                             {0.50f, 0.22f, 0.14f},
+                             {0.30f, 0.18f, 0.30f},
+                             {0.96f, 0.52f, 0.34f},
+                             {0.70f, 0.40f, 0.34f},
+                             50,
+                             200};
+constexpr SkyPreset kMoonlit{{0.3f, -0.9f, 0.5f},
+                             {0.74f, 0.80f, 1.0f},
+                             0.85f,
+                             {0.36f, 0.40f, 0.66f},
+                             {0.20f, 0.20f, 0.32f},
+                             {0.06f, 0.08f, 0.24f},
+                             {0.30f, 0.30f, 0.58f},
+                             {0.22f, 0.22f, 0.42f},
+                             55,
+                             210};
+constexpr glm::vec4 kLava = rgb(255, 112, 36);
+constexpr glm::vec4 kCandyPink = rgb(250, 150, 196);
+constexpr glm::vec4 kMintGreen = rgb(150, 226, 190);
 
 /// Gives a scene's sky the values of a setting.
 inline void apply(const SkyPreset& preset, eng::Sky& sky) {

@@ -190,6 +190,76 @@ Recipe tick() {
           .volume = 0.6f};
 }
 
+/// A purchase: a cash-register "ka-ching", a low thump and two bright pings.
+Recipe buttonBuy() {
+  Recipe r{.layers =
+               {
+                   {.wave = Wave::Noise,
+                    .volume = 0.4f,
+                    .length = 0.05f,
+                    .envelope = struck(0.04f),
+                    .lowPassHz = 2500,
+                    .highPassHz = 400},
+                   {.wave = Wave::Sine,
+                    .startHz = 180,
+                    .endHz = 90,
+                    .volume = 0.5f,
+                    .length = 0.09f,
+                    .envelope = struck(0.08f)},
+               },
+           .volume = 0.12f};
+  addBell(r, hz("A6"), 0.05f, 0.2f, 0.3f);
+  addBell(r, hz("E7"), 0.11f, 0.35f, 0.3f);
+  return r;
+}
+
+/// Air rushing past: noise swept up and back down.
+Recipe swoosh() {
+  return {.layers = {{.wave = Wave::Noise,
+                      .volume = 0.7f,
+                      .length = 0.3f,
+                      .envelope = held(0.12f, 0.16f),
+                      .lowPassHz = 500,
+                      .highPassHz = 150,
+                      .lowPassEndHz = 3500}},
+          .volume = 0.5f};
+}
+
+/// Something new unlocked: a warm chord swelling under a rising run of chimes.
+Recipe newCupOpens() {
+  Recipe r;
+  for (const char* note : {"C5", "E5", "G5"})
+    r.layers.push_back({.wave = Wave::Triangle,
+                        .startHz = hz(note),
+                        .endHz = hz(note),
+                        .volume = 0.3f,
+                        .length = 0.8f,
+                        .envelope = plucked(0.3f, 0.4f, 0.35f)});
+  const char* run[] = {"C6", "E6", "G6", "C7"};
+  for (int k = 0; k < 4; ++k) addBell(r, hz(run[k]), 0.07f * float(k), k == 3 ? 0.6f : 0.2f, 0.3f);
+  r.volume = 0.6f;
+  return r;
+}
+
+/// A balloon-like pop: a click of noise and a quick falling blip.
+Recipe popBurst() {
+  return {.layers =
+              {
+                  {.wave = Wave::Noise,
+                   .volume = 0.8f,
+                   .length = 0.03f,
+                   .envelope = struck(0.025f),
+                   .highPassHz = 1200},
+                  {.wave = Wave::Sine,
+                   .startHz = 900,
+                   .endHz = 260,
+                   .volume = 0.6f,
+                   .length = 0.08f,
+                   .envelope = struck(0.07f)},
+              },
+          .volume = 0.6f};
+}
+
 }  // namespace
 
 void addInterfaceSounds(Recipes& out) {
@@ -202,6 +272,10 @@ void addInterfaceSounds(Recipes& out) {
   out.emplace_back("bigWinGold", bigWinGold());
   out.emplace_back("bigWinGoldTriple", bigWinGoldTriple());
   out.emplace_back("tick", tick());
+  out.emplace_back("buttonBuy", buttonBuy());
+  out.emplace_back("swoosh", swoosh());
+  out.emplace_back("newCupOpens", newCupOpens());
+  out.emplace_back("popBurst", popBurst());
 }
 
 }  // namespace scenes::kit::sound

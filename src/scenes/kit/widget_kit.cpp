@@ -39,6 +39,21 @@ eng::Button& button(eng::Scene& scene, eng::Object* parent, const std::string& n
   return result;
 }
 
+eng::Label& label(eng::Scene& scene, eng::Object* parent, const std::string& name, TextKey text, glm::vec2 at,
+                  float fontSize, glm::vec2 box) {
+  eng::Label& result = label(scene, parent, name, std::string(), at, fontSize, box);
+  result.setKey(std::move(text.key));
+  return result;
+}
+
+eng::Button& button(eng::Scene& scene, eng::Object* parent, const std::string& name, TextKey text,
+                    glm::vec2 at, glm::vec2 size, theme::Face face, std::optional<theme::Icon> icon) {
+  eng::Button& result = button(scene, parent, name, std::string(), at, size, face, icon);
+  if (eng::Object* caption = result.object().findChild("Label"))
+    if (auto* l = caption->get<eng::Label>()) l->setKey(std::move(text.key));
+  return result;
+}
+
 eng::Button& iconButton(eng::Scene& scene, eng::Object* parent, const std::string& name, theme::Icon icon,
                         glm::vec2 at, float diameter) {
   diameter = std::max(diameter, theme::kMinTouch);

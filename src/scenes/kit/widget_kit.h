@@ -11,13 +11,23 @@
 
 namespace scenes::kit {
 
+/// A key into the text tables, for labels and buttons whose text follows the language.
+struct TextKey {
+  std::string key;
+};
+
 /// A label centred at `at` (canvas units) in a box of `box`.
 eng::Label& label(eng::Scene& scene, eng::Object* parent, const std::string& name, std::string text,
                   glm::vec2 at, float fontSize = 32, glm::vec2 box = {900, 60});
+eng::Label& label(eng::Scene& scene, eng::Object* parent, const std::string& name, TextKey text, glm::vec2 at,
+                  float fontSize = 32, glm::vec2 box = {900, 60});
 
 /// A fat button of one of the theme's faces, its text in a child label "Label" and, when given,
 /// an icon in a child "Icon" before the text. Sizes below the touch minimum are raised to it.
 eng::Button& button(eng::Scene& scene, eng::Object* parent, const std::string& name, std::string text,
+                    glm::vec2 at, glm::vec2 size = {320, 88}, theme::Face face = theme::Face::Primary,
+                    std::optional<theme::Icon> icon = std::nullopt);
+eng::Button& button(eng::Scene& scene, eng::Object* parent, const std::string& name, TextKey text,
                     glm::vec2 at, glm::vec2 size = {320, 88}, theme::Face face = theme::Face::Primary,
                     std::optional<theme::Icon> icon = std::nullopt);
 

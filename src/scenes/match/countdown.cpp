@@ -36,6 +36,7 @@ void buildCountdown(eng::Scene& scene, MatchParts& parts) {
   for (std::size_t i = 0; i < kPictures.size(); ++i) {
     eng::Label& digit =
         kit::label(scene, &ui, kPictures[i].first, kPictures[i].second, {0, 40}, kDigitFont, {700, 260});
+    if (i == 3) digit.setKey("match.go");  // the digits are the same in every language
     digit.alpha = 0;
     digit.colour = i == 3 ? glm::vec4(1, 0.85f, 0.2f, 1) : glm::vec4(1);
     digit.object().setLocalScale(glm::vec3(0));

@@ -66,7 +66,7 @@ void dim(eng::Scene& scene, eng::Object& parent) {
   shade.depth = -10;
 }
 
-/// A modal panel at alpha 0: a dim, a card, a title and a line of text.
+/// A modal panel at alpha 0: a dim, a card, a title and a line of text, given by their keys.
 eng::Panel& modal(eng::Scene& scene, eng::Object* parent, const std::string& name, int depth,
                   const std::string& title, const std::string& text, glm::vec2 card) {
   eng::Panel& root = kit::panel(scene, parent, name, {0, 0}, kFullScreen);
@@ -77,9 +77,10 @@ eng::Panel& modal(eng::Scene& scene, eng::Object* parent, const std::string& nam
   eng::Panel& face = kit::panel(scene, &root.object(), "Card", {0, 0}, card);
   face.depth = -5;
   // The title keeps clear of a close button in the card's corner.
-  kit::label(scene, &root.object(), "Title", title, {0, card.y / 2 - 56}, 46, {card.x - 190, 60});
-  eng::Label& line =
-      kit::label(scene, &root.object(), "Text", text, {0, card.y / 2 - 138}, 28, {card.x - 70, 90});
+  kit::label(scene, &root.object(), "Title", kit::TextKey{title}, {0, card.y / 2 - 56}, 46,
+             {card.x - 190, 60});
+  eng::Label& line = kit::label(scene, &root.object(), "Text", kit::TextKey{text}, {0, card.y / 2 - 138}, 28,
+                                {card.x - 70, 90});
   line.wrap = true;
   return root;
 }
@@ -91,11 +92,11 @@ void buildPauseCard(eng::Scene& scene, eng::Object& holder, game::GameController
   face.depth = kPauseDepth;
   dim(scene, face.object());
   kit::panel(scene, &face.object(), "Card", {0, 32}, kCardSize).depth = -5;
-  kit::label(scene, &face.object(), "Title", "PAUSED", {0, 185}, 54, {400, 70});
+  kit::label(scene, &face.object(), "Title", kit::TextKey{"match.paused"}, {0, 185}, 54, {400, 70});
 
   struct Entry {
     const char* name;
-    const char* text;
+    const char* text;  // its key
     theme::Face look;
     std::optional<theme::Icon> icon;  // none for the restart, which has no fitting picture
     const char* call;
@@ -103,29 +104,29 @@ void buildPauseCard(eng::Scene& scene, eng::Object& holder, game::GameController
     float parkedY;
   };
   const std::array<Entry, 3> kEntries{{
-      {"resumeButton", "RESUME", theme::Face::Go, theme::Icon::Play, "contiuneFunction",
+      {"resumeButton", "match.resume", theme::Face::Go, theme::Icon::Play, "contiuneFunction",
        &game::GameController::contiuneFunction, 537},
-      {"rematchButton", "RESTART", theme::Face::Primary, std::nullopt, "RestartRound",
+      {"rematchButton", "match.restart", theme::Face::Primary, std::nullopt, "RestartRound",
        &game::GameController::RestartRound, 638},
-      {"menuButton", "MENU", theme::Face::Secondary, theme::Icon::Back, "ReturnMenuFunction",
+      {"menuButton", "match.menu", theme::Face::Secondary, theme::Icon::Back, "ReturnMenuFunction",
        &game::GameController::ReturnMenuFunction, 740},
   }};
   for (const Entry& e : kEntries) {
-    eng::Button& b =
-        kit::button(scene, &face.object(), e.name, e.text, {0, e.parkedY}, kButtonSize, e.look, e.icon);
+    eng::Button& b = kit::button(scene, &face.object(), e.name, kit::TextKey{e.text}, {0, e.parkedY},
+                                 kButtonSize, e.look, e.icon);
     bind(b, match, e.call, e.op);
   }
 }
 
 void buildLeaveConfirmation(eng::Scene& scene, eng::Object* ui, game::GameController& match) {
-  eng::Panel& panel = modal(scene, ui, "areYouSureExit_TounamentPanel", kConfirmDepth, "LEAVE?",
-                            "Leaving now gives up this tournament match.", {560, 360});
-  eng::Button& stay =
-      kit::button(scene, &panel.object(), "stayButton", "STAY", {-125, -95}, {220, 88}, theme::Face::Go);
+  eng::Panel& panel = modal(scene, ui, "areYouSureExit_TounamentPanel", kConfirmDepth, "match.leaveTitle",
+                            "match.leaveText", {560, 360});
+  eng::Button& stay = kit::button(scene, &panel.object(), "stayButton", kit::TextKey{"match.stay"},
+                                  {-125, -95}, {220, 88}, theme::Face::Go);
   bind(stay, match, "z_areyouSureReturnMenuinTournamentClose",
        &game::GameController::z_areyouSureReturnMenuinTournamentClose);
-  eng::Button& leave =
-      kit::button(scene, &panel.object(), "leaveButton", "LEAVE", {125, -95}, {220, 88}, theme::Face::Danger);
+  eng::Button& leave = kit::button(scene, &panel.object(), "leaveButton", kit::TextKey{"match.leave"},
+                                   {125, -95}, {220, 88}, theme::Face::Danger);
   bind(leave, match, "z_areyouSureReturnMenuinTournamentYes",
        &game::GameController::z_areyouSureReturnMenuinTournamentYes);
 }
@@ -133,10 +134,10 @@ void buildLeaveConfirmation(eng::Scene& scene, eng::Object* ui, game::GameContro
 /// The offer of more rematches for a video. The video itself comes later; for now both buttons
 /// close the offer.
 void buildRematchOffer(eng::Scene& scene, eng::Object* ui, game::GameController& match) {
-  eng::Panel& panel = modal(scene, ui, "clickRematchVideoPanel", kVideoOfferDepth, "NO REMATCHES LEFT",
-                            "Watch a short video for two more rematches!", kOfferSize);
-  eng::Button& watch = kit::button(scene, &panel.object(), "watchVideoButton", "WATCH", {0, -85}, {300, 92},
-                                   theme::Face::Go, theme::Icon::VideoCamera);
+  eng::Panel& panel = modal(scene, ui, "clickRematchVideoPanel", kVideoOfferDepth, "match.noRematches",
+                            "match.rematchOffer", kOfferSize);
+  eng::Button& watch = kit::button(scene, &panel.object(), "watchVideoButton", kit::TextKey{"match.watch"},
+                                   {0, -85}, {300, 92}, theme::Face::Go, theme::Icon::VideoCamera);
   bind(watch, match, "rematchVideoPanelClose", &game::GameController::rematchVideoPanelClose);
   eng::Button& close = kit::iconButton(scene, &panel.object(), "closeButton", theme::Icon::Close,
                                        kOfferSize / 2.0f - 24.0f, 72);

@@ -84,7 +84,8 @@ void buildBanner(eng::Scene& scene, MatchParts& parts) {
   name.size = {560, 80};
   name.markup = false;  // people type their names
   banner.get<eng::Sprite>()->depth = name.depth = 20;
-  kit::label(scene, &banner, "scoredInfoLabelScoredText", "SCORED!", {0, -62}, 44, {400, 56});
+  kit::label(scene, &banner, "scoredInfoLabelScoredText", kit::TextKey{"match.scored"}, {0, -62}, 44,
+             {400, 56});
   parts.match->round.scoredInfoLabel = banner.ref();
 }
 

@@ -61,7 +61,7 @@ void buildTile(eng::Scene& scene, eng::Object& list, const game::GameInfo& info,
     auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Danger));
     band.size = {150, 40};
     band.sliced = true;
-    kit::label(scene, &ribbon, "Label", "Coming soon", {0, 2}, 20, {136, 30});
+    kit::label(scene, &ribbon, "Label", kit::TextKey{"menu.comingSoon"}, {0, 2}, 20, {136, 30});
     return;
   }
   button.addClick(
@@ -101,7 +101,7 @@ void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   bandLook.size = {720, 90};
   bandLook.sliced = true;
   m.screens.blackFadeEffect2 = band.ref();
-  kit::label(scene, &games, "GamesTitle", "Pick a game", {0, 302}, 48, {640, 70});
+  kit::label(scene, &games, "GamesTitle", kit::TextKey{"menu.pickGame"}, {0, 302}, 48, {640, 70});
   eng::Button& back = kit::iconButton(scene, &games, "_ReturnMenuMenuHome", theme::Icon::Back, {70, -60}, 96);
   for (eng::Widget* w : back.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopLeft;
   back.addClick("_ReturnMenuMenuHomeButton", [&m] { m._ReturnMenuMenuHomeButton(); });

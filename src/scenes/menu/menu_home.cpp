@@ -80,20 +80,20 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   }
   kit::label(scene, &home, "Title", "Ormalune", kTitleAt, 132, {1000, 170});
   eng::Label& tagline =
-      kit::label(scene, &home, "Tagline", "Floppy party games for 1 to 4 people", {0, 100}, 38, {1000, 56});
+      kit::label(scene, &home, "Tagline", kit::TextKey{"menu.tagline"}, {0, 100}, 38, {1000, 56});
   tagline.colour = {1, 0.95f, 0.75f, 1};
 
-  eng::Button& one = kit::button(scene, &home, "homeMenu_1Player", "1 Player", {-230, -60}, {400, 130},
-                                 theme::Face::Primary, theme::Icon::Person);
+  eng::Button& one = kit::button(scene, &home, "homeMenu_1Player", kit::TextKey{"menu.onePlayer"},
+                                 {-230, -60}, {400, 130}, theme::Face::Primary, theme::Icon::Person);
   one.addClick("homeMenu_1PlayerGo", [&m] { m.homeMenu_1PlayerGo(); });
-  eng::Button& many = kit::button(scene, &home, "homeMenu_234Players", "2-4 Players", {230, -60}, {400, 130},
-                                  theme::Face::Go, theme::Icon::Play);
+  eng::Button& many = kit::button(scene, &home, "homeMenu_234Players", kit::TextKey{"menu.manyPlayers"},
+                                  {230, -60}, {400, 130}, theme::Face::Go, theme::Icon::Play);
   many.addClick("homeMenu_234PlayersGo", [&m] { m.homeMenu_234PlayersGo(); });
   m.screens.homeSelectButtons = {one.object().ref(), many.object().ref()};
 
   // The party board comes later: its button rolls its die and says so, and takes no touch.
-  eng::Button& party =
-      kit::button(scene, &home, "homeParty", "Party", {0, -230}, {330, 100}, theme::Face::Disabled);
+  eng::Button& party = kit::button(scene, &home, "homeParty", kit::TextKey{"menu.party"}, {0, -230},
+                                   {330, 100}, theme::Face::Disabled);
   party.clickArea = false;
   for (int pips = 1; pips <= 6; ++pips) {
     eng::Object& face = scene.create(fmt::format("partyDie{}", pips), &party.object());
@@ -107,7 +107,7 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Danger));
   band.size = {150, 40};
   band.sliced = true;
-  kit::label(scene, &ribbon, "Label", "Coming soon", {0, 2}, 20, {136, 30});
+  kit::label(scene, &ribbon, "Label", kit::TextKey{"menu.comingSoon"}, {0, 2}, 20, {136, 30});
 }
 
 }  // namespace scenes::menu

@@ -24,22 +24,7 @@ constexpr float kCountScale = 3;
 constexpr glm::vec2 kCountButton{150, 150};
 constexpr float kCountStep = 170;
 constexpr float kPersonSide = 34;
-
-/// A modal panel: a shade over the whole screen that takes every touch, and the card on it. The
-/// shade's object carries the panel's name and starts hidden at alpha 0.
-eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size) {
-  eng::Object& root = scene.create(name, &ui);
-  auto& shade = root.add<eng::Panel>();
-  shade.size = {3200, 1800};
-  shade.alpha = 0;
-  eng::Object& dim = scene.create("Shade", &root);
-  auto& look = dim.add<eng::Sprite>(theme::kBackdrop);
-  look.size = shade.size;
-  look.colour = {0.05f, 0.04f, 0.12f, 0.45f};
-  eng::Panel& panel = kit::panel(scene, &root, "Card", {0, -10}, size);
-  root.setActive(false);
-  return panel.object();
-}
+constexpr int kQuitDepth = 50;
 
 /// A count button: the number and, under it, a figure per person in the players' colours.
 eng::Object& countButton(eng::Scene& scene, eng::Object& row, int people, game::MenuController& m) {
@@ -67,18 +52,31 @@ eng::Object& countButton(eng::Scene& scene, eng::Object& row, int people, game::
 
 }  // namespace
 
+eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size) {
+  eng::Object& root = scene.create(name, &ui);
+  auto& shade = root.add<eng::Panel>();
+  shade.size = {3200, 1800};
+  shade.alpha = 0;
+  eng::Object& dim = scene.create("Shade", &root);
+  auto& look = dim.add<eng::Sprite>(theme::kBackdrop);
+  look.size = shade.size;
+  look.colour = {0.05f, 0.04f, 0.12f, 0.45f};
+  eng::Panel& panel = kit::panel(scene, &root, "Card", {0, -10}, size);
+  root.setActive(false);
+  return panel.object();
+}
+
 void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   eng::Object& p = hiddenPanel(scene, ui, "PlayerCountPanel", {820, 420});
   m.countPanel.PlayerCountPanel = p.parent()->ref();
-  kit::label(scene, &p, "Title", "How many people play?", {0, 140}, 46, {700, 64});
+  kit::label(scene, &p, "Title", kit::TextKey{"menu.howMany"}, {0, 140}, 46, {700, 64});
   eng::Object& row = scene.create("PlayerCountButtons", &p);
   row.setLocalPosition({0, -10, 0});
   row.setLocalScale(glm::vec3(1 / kCountScale));
   for (int people = 1; people <= 4; ++people)
     m.countPanel.PlayerCountButtons[static_cast<std::size_t>(people - 1)] =
         countButton(scene, row, people, m).ref();
-  eng::Label& hint =
-      kit::label(scene, &p, "Hint", "With one person, bots play the other colours", {0, -140}, 26, {700, 40});
+  eng::Label& hint = kit::label(scene, &p, "Hint", kit::TextKey{"menu.botsHint"}, {0, -140}, 26, {700, 40});
   hint.colour = {1, 0.95f, 0.75f, 1};
   // Shown over the one-person button when a mode keeps it shut; every opening hides it.
   eng::Object& coming = scene.create("selectPlayer_1Coming", &p);
@@ -103,9 +101,12 @@ void buildCustomizationStep(eng::Scene& scene, eng::Object& ui, game::MenuContro
 void buildQuitPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   eng::Object& p = hiddenPanel(scene, ui, "quitPanel", {620, 340});
   m.quitPanelObj = p.parent()->ref();
-  kit::label(scene, &p, "Title", "Press Back again to quit", {0, 100}, 38, {560, 56});
+  // Over every other panel: Back reaches the countdown past those that do not take it.
+  p.parent()->get<eng::Panel>()->depth = kQuitDepth;
+  kit::label(scene, &p, "Title", kit::TextKey{"menu.quitAgain"}, {0, 100}, 38, {560, 56});
   kit::label(scene, &p, "quittimercounter", "3", {0, 10}, 96, {200, 110});
-  kit::button(scene, &p, "Cancel", "Stay", {0, -100}, {260, 90}, theme::Face::Primary, theme::Icon::Back)
+  kit::button(scene, &p, "Cancel", kit::TextKey{"menu.stay"}, {0, -100}, {260, 90}, theme::Face::Primary,
+              theme::Icon::Back)
       .addClick("quitBackFunction", [&m] { m.quitBackFunction(); });
 }
 

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "app/menu_controller.h"
-#include "common/keys.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/pick.h"
@@ -16,7 +15,6 @@
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/ui/ui.h"
-#include "match/level.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_controller.h"
 #include "ragdoll/rokav_menu_player.h"
@@ -142,13 +140,6 @@ void buildMenu(eng::Scene& scene) {
   m.settings.nameList_2 = {"Angel", "Ivy", "Sam", "Ruby", "Kai"};
   m.settings.nameList_3 = {"George", "Luna", "Finn", "Nora", "Otto"};
   const std::vector<eng::Ref<eng::Object>> players = buildMeadow(scene, m);
-  // The level bar writes the first level on a first start, which opens the games for many. Its
-  // look and the coin fly-in come with the gold and level panels; until then a level-up's gold is
-  // paid at once.
-  auto& level = host.add<game::Level>();
-  level.menuController.payGold = [store = scene.services().store](int gold) {
-    store->add(game::keys::currentGold_, gold);
-  };
 
   eng::Object& ui = scene.create("2D UI");
   menu::buildHome(scene, ui, m);

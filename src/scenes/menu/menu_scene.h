@@ -1,26 +1,39 @@
 #pragma once
 // The menu scene's parts, one file each; buildMenu (menu_scene.cpp) puts them together.
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/scene/scene.h"
+#include "scenes/kit/theme.h"
 
 namespace eng {
+class Button;
+class Label;
 class Ui;
-}
+}  // namespace eng
 namespace game {
 class MenuController;
 }
 
 namespace scenes::menu {
 
+/// A modal panel: a shade over the whole screen that takes every touch, and the card on it, which
+/// is returned. The shade's object carries the panel's name and starts hidden at alpha 0
+/// (menu_panels.cpp).
+eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size);
+
 /// The sprite name of a game's tile picture, and the pictures themselves (tile_pictures.cpp).
 std::string tilePicture(int id);
 void registerTilePictures(eng::Ui& ui);
 
 /// The sprites of the menu's own decorations: the shine behind the title and the die faces.
-void registerMenuSprites(eng::Ui& ui);                                             // menu_home.cpp
+void registerMenuSprites(eng::Ui& ui);
+/// A modal panel: a shade over the whole screen that takes every touch, and the card on it, which
+/// it returns. The shade's object carries the panel's name and starts hidden at alpha 0.
+eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name,
+                         glm::vec2 size);  // menu_panels.cpp // menu_home.cpp
 void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m);       // menu_home.cpp
 void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m);  // menu_game_lists.cpp
 void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);   // menu_panels.cpp
@@ -33,6 +46,14 @@ void buildFirstStartPanels(eng::Scene& scene, eng::Object& ui, game::MenuControl
 void buildOfferPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 /// The gold and level counters of the home screen, their panels and the fly-ins (gold_level_panels.cpp).
 void buildGoldAndLevel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+
+/// A label and a fat button whose texts follow a key of the text tables (panel_kit.cpp).
+eng::Label& keyedLabel(eng::Scene& scene, eng::Object& parent, const std::string& name,
+                       const std::string& key, glm::vec2 at, float fontSize = 32, glm::vec2 box = {900, 60});
+eng::Button& keyedButton(eng::Scene& scene, eng::Object& parent, const std::string& name,
+                         const std::string& key, glm::vec2 at, glm::vec2 size,
+                         theme::Face face = theme::Face::Primary,
+                         std::optional<theme::Icon> icon = std::nullopt);
 
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.

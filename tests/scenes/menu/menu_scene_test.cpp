@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 
 using scenes::test::ok;
+using scenes::test::pastFirstStart;
 
 /// The names of the operations that a finger could press now.
 std::set<std::string> pressable(playtest::Playtest& p) {
@@ -46,6 +47,7 @@ void press(playtest::Playtest& p, json command) {
 
 TEST(MenuScene, BackClosesTheTopPanelAtEveryStepAndThenCountsDownToQuit) {
   playtest::Playtest play(playtest::Options{});
+  pastFirstStart(play);
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   press(play, {{"calls", "selectGame"}, {"name", "64"}});
   press(play, {{"calls", "SelectPlayerCount"}, {"argument", "2"}});
@@ -84,6 +86,7 @@ TEST(MenuScene, BackClosesTheTopPanelAtEveryStepAndThenCountsDownToQuit) {
 
 TEST(MenuScene, EveryGameHasATileAndOnlyBuiltOnesTakeAPress) {
   playtest::Playtest play(playtest::Options{});
+  pastFirstStart(play);
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   std::set<std::string> tiles;
   const json buttons = ok(play, {{"cmd", "buttons"}});
@@ -99,27 +102,34 @@ TEST(MenuScene, EveryGameHasATileAndOnlyBuiltOnesTakeAPress) {
   EXPECT_TRUE(tiles.contains("64"));
   EXPECT_TRUE(std::ranges::count(shownTexts(play), "Coming soon") > 0);
 
-  // The courses are all still to come: their list shows them, and no tile takes a press.
+  // The nine courses are built: each of their tiles takes a press.
   back(play);
   press(play, {{"calls", "homeMenu_1PlayerGo"}});
   EXPECT_TRUE(ok(play, {{"cmd", "object"}, {"name", "_1playerGamesScrollList/9"}})["active"]);
-  EXPECT_FALSE(pressable(play).contains("selectGame"));
+  EXPECT_TRUE(pressable(play).contains("selectGame"));
   EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "playerCount"}})["value"], 1);
 }
 
 TEST(MenuScene, BelowLevelOneTheGamesForManyStayShut) {
   playtest::Playtest play(playtest::Options{});
   // The level bar writes level 1 on the first start only.
+  ok(play, {{"cmd", "set"}, {"key", "inFirstLanguageSelected"}, {"value", 1}});
   ok(play, {{"cmd", "set"}, {"key", "sonLevelDegeri"}, {"value", 0}});
   ok(play, {{"cmd", "load"}, {"scene", 0}});
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   EXPECT_EQ(ok(play, {{"cmd", "get"}, {"key", "_234PlayersGameMode"}})["value"], 0);
-  EXPECT_TRUE(pressable(play).contains("homeMenu_1PlayerGo"));
   EXPECT_FALSE(pressable(play).contains("selectGame"));
+  // The refusal says which level opens them; its OK shows what the levels bring, and then home.
+  EXPECT_TRUE(std::ranges::count(shownTexts(play), "LEVEL 1"));
+  press(play, {{"calls", "inInsuffLevelPanelClose"}});
+  EXPECT_TRUE(std::ranges::count(shownTexts(play), "LEVEL: 0"));
+  press(play, {{"calls", "levelExpandedPanelClose"}});
+  EXPECT_TRUE(pressable(play).contains("homeMenu_1PlayerGo"));
 }
 
 TEST(MenuScene, AMatchLeftForTheMenuComesBackToTheHomeScreenWithTheChoiceKept) {
   playtest::Playtest play(playtest::Options{});
+  pastFirstStart(play);
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   press(play, {{"calls", "selectGame"}, {"name", "64"}});
   press(play, {{"calls", "SelectPlayerCount"}, {"argument", "4"}});
@@ -142,6 +152,7 @@ bool active(playtest::Playtest& p, const char* name) {
 
 TEST(MenuScene, AHatBoughtOnTheWayToAMatchIsWornInIt) {
   playtest::Playtest play(playtest::Options{});
+  pastFirstStart(play);
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   press(play, {{"calls", "selectGame"}, {"name", "64"}});
   press(play, {{"calls", "SelectPlayerCount"}, {"argument", "2"}});

@@ -1,0 +1,65 @@
+// The nine courses as they are raced: a bot gets round each in time while Blue stands idle, Blue
+// can win by the stick, and holding the stick up is not enough from the third course on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenes/courses/course_fixture.h"
+
+namespace scenes {
+namespace {
+
+using test::CourseRace;
+using test::ok;
+
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+// Unoptimised or under the sanitizers every race is slow: the first course and the last, once.
+constexpr int kSeeds = 1;
+constexpr int kEnoughOf = 1;
+const std::vector<int> kCourses{1, 9};
+#else
+constexpr int kSeeds = 10;
+constexpr int kEnoughOf = 9;
+const std::vector<int> kCourses{1, 2, 3, 4, 5, 6, 7, 8, 9};
+#endif
+
+constexpr double kQuickest = 25, kSlowest = 70;  // real seconds a bot takes, from GO
+
+TEST(Courses, ABotFinishesEachCourseInTimeWhileBlueStandsIdle) {
+  for (int course : kCourses) {
+    int inTime = 0;
+    std::vector<std::string> times;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      CourseRace race(course, seed);
+      const double t = race.raceUntilWon(kSlowest + 1);
+      const bool botWon = !race.winner().empty() && race.winner() != "Blue";
+      if (botWon && t >= kQuickest && t <= kSlowest) ++inTime;
+      times.push_back(fmt::format("{}:{}", race.winner().empty() ? "none" : race.winner(), t));
+      EXPECT_TRUE(race.warnings.empty()) << course << " " << seed << " " << race.warnings.front();
+    }
+    EXPECT_GE(inTime, kEnoughOf) << "course " << course << ": " << fmt::format("{}", fmt::join(times, " "));
+  }
+}
+
+TEST(Courses, BlueWinsEachCourseByTheStickAlone) {
+  for (int course : kCourses) {
+    CourseRace race(course, 1);
+    race.steerBlueAlongThePath();
+    const double t = race.raceUntilWon(90, 0.2);
+    EXPECT_EQ(race.winner(), "Blue") << "course " << course << " after " << t;
+  }
+}
+
+TEST(Courses, HoldingTheStickUpWinsNoCourseFromTheThirdOn) {
+  for (int course : kCourses) {
+    if (course < 3) continue;
+    CourseRace race(course, 1);
+    ok(*race.play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", 0}, {"y", 1}});
+    race.raceUntilWon(90);
+    EXPECT_NE(race.winner(), "Blue") << "course " << course;
+  }
+}
+
+}  // namespace
+}  // namespace scenes
