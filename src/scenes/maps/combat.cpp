@@ -33,25 +33,15 @@ const glm::vec4 kSandbag = pal::rgb(196, 170, 118);
 const glm::vec4 kCactus = pal::rgb(96, 156, 82);
 const glm::vec4 kStone = pal::rgb(170, 156, 140);
 
-eng::MeshPtr share(const kit::MeshBuilder& b, float gradient = 0.25f) {
-  return std::make_shared<const eng::Mesh>(kit::tinted(b.build(), glm::vec4(1), gradient));
-}
-
 /// The courtyard's floor: sand with a ring of flagstones, and the desert out to the horizon.
 void buildGround(eng::Scene& scene, PropKit& kit) {
-  props::place(scene, "Desert",
-               std::make_shared<const eng::Mesh>(kit::ground({400, 400}, pal::kSand, 60, 0.25f)),
-               {.at = kCentre - glm::vec3(0, 0.05f, 0)});
-  props::place(scene, "Dunes", kit.hillRing(70, 160, pal::kSandDark),
-               {.at = kCentre - glm::vec3(0, 0.2f, 0)});
-  kit::MeshBuilder court;
-  court.add(kit::roundedBox({2 * kHalf.x + 2, 0.1f, 2 * kHalf.y + 2}, 0.05f, kFlagstone, 1), {0, 0.0f, 0});
-  court.add(kit::roundedBox({2 * kHalf.x - 2, 0.1f, 2 * kHalf.y - 2}, 0.05f, kCourtyard, 1), {0, 0.02f, 0});
+  guns::layLand(scene, kit, pal::kSand, pal::kSandDark, 70);
+  kit::MeshBuilder court = guns::floorSlab(kFlagstone, kCourtyard, 2);
   // A painted star in the middle, where the fight meets.
   for (int k = 0; k < 4; ++k)
     court.add(kit::roundedBox({7, 0.1f, 0.5f}, 0.05f, pal::kFlagRed, 1), {0, 0.04f, 0}, {0, 45.0f * k, 0});
   court.add(kit::cylinder(1.4f, 0.1f, kFlagstone, 16), {0, 0.06f, 0});
-  props::place(scene, "Courtyard", share(court, 0.05f), {.at = kCentre});
+  props::place(scene, "Courtyard", guns::shareMesh(court, 0.05f), {.at = kCentre});
 }
 
 eng::MeshPtr wallMesh(float length, float height) {
@@ -60,7 +50,7 @@ eng::MeshPtr wallMesh(float length, float height) {
   // Battlements along the top.
   for (float x = -length / 2 + 0.8f; x < length / 2; x += 2.2f)
     b.add(kit::roundedBox({1.2f, 0.9f, 1.6f}, 0.15f, kAdobeDark), {x, height + 0.4f, 0});
-  return share(b);
+  return guns::shareMesh(b);
 }
 
 eng::MeshPtr towerMesh(glm::vec4 flag) {
@@ -69,7 +59,7 @@ eng::MeshPtr towerMesh(glm::vec4 flag) {
   b.add(kit::cylinder(2.6f, 1, kAdobeDark, 16, 0.15f), {0, 9.3f, 0});
   b.add(kit::cylinder(0.08f, 4, pal::kWoodDark, 6), {0, 11.5f, 0});
   b.add(kit::roundedBox({1.8f, 1.1f, 0.08f}, 0.03f, flag), {0.95f, 12.8f, 0});
-  return share(b);
+  return guns::shareMesh(b);
 }
 
 /// The fort round the courtyard: high walls behind and to the sides, a low sandbag line in front
@@ -85,7 +75,8 @@ void buildFort(eng::Scene& scene) {
     for (int row = 0; row < 2; ++row)
       bags.add(kit::capsule(0.32f, 0.6f, row ? pal::lighter(kSandbag, 0.1f) : kSandbag, 8),
                {x + row * 0.65f, 0.3f + row * 0.5f, 0}, {0, 0, 90});
-  props::place(scene, "SandbagLine", share(bags), {.at = kCentre + glm::vec3(0, 0, kHalf.y + 1.0f)});
+  props::place(scene, "SandbagLine", guns::shareMesh(bags),
+               {.at = kCentre + glm::vec3(0, 0, kHalf.y + 1.0f)});
   const glm::vec3 corners[] = {
       {sideX, 0, kHalf.y + 1}, {-sideX, 0, kHalf.y + 1}, {sideX, 0, backZ}, {-sideX, 0, backZ}};
   for (int k = 0; k < 4; ++k)
@@ -96,7 +87,7 @@ void buildFort(eng::Scene& scene) {
   gate.add(kit::roundedBox({8, 8, 2.4f}, 0.3f, kAdobeDark), {0, 4, 0});
   gate.add(kit::roundedBox({4, 5, 0.3f}, 0.1f, pal::kWoodDark), {0, 2.5f, 1.25f});
   gate.add(kit::roundedBox({9, 0.8f, 2.8f}, 0.2f, kAdobe), {0, 8.4f, 0});
-  props::place(scene, "FortGate", share(gate), {.at = kCentre + glm::vec3(0, 0, backZ - 0.3f)});
+  props::place(scene, "FortGate", guns::shareMesh(gate), {.at = kCentre + glm::vec3(0, 0, backZ - 0.3f)});
 }
 
 eng::MeshPtr cactusMesh(int variant) {
@@ -110,7 +101,7 @@ eng::MeshPtr cactusMesh(int variant) {
     b.add(kit::capsule(0.28f, 0.4f, kCactus, 8), {-0.45f, h * 0.6f, 0}, {0, 0, 90});
   }
   b.add(kit::sphere(0.22f, pal::kFlowerPink, 6), {0, h + 0.9f, 0});
-  return share(b);
+  return guns::shareMesh(b);
 }
 
 /// Cacti, rocks, palms and a camel-less market stall out in the sand beyond the walls.
@@ -145,7 +136,7 @@ eng::MeshPtr stoneBlock() {
   kit::MeshBuilder b;
   b.add(kit::roundedBox({2.6f, 2.2f, 1.4f}, 0.25f, kStone), {0, 1.1f, 0});
   b.add(kit::roundedBox({2.8f, 0.3f, 1.6f}, 0.1f, pal::darker(kStone, 0.2f)), {0, 0.15f, 0});
-  return share(b);
+  return guns::shareMesh(b);
 }
 
 /// Cover: crates that one bullet breaks, stone blocks that stop everything.

@@ -1,5 +1,7 @@
 #include "scenes/maps/guns_arena.h"
 
+#include <memory>
+
 #include "engine/physics/collider.h"
 #include "engine/render/components.h"
 #include "engine/ui/label.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr float kWallThickness = 4;   // so that nothing fast passes through
 constexpr float kFloorDepth = 3;      // a thick floor for the same reason
 constexpr float kLandSize = 400;      // the ground out to the horizon
+constexpr float kLandBelow = 0.45f;   // its ripples stay under the floor's slab
 constexpr glm::vec2 kHintAt{0, 200};  // over the arena, clear of the timer and the sticks
 
 eng::Object& solid(eng::Scene& scene, const std::string& name, glm::vec3 centre, glm::vec3 size) {
@@ -25,6 +28,26 @@ eng::Object& solid(eng::Scene& scene, const std::string& name, glm::vec3 centre,
 }
 
 }  // namespace
+
+eng::MeshPtr shareMesh(const eng::kit::MeshBuilder& b, float gradient) {
+  return std::make_shared<const eng::Mesh>(eng::kit::tinted(b.build(), glm::vec4(1), gradient));
+}
+
+void layLand(eng::Scene& scene, props::PropKit& kit, glm::vec4 land, glm::vec4 hills, float hillsFrom) {
+  props::place(scene, "Land",
+               std::make_shared<const eng::Mesh>(eng::kit::ground({kLandSize, kLandSize}, land, 60, 0.25f)),
+               {.at = kCentre - glm::vec3(0, kLandBelow, 0)});
+  props::place(scene, "Hills", kit.hillRing(hillsFrom, hillsFrom + 90, hills),
+               {.at = kCentre - glm::vec3(0, 0.2f, 0)});
+}
+
+eng::kit::MeshBuilder floorSlab(glm::vec4 rim, glm::vec4 floor, float rimWidth) {
+  eng::kit::MeshBuilder b;
+  b.add(eng::kit::roundedBox({2 * kHalf.x + rimWidth, 0.1f, 2 * kHalf.y + rimWidth}, 0.05f, rim, 1));
+  b.add(eng::kit::roundedBox({2 * kHalf.x - rimWidth, 0.1f, 2 * kHalf.y - rimWidth}, 0.05f, floor, 1),
+        {0, 0.02f, 0});
+  return b;
+}
 
 void buildArenaBody(eng::Scene& scene) {
   eng::Object& ground =

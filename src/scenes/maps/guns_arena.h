@@ -7,7 +7,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_kit.h"
 #include "engine/scene/scene.h"
+#include "scenes/kit/props.h"
 #include "scenes/match/match_kit.h"
 
 namespace scenes::guns {
@@ -19,6 +21,14 @@ inline constexpr float kWallHeight = 10;      // the unseen walls, higher than a
 
 /// A point on the floor, from its middle.
 constexpr glm::vec3 onFloor(float x, float z) { return {kCentre.x + x, kCentre.y, kCentre.z + z}; }
+
+/// A built mesh as the maps share it, tinted darker towards its foot by `gradient`.
+eng::MeshPtr shareMesh(const eng::kit::MeshBuilder& b, float gradient = 0.25f);
+
+/// The land out to the horizon with a ring of hills, and the floor's slab: `floor` inside a rim
+/// of `rim` `rimWidth` wide. The map adds its own marks to the slab before it is placed.
+void layLand(eng::Scene& scene, props::PropKit& kit, glm::vec4 land, glm::vec4 hills, float hillsFrom);
+eng::kit::MeshBuilder floorSlab(glm::vec4 rim, glm::vec4 floor, float rimWidth);
 
 /// The floor's body "Ground" (out to the horizon, so that a bullet that leaves the arena ends) and
 /// the four unseen walls, named as the bullets know them.

@@ -60,10 +60,6 @@ const glm::vec4 kShell = pal::rgb(120, 110, 96);
 const glm::vec4 kLifeGreen = pal::rgb(110, 230, 90);
 const glm::vec4 kLifeLost = pal::rgb(236, 52, 52);
 
-eng::MeshPtr share(const kit::MeshBuilder& b, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(kit::tinted(b.build(), glm::vec4(1), gradient));
-}
-
 /// A cylinder along z (the kit's lie along y).
 kit::MeshBuilder& tube(kit::MeshBuilder& b, float r, float length, glm::vec4 colour, glm::vec3 at) {
   return b.add(kit::cylinder(r, length, colour, 14, 0.02f), at, {90, 0, 0});
@@ -78,7 +74,7 @@ eng::MeshPtr blasterMesh(game::Slot slot) {
   tube(b, 0.15f, 0.12f, c.light, {0, 0.2f, -1.3f});
   b.add(kit::roundedBox({0.2f, 0.42f, 0.24f}, 0.06f, kGunMetal), {0, -0.12f, 0.02f}, {-15, 0, 0});
   b.add(kit::sphere(0.09f, kBrass, 8), {0, 0.45f, -0.65f});
-  return share(b);
+  return shareMesh(b);
 }
 
 eng::MeshPtr tankHullMesh(game::Slot slot) {
@@ -93,7 +89,7 @@ eng::MeshPtr tankHullMesh(game::Slot slot) {
   tube(b, 0.2f, 0.2f, c.base, {0, 0.35f, -2.1f});
   for (float side : {-0.55f, 0.55f}) tube(b, 0.09f, 0.3f, kGunMetal, {side, 0.15f, 1.4f});
   b.add(kit::sphere(0.14f, c.light, 8), {0, 0.6f, -0.75f});
-  return share(b);
+  return shareMesh(b);
 }
 
 eng::MeshPtr wheelMesh() {
@@ -101,20 +97,20 @@ eng::MeshPtr wheelMesh() {
   b.add(kit::cylinder(0.3f, 0.16f, kTread, 12, 0.04f), {0, 0, 0}, {0, 0, 90});
   b.add(kit::cylinder(0.16f, 0.18f, kGunMetal, 8), {0, 0, 0}, {0, 0, 90});
   b.add(kit::roundedBox({0.2f, 0.08f, 0.5f}, 0.02f, kBrass), {0, 0, 0});  // a spoke that shows the spin
-  return share(b, 0);
+  return shareMesh(b, 0);
 }
 
 eng::MeshPtr bulletMesh(bool tankMode) {
   kit::MeshBuilder b;
   // Along local x: the loaded bullet's turn lays that along the barrel.
   b.add(kit::capsule(0.09f, 0.16f, tankMode ? kShell : kBrass, 8), {0, 0, 0}, {0, 0, 90});
-  return share(b, 0);
+  return shareMesh(b, 0);
 }
 
 eng::MeshPtr barMesh(glm::vec3 size) {
   kit::MeshBuilder b;
   b.add(kit::roundedBox(size, 0.06f, glm::vec4(1), 2));
-  return share(b, 0);
+  return shareMesh(b, 0);
 }
 
 /// Keeps what shows over a player above its pelvis, upright whatever the body does.
@@ -127,22 +123,37 @@ class FollowPelvis : public eng::Cloneable<FollowPelvis> {
   }
 };
 
-eng::ParticleEmitter& burst(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec4 from,
-                            glm::vec4 to, float size, glm::vec2 speed, int count) {
-  eng::Object& o = scene.create(name, &parent);
+/// One burst of particles: its colours, size and growth, speed, life, count and cone.
+struct Burst {
+  glm::vec4 from, to;
+  float size, grow;
+  glm::vec2 speed, life;
+  int count;
+  float spread, gravity = 0;
+};
+
+eng::ParticleEmitter& emitBurst(eng::Object& o, const Burst& b) {
   auto& fx = o.add<eng::ParticleEmitter>();
-  fx.startColour = from;
-  fx.endColour = to;
-  fx.startSize = size;
-  fx.endSize = size * 2.2f;
-  fx.speed = speed;
-  fx.lifetime = {0.6f, 1.3f};
-  fx.spread = 70;
-  fx.gravity = 0.15f;
-  fx.burst = count;
+  fx.startColour = b.from;
+  fx.endColour = b.to;
+  fx.startSize = b.size;
+  fx.endSize = b.size * b.grow;
+  fx.speed = b.speed;
+  fx.lifetime = b.life;
+  fx.spread = b.spread;
+  fx.gravity = b.gravity;
+  fx.burst = b.count;
   fx.duration = 0;
-  o.setActive(false);
   return fx;
+}
+
+/// A death effect under the gun, waiting inactive for the death to show it.
+eng::Object& deathBurst(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec4 from,
+                        glm::vec4 to, float size, glm::vec2 speed, int count) {
+  eng::Object& o = scene.create(name, &parent);
+  emitBurst(o, {from, to, size, 2.2f, speed, {0.6f, 1.3f}, count, 70, 0.15f});
+  o.setActive(false);
+  return o;
 }
 
 /// A short flash or puff that removes itself once played; an inactive template or child.
@@ -153,16 +164,7 @@ eng::Object& selfRemovingPuff(eng::Scene& scene, eng::Object& parent, const std:
   eng::Object& o = scene.create(name, &parent);
   eng::Object& emitter = scene.create("Particles", &o);
   emitter.setLocalEuler(aim);
-  auto& fx = emitter.add<eng::ParticleEmitter>();
-  fx.startColour = from;
-  fx.endColour = to;
-  fx.startSize = size;
-  fx.endSize = size * 0.4f;
-  fx.speed = speed;
-  fx.lifetime = {0.15f, 0.4f};
-  fx.spread = spread;
-  fx.burst = count;
-  fx.duration = 0;
+  emitBurst(emitter, {from, to, size, 0.4f, speed, {0.15f, 0.4f}, count, spread});
   o.add<game::DestroyParticles>();
   o.setActive(false);
   return o;
@@ -249,16 +251,9 @@ void addTankParts(eng::Scene& scene, eng::Object& gunObject, game::CombatControl
     eng::Object& o = scene.create(name, &gunObject);
     o.setLocalPosition({x, 0.2f, 1.6f});
     o.setLocalEuler({50, 0, 0});  // up and back
-    auto& smoke = o.add<eng::ParticleEmitter>();
-    smoke.startColour = {0.5f, 0.5f, 0.5f, 0.8f};
-    smoke.endColour = {0.7f, 0.7f, 0.7f, 0};
-    smoke.startSize = 0.125f;
-    smoke.endSize = 0.7f;
-    smoke.speed = {1, 2};
-    smoke.lifetime = {0.6f, 1.0f};
-    smoke.spread = 20;
+    auto& smoke = emitBurst(
+        o, {{0.5f, 0.5f, 0.5f, 0.8f}, {0.7f, 0.7f, 0.7f, 0}, 0.125f, 5.6f, {1, 2}, {0.6f, 1}, 0, 20});
     smoke.rate = 14;
-    smoke.burst = 0;
     smoke.looping = true;
     *ref = o.ref();
   }
@@ -314,17 +309,14 @@ void arm(eng::Scene& scene, game::GameController& match, game::RokavController& 
   sight.combatController = gunObject.getRef<game::CombatController>();
   gun.laserParent = laser.ref();
 
-  gun.destroyedParticle_1 = burst(scene, gunObject, "DestroyedSmoke", {0.25f, 0.22f, 0.22f, 0.9f},
-                                  {0.5f, 0.5f, 0.5f, 0}, 0.7f, {2, 5}, 40)
-                                .object()
+  gun.destroyedParticle_1 = deathBurst(scene, gunObject, "DestroyedSmoke", {0.25f, 0.22f, 0.22f, 0.9f},
+                                       {0.5f, 0.5f, 0.5f, 0}, 0.7f, {2, 5}, 40)
                                 .ref();
-  gun.destroyedParticle_2 =
-      burst(scene, gunObject, "DestroyedFire", {1, 0.8f, 0.3f, 1}, {1, 0.3f, 0.1f, 0}, 0.45f, {5, 10}, 50)
-          .object()
-          .ref();
-  gun.deathParticleFX = burst(scene, gunObject, "DeathSparks", colours.light,
-                              glm::vec4(glm::vec3(colours.base), 0), 0.25f, {8, 14}, 40)
-                            .object()
+  gun.destroyedParticle_2 = deathBurst(scene, gunObject, "DestroyedFire", {1, 0.8f, 0.3f, 1},
+                                       {1, 0.3f, 0.1f, 0}, 0.45f, {5, 10}, 50)
+                                .ref();
+  gun.deathParticleFX = deathBurst(scene, gunObject, "DeathSparks", colours.light,
+                                   glm::vec4(glm::vec3(colours.base), 0), 0.25f, {8, 14}, 40)
                             .ref();
 
   addHud(scene, gun, owner);

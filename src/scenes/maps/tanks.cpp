@@ -31,20 +31,10 @@ const glm::vec4 kOliveDark = pal::rgb(70, 82, 50);
 const glm::vec4 kOilRed = pal::rgb(196, 64, 48);
 const glm::vec4 kStripe = pal::rgb(250, 214, 60);
 
-eng::MeshPtr share(const kit::MeshBuilder& b, float gradient = 0.25f) {
-  return std::make_shared<const eng::Mesh>(kit::tinted(b.build(), glm::vec4(1), gradient));
-}
-
 /// Churned dirt with tread marks, a painted border, and grass and pine hills beyond.
 void buildGround(eng::Scene& scene, PropKit& kit) {
-  props::place(scene, "Meadow",
-               std::make_shared<const eng::Mesh>(kit::ground({400, 400}, pal::kGrass, 60, 0.2f)),
-               {.at = kCentre - glm::vec3(0, 0.05f, 0)});
-  props::place(scene, "Hills", kit.hillRing(60, 150, pal::kGrassDark),
-               {.at = kCentre - glm::vec3(0, 0.2f, 0)});
-  kit::MeshBuilder yard;
-  yard.add(kit::roundedBox({2 * kHalf.x + 3, 0.1f, 2 * kHalf.y + 3}, 0.05f, kMudDark, 1), {0, 0, 0});
-  yard.add(kit::roundedBox({2 * kHalf.x, 0.1f, 2 * kHalf.y}, 0.05f, kMud, 1), {0, 0.02f, 0});
+  guns::layLand(scene, kit, pal::kGrass, pal::kGrassDark, 60);
+  kit::MeshBuilder yard = guns::floorSlab(kMudDark, kMud, 3);
   // Tread marks that sweep across the yard in two arcs.
   for (int arc = 0; arc < 2; ++arc)
     for (int k = 0; k < 26; ++k) {
@@ -58,14 +48,14 @@ void buildGround(eng::Scene& scene, PropKit& kit) {
   // Hazard stripes along the front edge.
   for (float x = -kHalf.x; x < kHalf.x; x += 2)
     yard.add(kit::roundedBox({1, 0.1f, 0.6f}, 0.03f, kStripe, 1), {x + 0.5f, 0.04f, kHalf.y - 0.6f});
-  props::place(scene, "TrainingYard", share(yard, 0.05f), {.at = kCentre});
+  props::place(scene, "TrainingYard", guns::shareMesh(yard, 0.05f), {.at = kCentre});
 }
 
 eng::MeshPtr bermMesh(float length) {
   kit::MeshBuilder b;
   b.add(kit::roundedBox({length, 3.2f, 3}, 1.2f, kMudDark, 3), {0, 1.2f, 0});
   b.add(kit::roundedBox({length - 1, 1.2f, 2.2f}, 0.5f, pal::kGrassDark, 2), {0, 2.6f, 0});
-  return share(b);
+  return guns::shareMesh(b);
 }
 
 eng::MeshPtr towerMesh() {
@@ -75,14 +65,14 @@ eng::MeshPtr towerMesh() {
       b.add(kit::roundedBox({0.3f, 8, 0.3f}, 0.05f, pal::kWoodDark, 1), {x, 4, z});
   b.add(kit::roundedBox({3.4f, 1.6f, 3.4f}, 0.1f, pal::kWood, 1), {0, 8.6f, 0});
   b.add(kit::cone(2.6f, 1.6f, kOliveDark, 4), {0, 9.4f, 0}, {0, 45, 0});
-  return share(b);
+  return guns::shareMesh(b);
 }
 
 eng::MeshPtr tentMesh(glm::vec4 colour) {
   kit::MeshBuilder b;
   b.add(kit::extrusion({{-2.2f, 0}, {2.2f, 0}, {0, 2.4f}}, 4, colour, 0.05f));
   b.add(kit::roundedBox({1, 1.6f, 0.1f}, 0.02f, pal::darker(colour, 0.4f)), {0, 0.8f, 2.02f});
-  return share(b);
+  return guns::shareMesh(b);
 }
 
 /// Earth berms behind and beside the yard, a watchtower, tents and pines round about.
@@ -96,7 +86,7 @@ void buildCamp(eng::Scene& scene, PropKit& kit) {
     rail.add(kit::roundedBox({0.2f, 1.1f, 0.2f}, 0.04f, pal::kWood, 1), {x, 0.55f, 0});
     rail.add(kit::roundedBox({2.5f, 0.14f, 0.1f}, 0.03f, pal::kWoodDark, 1), {x + 1.25f, 0.85f, 0});
   }
-  props::place(scene, "FrontRail", share(rail), {.at = kCentre + glm::vec3(0, 0, kHalf.y + 1.2f)});
+  props::place(scene, "FrontRail", guns::shareMesh(rail), {.at = kCentre + glm::vec3(0, 0, kHalf.y + 1.2f)});
   props::place(scene, "Watchtower", towerMesh(), {.at = kCentre + glm::vec3(kHalf.x + 6, 0, -kHalf.y - 4)});
   props::place(scene, "Watchtower", towerMesh(), {.at = kCentre + glm::vec3(-kHalf.x - 6, 0, -kHalf.y - 4)});
   const glm::vec3 tents[] = {{-30, 0, -2}, {-31, 0, 8}, {30, 0, 4}, {31, 0, -8}};
@@ -122,29 +112,28 @@ eng::MeshPtr tankTrap() {
   for (float yaw : {0.0f, 60.0f, 120.0f})
     b.add(kit::roundedBox({2.4f, 0.4f, 0.4f}, 0.08f, kConcreteTrap, 1), {0, 0.9f, 0}, {35, yaw, 25});
   b.add(kit::roundedBox({1.6f, 0.3f, 1.6f}, 0.1f, pal::darker(kConcreteTrap, 0.2f), 1), {0, 0.15f, 0});
-  return share(b);
+  return guns::shareMesh(b);
 }
 
-eng::MeshPtr barrelStack(PropKit& kit) {
-  (void)kit;
+eng::MeshPtr barrelStack() {
   kit::MeshBuilder b;
   for (glm::vec3 at : {glm::vec3(-0.55f, 0, 0), glm::vec3(0.55f, 0, 0), glm::vec3(0, 0, 0.8f)}) {
     b.add(kit::cylinder(0.5f, 1.3f, kOilRed, 14, 0.06f), at + glm::vec3(0, 0.65f, 0));
     b.add(kit::cylinder(0.52f, 0.08f, pal::darker(kOilRed, 0.3f), 14), at + glm::vec3(0, 0.9f, 0));
   }
   b.add(kit::cylinder(0.5f, 1.3f, kStripe, 14, 0.06f), {0, 1.95f, 0.3f});
-  return share(b);
+  return guns::shareMesh(b);
 }
 
 /// Cover: concrete traps that stop shells, barrel stacks that one shell bursts.
-void buildCover(eng::Scene& scene, PropKit& kit) {
-  const glm::vec3 traps[] = {{-8, 0, -3}, {8, 0, 3}, {-8, 0, 5}, {8, 0, -5}, {0, 0, 0}};
+void buildCover(eng::Scene& scene) {
+  const glm::vec3 traps[] = {{-8, 0, -3}, {8, 0, 3}, {-8, 0, 5}, {8, 0, -5}, {0, 0, -8}};
   for (const glm::vec3& at : traps)
     guns::placeCover(scene, tankTrap(), onFloor(at.x, at.z), 30 * at.x, false);
   const glm::vec3 stacks[] = {{-14, 0, 0}, {14, 0, 0}, {-3, 0, -6}, {3, 0, 6}, {-4, 0, 5}, {4, 0, -5}};
   int n = 0;
   for (const glm::vec3& at : stacks)
-    guns::placeCover(scene, barrelStack(kit), onFloor(at.x, at.z), 40.0f * n++, true);
+    guns::placeCover(scene, barrelStack(), onFloor(at.x, at.z), 40.0f * n++, true);
 }
 
 }  // namespace
@@ -156,7 +145,7 @@ void buildTanks(eng::Scene& scene) {
   buildGround(scene, kit);
   guns::buildArenaBody(scene);
   buildCamp(scene, kit);
-  buildCover(scene, kit);
+  buildCover(scene);
   const match::MatchParts parts = match::buildMatch(scene, guns::arenaRecipe());
   guns::armPlayers(scene, parts, /*tankMode=*/true);
   guns::addHint(scene, parts, "guns.hintTanks");
