@@ -17,9 +17,9 @@ void buildCourse8(eng::Scene& scene) {
                   .below = pal::kLava,
                   .dressing = Dressing::Volcano},
       .sections = {floor(16), hazard(Piece::BallCannon, 18, 1), gap(20), checkpoint(),
-                   hazard(Piece::Lift, 16, 2, 2), ramp(12, 1.5f), hazard(Piece::BallCannon, 18, 1), turn(11),
+                   hazard(Piece::Lift, 16, 2, 1), ramp(12, 1.5f), hazard(Piece::BallCannon, 18, 1), turn(11),
                    checkpoint(), bridge(12, 3), tiles(6), checkpoint(), ramp(12, -1.5f),
-                   hazard(Piece::Lift, 16, 2, 2), hazard(Piece::BallCannon, 18, 2), checkpoint(), turn(-10),
+                   hazard(Piece::Lift, 16, 2, 1), hazard(Piece::BallCannon, 18, 2), checkpoint(), turn(-10),
                    floor(10), finish()},
   };
   buildCourse(scene, plan);

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/ui/label.h"
 #include "games/course/checkpoints.h"
+#include "games/course/course_markers.h"
 #include "games/course/course_zones.h"
 #include "games/course/waypoints.h"
 #include "games/soccer/mini_game_controller.h"
@@ -42,6 +43,7 @@ constexpr float kStartWidth = 13;
 constexpr float kStartLine = -2;       // where the players stand
 constexpr float kStartSpacing = 3.2f;  // between neighbours on the line
 constexpr float kNodeSpacing = 6;      // between the bots' nodes on open floor
+constexpr float kPastThePost = 2.6f;   // the bots' way beside a spinner's post
 constexpr float kHazardSpread = 2;     // across which the bots spread among hazards
 constexpr float kLaneWidth = 4;        // the lanes round a gap
 constexpr float kGapApproach = 6;      // full floor before the pit, to reach a lane on
@@ -226,9 +228,11 @@ class CourseBuilder {
     eng::Object& volume = scene_.create("CheckpointTrigger", &root);
     volume.setLocalPosition({0, 3, 0});
     volume.add<eng::BoxCollider>(glm::vec3(s.width + 4, 8, 1.5f)).setTrigger(true);
+    volume.add<game::checkPoint_Script>();
     auto& checkpoint = volume.add<game::CheckPoint>();
     eng::Object& spawn = scene_.create("SpawnPoint", &root);
     spawn.setLocalPosition({0, 0, -1});
+    spawn.add<game::SpawnPoint>();
     checkpoint.spawnPoint = spawn.ref();
     checkpoint.spawnNode = node(gate + glm::vec3(0, 0, -1.2f), 2);
     eng::Object& sparkle = scene_.create("CheckpointParticles", &root);
@@ -264,7 +268,14 @@ class CourseBuilder {
 
   void addHazard(const Section& s, glm::vec3 start) {
     if (!hazardIsItsOwnFloor(s.piece)) slabAt(start, start + glm::vec3(0, 0, -s.length), s.width);
-    nodesAlong(s.length, kHazardSpread);
+    if (s.piece == Piece::Spinner) {
+      // Clear of the arm's post in the middle.
+      cursor_.x += kPastThePost;
+      nodesAlong(s.length, 0);
+      cursor_.x -= kPastThePost;
+    } else {
+      nodesAlong(s.length, hazardIsItsOwnFloor(s.piece) ? 0 : kHazardSpread);
+    }
     placeHazards(scene_, s, {start, s.length, s.width});
   }
 
