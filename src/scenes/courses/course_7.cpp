@@ -17,9 +17,9 @@ void buildCourse7(eng::Scene& scene) {
                   .below = pal::rgb(120, 92, 150),
                   .dressing = Dressing::Park},
       .sections = {floor(16), hazard(Piece::Pendulum, 16, 2), floor(8), hazard(Piece::Bumper, 16, 2),
-                   checkpoint(), hazard(Piece::Pendulum, 18, 3), turn(-10), hazard(Piece::Conveyor, 16, 1),
+                   checkpoint(), hazard(Piece::Pendulum, 18, 2), turn(-10), hazard(Piece::Conveyor, 16, 1),
                    checkpoint(), tiles(6), hazard(Piece::Pendulum, 16, 2), bridge(10, 3), checkpoint(),
-                   hazard(Piece::Bumper, 16, 2), gap(20), hazard(Piece::Pendulum, 18, 3), turn(10), floor(10),
+                   hazard(Piece::Bumper, 16, 2), gap(20), hazard(Piece::Pendulum, 18, 2), turn(10), floor(10),
                    finish()},
   };
   buildCourse(scene, plan);

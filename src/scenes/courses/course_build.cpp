@@ -201,8 +201,11 @@ class CourseBuilder {
     for (int r = 0; r < rows; ++r) {
       const int lane = laneAt(r), before = r > 0 ? laneAt(r - 1) : lane;
       const float z = start.z - rowLength * (static_cast<float>(r) + 0.5f);
+      // One loose tile a row: the one farthest from the way through it.
+      const float way = (static_cast<float>(lane) + static_cast<float>(before)) / 2;
+      const int loose = way < 1 ? 2 : way > 1 ? 0 : (r % 2 ? 0 : 2);
       for (int col = 0; col < 3; ++col) {
-        const bool safe = col == lane || col == before;
+        const bool safe = col != loose;
         eng::Object& tile = slabAt({start.x + xOf(col), start.y, z + rowLength / 2 - kTileGap / 2},
                                    {start.x + xOf(col), start.y, z - rowLength / 2 + kTileGap / 2},
                                    column - kTileGap, safe ? "TileSafe" : "TileLoose");
@@ -267,7 +270,15 @@ class CourseBuilder {
   }
 
   void addHazard(const Section& s, glm::vec3 start) {
-    if (!hazardIsItsOwnFloor(s.piece)) slabAt(start, start + glm::vec3(0, 0, -s.length), s.width);
+    if (!hazardIsItsOwnFloor(s.piece)) {
+      slabAt(start, start + glm::vec3(0, 0, -s.length), s.width);
+    } else if (const float margin = deckMargin(s); margin > 0.05f) {
+      // The floor reaches out to the first deck and back from the last, so that no gap is left.
+      const float w = std::min(s.width, 5.0f);
+      slabAt(start, start + glm::vec3(0, 0, -margin - 0.1f), w, "DeckStep");
+      slabAt(start + glm::vec3(0, 0, -s.length + margin + 0.1f), start + glm::vec3(0, 0, -s.length), w,
+             "DeckStep");
+    }
     if (s.piece == Piece::Spinner) {
       // Clear of the arm's post in the middle.
       cursor_.x += kPastThePost;

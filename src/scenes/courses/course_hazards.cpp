@@ -13,7 +13,7 @@ constexpr float kCannonAim = 18;         // degrees a side cannon turns toward t
 constexpr float kPlatform = 4.2f;        // the side of a lift's or a bobber's deck
 constexpr float kPlatformGap = 0.3f;     // between decks in a row
 constexpr float kDeckAboveFoot = 0.35f;  // a deck's top over its foot at its lowest
-constexpr float kBobDepth = 1;           // a bobber's travel: half of it above the floor, half below
+constexpr float kBobDepth = 0.6f;        // a bobber's travel: half of it above the floor, half below
 constexpr float kGloveReach = 0.3f;      // a glove's post this far inside the floor's edge
 
 /// Where the k-th of `count` pieces stands along a stretch: spread evenly, none at the very ends.
@@ -30,18 +30,26 @@ void cannons(eng::Scene& scene, const Section& s, const Stretch& at) {
   }
 }
 
+int deckCount(const Section& s) {
+  return std::max(1, static_cast<int>(std::floor((s.length + kPlatformGap) / (kPlatform + kPlatformGap))));
+}
+
 /// Decks in a row over the drop, each the next one's neighbour.
 template <class Place>
 void decks(const Section& s, const Stretch& at, float footDrop, Place place) {
-  const int n =
-      std::max(1, static_cast<int>(std::floor((s.length + kPlatformGap) / (kPlatform + kPlatformGap))));
-  const float used = static_cast<float>(n) * kPlatform + static_cast<float>(n - 1) * kPlatformGap;
-  const float first = (s.length - used) / 2 + kPlatform / 2;
+  const int n = deckCount(s);
+  const float first = deckMargin(s) + kPlatform / 2;
   for (int k = 0; k < n; ++k)
     place(at.at(first + static_cast<float>(k) * (kPlatform + kPlatformGap)) - glm::vec3(0, footDrop, 0));
 }
 
 }  // namespace
+
+float deckMargin(const Section& s) {
+  if (s.piece != Piece::Lift && s.piece != Piece::Bobber) return 0;
+  const int n = deckCount(s);
+  return (s.length - static_cast<float>(n) * kPlatform - static_cast<float>(n - 1) * kPlatformGap) / 2;
+}
 
 bool hazardIsItsOwnFloor(Piece piece) {
   return piece == Piece::Lift || piece == Piece::Bobber || piece == Piece::HugeWheel;
