@@ -32,6 +32,7 @@
 namespace game {
 
 class StealController;
+class ChickenController;
 namespace customization {
 class inGameCustomization;
 }
@@ -200,6 +201,11 @@ class GameController : public eng::Cloneable<GameController> {
     bool soccerGameCanGoal = true;          // the soccer ball may score; the kick-off sets it again
   } round;
 
+  /// The older shooting range: each colour's points, which its targets add themselves.
+  struct ShootingRange {
+    std::array<int, 4> shootingRange_Score{};  // shootingRange1_Score … shootingRange4_Score
+  } shootingRange;
+
   /// The moves of the pause buttons and the banner (in, and out of view).
   eng::Curve easeCurveIn{{{0, 0}, {0.7f, 1.06f}, {1, 1}}};
   eng::Curve easeCurveOut{{{0, 0}, {0.3f, -0.06f}, {1, 1}}};
@@ -227,6 +233,11 @@ class GameController : public eng::Cloneable<GameController> {
   struct StealLinks {
     std::array<eng::Ref<StealController>, 4> Steal_C{};  // Steal_1C … Steal_4C, by slot
   } steal;
+  /// The players' chicken trackers on the chicken and steal maps; set with the scene.
+  struct ChickenLinks {
+    std::array<eng::Ref<ChickenController>, 4> Chicken_C{};  // Chicken_1C … Chicken_4C, by slot
+    bool chickenGameOver = false;                            // the chickens' own end; nothing sets it
+  } chicken;
   /// The per-map object table: per-colour decorations and controls that set-up hides by index.
   std::vector<eng::Ref<eng::Object>> SumoObjects;
 
@@ -305,6 +316,9 @@ class GameController : public eng::Cloneable<GameController> {
   void GameController_GameRound(std::string_view Winner);
   void GameController_GameRoundNeg(std::string_view Loser);
   void _scoredInfoUpdate(std::string_view scoredName);
+  /// A range target was hit for a colour (game_controller_range.cpp): that colour's badge pops
+  /// and the badges show the range's scores; the scores themselves are left as they are.
+  void shootingRangeGameRound(std::string_view colour);
 
   // Pause, restart and leaving (game_controller_pause.cpp). The scene's buttons call these.
   void stopFunction();

@@ -12,6 +12,7 @@
 #include "engine/ui/floating_text.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/texts.h"
+#include "games/carry/steal_controller.h"
 #include "match/game_controller.h"
 #include "match/hud_tables.h"
 #include "match/widget_tweens.h"
@@ -31,8 +32,11 @@ struct Shake {
 constexpr Shake kDeathShake{1.35f, 1, 12};
 constexpr Shake kShortShake{0.2f, 0.5f, 6};
 
-/// The rig's anchor of a slot's floating texts: "HudText" under the player's "Steal_<n>".
-eng::Object* hudAnchor(const RokavController* player, Slot slot) {
+/// The anchor of a slot's floating texts: "HudText" under the slot's Steal object, wherever that
+/// rides (the push race's is on the car), else under the rig's root bone.
+eng::Object* hudAnchor(const RokavController* player, const StealController* steal, Slot slot) {
+  if (steal)
+    if (eng::Object* anchor = steal->object().findChild("HudText")) return anchor;
   if (!player) return nullptr;
   const std::string path = fmt::format("Onesie/Armature/Rokav_Root/Steal_{}/HudText", index(slot) + 1);
   return player->object().findChild(path);
@@ -78,7 +82,7 @@ void GameController::createHudTextsHumiliateStunned(std::string_view Winner,
 void GameController::addFloatingText(Slot slot, const std::string& text, glm::vec4 colour, float stay,
                                      float rise) {
   eng::Scene& sc = scene();
-  eng::Object* anchor = hudAnchor(players[index(slot)].get(), slot);
+  eng::Object* anchor = hudAnchor(players[index(slot)].get(), steal.Steal_C[index(slot)].get(), slot);
   if (!anchor) return;
   eng::Object& o = sc.create(fmt::format("HudText_{}", colourWord(slot)), hud.canvas.get());
   auto& label = o.add<eng::FloatingText>();

@@ -40,10 +40,9 @@ const std::vector<NamedRow>& rows() {
 }
 
 constexpr std::array kDrawAtTimeOut{
-    "_234Players_Map_2_Combat"sv,         "_234Players_Map_3_Tanks"sv,     "_234Players_Map_5_PushCars"sv,
-    "_234Players_Map_6_RunAway"sv,        "_234Players_Map_7_Racing"sv,    "_234Players_Map_8_MotoCross"sv,
-    "_234Players_Map_9_Street"sv,         "_234Players_Map_10_KnockOut"sv, "_234Players_Map_11_Steal"sv,
-    "_234Players_Map_12_MonsterTrucks"sv,
+    "_234Players_Map_2_Combat"sv,  "_234Players_Map_3_Tanks"sv,     "_234Players_Map_5_PushCars"sv,
+    "_234Players_Map_6_RunAway"sv, "_234Players_Map_7_Racing"sv,    "_234Players_Map_8_MotoCross"sv,
+    "_234Players_Map_9_Street"sv,  "_234Players_Map_10_KnockOut"sv, "_234Players_Map_12_MonsterTrucks"sv,
 };
 
 constexpr std::array kLastAlive{"_234Players_Map_2_Combat"sv, "_234Players_Map_3_Tanks"sv,
@@ -77,7 +76,9 @@ std::optional<HideRow> hideRowFor(std::string_view gameType) {
 
 TimeOutRule timeOutRuleFor(std::string_view gameType) {
   if (isCourseScene(gameType) || contains(kDrawAtTimeOut, gameType)) return TimeOutRule::Draw;
-  if (gameType == "_234Players_Map_1_Soccer" || gameType == "_234Players_Map_4_Chicken")
+  // The steal map keeps scores as the chicken map does, so its time-out judges them the same way.
+  if (gameType == "_234Players_Map_1_Soccer" || gameType == "_234Players_Map_4_Chicken" ||
+      gameType == "_234Players_Map_11_Steal")
     return TimeOutRule::BestScore;
   return TimeOutRule::None;
 }

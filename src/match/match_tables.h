@@ -23,7 +23,7 @@ std::optional<HideRow> hideRowFor(std::string_view gameType);
 enum class TimeOutRule {
   None,       // the timer stops at its last label; the match does not end by time
   Draw,       // the courses, most arenas and the races
-  BestScore,  // soccer and chicken: the strictly highest score wins, else a draw
+  BestScore,  // soccer, chicken and steal: the strictly highest score wins, else a draw
 };
 TimeOutRule timeOutRuleFor(std::string_view gameType);
 

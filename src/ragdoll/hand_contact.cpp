@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
+#include "games/carry/chicken_controller.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_controller.h"
 #include "ragdoll/rokav_rig.h"
@@ -16,6 +17,9 @@ namespace game {
 namespace {
 
 constexpr std::string_view kGrabTag = "CanBeGrabbed";
+constexpr std::string_view kChickenTag = carry::kChickenTag;
+// A thrown chicken flies further and higher than other items.
+constexpr float kChickenThrowScale = 2.75f, kChickenThrowLift = 250;
 constexpr float kHoldLimit = 1;      // game seconds before a held player is flung
 constexpr float kGateTime = 0.1f;    // the release checks' short gates
 constexpr float kBotThrowPause = 5;  // no second automatic throw by a bot within this
@@ -86,20 +90,50 @@ void HandContact::onCollisionEnter(const eng::Collision& contact) {
   if (c->isRagdollStunned) return;
   if (!(Left ? gates.canLeftGrab : gates.canRightGrab)) return;
   const eng::Object& touched = *contact.object;
-  if (touched.tag() != kGrabTag || hasJoint) return;
+  if (hasJoint) return;
   const int layer = touched.layer();
-  if (isOtherPlayersLayer(layer)) {
+  if (touched.tag() == kGrabTag && isOtherPlayersLayer(layer)) {
     RokavController* held = rokavOf(touched);
     if (!held || held->isRagdollStunned) return;
     remember(contact);
     lastGrabbedRokavController = held->object().getRef<RokavController>();
-  } else if (layer == layers::kGrabbableItem) {
-    remember(contact);
+  } else if ((touched.tag() == kGrabTag || touched.tag() == kChickenTag) && layer == layers::kGrabbableItem) {
+    grabItem(contact);
+    return;
   } else {
     return;
   }
   // The cooldown and the remembered fields stand even when a wound-up arm keeps the hand open.
   if (!(Left ? c->punch.punchingLeft : c->punch.punchingRight)) close(contact);
+}
+
+ChickenController* HandContact::tracker() const {
+  const RokavController* c = owner();
+  const eng::Object* o = c ? c->thisChickenPlayerObject.get() : nullptr;
+  return o ? o->get<ChickenController>() : nullptr;
+}
+
+void HandContact::grabItem(const eng::Collision& contact) {
+  RokavController& c = *owner();
+  eng::Object& item = *contact.object;
+  ChickenController* carried = item.get<ChickenController>();
+  ChickenController* mine = tracker();
+  const bool chicken = item.tag() == kChickenTag;
+  // A tracker that pauses its player's hands lets no chicken be taken.
+  if (chicken && mine && mine->flight.bypassChickenAI) return;
+  remember(contact);
+  const int rootLayer = c.object().layer();
+  bool stayOpen = Left ? c.punch.punchingLeft : c.punch.punchingRight;
+  if (chicken && carried) {
+    carried->grabbedByRokav(c.thisPlayerColor, *this, rootLayer);
+    if (mine) mine->chickenCatched(side(), *this, item);
+    // A chicken already counted in this player's own pen is touched but not taken.
+    stayOpen = stayOpen || carried->chickenCurrentReleasedPoint == c.thisPlayerColor;
+  } else if (item.name() == carry::kBundleName && carried) {
+    carried->grabbedByRokav_Normal(c.thisPlayerColor, *this, rootLayer);
+    if (mine) mine->chickenCatched(side(), *this, item);
+  }
+  if (!stayOpen) close(contact);
 }
 
 void HandContact::remember(const eng::Collision& contact) {
@@ -157,11 +191,21 @@ void HandContact::releaseObject() {
   if (!c || c->playerCarMode) return;
   const glm::vec3 forward = c->part(Body).forward();
   if (lastGrabbedLayer == layers::kGrabbableItem) {
-    if (eng::Object* item = lastGrabbedObject.get())
-      if (auto* body = item->get<eng::RigidBody>()) {
-        const glm::vec3& f = tuning.forceHandReleaseVectorObstacles;
-        body->addForce({forward.x * f.x, f.y, forward.z * f.z});
+    if (eng::Object* item = lastGrabbedObject.get()) {
+      const bool chicken = item->tag() == kChickenTag;
+      ChickenController* mine = tracker();
+      if (chicken) {
+        if (auto* carried = item->get<ChickenController>()) carried->chickenRelease();
+        if (mine) mine->chickenThrowedSomehow(side());
       }
+      c->playThrowSound();
+      c->playSwooshSound();
+      const glm::vec3& f = tuning.forceHandReleaseVectorObstacles;
+      const float scale = chicken ? kChickenThrowScale : 1, lift = chicken ? kChickenThrowLift : 0;
+      if (auto* body = item->get<eng::RigidBody>())
+        body->addForce({forward.x * f.x * scale, f.y + lift, forward.z * f.z * scale});
+      if (!chicken && item->name() == carry::kBundleName && mine) mine->grabbleThrowedSomehow(side());
+    }
     lastGrabbedLayer = 0;
     lastGrabbedObject = {};
     lastGrabbedRokavController = {};
@@ -194,6 +238,13 @@ void HandContact::deadReleaseObject() {
   hasJoint = false;
   if (lastGrabbedLayer == 0) return;
   if (isOtherPlayersLayer(lastGrabbedLayer) || lastGrabbedLayer == layers::kGrabbableItem) breakJoint();
+  // A dropped chicken or bundle is reported; the remembered fields stay.
+  eng::Object* item = lastGrabbedObject.get();
+  ChickenController* mine = tracker();
+  if (!item || !mine) return;
+  if (lastGrabbedLayer == layers::kGrabbableItem && item->tag() == kChickenTag)
+    mine->chickenThrowedSomehow(side());
+  if (item->name() == carry::kBundleName) mine->grabbleThrowedSomehow(side());
 }
 
 }  // namespace game

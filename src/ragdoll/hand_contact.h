@@ -2,8 +2,10 @@
 // HandContact: the grab sensor on each hand of a ragdoll. While its owner holds the stick (a bot:
 // always), a hand that touches another player's part or a loose item closes on it with a fixed
 // joint at the current relative pose. Letting go of the stick throws what it held; a stun drops it.
+// The carry games hear which hand took or let go of which chicken or cash bundle.
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "common/slots.h"
 #include "engine/physics/joints.h"
@@ -13,6 +15,7 @@
 namespace game {
 
 class RokavController;
+class ChickenController;
 
 namespace layers {
 /// Loose grabbable items: props, chickens, cash bundles.
@@ -78,6 +81,11 @@ class HandContact : public eng::Cloneable<HandContact> {
   bool ownerIsBot() const;
   int ownStick() const;  // the colour's stick key, or -1 without a store
   bool isOtherPlayersLayer(int layer) const;
+  /// The owner's chicken tracker, on the carry maps.
+  ChickenController* tracker() const;
+  std::string_view side() const { return Left ? "Left" : "Right"; }
+  /// A chicken or a cash bundle: the carry game is told, and the hand may stay open.
+  void grabItem(const eng::Collision& contact);
   void remember(const eng::Collision& contact);
   void close(const eng::Collision& contact);
   void breakJoint();

@@ -82,6 +82,13 @@ class RokavController : public eng::Cloneable<RokavController> {
   /// the scene. The Steal object itself is found at spawn.
   eng::Ref<StealController> stealController;
   eng::Ref<eng::Object> thisStealPlayerObj;
+  /// The gun of the combat and tanks maps (its CombatController), under the moving skeleton.
+  eng::Ref<eng::Object> thisTankPlayerObject;
+  /// The player's chicken tracker ("Chicken_1" .. "Chicken_4") on the carry maps; set with the scene.
+  eng::Ref<eng::Object> thisChickenPlayerObject;
+  /// The car this player drives on the race maps (its RacingController holds the wreck); set with
+  /// the scene.
+  eng::Ref<eng::Object> thisCarPlayerObject;
 
   bool useControls = true;
   bool botMode = false;                   // course and party-board bot
@@ -337,7 +344,12 @@ class RokavController : public eng::Cloneable<RokavController> {
   void deathSoundAndMark();
   /// Switches on the death effect of the Steal object found at spawn.
   void showDeathEffect();
+  /// What a combat or tanks death switches on the gun: lives, ammunition, sight, effects.
+  void combatDeath();
   eng::Sequence playerDeadPlayerDestroy();
+  /// The car's death: a wreck in the car's place, its wheels flying off; the car is hidden.
+  void wreckCar();
+  eng::Sequence playerDeadCarDestroy(eng::Ref<eng::Object> car);
   eng::Sequence ragdollStunnedNum(float seconds);
   eng::Sequence painSoundsPlayNum();
   eng::Sequence reopenAfter(bool& gate, float seconds);

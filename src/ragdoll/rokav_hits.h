@@ -31,8 +31,6 @@ struct ImpactGuards {
 /// What the stun reaches outside the ragdoll. Left empty, a stun still goes limp and gets up.
 struct StunCalls {
   std::function<void(const std::string& colour)> resetFailIndicatorPlayer;  // the match's marker
-  /// A bullet's lost life on the player's combat controller (combat and tanks maps).
-  std::function<void()> loseCombatLife;
 };
 
 struct StunState {

@@ -2,6 +2,8 @@
 // the forced pushes that hazards, pads and bullets apply to the root body.
 #include <spdlog/spdlog.h>
 
+#include "engine/render/components.h"
+#include "games/guns/combat_controller.h"
 #include "ragdoll/rokav_controller.h"
 
 namespace game {
@@ -141,7 +143,15 @@ void RokavController::playerHitByBullet(glm::vec3 /*contactPoint*/) {
     }
   }
   playContactSound(stunned);
-  if (stun.calls.loseCombatLife) stun.calls.loseCombatLife();
+  // The lost life: its bar turns red, then the count goes down.
+  eng::Object* gunObject = thisTankPlayerObject.get();
+  if (CombatController* gun = gunObject ? gunObject->get<CombatController>() : nullptr) {
+    const int life = gun->combatPlayerLife;
+    if (life >= 1 && life <= CombatController::kLives)
+      if (eng::Object* bar = gun->lifeBars[static_cast<std::size_t>(life - 1)].get())
+        if (auto* look = bar->get<eng::MeshRenderer>()) look->material = gun->lifeBarRed;
+    --gun->combatPlayerLife;
+  }
 }
 
 }  // namespace game

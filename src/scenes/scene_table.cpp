@@ -10,8 +10,18 @@
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
 #include "scenes/lab/match_lab.h"
+#include "scenes/maps/chicken.h"
+#include "scenes/maps/combat.h"
 #include "scenes/maps/knock_out.h"
+#include "scenes/maps/monster_trucks.h"
+#include "scenes/maps/moto_cross.h"
+#include "scenes/maps/push_cars.h"
+#include "scenes/maps/racing.h"
+#include "scenes/maps/run_away.h"
 #include "scenes/maps/soccer.h"
+#include "scenes/maps/steal.h"
+#include "scenes/maps/street.h"
+#include "scenes/maps/tanks.h"
 
 namespace scenes {
 namespace {
@@ -22,12 +32,27 @@ using Builder = void (*)(eng::Scene&);
 /// table, and loading it is refused with a warning.
 const std::map<std::string_view, Builder>& gameBuilders() {
   static const std::map<std::string_view, Builder> builders{
-      {"_1Player_Map_1", courses::buildCourse1},      {"_1Player_Map_2", courses::buildCourse2},
-      {"_1Player_Map_3", courses::buildCourse3},      {"_1Player_Map_4", courses::buildCourse4},
-      {"_1Player_Map_5", courses::buildCourse5},      {"_1Player_Map_6", courses::buildCourse6},
-      {"_1Player_Map_7", courses::buildCourse7},      {"_1Player_Map_8", courses::buildCourse8},
-      {"_1Player_Map_9", courses::buildCourse9},      {"_234Players_Map_1_Soccer", buildSoccer},
+      {"_1Player_Map_1", courses::buildCourse1},
+      {"_1Player_Map_2", courses::buildCourse2},
+      {"_1Player_Map_3", courses::buildCourse3},
+      {"_1Player_Map_4", courses::buildCourse4},
+      {"_1Player_Map_5", courses::buildCourse5},
+      {"_1Player_Map_6", courses::buildCourse6},
+      {"_1Player_Map_7", courses::buildCourse7},
+      {"_1Player_Map_8", courses::buildCourse8},
+      {"_1Player_Map_9", courses::buildCourse9},
+      {"_234Players_Map_1_Soccer", buildSoccer},
+      {"_234Players_Map_2_Combat", buildCombat},
+      {"_234Players_Map_3_Tanks", buildTanks},
+      {"_234Players_Map_4_Chicken", buildChicken},
+      {"_234Players_Map_5_PushCars", buildPushCars},
+      {"_234Players_Map_6_RunAway", buildRunAway},
+      {"_234Players_Map_9_Street", buildStreet},
       {"_234Players_Map_10_KnockOut", buildKnockOut},
+      {"_234Players_Map_11_Steal", buildSteal},
+      {"_234Players_Map_7_Racing", buildRacing},
+      {"_234Players_Map_8_MotoCross", buildMotoCross},
+      {"_234Players_Map_12_MonsterTrucks", buildMonsterTrucks},
   };
   return builders;
 }

@@ -78,6 +78,13 @@ constexpr glm::vec4 kConeOrange = rgb(252, 120, 36);
 constexpr glm::vec4 kStandSeat = rgb(92, 102, 138);
 constexpr glm::vec4 kStandStep = rgb(206, 208, 214);
 constexpr glm::vec4 kFlagRed = rgb(226, 58, 62);
+// The farmyard's hens and the bank yard's cash.
+constexpr glm::vec4 kHenWhite = rgb(252, 248, 238);
+constexpr glm::vec4 kHenComb = rgb(230, 46, 52);
+constexpr glm::vec4 kHenBeak = rgb(252, 176, 40);
+constexpr glm::vec4 kStraw = rgb(236, 200, 96);
+constexpr glm::vec4 kCashGreen = rgb(104, 180, 104);
+constexpr glm::vec4 kCashBand = rgb(246, 226, 150);
 
 /// Shirts for crowds and bots: bright but none of them a player's colour.
 constexpr glm::vec4 kCrowdShirts[] = {rgb(236, 110, 160), rgb(250, 160, 60),  rgb(140, 100, 220),

@@ -287,6 +287,91 @@ Recipe bulletHit() {
           }};
 }
 
+/// A tank's cannon: a deep thud with a long boom under a bright crack.
+Recipe tankShot() {
+  return {.layers =
+              {
+                  {.wave = Wave::Noise,
+                   .length = 0.45f,
+                   .envelope = struck(0.4f),
+                   .lowPassHz = 2500,
+                   .highPassHz = 40,
+                   .lowPassEndHz = 200},
+                  {.wave = Wave::Sine,
+                   .startHz = 90,
+                   .endHz = 35,
+                   .volume = 1,
+                   .length = 0.5f,
+                   .envelope = struck(0.45f)},
+              },
+          .volume = 0.8f};
+}
+
+/// An empty magazine: the dry click of a trigger on nothing.
+Recipe emptyClick() {
+  return {.layers =
+              {
+                  {.wave = Wave::Noise,
+                   .length = 0.03f,
+                   .envelope = struck(0.025f),
+                   .lowPassHz = 7000,
+                   .highPassHz = 2000},
+                  {.wave = Wave::Square,
+                   .startHz = 1800,
+                   .endHz = 1200,
+                   .volume = 0.25f,
+                   .start = 0.05f,
+                   .length = 0.03f,
+                   .envelope = struck(0.025f)},
+              },
+          .volume = 0.6f};
+}
+
+/// A bullet bursting on the ground: a short pop of dark noise with a thump.
+Recipe bulletBlast() {
+  return {.layers =
+              {
+                  {.wave = Wave::Noise,
+                   .length = 0.3f,
+                   .envelope = struck(0.25f),
+                   .lowPassHz = 2200,
+                   .highPassHz = 60,
+                   .lowPassEndHz = 300},
+                  {.wave = Wave::Sine,
+                   .startHz = 110,
+                   .endHz = 45,
+                   .volume = 0.7f,
+                   .length = 0.22f,
+                   .envelope = struck(0.2f)},
+              },
+          .volume = 0.6f};
+}
+
+/// A tank shell bursting: a bigger, longer blast than a bullet's.
+Recipe shellBlast() {
+  return {.layers =
+              {
+                  {.wave = Wave::Noise,
+                   .volume = 0.5f,
+                   .length = 0.04f,
+                   .envelope = struck(0.03f),
+                   .highPassHz = 1200},
+                  {.wave = Wave::Noise,
+                   .length = 0.7f,
+                   .envelope = plucked(0.35f, 0, 0.3f),
+                   .lowPassHz = 2600,
+                   .highPassHz = 30,
+                   .lowPassEndHz = 180},
+                  {.wave = Wave::Sine,
+                   .startHz = 70,
+                   .endHz = 30,
+                   .volume = 0.9f,
+                   .length = 0.6f,
+                   .envelope = plucked(0.4f, 0, 0.2f)},
+              },
+          .volume = 0.7f};
+}
+
 /// A spring: a low tone wobbling as it jumps up.
 Recipe boing() {
   return {.layers = {
@@ -328,6 +413,10 @@ void addActionSounds(Recipes& out) {
   out.emplace_back("gunshot", gunshot());
   out.emplace_back("bulletHit", bulletHit());
   out.emplace_back("boing", boing());
+  out.emplace_back("tankShot", tankShot());
+  out.emplace_back("emptyClick", emptyClick());
+  out.emplace_back("bulletBlast", bulletBlast());
+  out.emplace_back("shellBlast", shellBlast());
 }
 
 }  // namespace scenes::kit::sound

@@ -207,7 +207,7 @@ Recipe buttonBuy() {
                     .length = 0.09f,
                     .envelope = struck(0.08f)},
                },
-           .volume = 0.12f};
+           .volume = 0.5f};
   addBell(r, hz("A6"), 0.05f, 0.2f, 0.3f);
   addBell(r, hz("E7"), 0.11f, 0.35f, 0.3f);
   return r;

@@ -148,6 +148,28 @@ Recipe chickenGrab() {
   return r;
 }
 
+/// A hen flung through the air: a rising squawk that trails off.
+Recipe chickenSquawk() {
+  Recipe r;
+  addCluck(r, 0, 0.22f, 800, 1400, scaled(vowel::a, 1.5f));
+  addCluck(r, 0.24f, 0.2f, 1200, 700, scaled(vowel::e, 1.3f));
+  return r;
+}
+
+/// A bundle of notes snatched up: a papery riffle.
+Recipe cashRustle() {
+  Recipe r;
+  for (int k = 0; k < 7; ++k)
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = 0.5f - 0.04f * float(k),
+                        .start = 0.035f * float(k),
+                        .length = 0.03f,
+                        .envelope = held(0.004f, 0.02f),
+                        .lowPassHz = 7000,
+                        .highPassHz = 1800});
+  return r;
+}
+
 /// A wooden knock: a hollow tone, a tap and a little weight.
 void addKnock(Recipe& r, float start, float pitchHz, float volume) {
   r.layers.push_back({.wave = Wave::Sine,
@@ -404,13 +426,95 @@ Recipe machineHum() {
   return r;
 }
 
+/// A car horn: two detuned buzzy tones, the pair a third apart; `pitch` sets the car's size.
+Recipe carHorn(float pitch, float length) {
+  Recipe r;
+  for (float ratio : {1.0f, 1.26f})
+    r.layers.push_back({.wave = Wave::Pulse,
+                        .startHz = 330 * pitch * ratio,
+                        .endHz = 326 * pitch * ratio,
+                        .volume = 0.5f,
+                        .length = length,
+                        .envelope = held(0.015f, 0.06f),
+                        .lowPassHz = 2200,
+                        .highPassHz = 180,
+                        .dutyCycle = 0.35f});
+  return r;
+}
+
+/// Town traffic going by: a low engine drone, tyre hiss swelling and fading, a far passing car.
+Recipe trafficRumble() {
+  return {.layers = {
+              {.wave = Wave::Saw,
+               .startHz = 48,
+               .endHz = 62,
+               .volume = 0.6f,
+               .length = 3,
+               .envelope = held(0.6f, 1.2f),
+               .lowPassHz = 380,
+               .vibratoHz = 5,
+               .vibratoDepth = 0.3f},
+              {.wave = Wave::Noise,
+               .volume = 0.5f,
+               .length = 3,
+               .envelope = held(1.0f, 1.4f),
+               .lowPassHz = 1400,
+               .highPassHz = 120},
+              {.wave = Wave::Saw,
+               .startHz = 90,
+               .endHz = 70,
+               .volume = 0.3f,
+               .start = 0.8f,
+               .length = 1.6f,
+               .envelope = held(0.5f, 0.8f),
+               .lowPassHz = 600},
+          }};
+}
+
+/// Two cars or a car and a wall: a hollow body thump, a crunch of panels and a rattle, pitched by
+/// `pitch` so that pile-ups do not repeat one sound.
+Recipe carCrash(float pitch) {
+  Recipe r{.layers = {
+               {.wave = Wave::Sine,
+                .startHz = 140 * pitch,
+                .endHz = 60 * pitch,
+                .volume = 0.9f,
+                .length = 0.25f,
+                .envelope = struck(0.18f)},
+               {.wave = Wave::Noise,
+                .volume = 0.7f,
+                .length = 0.3f,
+                .envelope = struck(0.2f),
+                .lowPassHz = 2600 * pitch,
+                .highPassHz = 300,
+                .lowPassEndHz = 600},
+           }};
+  addBell(r, 560 * pitch, 0.01f, 0.18f, 0.18f);
+  addBell(r, 910 * pitch, 0.03f, 0.12f, 0.12f);
+  Scatter s(static_cast<unsigned>(pitch * 100));
+  for (int k = 0; k < 6; ++k)
+    r.layers.push_back({.wave = Wave::Noise,
+                        .volume = s.range(0.15f, 0.35f),
+                        .start = s.range(0.04f, 0.3f),
+                        .length = 0.025f,
+                        .envelope = struck(0.02f),
+                        .lowPassHz = 5000,
+                        .highPassHz = 1200});
+  return r;
+}
+
 }  // namespace
 
 void addPropSounds(Recipes& out) {
+  out.emplace_back("carCrash_1", carCrash(1));
+  out.emplace_back("carCrash_2", carCrash(0.85f));
+  out.emplace_back("carCrash_3", carCrash(1.15f));
   out.emplace_back("engineLoop", engineLoop());
   out.emplace_back("conveyor", conveyor());
   out.emplace_back("chickenCluck", chickenCluck());
   out.emplace_back("chickenGrab", chickenGrab());
+  out.emplace_back("chickenSquawk", chickenSquawk());
+  out.emplace_back("cashRustle", cashRustle());
   out.emplace_back("diceRoll", diceRoll());
   out.emplace_back("diceLand", diceLand());
   out.emplace_back("chestOpen", chestOpen());
@@ -424,6 +528,10 @@ void addPropSounds(Recipes& out) {
   out.emplace_back("pendulumSwoosh", pendulumSwoosh());
   out.emplace_back("liftWhirr", liftWhirr());
   out.emplace_back("machineHum", machineHum());
+  out.emplace_back("carHorn1", carHorn(1, 0.45f));
+  out.emplace_back("carHorn2", carHorn(1.3f, 0.3f));
+  out.emplace_back("carHorn3", carHorn(0.8f, 0.7f));
+  out.emplace_back("trafficRumble", trafficRumble());
 }
 
 }  // namespace scenes::kit::sound

@@ -118,13 +118,18 @@ TEST_F(MenuSettings, EachBotStrengthShowsItsMarksAndTintsItsButton) {
 }
 
 TEST_F(MenuSettings, HardBotsWaitForLevelEightAndTheRefusalSaysWhichLevel) {
+  // The refusal is the insufficient-level panel, counted by its openings.
   int refusals = 0;
-  m().hooks.inInsuffLevelPanelOpen = [&refusals] { ++refusals; };
+  auto refused = [&] {
+    refusals += m().flags.inInsuffLevelOpenFlag;
+    m().flags.inInsuffLevelOpenFlag = false;
+  };
   eng::Object& hard = menu.scene().create("hardText");
   store().setInt("currentSelectedBots_Status", 0);
   m().checkBotModeStatus();
   store().setInt("sonLevelDegeri", 7);
   m().changeBotModeStatus(&hard);
+  refused();
   EXPECT_EQ(store().getInt("currentSelectedBots_Status"), 0);
   EXPECT_EQ(refusals, 1);
   EXPECT_EQ(m().LevelLevelAmounth->text(), "LEVEL 8");
@@ -132,6 +137,7 @@ TEST_F(MenuSettings, HardBotsWaitForLevelEightAndTheRefusalSaysWhichLevel) {
 
   store().setInt("sonLevelDegeri", 8);
   m().changeBotModeStatus(&hard);
+  refused();
   EXPECT_EQ(store().getInt("currentSelectedBots_Status"), 2);
   EXPECT_EQ(refusals, 1);
   EXPECT_TRUE(shown(2));

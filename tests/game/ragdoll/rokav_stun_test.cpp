@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/components.h"
 #include "game/ragdoll/rokav_fixture.h"
+#include "games/guns/combat_controller.h"
 #include "ragdoll/hand_contact.h"
 #include "ragdoll/impact_contact.h"
 #include "ragdoll/stun_effect.h"
@@ -217,14 +219,20 @@ TEST(RokavStun, FootstepsSoundWhileAPersonRunsAndNotWithEffectsOff) {
 
 TEST(RokavStun, ABulletHurtsOncePerGuardAndDoesNotRestartARunningStun) {
   StunScene s;
-  int livesLost = 0;
-  s.blue.stun.calls.loseCombatLife = [&] { ++livesLost; };
+  eng::Object& gunObject = s.t.scene->create("Tank_1");
+  auto& gun = gunObject.add<CombatController>();
+  eng::Object& bar = s.t.scene->create("LifeBar3");
+  bar.add<eng::MeshRenderer>();
+  gun.lifeBars[2] = bar.ref();
+  gun.lifeBarRed.name = "lifeBarRed";
+  s.blue.thisTankPlayerObject = gunObject.ref();
   ASSERT_TRUE(s.blue.takeDamageGuard());
   EXPECT_FALSE(s.blue.takeDamageGuard());
   s.blue.ragdollStunned(2);
   s.t.run(0.3f);
   s.blue.playerHitByBullet({});
-  EXPECT_EQ(livesLost, 1);
+  EXPECT_EQ(gun.combatPlayerLife, 2);
+  EXPECT_EQ(bar.get<eng::MeshRenderer>()->material.name, "lifeBarRed") << "the third life's bar";
   EXPECT_FALSE(s.blue.guards.bulletHurtImpactFlag);  // the push came, and is guarded
   EXPECT_EQ(s.starCopies(), 1u) << "a running stun is not restarted";
   s.t.run(1.3f);

@@ -61,6 +61,8 @@ const char* const kNamedClips[] = {
     "engineLoop",
     "chickenCluck",
     "chickenGrab",
+    "chickenSquawk",
+    "cashRustle",
     "diceRoll",
     "diceLand",
     "chestOpen",

@@ -100,7 +100,8 @@ TEST(MenuScene, EveryGameHasATileAndOnlyBuiltOnesTakeAPress) {
   }
   EXPECT_EQ(tiles, built);
   EXPECT_TRUE(tiles.contains("64"));
-  EXPECT_TRUE(std::ranges::count(shownTexts(play), "Coming soon") > 0);
+  EXPECT_EQ(std::ranges::count(shownTexts(play), "Coming soon") > 0, built.size() < 12)
+      << "a game without a scene says so on its tile";
 
   // The nine courses are built: each of their tiles takes a press.
   back(play);

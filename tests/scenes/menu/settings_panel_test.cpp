@@ -36,6 +36,7 @@ bool pressable(playtest::Playtest& p, const std::string& calls) {
 
 TEST(SettingsPanel, TheGearOpensItsSwitchesNamesAndLanguagesAndBackClosesIt) {
   playtest::Playtest play(playtest::Options{});
+  scenes::test::pastFirstStart(play);
   EXPECT_FALSE(pressable(play, "changeBotModeStatus")) << "the hidden panel takes no touch";
   press(play, {{"calls", "SettingsMenuIn"}});
 
@@ -47,6 +48,13 @@ TEST(SettingsPanel, TheGearOpensItsSwitchesNamesAndLanguagesAndBackClosesIt) {
   EXPECT_EQ(stored(play, "currentSelectedBots_Status"), 0);
   press(play, {{"calls", "changeBotModeStatus"}, {"argument", "hardText"}});  // a new player's level
   EXPECT_EQ(stored(play, "currentSelectedBots_Status"), 0);
+  // The refusal says which level it takes; Back closes it and then the level details behind it.
+  EXPECT_TRUE(shows(play, "LEVEL 8"));
+  for (int i = 0; i < 2; ++i) {
+    ok(play, {{"cmd", "key"}, {"name", "Back"}});
+    ok(play, {{"cmd", "run"}, {"seconds", 0.5}});
+  }
+  EXPECT_TRUE(pressable(play, "changeBotModeStatus")) << "the settings panel is on top again";
 
   // A typed name is kept as typed, brackets and all, and shown so.
   press(play, {{"name", "Player2_Username/Bar/Input Area"}});

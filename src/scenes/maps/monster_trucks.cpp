@@ -1,0 +1,186 @@
+#include "scenes/maps/monster_trucks.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "engine/platform/store.h"
+#include "engine/render/components.h"
+#include "engine/render/mesh_kit.h"
+#include "games/vehicles/racing_controller.h"
+#include "ragdoll/impact_contact.h"
+#include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
+#include "scenes/maps/race_kit.h"
+
+namespace scenes {
+namespace {
+
+namespace pal = palette;
+using props::PropKit;
+
+constexpr std::string_view kGame = "_234Players_Map_12_MonsterTrucks";
+
+// One straight run from screen left to right (world -x) along a canyon rim.
+constexpr glm::vec3 kRoadStart{38, 0, 0}, kRoadEnd{-44, 0, 0};
+constexpr float kWidth = 16;
+constexpr float kGrid = 8, kFinish = 72;  // along the road; the finish is far past a countdown's run
+constexpr std::array<float, 6> kGates{14, 26, 38, 50, 62, 78};  // the last lies beyond the finish
+constexpr float kCanyonFloor = -24;
+
+/// Saw blades by the road, leaving the middle clear: (distance along, side offset).
+constexpr std::array<glm::vec2, 4> kSaws{{{23, 5.4f}, {33, -5.4f}, {44, 5.4f}, {55, -5.4f}}};
+constexpr float kSawRadius = 1.6f;
+
+constexpr glm::vec4 kMesa = pal::rgb(206, 120, 76);
+constexpr glm::vec4 kMesaDark = pal::rgb(170, 90, 60);
+constexpr glm::vec4 kCactus = pal::rgb(84, 150, 84);
+constexpr glm::vec4 kHazard = pal::rgb(250, 200, 40);
+
+eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
+  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
+}
+
+eng::Mesh cactus(float height) {
+  eng::kit::MeshBuilder m;
+  m.add(eng::kit::capsule(0.45f, height, kCactus, 8), {0, height / 2 + 0.45f, 0});
+  m.add(eng::kit::capsule(0.3f, height * 0.35f, kCactus, 8), {0.9f, height * 0.6f, 0});
+  m.add(eng::kit::capsule(0.3f, height * 0.3f, kCactus, 8), {-0.85f, height * 0.45f, 0});
+  m.add(eng::kit::capsule(0.25f, 0.6f, kCactus, 6), {0.55f, height * 0.4f, 0}, {0, 0, 90});
+  return m.build();
+}
+
+/// The rim the road runs on, the canyon below with its river, mesas and cacti round about.
+void dressCanyon(eng::Scene& scene, PropKit& kit) {
+  // Desert on both sides, the gorge along the road between them.
+  for (float z : {-125.0f, 125.0f})
+    props::place(scene, "Desert", share(eng::kit::ground({420, 220}, pal::kSand, 40, 0.08f), 0),
+                 {.at = {0, -0.6f, z}});
+  eng::kit::MeshBuilder rim;
+  rim.add(eng::kit::roundedBox({kRoadStart.x - kRoadEnd.x + 6, 2.0f, kWidth + 2}, 0.4f, pal::kSandDark),
+          {(kRoadStart.x + kRoadEnd.x) / 2, -1.05f, 0});
+  for (int k = 0; k < 9; ++k)
+    rim.add(eng::kit::roundedBox({10, 22, 6}, 1, k % 2 ? kMesaDark : kMesa),
+            {kRoadStart.x - 6 - 10.5f * float(k), -12, (k % 2 ? 1.0f : -1.0f) * 0.8f});
+  props::place(scene, "Rim", share(rim.build(), 0.4f));
+  props::place(scene, "CanyonFloor", share(eng::kit::ground({420, 30}, pal::kSandDark, 20, 0.3f), 0),
+               {.at = {0, kCanyonFloor, 0}});
+  props::place(scene, "River", share(eng::kit::quad({420, 9}, pal::kWater), 0),
+               {.at = {0, kCanyonFloor + 0.1f, 6}});
+  // Canyon walls dropping from the desert's edge to the floor.
+  eng::kit::MeshBuilder walls;
+  for (float side : {-1.0f, 1.0f})
+    for (int k = 0; k < 14; ++k)
+      walls.add(eng::kit::roundedBox({32, 24, 6}, 2, k % 2 ? kMesa : kMesaDark),
+                {-200 + 31.0f * float(k), kCanyonFloor + 11, side * (17 + 2.0f * float(k % 3))});
+  props::place(scene, "CanyonWalls", share(walls.build(), 0.5f));
+
+  int n = 0;
+  const glm::vec3 mesas[] = {{-70, 0, -60}, {-20, 0, -80}, {40, 0, -66}, {90, 0, -40}, {-110, 0, -30}};
+  for (const glm::vec3& at : mesas) {
+    eng::kit::MeshBuilder m;
+    m.add(eng::kit::roundedBox({18, 14 + 4.0f * float(n % 2), 14}, 1.5f, kMesa), {0, 7, 0});
+    m.add(eng::kit::roundedBox({20, 2, 16}, 0.8f, kMesaDark), {0, 14.5f + 4.0f * float(n % 2), 0});
+    props::place(scene, "Mesa", share(m.build(), 0.35f), {.at = at, .yaw = 25.0f * float(n)});
+    ++n;
+  }
+  for (float x = -80; x <= 80; x += 11)
+    props::place(
+        scene, "Cactus", share(cactus(2.2f + float(n % 3))),
+        {.at = {x + 3.0f * float(n % 2), -0.6f, -30 - 6.0f * float(n % 3)}, .yaw = 47.0f * float(n)}),
+        ++n;
+  for (float x = -90; x <= 90; x += 23)
+    props::place(scene, "Rock", kit.rock(n % 3), {.at = {x, -0.6f, 32 + 4.0f * float(n % 2)}, .scale = 2.5f}),
+        ++n;
+  for (int k = 0; k < 4; ++k)
+    props::place(scene, "Flag", kit.flag(pal::player(game::kSlots[k]).base, 5),
+                 {.at = {kRoadStart.x - 2, -0.6f, -13.0f - 2.5f * float(k)}});
+  const glm::vec3 clouds[] = {{-60, 44, -150}, {30, 52, -170}, {100, 40, -130}};
+  for (const glm::vec3& at : clouds) props::place(scene, "Cloud", kit.cloud(n++ % 3), {.at = at, .scale = 4});
+}
+
+/// Spinning saw blades on posts beside the road; touching one wrecks a truck.
+void placeSaws(eng::Scene& scene, const race::Track& road) {
+  eng::kit::MeshBuilder blade;
+  blade.add(eng::kit::cylinder(kSawRadius, 0.12f, pal::kMetal, 20), {0, 0, 0}, {0, 0, 90});
+  for (int k = 0; k < 12; ++k)
+    blade.add(eng::kit::cone(0.25f, 0.45f, pal::kMetalDark, 4),
+              glm::vec3(0, std::sin(glm::radians(30.0f * k)), std::cos(glm::radians(30.0f * k))) * kSawRadius,
+              {30.0f * k - 90, 0, 0});
+  blade.add(eng::kit::cylinder(0.3f, 0.3f, kHazard, 10), {0, 0, 0}, {0, 0, 90});
+  const eng::MeshPtr bladeMesh = share(blade.build(), 0.1f);
+  eng::kit::MeshBuilder post;
+  post.add(eng::kit::roundedBox({0.6f, 2.2f, 0.6f}, 0.1f, kHazard), {0, 1.1f, 0});
+  post.add(eng::kit::roundedBox({1.4f, 0.3f, 1.4f}, 0.1f, pal::kTextDark), {0, 0.15f, 0});
+  const eng::MeshPtr postMesh = share(post.build());
+  for (const glm::vec2& saw : kSaws) {
+    const race::TrackPoint p = race::pointAt(road, saw.x);
+    const glm::vec3 at = p.at + p.side() * saw.y;
+    eng::Object& danger = scene.create("carDestroyer_");
+    danger.setStatic(true);
+    danger.setLayer(game::layers::kHazard);
+    danger.setPosition(at + glm::vec3(0, 2.3f, 0));
+    danger.setEuler({0, glm::degrees(std::atan2(p.heading.x, p.heading.z)) + 90, 0});
+    danger.add<eng::BoxCollider>(glm::vec3(0.5f, 2 * kSawRadius, 2 * kSawRadius));
+    eng::Object& spinning = scene.create("SawBlade", &danger);
+    spinning.add<eng::MeshRenderer>(bladeMesh);
+    spinning.add<game::WheelSpin>().degreesPerSecond = 900;
+    props::place(scene, "SawPost", postMesh, {.at = at});
+  }
+}
+
+/// A barrier past the end of the road, so that a winner does not roll into the gorge.
+void endBarrier(eng::Scene& scene) {
+  eng::Object& wall = scene.create(std::string(game::RacingController::kWall));
+  wall.setStatic(true);
+  wall.setPosition(kRoadEnd + glm::vec3(0.5f, 1.2f, 0));
+  wall.add<eng::BoxCollider>(glm::vec3(1.2f, 2.4f, kWidth + 2));
+  eng::kit::MeshBuilder m;
+  for (int k = 0; k < 8; ++k)
+    m.add(eng::kit::roundedBox({1.2f, 1.4f, 2.1f}, 0.2f, k % 2 ? kHazard : pal::kTextDark),
+          {0, 0.7f, -kWidth / 2 - 0.1f + 2.3f * float(k)});
+  props::place(scene, "EndBarrier", share(m.build()), {.at = kRoadEnd + glm::vec3(0.5f, 0, 0)});
+}
+
+}  // namespace
+
+race::RaceRecipe monsterTrucksRecipe() {
+  race::RaceRecipe r;
+  r.game = kGame;
+  r.hint = "hint.monstertrucks";
+  r.vehicle = race::Vehicle::Truck;
+  r.track = race::straightRoad(kRoadStart, kRoadEnd, kWidth);
+  r.look = {.road = pal::kSandDark,
+            .roadEdge = pal::kDirt,
+            .kerbA = kHazard,
+            .kerbB = pal::kTextDark,
+            .wallA = kHazard,
+            .wallB = pal::kTextDark,
+            .wallHeight = 2.4f,
+            .tyreWalls = false,
+            .dust = pal::rgb(232, 200, 150, 0.8f)};
+  r.checkpoints = kGates;
+  r.grid = kGrid;
+  r.finish = kFinish;
+  r.walls = false;  // the edges are falls
+  r.camera.anchor = {-3, 0, 2};
+  r.camera.tilt = 40;
+  r.camera.distance = 80;
+  r.camera.fieldOfView = 44;
+  return r;
+}
+
+void buildMonsterTrucks(eng::Scene& scene) {
+  match::handOverIfMissing(*scene.services().store, kGame);
+  pal::apply(pal::kDesertFort, scene.create("Sky").add<eng::Sky>());
+  PropKit kit;
+  dressCanyon(scene, kit);
+  const race::RaceRecipe recipe = monsterTrucksRecipe();
+  placeSaws(scene, recipe.track);
+  endBarrier(scene);
+  race::buildRace(scene, recipe);
+}
+
+}  // namespace scenes

@@ -1,0 +1,84 @@
+#pragma once
+// The race kit: what the three race maps share. A track is a centreline on the ground with a
+// width; the kit lays its road, walls it, puts six checkpoints and the finish line across it, and
+// seats every ragdoll in a car whose shell rides on its pelvis. The cars move only as their
+// drivers run: the stick, or a bot heading for its next checkpoint.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/scene.h"
+#include "scenes/match/match_kit.h"
+
+namespace scenes::race {
+
+/// A road's centreline, sampled every few units on y = 0, in the direction of travel.
+struct Track {
+  std::vector<glm::vec3> centre;
+  bool closed = true;
+  float width = 14;
+};
+
+/// A loop round a convex polygon of corners (x, z), listed in the direction of travel, whose
+/// corners are rounded by `radius`.
+Track roundedLoop(const std::vector<glm::vec2>& corners, float radius, float width);
+/// A straight road from `from` to `to`.
+Track straightRoad(glm::vec3 from, glm::vec3 to, float width);
+
+/// Where one is on a track, `distance` along it from its first point.
+struct TrackPoint {
+  glm::vec3 at{0};
+  glm::vec3 heading{0, 0, 1};  // the way of travel, flat and of unit length
+  glm::vec3 side() const { return {heading.z, 0, -heading.x}; }
+};
+float trackLength(const Track& track);
+TrackPoint pointAt(const Track& track, float distance);
+/// The distance along the track of its centreline point nearest to `point` (x, z).
+float distanceNear(const Track& track, glm::vec2 point);
+
+enum class Vehicle { Kart, Bike, Truck };
+
+/// How a map's road, its edge and its walls look.
+struct TrackLook {
+  glm::vec4 road, roadEdge;
+  glm::vec4 kerbA, kerbB;  // the stripes along both edges
+  glm::vec4 wallA, wallB;  // alternate wall pieces
+  float wallHeight = 2.2f;
+  bool tyreWalls = false;  // stacks of tyres rather than blocks
+  glm::vec4 dust;          // what the wheels kick up
+};
+
+/// One race map: its track, its vehicle and where things lie along the track.
+struct RaceRecipe {
+  std::string_view game;  // the scene's name
+  std::string_view hint;  // the text key of the one-line hint
+  Vehicle vehicle = Vehicle::Kart;
+  Track track;
+  TrackLook look;
+  /// Distances along the track of "CheckPoint_1" .. "CheckPoint_6", the finish line and the grid.
+  std::array<float, 6> checkpoints{};
+  float finish = 0;
+  float grid = 0;
+  bool walls = true;  // both edges; the open road has falls instead
+  int matchSteps = 90;
+  match::CameraRig camera;
+};
+
+/// The track, the cars and the match. The map adds its scenery around the road.
+match::MatchParts buildRace(eng::Scene& scene, const RaceRecipe& recipe);
+
+// Inside the kit (race_track.cpp, race_cars.cpp).
+/// The road surface with its kerbs, drawn a hair above the ground.
+void layRoad(eng::Scene& scene, const Track& track, const TrackLook& look);
+/// Walls along both edges, each piece a solid "wallCollider_".
+void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look);
+/// Track-wide triggers "CheckPoint_1" .. "CheckPoint_6" and "FinishLine" (with its chequered
+/// band and gantry); the checkpoints in order.
+std::vector<eng::Object*> placeGates(eng::Scene& scene, const RaceRecipe& recipe);
+/// Seats a player in a car of the kind, wired to the match: "Car_<Colour>" under its pelvis.
+void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecipe& recipe,
+               const std::vector<eng::Object*>& checkpoints, game::GameController& match);
+
+}  // namespace scenes::race
