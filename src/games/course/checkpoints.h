@@ -9,6 +9,7 @@
 #include "common/slots.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "games/course/course_markers.h"
 #include "games/course/waypoints.h"
 
 namespace game {
@@ -42,13 +43,6 @@ class CheckpointController : public eng::Cloneable<CheckpointController> {
 
   /// A body on `layer` entered `checkpoint`: moves that colour's respawn point to it.
   void passed(CheckPoint& checkpoint, int layer);
-};
-
-/// The marker on a bot colour's respawn point: the checkpoint that colour passed last.
-class ResetPoint : public eng::Cloneable<ResetPoint> {
- public:
-  eng::Ref<CheckPoint> lastCheckpoint;
-  void remapRefs(const eng::CloneMap& map) override { map.remap(lastCheckpoint); }
 };
 
 /// After a bot colour's respawn: its follower starts again from the spawn node of the checkpoint

@@ -17,9 +17,9 @@ void buildCourse4(eng::Scene& scene) {
                   .below = pal::rgb(210, 150, 100),
                   .dressing = Dressing::Canyon},
       .sections = {floor(18), hazard(Piece::Piston, 18, 2, 4), turn(10), floor(10), checkpoint(),
-                   hazard(Piece::Wheel, 16, 1, 2), gap(20), floor(10), checkpoint(),
+                   hazard(Piece::Wheel, 16, 1, 0.5f), gap(20), floor(10), checkpoint(),
                    hazard(Piece::Piston, 20, 3, 4), turn(-11), bridge(12, 3.2f), checkpoint(),
-                   hazard(Piece::Wheel, 16, 1, 2), floor(10), hazard(Piece::Piston, 18, 2, 4), turn(10),
+                   hazard(Piece::Wheel, 16, 1, 0.5f), floor(10), hazard(Piece::Piston, 18, 2, 4), turn(10),
                    floor(12), finish()},
   };
   buildCourse(scene, plan);

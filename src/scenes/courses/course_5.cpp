@@ -17,9 +17,9 @@ void buildCourse5(eng::Scene& scene) {
                   .below = pal::kSnow,
                   .dressing = Dressing::Snow},
       .sections = {floor(18), hazard(Piece::SpinningDisc, 16, 1, 4), floor(10), checkpoint(),
-                   hazard(Piece::Lift, 16, 2, 2), floor(10), tiles(6), checkpoint(),
+                   hazard(Piece::Lift, 16, 2, 0.5f), floor(10), tiles(6), checkpoint(),
                    hazard(Piece::SpinningDisc, 18, 2, 3.5f), turn(-10), ramp(12, 1.5f), bridge(10, 3),
-                   checkpoint(), hazard(Piece::Lift, 16, 2, 2), ramp(12, -1.5f),
+                   checkpoint(), hazard(Piece::Lift, 16, 2, 0.5f), ramp(12, -1.5f),
                    hazard(Piece::SpinningDisc, 16, 1, 4), gap(20), floor(10), finish()},
   };
   buildCourse(scene, plan);

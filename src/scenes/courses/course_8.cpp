@@ -17,10 +17,10 @@ void buildCourse8(eng::Scene& scene) {
                   .below = pal::kLava,
                   .dressing = Dressing::Volcano},
       .sections = {floor(16), hazard(Piece::BallCannon, 18, 1), gap(20), checkpoint(),
-                   hazard(Piece::Lift, 16, 2, 2), ramp(12, 1.5f), hazard(Piece::BallCannon, 18, 1), turn(11),
-                   checkpoint(), bridge(12, 3), tiles(6), checkpoint(), ramp(12, -1.5f),
-                   hazard(Piece::Lift, 16, 2, 2), hazard(Piece::BallCannon, 18, 2), checkpoint(), turn(-10),
-                   floor(10), finish()},
+                   hazard(Piece::Lift, 16, 2, 0.5f), ramp(12, 1.5f), hazard(Piece::BallCannon, 18, 1),
+                   turn(11), checkpoint(), bridge(12, 3), tiles(6), checkpoint(), ramp(12, -1.5f), floor(10),
+                   hazard(Piece::BallCannon, 18, 1), checkpoint(), turn(-10), floor(10), finish()},
+      .botSpeed = 8.5f,
   };
   buildCourse(scene, plan);
 }

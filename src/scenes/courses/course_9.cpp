@@ -1,5 +1,5 @@
-// Course 9, the haunted night: huge wheels roll across the way, and every other hazard is back once more in a
-// last long gauntlet.
+// Course 9, the haunted night: huge drums roll whoever runs along them, and every other hazard is back once
+// more in a last long gauntlet.
 #include "scenes/courses/course_plan.h"
 
 namespace scenes::courses {
@@ -17,26 +17,27 @@ void buildCourse9(eng::Scene& scene) {
                   .below = pal::rgb(30, 36, 70),
                   .dressing = Dressing::Night},
       .sections = {floor(14),
-                   hazard(Piece::HugeWheel, 18, 1, 4),
-                   hazard(Piece::Pendulum, 16, 2),
+                   checkpoint(),
+                   hazard(Piece::HugeWheel, 12, 1, 2.5f),
+                   hazard(Piece::Pendulum, 16, 1),
                    checkpoint(),
                    hazard(Piece::Piston, 18, 2, 4),
                    turn(-10),
-                   hazard(Piece::HugeWheel, 18, 1, 4),
                    checkpoint(),
+                   hazard(Piece::HugeWheel, 12, 1, 2.5f),
                    tiles(6),
                    hazard(Piece::Boxer, 16, 3),
                    gap(20),
                    checkpoint(),
-                   hazard(Piece::SlidingBar, 16, 1, 4),
+                   hazard(Piece::SlidingBar, 16, 1, 6),
                    hazard(Piece::BallCannon, 18, 1),
                    turn(10),
                    checkpoint(),
-                   hazard(Piece::HugeWheel, 18, 1, 4),
                    bridge(10, 3),
                    hazard(Piece::SpinningDisc, 16, 1, 3.5f),
                    floor(8),
                    finish()},
+      .botSpeed = 8.0f,
   };
   buildCourse(scene, plan);
 }

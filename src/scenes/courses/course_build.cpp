@@ -14,6 +14,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/ui/label.h"
 #include "games/course/checkpoints.h"
+#include "games/course/course_markers.h"
 #include "games/course/course_zones.h"
 #include "games/course/waypoints.h"
 #include "games/soccer/mini_game_controller.h"
@@ -42,6 +43,7 @@ constexpr float kStartWidth = 13;
 constexpr float kStartLine = -2;       // where the players stand
 constexpr float kStartSpacing = 3.2f;  // between neighbours on the line
 constexpr float kNodeSpacing = 6;      // between the bots' nodes on open floor
+constexpr float kPastThePost = 2.6f;   // the bots' way beside a spinner's post
 constexpr float kHazardSpread = 2;     // across which the bots spread among hazards
 constexpr float kLaneWidth = 4;        // the lanes round a gap
 constexpr float kGapApproach = 6;      // full floor before the pit, to reach a lane on
@@ -199,8 +201,11 @@ class CourseBuilder {
     for (int r = 0; r < rows; ++r) {
       const int lane = laneAt(r), before = r > 0 ? laneAt(r - 1) : lane;
       const float z = start.z - rowLength * (static_cast<float>(r) + 0.5f);
+      // One loose tile a row: the one farthest from the way through it.
+      const float way = (static_cast<float>(lane) + static_cast<float>(before)) / 2;
+      const int loose = way < 1 ? 2 : way > 1 ? 0 : (r % 2 ? 0 : 2);
       for (int col = 0; col < 3; ++col) {
-        const bool safe = col == lane || col == before;
+        const bool safe = col != loose;
         eng::Object& tile = slabAt({start.x + xOf(col), start.y, z + rowLength / 2 - kTileGap / 2},
                                    {start.x + xOf(col), start.y, z - rowLength / 2 + kTileGap / 2},
                                    column - kTileGap, safe ? "TileSafe" : "TileLoose");
@@ -226,9 +231,11 @@ class CourseBuilder {
     eng::Object& volume = scene_.create("CheckpointTrigger", &root);
     volume.setLocalPosition({0, 3, 0});
     volume.add<eng::BoxCollider>(glm::vec3(s.width + 4, 8, 1.5f)).setTrigger(true);
+    volume.add<game::checkPoint_Script>();
     auto& checkpoint = volume.add<game::CheckPoint>();
     eng::Object& spawn = scene_.create("SpawnPoint", &root);
     spawn.setLocalPosition({0, 0, -1});
+    spawn.add<game::SpawnPoint>();
     checkpoint.spawnPoint = spawn.ref();
     checkpoint.spawnNode = node(gate + glm::vec3(0, 0, -1.2f), 2);
     eng::Object& sparkle = scene_.create("CheckpointParticles", &root);
@@ -263,8 +270,23 @@ class CourseBuilder {
   }
 
   void addHazard(const Section& s, glm::vec3 start) {
-    if (!hazardIsItsOwnFloor(s.piece)) slabAt(start, start + glm::vec3(0, 0, -s.length), s.width);
-    nodesAlong(s.length, kHazardSpread);
+    if (!hazardIsItsOwnFloor(s.piece)) {
+      slabAt(start, start + glm::vec3(0, 0, -s.length), s.width);
+    } else if (const float margin = deckMargin(s); margin > 0.05f) {
+      // The floor reaches out to the first deck and back from the last, so that no gap is left.
+      const float w = std::min(s.width, 5.0f);
+      slabAt(start, start + glm::vec3(0, 0, -margin - 0.1f), w, "DeckStep");
+      slabAt(start + glm::vec3(0, 0, -s.length + margin + 0.1f), start + glm::vec3(0, 0, -s.length), w,
+             "DeckStep");
+    }
+    if (s.piece == Piece::Spinner) {
+      // Clear of the arm's post in the middle.
+      cursor_.x += kPastThePost;
+      nodesAlong(s.length, 0);
+      cursor_.x -= kPastThePost;
+    } else {
+      nodesAlong(s.length, hazardIsItsOwnFloor(s.piece) ? 0 : kHazardSpread);
+    }
     placeHazards(scene_, s, {start, s.length, s.width});
   }
 

@@ -1,4 +1,5 @@
-// The hazards of a section, placed on its stretch with the ready pieces.
+// The hazards of a section, placed on its stretch with the ready pieces. Stretch coordinates:
+// `along` from the section's start toward -z, `across` toward +x (the left of the picture).
 #include <cmath>
 
 #include "scenes/courses/course_parts.h"
@@ -7,30 +8,110 @@
 namespace scenes::courses {
 namespace {
 
-constexpr float kCannonBack = 2;  // from the stretch's far end to a cannon's foot
-constexpr float kCannonAim = 18;  // degrees a side cannon turns toward the middle
+constexpr float kCannonBack = 2;         // from the stretch's far end to a cannon's foot
+constexpr float kCannonAim = 18;         // degrees a side cannon turns toward the middle
+constexpr float kPlatform = 4.2f;        // the side of a lift's or a bobber's deck
+constexpr float kPlatformGap = 0.3f;     // between decks in a row
+constexpr float kDeckAboveFoot = 0.35f;  // a deck's top over its foot at its lowest
+constexpr float kBobDepth = 0.6f;        // a bobber's travel: half of it above the floor, half below
+constexpr float kGloveReach = 0.3f;      // a glove's post this far inside the floor's edge
 
-/// `count` cannons at the far end, turned toward the middle, firing back down the stretch.
+/// Where the k-th of `count` pieces stands along a stretch: spread evenly, none at the very ends.
+float spot(const Section& s, int k) {
+  return s.length * (static_cast<float>(k) + 0.5f) / static_cast<float>(s.count);
+}
+float side(int k) { return k % 2 ? -1.0f : 1.0f; }  // the first on the left (+x)
+
 void cannons(eng::Scene& scene, const Section& s, const Stretch& at) {
   for (int k = 0; k < s.count; ++k) {
-    const float side = k % 2 ? -1.0f : 1.0f;  // first on the left (+x)
-    const float across = side * (at.width / 2 - 1.3f);
+    const float across = side(k) * (at.width / 2 - 1.3f);
     placeBallCannon(scene, {at.at(at.length - kCannonBack - 4.0f * static_cast<float>(k / 2), across),
-                            -side * kCannonAim});
+                            -side(k) * kCannonAim});
   }
+}
+
+int deckCount(const Section& s) {
+  return std::max(1, static_cast<int>(std::floor((s.length + kPlatformGap) / (kPlatform + kPlatformGap))));
+}
+
+/// Decks in a row over the drop, each the next one's neighbour.
+template <class Place>
+void decks(const Section& s, const Stretch& at, float footDrop, Place place) {
+  const int n = deckCount(s);
+  const float first = deckMargin(s) + kPlatform / 2;
+  for (int k = 0; k < n; ++k)
+    place(at.at(first + static_cast<float>(k) * (kPlatform + kPlatformGap)) - glm::vec3(0, footDrop, 0));
 }
 
 }  // namespace
 
-bool hazardIsItsOwnFloor(Piece) { return false; }
+float deckMargin(const Section& s) {
+  if (s.piece != Piece::Lift && s.piece != Piece::Bobber) return 0;
+  const int n = deckCount(s);
+  return (s.length - static_cast<float>(n) * kPlatform - static_cast<float>(n - 1) * kPlatformGap) / 2;
+}
 
-void placeHazards(eng::Scene& scene, const Section& section, const Stretch& stretch) {
-  switch (section.piece) {
+bool hazardIsItsOwnFloor(Piece piece) {
+  return piece == Piece::Lift || piece == Piece::Bobber || piece == Piece::HugeWheel;
+}
+
+void placeHazards(eng::Scene& scene, const Section& s, const Stretch& at) {
+  const float edge = at.width / 2;
+  switch (s.piece) {
+    case Piece::Piston:
+      // Rams from the edges toward the middle, one side and then the other.
+      for (int k = 0; k < s.count; ++k)
+        placePiston(scene, {at.at(spot(s, k), side(k) * (edge + 0.2f)), side(k) * 90}, s.amount);
+      break;
+    case Piece::Boxer:
+      // A glove at yaw 0 stands on the right (-x) and punches toward +x.
+      for (int k = 0; k < s.count; ++k)
+        placeBoxer(scene, {at.at(spot(s, k), -side(k) * (edge - kGloveReach)), k % 2 ? 180.0f : 0.0f});
+      break;
+    case Piece::Lift:
+      // Level with the floor when up; each sinks by the section's amount now and then.
+      decks(s, at, s.amount + kDeckAboveFoot, [&](glm::vec3 foot) { placeLift(scene, {foot}, s.amount); });
+      break;
+    case Piece::Bobber:
+      decks(s, at, kBobDepth / 2 + kDeckAboveFoot,
+            [&](glm::vec3 foot) { placeBobber(scene, {foot}, kBobDepth); });
+      break;
+    case Piece::SlidingBar:
+      for (int k = 0; k < s.count; ++k) placeSlidingBar(scene, {at.at(spot(s, k))}, s.amount);
+      break;
+    case Piece::Pendulum:
+      // Along the course on the odd ones, across it on the even ones.
+      for (int k = 0; k < s.count; ++k) placePendulum(scene, {at.at(spot(s, k))}, k % 2 == 0);
+      break;
+    case Piece::Spinner:
+      for (int k = 0; k < s.count; ++k) placeSpinner(scene, {at.at(spot(s, k))}, s.amount);
+      break;
+    case Piece::SpinningDisc:
+      for (int k = 0; k < s.count; ++k) placeSpinningDisc(scene, {at.at(spot(s, k))}, s.amount);
+      break;
+    case Piece::Wheel:
+      for (int k = 0; k < s.count; ++k) placeWheel(scene, {at.at(spot(s, k))}, s.amount);
+      break;
+    case Piece::HugeWheel:
+      // A rolling drum for a bridge, its top level with the floor at both ends.
+      placeHugeWheel(scene, {at.at(s.length / 2) - glm::vec3(0, kDeckAboveFoot, 0)}, s.amount,
+                     s.length - 0.6f);
+      break;
     case Piece::BallCannon:
-      cannons(scene, section, stretch);
+      cannons(scene, s, at);
+      break;
+    case Piece::JumpZone:
+      for (int k = 0; k < s.count; ++k) placeJumpZone(scene, {at.at(spot(s, k))}, {at.width - 1, 3});
+      break;
+    case Piece::Bumper:
+      // Posts to either side of the middle: the first throws ahead, the next back.
+      for (int k = 0; k < s.count; ++k) placeBumper(scene, {at.at(spot(s, k), side(k) * 2)}, k % 2 == 0);
+      break;
+    case Piece::Conveyor:
+      placeConveyor(scene, {at.at(s.length / 2)}, {at.width - 0.2f, s.length - 1});
       break;
     default:
-      break;  // the other pieces are placed once they are ready
+      break;
   }
 }
 

@@ -29,6 +29,9 @@ eng::Object& slab(eng::Scene& scene, const Setting& setting, glm::vec3 from, glm
 /// them is laid by the builder.
 void placeHazards(eng::Scene& scene, const Section& section, const Stretch& stretch);
 
+/// How much of a deck section's ends its decks leave open (lifts and bobbers), at each end.
+float deckMargin(const Section& section);
+
 /// Whether a hazard section lays its own walked-on pieces in place of a plain floor.
 bool hazardIsItsOwnFloor(Piece piece);
 

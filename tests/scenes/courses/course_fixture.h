@@ -1,6 +1,7 @@
 #pragma once
 // A course as one person plays it, on the simulated clock: loaded for one person with a seed, and
 // helpers that read the race from the scene and steer Blue.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -46,11 +47,13 @@ class CourseRace {
   /// to the end.
   double raceUntilWon(double limit, double step = 0.5) {
     while (!started()) run(0.1);
+    objectsAtGo = mostObjects = scene().objectCount();
     double t = 0;
     while (winner().empty() && t < limit) {
-      if (steer) steer();
+      if (steer && t >= steerFrom) steer();
       run(step);
       t += step;
+      mostObjects = std::max(mostObjects, scene().objectCount());
     }
     return t;
   }
@@ -95,7 +98,9 @@ class CourseRace {
 
   std::unique_ptr<playtest::Playtest> play;
   std::function<void()> steer;
+  double steerFrom = 0;  // real seconds after GO
   std::vector<std::string> warnings;
+  std::size_t objectsAtGo = 0, mostObjects = 0;  // live objects, at GO and at most after it
 
  private:
   std::string name_;
