@@ -28,13 +28,13 @@ void buildRateUs(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   m.offers.rateUsPanel = card.parent()->ref();
   heading(scene, card, "rate");
   kit::icon(scene, &card, "Stars", theme::Icon::Star, {0, -50}, 72);
-  kit::button(scene, &card, "Never", kit::TextKey{"panels.rate.never"}, {-220, -150}, {200, 84},
+  kit::button(scene, &card, "Never", kit::TextKey{"panels.rate.never"}, {-232, -150}, {220, 84},
               theme::Face::Secondary)
       .addClick("rateUsPanelOutNever", [&m] { m.rateUsPanelOutNever(); });
-  kit::button(scene, &card, "Later", kit::TextKey{"panels.rate.later"}, {0, -150}, {200, 84},
+  kit::button(scene, &card, "Later", kit::TextKey{"panels.rate.later"}, {0, -150}, {220, 84},
               theme::Face::Primary)
       .addClick("rateUsPanelOutLater", [&m] { m.rateUsPanelOutLater(); });
-  kit::button(scene, &card, "Rate", kit::TextKey{"panels.rate.rate"}, {220, -150}, {200, 84}, theme::Face::Go,
+  kit::button(scene, &card, "Rate", kit::TextKey{"panels.rate.rate"}, {232, -150}, {220, 84}, theme::Face::Go,
               theme::Icon::Star)
       .addClick("rateUsPanelRate", [&m] { m.rateUsPanelRate(); });
 }
