@@ -22,6 +22,7 @@
 #include "scenes/maps/steal.h"
 #include "scenes/maps/street.h"
 #include "scenes/maps/tanks.h"
+#include "scenes/party/party_board.h"
 
 namespace scenes {
 namespace {
@@ -53,11 +54,14 @@ const std::map<std::string_view, Builder>& gameBuilders() {
       {"_234Players_Map_7_Racing", buildRacing},
       {"_234Players_Map_8_MotoCross", buildMotoCross},
       {"_234Players_Map_12_MonsterTrucks", buildMonsterTrucks},
+      {game::kPartySceneName, buildPartyBoard},
   };
   return builders;
 }
 
 }  // namespace
+
+bool isGameBuilt(std::string_view sceneName) { return gameBuilders().contains(sceneName); }
 
 std::vector<eng::SceneEntry> sceneTable() {
   // The menu, then every game at the index that the game table gives it, then the labs and the
