@@ -54,8 +54,9 @@ constexpr float kLaneHalf = 1.7f;   // half the width of a lane between its rail
 constexpr float kRailHeight = 1.2f;
 
 // The diamond's corners: the start at the near corner, then left, far and right.
-constexpr glm::vec3 kStart{0, 0, 4};
-constexpr glm::vec3 kNear{0, 0, 0}, kLeft{-10, 0, -16}, kFar{0, 0, -32}, kRight{10, 0, -16};
+constexpr glm::vec3 kStart{-2.9f, 0, 1.9f};  // the start area, behind the first tile
+constexpr glm::vec3 kNear{0, 0, 0}, kNearFirst{-1.5f, 0, 0.5f}, kLeft{-10, 0, -16}, kFar{0, 0, -32},
+    kRight{10, 0, -16};
 
 constexpr glm::vec4 colourOf(TileType type) {
   switch (type) {
@@ -142,15 +143,20 @@ struct Board {
 
   /// A lane of tiles from a to b with rails on both sides.
   std::vector<eng::Ref<game::MapTile>> lane(glm::vec3 a, glm::vec3 b, const std::vector<TileType>& types,
-                                            float shift = 0, bool leftRail = true, bool rightRail = true) {
+                                            float shift = 0, bool leftRail = true, bool rightRail = true,
+                                            bool doorAtFirst = false) {
     const glm::vec3 side = sideOf(a, b);
     const glm::vec3 off = side * shift;
     std::vector<eng::Ref<game::MapTile>> out;
     const auto points = along(a, b, int(types.size()), off);
-    for (std::size_t k = 0; k < points.size(); ++k)
+    // Rails beside each tile only: whole-lane rails would cross the next lane at the corners.
+    const glm::vec3 half = (b - a) / float(types.size()) * 0.45f;
+    for (std::size_t k = 0; k < points.size(); ++k) {
       out.push_back(tile(points[k], types[k], b - a).object().getRef<game::MapTile>());
-    if (leftRail) rail(a + off + side * kLaneHalf, b + off + side * kLaneHalf);
-    if (rightRail) rail(a + off - side * kLaneHalf, b + off - side * kLaneHalf);
+      if (leftRail) rail(points[k] - half + side * kLaneHalf, points[k] + half + side * kLaneHalf);
+      if (rightRail && !(doorAtFirst && k == 0))
+        rail(points[k] - half - side * kLaneHalf, points[k] + half - side * kLaneHalf);
+    }
     return out;
   }
 
@@ -186,9 +192,12 @@ void buildTrack(Board& b) {
     mouth.lastCollider = (k == 0 ? fork.forkTwo : fork.forkOne).front()->lockingCollider->object().ref();
   }
   // The barrier between the loop's end and the start area.
+  const glm::vec3 firstAt = first.tileList.front()->object().position();
+  const glm::vec3 lastAt = last.tileList.back()->object().position();
   eng::Object& reverse = b.scene.create("ReverseLock");
-  reverse.setPosition({0, 1.25f, 2.3f});
-  reverse.add<eng::BoxCollider>(glm::vec3(2 * kLaneHalf, 2.5f, 0.3f));
+  reverse.setPosition((firstAt + lastAt) * 0.5f + glm::vec3(0, 1.25f, 0));
+  reverse.setEuler({0, glm::degrees(std::atan2(firstAt.x - lastAt.x, firstAt.z - lastAt.z)), 0});
+  reverse.add<eng::BoxCollider>(glm::vec3(2.6f, 2.5f, 0.3f));
   controller.reverseLock = reverse.ref();
 }
 
@@ -205,16 +214,6 @@ void buildIsland(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "Sea",
                std::make_shared<const eng::Mesh>(eng::kit::ground({400, 400}, pal::kWaterDeep, 60, 0.08f)),
                {.at = {0, -2, -14}});
-  // The start area: a pen open only toward the loop's first tile.
-  const float w = 3.4f;
-  auto wall = [&](glm::vec3 at, glm::vec3 size) {
-    eng::Object& o =
-        props::place(scene, "Pen", share(eng::kit::roundedBox(size, 0.1f, pal::kWood)), {.at = at});
-    o.add<eng::BoxCollider>(size + glm::vec3(0, kRailHeight, 0));
-  };
-  wall({0, kRailHeight / 2, kStart.z + 2.5f}, {2 * w, kRailHeight, 0.3f});
-  wall({-w, kRailHeight / 2, kStart.z}, {0.3f, kRailHeight, 5});
-  wall({w, kRailHeight / 2, kStart.z}, {0.3f, kRailHeight, 5});
   int n = 0;
   for (glm::vec3 at :
        {glm::vec3{-16, 0, -4}, {16, 0, -6}, {-17, 0, -30}, {15, 0, -34}, {0, 0, -16}, {-6, 0, 8}})
@@ -392,10 +391,9 @@ void buildPartyBoard(eng::Scene& scene) {
   buildChests(board);
 
   match::MatchRecipe recipe;
-  recipe.starts = {glm::vec3{-1.2f, 0, kStart.z - 0.8f},
-                   {1.2f, 0, kStart.z - 0.8f},
-                   {-1.2f, 0, kStart.z + 1},
-                   {1.2f, 0, kStart.z + 1}};
+  // Players pass through each other here, so the starts may crowd in line behind the first tile.
+  recipe.starts = {kStart + glm::vec3{-0.4f, 0, -0.7f}, kStart + glm::vec3{0.4f, 0, -0.7f},
+                   kStart + glm::vec3{-0.4f, 0, 0.7f}, kStart + glm::vec3{0.4f, 0, 0.7f}};
   recipe.boundsCentre = {0, -8, -14};
   recipe.boundsSize = {300, 10, 300};
   recipe.scoreBadges = false;
@@ -423,7 +421,7 @@ void buildPartyBoard(eng::Scene& scene) {
   auto& camera = parts.camera->add<game::AdventureCameraController>();
   camera.speed = 0.3f;
   camera.offset = {0, 0, -15};
-  parts.camera->setPosition({0, 24, kStart.z + 14});
+  parts.camera->setPosition({kStart.x, 24, kStart.z + 15});
   parts.camera->setEuler({58, 180, 0});
 
   auto& screen = host.add<game::UIController>();
