@@ -22,6 +22,7 @@
 #include "scenes/maps/steal.h"
 #include "scenes/maps/street.h"
 #include "scenes/maps/tanks.h"
+#include "scenes/party/party_board.h"
 
 namespace scenes {
 namespace {
@@ -59,6 +60,8 @@ const std::map<std::string_view, Builder>& gameBuilders() {
 
 }  // namespace
 
+bool isGameBuilt(std::string_view sceneName) { return gameBuilders().contains(sceneName); }
+
 std::vector<eng::SceneEntry> sceneTable() {
   // The menu, then every game at the index that the game table gives it, then the labs and the
   // loading screen (which no menu flow leads to).
@@ -76,6 +79,8 @@ std::vector<eng::SceneEntry> sceneTable() {
   table.push_back({"customization_lab", buildCustomizationLab});
   table.push_back({"course_pieces_lab", buildCoursePiecesLab});
   table.push_back({"loading", buildLoadingScene});
+  // The party board while its bots cannot yet walk its tiles; the game table's row stays refused.
+  table.push_back({"party_board_lab", buildPartyBoard});
   return table;
 }
 

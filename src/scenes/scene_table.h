@@ -1,5 +1,6 @@
 #pragma once
 // The game's scenes, in index order (scene 0 is the menu), and the looks every scene relies on.
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -7,6 +8,8 @@
 namespace scenes {
 
 std::vector<eng::SceneEntry> sceneTable();
+/// Whether a game's scene is built (a row without a builder is refused when loaded).
+bool isGameBuilt(std::string_view sceneName);
 
 /// Sprites and theme shared by all scenes; called once the engine's services exist.
 void setUpGame(eng::Engine& engine);

@@ -1,0 +1,190 @@
+#include "party/board_screen.h"
+
+#include <algorithm>
+
+#include "common/keys.h"
+#include "engine/platform/store.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "party/adventure_game_data.h"
+
+namespace game {
+namespace {
+
+void show(const eng::Ref<eng::Object>& o, bool on) {
+  if (eng::Object* object = o.get()) object->setActive(on);
+}
+
+void write(const eng::Ref<eng::Label>& label, int value) {
+  if (eng::Label* l = label.get()) l->setText(std::to_string(value));
+}
+
+int at(const std::optional<std::vector<int>>& values, std::size_t i) {
+  return values && i < values->size() ? (*values)[i] : 0;
+}
+
+}  // namespace
+
+void UIController::remapRefs(const eng::CloneMap& map) {
+  for (auto* set : {&playerUIs, &playerResults, &playerTurns, &playerWins})
+    for (auto& o : *set) map.remap(o);
+  for (auto* set : {&playerTrophies, &playerKeys, &playerMoves, &resultTexts, &keys})
+    for (auto& l : *set) map.remap(l);
+  for (auto& list : playerBackgrounds)
+    for (auto& w : list) map.remap(w);
+  for (auto& list : playerNameTexts)
+    for (auto& l : list) map.remap(l);
+  for (auto* o : {&resultUI, &darken, &startPanel, &minigamePopup, &trophyEarn, &keyEarn, &rerollEarn,
+                  &deathPanel, &needMoreKeys})
+    map.remap(*o);
+}
+
+void UIController::initialize(int playerCount, const std::array<glm::vec4, 4>& playerColors) {
+  for (std::size_t i = 0; i < 4; ++i)
+    for (eng::Ref<eng::Widget>& image : playerBackgrounds[i]) {
+      eng::Widget* w = image.get();
+      if (!w) continue;
+      w->colour = playerColors[i];
+      const eng::Object* parent = w->object().parent();
+      const eng::Object* grand = parent ? parent->parent() : nullptr;
+      if (parent && parent->name() == "Player " + std::to_string(i + 1) + " UI") w->colour.w = 160 / 255.f;
+      if (grand && grand->name() == "PlayerTurns") w->colour.w = 160 / 255.f;
+      if (grand && grand->name() == "Winners") w->colour.w = 220 / 255.f;
+      if (grand && grand->name() == "EndResults") w->colour.w = 180 / 255.f;
+    }
+  const AdventureGameData& record = adventureGameData(scene());
+  for (std::size_t j = 0; j < 4; ++j) {
+    const bool seated = static_cast<int>(j) < playerCount;
+    show(playerUIs[j], seated);
+    show(playerResults[j], seated);
+    if (!seated) continue;
+    write(playerTrophies[j], at(record.playerTropies, j));
+    write(playerKeys[j], at(record.playerKeys, j));
+  }
+  const eng::Store& store = *scene().services().store;
+  for (int slot = 0; slot < 4; ++slot) {
+    const std::string key = slot == 0 || !record.hasBots ? "localUsername_Player" + std::to_string(slot + 1)
+                                                         : "localBotname_Player" + std::to_string(slot);
+    setPlayerName(slot, store.getString(key));
+  }
+}
+
+void UIController::setPlayerName(int playerNo, const std::string& PlayerName) {
+  if (playerNo < 0 || playerNo > 3) return;
+  for (eng::Ref<eng::Label>& label : playerNameTexts[static_cast<std::size_t>(playerNo)])
+    if (label) label->setText(PlayerName);
+}
+
+void UIController::showStartPanel(waitCallback _callback) {
+  show(startPanel, true);
+  waitAndContinue(0, 4, std::move(_callback), startPanel);
+}
+
+void UIController::showResults(waitCallback _callback, const std::vector<int>& _rankings,
+                               const std::vector<int>& _keyCounts) {
+  const int seats = adventureGameData(scene()).playerCount;
+  for (int i = 0; i < seats && i < 4; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    show(playerResults[slot], true);
+    write(keys[slot], slot < _keyCounts.size() ? _keyCounts[slot] : 0);
+    const auto place = std::find(_rankings.begin(), _rankings.end(), i);
+    if (eng::Label* rank = resultTexts[slot].get())
+      rank->setText(RankIntToString(static_cast<int>(place - _rankings.begin())));
+  }
+  show(resultUI, true);
+  waitAndContinue(0, 4, std::move(_callback), resultUI);
+}
+
+void UIController::showPlayerTurn(int _playerIndex, waitCallback _callback) {
+  waitAndContinue(1, 3, std::move(_callback),
+                  playerTurns[static_cast<std::size_t>(std::clamp(_playerIndex, 0, 3))]);
+}
+
+void UIController::updateMove(int _playerIndex, int moveCount) {
+  write(playerMoves[static_cast<std::size_t>(std::clamp(_playerIndex, 0, 3))], moveCount);
+  updateCounts();
+}
+
+void UIController::minigameUI(waitCallback _callback) {
+  waitAndContinue(1, 3, std::move(_callback), minigamePopup);
+}
+
+void UIController::showReward(int _type, waitCallback _callback) {
+  eng::Ref<eng::Object> panel;
+  switch (_type) {
+    case 1:
+      updateKeyCounts();
+      panel = keyEarn;
+      break;
+    case 2:
+      panel = trophyEarn;
+      break;
+    case 3:
+      panel = rerollEarn;
+      break;
+    case 4:
+      panel = deathPanel;
+      break;
+    default:
+      return;
+  }
+  waitAndContinue(1.5f, 2, std::move(_callback), panel);
+}
+
+void UIController::sufficientKey(waitCallback _callback) {
+  show(needMoreKeys, true);
+  waitAndContinue(0, 2, std::move(_callback), needMoreKeys);
+}
+
+void UIController::showWinner(int index) {
+  updateCounts();
+  show(playerWins[static_cast<std::size_t>(std::clamp(index, 0, 3))], true);
+}
+
+void UIController::updateKeyCounts() {
+  const AdventureGameData& record = adventureGameData(scene());
+  if (!record.playerKeys) return;
+  for (std::size_t i = 0; i < record.playerKeys->size() && i < 4; ++i)
+    write(playerKeys[i], (*record.playerKeys)[i]);
+}
+
+void UIController::updateCounts() {
+  updateKeyCounts();
+  const AdventureGameData& record = adventureGameData(scene());
+  if (!record.playerTropies) return;
+  for (std::size_t i = 0; i < record.playerTropies->size() && i < 4; ++i)
+    write(playerTrophies[i], (*record.playerTropies)[i]);
+}
+
+std::string UIController::RankIntToString(int _rank) {
+  switch (_rank) {
+    case 0:
+      return "1st";
+    case 1:
+      return "2nd";
+    case 2:
+      return "3rd";
+    default:
+      return "4th";
+  }
+}
+
+void UIController::waitAndContinue(float _waitBefore, float _waitFor, waitCallback _callback,
+                                   eng::Ref<eng::Object> _turnOff) {
+  startSequence(waiting(_waitBefore, _waitFor, std::move(_callback), std::move(_turnOff)));
+}
+
+eng::Sequence UIController::waiting(float before, float wait, waitCallback callback,
+                                    eng::Ref<eng::Object> turnOff) {
+  if (turnOff) {
+    co_await eng::seconds(before);
+    show(turnOff, true);
+  }
+  co_await eng::seconds(wait);
+  show(turnOff, false);
+  if (callback) callback();
+}
+
+}  // namespace game
