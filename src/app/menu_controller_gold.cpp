@@ -192,7 +192,7 @@ void MenuController::levelExpandedPanelUpdateScreen() {
   const auto& labels = economy.levelExpandedObjs;
   for (std::size_t i : {0u, 1u})
     if (i < labels.size()) setText(labels[i], fmt::format("LEVEL: {}", level));
-  if (labels.size() > 4) setText(labels[4], std::to_string(level * Level::kGoldPerLevel));
+  if (labels.size() > 4) setText(labels[4], std::to_string(Level::levelUpGold(level)));
 }
 
 // The sounds, each only while effects are on.

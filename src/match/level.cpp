@@ -125,7 +125,7 @@ eng::Sequence Level::xpHandlerNum(float amount, LevelHost host, int sets) {
   };
   if (store.get(keys::sonXpDegeri) >= 1) {
     // One level-up a call; a remainder of a whole level waits for the next gain.
-    if (host.payGold) host.payGold(store.get(keys::sonLevelDegeri) * kGoldPerLevel);
+    if (host.payGold) host.payGold(levelUpGold(store.get(keys::sonLevelDegeri)));
     if (host.levelUpSound) host.levelUpSound();
     store.add(keys::currentGiftCount, 1);
     store.add(keys::sonLevelDegeri, 1);

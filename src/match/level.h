@@ -2,8 +2,10 @@
 // Level: the player's experience level, a whole level number and the progress within it (0 to
 // below 1), both kept in the store, and the bars and labels that show them. One sits in the menu
 // and one on "_Scene" in every match; XP comes in only through its two handlers.
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 
 #include "engine/platform/store.h"
 #include "engine/scene/component.h"
@@ -30,6 +32,11 @@ class Level : public eng::Cloneable<Level> {
  public:
   /// A level-up pays the old level times this in gold.
   static constexpr int kGoldPerLevel = 100;
+  /// What a level-up from `level` pays, kept within an int for any stored level.
+  static int levelUpGold(int level) {
+    const long long gold = static_cast<long long>(level) * kGoldPerLevel;
+    return static_cast<int>(std::clamp<long long>(gold, 0, std::numeric_limits<int>::max()));
+  }
 
   /// One copy of the level's look: the level number and its shadow, the progress ("25/100") and
   /// its shadow, and the bar (a Sprite filled by the progress, or a Slider).

@@ -3,7 +3,9 @@
 // Reads and writes touch memory only. Changed keys reach disk in one transaction cut at a frame
 // boundary, off the game thread; keys marked unsaved (per-frame input) never do. A crash at any
 // moment leaves the file as it was at some commit. Use it from the game thread only.
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -75,7 +77,12 @@ class Store {
   void set(const Key<std::vector<float>>& key, std::vector<float> value) {
     setFloats(key.name, std::move(value), key.saved);
   }
-  void add(const Key<int>& key, int delta) { set(key, get(key) + delta); }
+  /// Saturates: a huge stored value (a damaged save) stays at the bound instead of wrapping.
+  void add(const Key<int>& key, int delta) {
+    const long long sum = static_cast<long long>(get(key)) + delta;
+    set(key, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max())));
+  }
   void add(const Key<float>& key, float delta) { set(key, get(key) + delta); }
 
   // Persistence.

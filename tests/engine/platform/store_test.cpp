@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "contains.h"
 #include "temp_folder.h"
 
@@ -84,6 +86,13 @@ TEST(Store, AbsentKeysAndOtherTypesReadAsDefaults) {
   store.add(gold, 5);
   store.add(gold, 7);
   EXPECT_EQ(store.get(gold), 12);
+  // A damaged save's huge value stays at the bound instead of wrapping round.
+  store.set(gold, std::numeric_limits<int>::max());
+  store.add(gold, 25);
+  EXPECT_EQ(store.get(gold), std::numeric_limits<int>::max());
+  store.set(gold, std::numeric_limits<int>::min());
+  store.add(gold, -1);
+  EXPECT_EQ(store.get(gold), std::numeric_limits<int>::min());
 }
 
 TEST(Store, UnsavedKeysNeverReachTheDisk) {
