@@ -20,7 +20,7 @@ constexpr float kLead = 5;                       // the view looks a little ahea
 /// drops out of it: the race is at the front, and a bot sent back to the start has nobody to steer
 /// it. A person's car is always framed, as nobody drives what they cannot see.
 constexpr float kFarthestForBots = 120;
-constexpr float kFarthest = 300;  // the road's whole length at the narrowest screen
+constexpr float kFarthest = 240;  // some 250 units of road across the narrowest screen
 constexpr float kLookHeight = 1;  // over the road, about the shells' middle
 
 /// Where the camera's follower looks: the middle of the pack along the road, pulled back along the
@@ -35,8 +35,7 @@ class PackAnchor : public eng::Cloneable<PackAnchor> {
 
   void update() override {
     struct Car {
-      glm::vec3 at;
-      float along;
+      float along;  // how far down the road
       bool person;
     };
     std::array<Car, 4> cars{};
@@ -47,22 +46,25 @@ class PackAnchor : public eng::Cloneable<PackAnchor> {
       if (!p || !p->object().activeInHierarchy()) continue;
       const glm::vec3 at = p->part(game::Root).position();
       const float along = distanceNear(road, {at.x, at.z});
-      cars[count++] = {at, along, !p->botMode_234Players && !p->botMode};
+      cars[count++] = {along, !p->botMode_234Players && !p->botMode};
       leader = std::max(leader, along);
     }
     if (count == 0) return;
-    const float botSpread = 2 * (kFarthestForBots * halfViewSlope - kMargin - kLead);
-    glm::vec3 low{1e9f}, high{-1e9f};
+    // The stretch of road to frame, measured along it: every person, and the bots near the front.
+    const float botSpan = 2 * (kFarthestForBots * halfViewSlope - kMargin - kLead);
+    float front = -1e9f, rear = 1e9f;
     for (int i = 0; i < count; ++i) {
-      if (!cars[i].person && leader - cars[i].along > botSpread) continue;
-      low = glm::min(low, cars[i].at);
-      high = glm::max(high, cars[i].at);
+      if (!cars[i].person && leader - cars[i].along > botSpan) continue;
+      front = std::max(front, cars[i].along);
+      rear = std::min(rear, cars[i].along);
     }
-    if (low.x > high.x) return;  // only bots, all far behind: hold the view
-    glm::vec3 centre = (low + high) / 2.0f + pointAt(road, leader).heading * kLead;
+    if (front < rear) return;  // only bots, all far behind: hold the view
+    // Past the farthest view the front stays in it: that is where the race is.
+    rear = std::max(rear, front - 2 * (kFarthest * halfViewSlope - kMargin - kLead));
+    glm::vec3 centre = pointAt(road, (front + rear) / 2 + kLead).at;
     centre.y = kLookHeight;
-    const float halfWidth = (high.x - low.x) / 2 + kMargin + kLead;
-    const float distance = std::clamp(halfWidth / halfViewSlope, nearest, kFarthest);
+    const float halfSpan = (front - rear) / 2 + kMargin + kLead;
+    const float distance = std::clamp(halfSpan / halfViewSlope, nearest, kFarthest);
     object().setPosition(centre + back * (distance - nearest));
   }
 };
@@ -81,6 +83,7 @@ void followThePack(eng::Scene& scene, const match::MatchParts& parts, const Race
   pack.nearest = recipe.camera.distance;
   pack.back = glm::normalize(follower->followVector);
   pack.halfViewSlope = std::tan(glm::radians(camera->fieldOfView / 2)) * kNarrowestScreen;
+  camera->farClip = std::max(camera->farClip, 2 * kFarthest);
   pack.update();
   follower->followZRef = anchor.ref();
   parts.camera->setPosition(anchor.position() + follower->followVector);
