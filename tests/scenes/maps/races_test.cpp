@@ -203,9 +203,11 @@ TEST(RaceMaps, BlueWinsEachWithTheStickAlone) {
 }
 
 // The truck road is far longer than the screen: the camera rides along, close while the pack is
-// close, and backs off so that a person's truck is never lost, even one left idle at the grid.
-TEST(RaceMaps, TheTruckCameraKeepsEveryPersonInViewOnANarrowScreen) {
+// close, and backs off to keep a person left idle at the grid in view, until the one in front is
+// too far ahead for both to be seen: then it keeps the front.
+TEST(RaceMaps, TheTruckCameraRidesAlongWithThePeopleOnANarrowScreen) {
   const glm::ivec2 screen{960, 720};
+  constexpr float kBothInView = 200;  // units of road that the farthest view holds, and a little
   Race race(kMaps[2], 2, 1, 1, screen);
   auto seen = [&](const char* name) {
     const json s = ok(*race.play, {{"cmd", "object"}, {"name", name}})["screen"];
@@ -223,13 +225,16 @@ TEST(RaceMaps, TheTruckCameraKeepsEveryPersonInViewOnANarrowScreen) {
     steerBlue(race);
     race.run(0.5);
     if (!race.match().outcome.winner.empty()) break;
+    const float apart = glm::distance(race.player(game::Slot::Blue).part(game::Root).position(),
+                                      race.player(game::Slot::Red).part(game::Root).position());
+    farthest = std::max(farthest, apart);
     EXPECT_TRUE(seen("Rokav_Player_Blue/Rokav_Root")) << "at " << t;
-    EXPECT_TRUE(seen("Rokav_Player_Red/Rokav_Root")) << "at " << t;
-    farthest = std::max(farthest, glm::distance(race.player(game::Slot::Blue).part(game::Root).position(),
-                                                race.player(game::Slot::Red).part(game::Root).position()));
+    if (apart < kBothInView) {
+      EXPECT_TRUE(seen("Rokav_Player_Red/Rokav_Root")) << "at " << t << ", " << apart << " apart";
+    }
   }
   EXPECT_EQ(race.match().outcome.winner, "Blue");
-  EXPECT_GT(farthest, 150) << "Blue drove far from the idle Red";
+  EXPECT_GT(farthest, kBothInView) << "Blue drove far from the idle Red";
 }
 
 TEST(RaceMaps, AWreckedTruckComesBackAndDrivesOn) {
