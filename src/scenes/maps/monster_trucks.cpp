@@ -23,15 +23,29 @@ using props::PropKit;
 
 constexpr std::string_view kGame = "_234Players_Map_12_MonsterTrucks";
 
-// One straight run from screen left to right (world -x) along a canyon rim.
-constexpr glm::vec3 kRoadStart{38, 0, 0}, kRoadEnd{-44, 0, 0};
+// One long straight run from screen left to right (world -x) along a canyon rim; the camera rides
+// along with the trucks. A straight road keeps every gate in sight of a truck sent back to the start.
+constexpr glm::vec3 kRoadStart{230, 0, 0}, kRoadEnd{-250, 0, 0};
 constexpr float kWidth = 16;
-constexpr float kGrid = 8, kFinish = 72;  // along the road; the finish is far past a countdown's run
-constexpr std::array<float, 6> kGates{14, 26, 38, 50, 62, 78};  // the last lies beyond the finish
+constexpr float kGrid = 8, kFinish = 440;  // along the road: some 30 s of driving for a bot
+/// Along the road too; the last lies beyond the finish.
+constexpr std::array<float, 6> kGates{75, 150, 225, 300, 375, 452};
 constexpr float kCanyonFloor = -24;
+constexpr float kScenery = 600;  // the desert's length along the road, past both ends
 
-/// Saw blades by the road, leaving the middle clear: (distance along, side offset).
-constexpr std::array<glm::vec2, 4> kSaws{{{23, 6.2f}, {33, -6.2f}, {44, 6.2f}, {55, -6.2f}}};
+/// Saw blades by the road in three alleys, leaving the middle clear: (distance along, side offset).
+constexpr std::array<glm::vec2, 12> kSaws{{{23, 6.2f},
+                                           {33, -6.2f},
+                                           {44, 6.2f},
+                                           {55, -6.2f},
+                                           {170, 6.2f},
+                                           {181, -6.2f},
+                                           {192, 6.2f},
+                                           {203, -6.2f},
+                                           {320, 6.2f},
+                                           {331, -6.2f},
+                                           {342, 6.2f},
+                                           {353, -6.2f}}};
 /// The grid's lanes lie inside the saws' reach: a bot closes on the middle only slowly, as its
 /// facing swings less than its aim.
 constexpr float kGridGap = 2.2f;
@@ -59,29 +73,31 @@ eng::Mesh cactus(float height) {
 void dressCanyon(eng::Scene& scene, PropKit& kit) {
   // Desert on both sides, the gorge along the road between them.
   for (float z : {-125.0f, 125.0f})
-    props::place(scene, "Desert", share(eng::kit::ground({420, 220}, pal::kSand, 40, 0.08f), 0),
+    props::place(scene, "Desert", share(eng::kit::ground({kScenery, 220}, pal::kSand, 40, 0.08f), 0),
                  {.at = {0, -0.6f, z}});
   eng::kit::MeshBuilder rim;
   rim.add(eng::kit::roundedBox({kRoadStart.x - kRoadEnd.x + 6, 2.0f, kWidth + 2}, 0.4f, pal::kSandDark),
           {(kRoadStart.x + kRoadEnd.x) / 2, -1.05f, 0});
-  for (int k = 0; k < 9; ++k)
+  const int rimPieces = static_cast<int>((kRoadStart.x - kRoadEnd.x) / 10.5f);
+  for (int k = 0; k < rimPieces; ++k)
     rim.add(eng::kit::roundedBox({10, 22, 6}, 1, k % 2 ? kMesaDark : kMesa),
             {kRoadStart.x - 6 - 10.5f * float(k), -12, (k % 2 ? 1.0f : -1.0f) * 0.8f});
   props::place(scene, "Rim", share(rim.build(), 0.4f));
-  props::place(scene, "CanyonFloor", share(eng::kit::ground({420, 30}, pal::kSandDark, 20, 0.3f), 0),
+  props::place(scene, "CanyonFloor", share(eng::kit::ground({kScenery, 30}, pal::kSandDark, 20, 0.3f), 0),
                {.at = {0, kCanyonFloor, 0}});
-  props::place(scene, "River", share(eng::kit::quad({420, 9}, pal::kWater), 0),
+  props::place(scene, "River", share(eng::kit::quad({kScenery, 9}, pal::kWater), 0),
                {.at = {0, kCanyonFloor + 0.1f, 6}});
   // Canyon walls dropping from the desert's edge to the floor.
   eng::kit::MeshBuilder walls;
   for (float side : {-1.0f, 1.0f})
-    for (int k = 0; k < 14; ++k)
+    for (int k = 0; k < 20; ++k)
       walls.add(eng::kit::roundedBox({32, 24, 6}, 2, k % 2 ? kMesa : kMesaDark),
-                {-200 + 31.0f * float(k), kCanyonFloor + 11, side * (17 + 2.0f * float(k % 3))});
+                {-290 + 31.0f * float(k), kCanyonFloor + 11, side * (17 + 2.0f * float(k % 3))});
   props::place(scene, "CanyonWalls", share(walls.build(), 0.5f));
 
   int n = 0;
-  const glm::vec3 mesas[] = {{-70, 0, -60}, {-20, 0, -80}, {40, 0, -66}, {90, 0, -40}, {-110, 0, -30}};
+  const glm::vec3 mesas[] = {{-70, 0, -60}, {-20, 0, -80},  {40, 0, -66},  {90, 0, -40},   {-110, 0, -30},
+                             {150, 0, -55}, {-170, 0, -70}, {200, 0, -35}, {-230, 0, -45}, {260, 0, -70}};
   for (const glm::vec3& at : mesas) {
     eng::kit::MeshBuilder m;
     m.add(eng::kit::roundedBox({18, 14 + 4.0f * float(n % 2), 14}, 1.5f, kMesa), {0, 7, 0});
@@ -89,18 +105,19 @@ void dressCanyon(eng::Scene& scene, PropKit& kit) {
     props::place(scene, "Mesa", share(m.build(), 0.35f), {.at = at, .yaw = 25.0f * float(n)});
     ++n;
   }
-  for (float x = -80; x <= 80; x += 11)
+  for (float x = -270; x <= 250; x += 11)
     props::place(
         scene, "Cactus", share(cactus(2.2f + float(n % 3))),
         {.at = {x + 3.0f * float(n % 2), -0.6f, -30 - 6.0f * float(n % 3)}, .yaw = 47.0f * float(n)}),
         ++n;
-  for (float x = -90; x <= 90; x += 23)
+  for (float x = -280; x <= 260; x += 23)
     props::place(scene, "Rock", kit.rock(n % 3), {.at = {x, -0.6f, 32 + 4.0f * float(n % 2)}, .scale = 2.5f}),
         ++n;
   for (int k = 0; k < 4; ++k)
     props::place(scene, "Flag", kit.flag(pal::player(game::kSlots[k]).base, 5),
                  {.at = {kRoadStart.x - 2, -0.6f, -13.0f - 2.5f * float(k)}});
-  const glm::vec3 clouds[] = {{-60, 44, -150}, {30, 52, -170}, {100, 40, -130}};
+  const glm::vec3 clouds[] = {{-230, 50, -150}, {-160, 46, -140}, {-60, 44, -150}, {30, 52, -170},
+                              {100, 40, -130},  {170, 48, -160},  {240, 44, -140}};
   for (const glm::vec3& at : clouds) props::place(scene, "Cloud", kit.cloud(n++ % 3), {.at = at, .scale = 4});
 }
 
@@ -169,16 +186,25 @@ race::RaceRecipe monsterTrucksRecipe() {
   r.gridGap = kGridGap;
   r.finish = kFinish;
   r.walls = false;  // the edges are falls
-  r.camera.anchor = {-3, 0, 2};
+  // The camera rides along with the pack; Blue's marker follows Blue, for the end's turn to it.
+  r.followPack = true;
+  r.camera.anchor = (kRoadStart + kRoadEnd) / 2.0f;
+  r.camera.followBlue = true;
+  r.camera.floorHalfSize = {(kRoadStart.x - kRoadEnd.x) / 2, kWidth};
+  r.camera.followInset = 0;
   r.camera.tilt = 40;
-  r.camera.distance = 80;
+  r.camera.distance = 34;
   r.camera.fieldOfView = 44;
   return r;
 }
 
 void buildMonsterTrucks(eng::Scene& scene) {
   match::handOverIfMissing(*scene.services().store, kGame);
-  pal::apply(pal::kDesertFort, scene.create("Sky").add<eng::Sky>());
+  eng::Sky& sky = scene.create("Sky").add<eng::Sky>();
+  pal::apply(pal::kDesertFort, sky);
+  // The camera backs far off when the trucks spread out: the haze starts beyond that.
+  sky.fogStart = 160;
+  sky.fogEnd = 560;
   PropKit kit;
   dressCanyon(scene, kit);
   const race::RaceRecipe recipe = monsterTrucksRecipe();

@@ -75,6 +75,7 @@ match::MatchParts buildRace(eng::Scene& scene, const RaceRecipe& recipe) {
     p->joint(game::Root).targetRotation = facing;
     seatInCar(scene, *p, recipe, checkpoints, *parts.match);
   }
+  if (recipe.followPack) followThePack(scene, parts, recipe);
 
   // Crashes sound from one place for every car.
   scene.create(std::string(game::RacingController::kSoundSource)).add<eng::AudioSource>();

@@ -64,7 +64,10 @@ struct RaceRecipe {
   float gridGap = 0;  // between neighbouring lanes of the grid; 0 spreads the cars across the road
   bool walls = true;  // both edges; the open road has falls instead
   int matchSteps = 90;
+  /// With `followPack` the camera rides along with the cars at `camera.distance` or further back;
+  /// without, it stays where the rig puts it.
   match::CameraRig camera;
+  bool followPack = false;
 };
 
 /// The track, the cars and the match. The map adds its scenery around the road.
@@ -81,5 +84,8 @@ std::vector<eng::Object*> placeGates(eng::Scene& scene, const RaceRecipe& recipe
 /// Seats a player in a car of the kind, wired to the match: "Car_<Colour>" under its pelvis.
 void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecipe& recipe,
                const std::vector<eng::Object*>& checkpoints, game::GameController& match);
+/// Points the camera's follower at the middle of the pack, backing off as far as the pack's spread
+/// needs, so that every car stays in view on a road longer than the screen (race_camera.cpp).
+void followThePack(eng::Scene& scene, const match::MatchParts& parts, const RaceRecipe& recipe);
 
 }  // namespace scenes::race

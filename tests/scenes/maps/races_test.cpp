@@ -78,10 +78,12 @@ TEST(RaceMaps, EveryGateIsInClearSightOfTheOneBefore) {
 }
 
 struct Race {
-  explicit Race(const std::string& map, int people, int seed = 1, int strength = 1) {
+  explicit Race(const std::string& map, int people, int seed = 1, int strength = 1,
+                glm::ivec2 screen = {1280, 720}) {
     playtest::Options options;
     options.seed = seed;
     options.scene = map;
+    options.size = screen;
     play = std::make_unique<playtest::Playtest>(options);
     ok(*play, {{"cmd", "set"}, {"key", "playerCount"}, {"value", people}});
     ok(*play, {{"cmd", "set"}, {"key", "currentSelectedBots_Status"}, {"value", strength}});
@@ -94,7 +96,10 @@ struct Race {
     return *player(s).thisCarPlayerObject->get<game::RacingController>();
   }
   int gold() { return ok(*play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"].get<int>(); }
-  json run(double seconds) { return ok(*play, {{"cmd", "run"}, {"seconds", seconds}}); }
+  json run(double seconds) {
+    ran += seconds;
+    return ok(*play, {{"cmd", "run"}, {"seconds", seconds}});
+  }
   /// Runs until the match has an outcome or the time is surely up; true when it has one.
   bool runToTheEnd(double realSeconds) {
     for (double t = 0; t < realSeconds && match().outcome.winner.empty(); t += 2) {
@@ -104,6 +109,7 @@ struct Race {
     return !match().outcome.winner.empty();
   }
   std::unique_ptr<playtest::Playtest> play;
+  double ran = 0;  // real seconds since the load
 };
 
 const char* const kMaps[] = {"_234Players_Map_7_Racing", "_234Players_Map_8_MotoCross",
@@ -122,6 +128,9 @@ int botWins(const std::string& map, const std::vector<int>& seeds, int strength)
     if (!race.runToTheEnd(kMatchSeconds - 10)) continue;
     const std::string winner = race.match().outcome.winner;
     if (winner == "Red" || winner == "Green" || winner == "Yellow") ++wins;
+    if (map == kMaps[2]) {
+      EXPECT_GT(race.ran, 3.5 + 25) << "the truck run is a race, not a sprint";
+    }
     if (map != kMaps[2]) {
       for (game::Slot s : {game::Slot::Red, game::Slot::Green, game::Slot::Yellow})
         EXPECT_GE(race.match().scores.player[game::index(s)], 1) << game::colourWord(s);
@@ -191,6 +200,41 @@ TEST(RaceMaps, BlueWinsEachWithTheStickAlone) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "footstep"), 0);
     EXPECT_TRUE(race.car(game::Slot::Blue).st->isPlaying());
   }
+}
+
+// The truck road is far longer than the screen: the camera rides along, close while the pack is
+// close, and backs off to keep a person left idle at the grid in view, until the one in front is
+// too far ahead for both to be seen: then it keeps the front.
+TEST(RaceMaps, TheTruckCameraRidesAlongWithThePeopleOnANarrowScreen) {
+  const glm::ivec2 screen{960, 720};
+  constexpr float kBothInView = 200;  // units of road that the farthest view holds, and a little
+  Race race(kMaps[2], 2, 1, 1, screen);
+  auto seen = [&](const char* name) {
+    const json s = ok(*race.play, {{"cmd", "object"}, {"name", name}})["screen"];
+    return !s.is_null() && s[0] >= 0 && s[0] <= screen.x && s[1] >= 0 && s[1] <= screen.y;
+  };
+  auto cameraDistance = [&] {
+    const glm::vec3 root = race.player(game::Slot::Blue).part(game::Root).position();
+    const json c = ok(*race.play, {{"cmd", "object"}, {"name", "Main Camera"}})["position"];
+    return glm::distance(root, glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()));
+  };
+  race.run(3.5);
+  EXPECT_LT(cameraDistance(), 45) << "the grid is seen from close by";
+  float farthest = 0;
+  for (double t = 0; t < kMatchSeconds && race.match().outcome.winner.empty(); t += 0.5) {
+    steerBlue(race);
+    race.run(0.5);
+    if (!race.match().outcome.winner.empty()) break;
+    const float apart = glm::distance(race.player(game::Slot::Blue).part(game::Root).position(),
+                                      race.player(game::Slot::Red).part(game::Root).position());
+    farthest = std::max(farthest, apart);
+    EXPECT_TRUE(seen("Rokav_Player_Blue/Rokav_Root")) << "at " << t;
+    if (apart < kBothInView) {
+      EXPECT_TRUE(seen("Rokav_Player_Red/Rokav_Root")) << "at " << t << ", " << apart << " apart";
+    }
+  }
+  EXPECT_EQ(race.match().outcome.winner, "Blue");
+  EXPECT_GT(farthest, kBothInView) << "Blue drove far from the idle Red";
 }
 
 TEST(RaceMaps, AWreckedTruckComesBackAndDrivesOn) {
