@@ -29,11 +29,11 @@ using namespace run_away;
 
 constexpr std::string_view kGame = "_234Players_Map_6_RunAway";
 
-/// The starts, in the gaps between the cannons' lines of fire.
-constexpr std::array<glm::vec3, 4> kStarts{{{-32, kFloorY, 94},  // Blue, bottom left on screen
-                                            {-46, kFloorY, 94},
-                                            {-32, kFloorY, 86},
-                                            {-46, kFloorY, 86}}};
+/// The starts, each on a line of fire of its own, well away from the cannons: who stands still is hit.
+constexpr std::array<glm::vec3, 4> kStarts{{{-30, kFloorY, 97.5f},  // Blue, bottom left on screen
+                                            {-35, kFloorY, 92.5f},
+                                            {-30, kFloorY, 87.5f},
+                                            {-35, kFloorY, 82.5f}}};
 
 /// The per-map table that the match hides absent colours by: Green's and Yellow's player objects,
 /// and the bots' sticks (the kit's entries).

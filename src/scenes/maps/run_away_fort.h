@@ -9,9 +9,10 @@ namespace scenes::run_away {
 /// The courtyard's floor, where the bots' waypoints wander: x -54..-24, z 80..100, at this height.
 inline constexpr float kFloorY = 4.3f;
 inline constexpr float kMinX = -54, kMaxX = -24, kMinZ = 80, kMaxZ = 100;
-/// Where the cannons stand (against the -x wall) and their lines of fire along +x.
+/// Where the cannons stand (against the -x wall) and their lines of fire along +x, close enough
+/// that no strip between them is safe for long.
 inline constexpr float kCannonX = kMinX - 0.2f;
-inline constexpr float kCannonLines[] = {82.5f, 90, 97.5f};
+inline constexpr float kCannonLines[] = {82.5f, 87.5f, 92.5f, 97.5f};
 
 /// The courtyard, its walls ("wallCollider_" round three sides, "wallColliderBackward" at +x,
 /// where the balls end), the fort and the desert out to the horizon.

@@ -58,7 +58,7 @@ const eng::Object* ballComing(MapPlay& m, glm::vec3 at) {
 
 TEST(RunAwayMap, APersonWhoStepsOutOfTheBallsWayCanWinWithTheStickAlone) {
   int wins = 0;
-  for (int seed : {1, 2}) {
+  for (int seed : {1, 2, 3}) {
     MapPlay m(kMap, 1, seed);
     m.run(3);
     m.runUntilOver(55, 0.1, [&] {
