@@ -15,6 +15,8 @@
 //   menu_controller_first_start.cpp  the first start's language, age and privacy panels
 //   menu_controller_offers.cpp     rate-us, the other game's promotion, the ad removal, about
 //   menu_controller_gold.cpp       the gold and XP fly-ins, the gold and level panels, the sounds
+//   menu_controller_tournament.cpp the tournament's entry: its game, its panel, the flag picker
+//   menu_controller_fixture.cpp    the tournament's fixture: its bracket, flags and prize
 #include <array>
 #include <functional>
 #include <string>
@@ -26,6 +28,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/label.h"
 
 namespace game {
 
@@ -85,7 +88,30 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     std::vector<eng::Ref<eng::Object>> gameInfoLabels;  // the first belongs to the first course
     eng::Ref<eng::Object> timedRewardsUIClaimButton;
     std::vector<eng::Ref<eng::Object>> homeSelectButtons;  // hidden while the daily reward is open
+    eng::Ref<eng::Object> partyModeButton;                 // the party's button on the game list
   } screens;
+
+  /// The tournament: its hints on the game list, the panel of its three levels, the flag picker
+  /// and the fixture. Its button is `screens.tournamentModeButton`; the championship's button
+  /// on the game list is `screens.championShipUIButtonObj`.
+  struct TournamentScreens {
+    eng::Ref<eng::Object> tournamentMode_CancelButton, tournamentMode_SelectAGamesText;
+    eng::Ref<eng::Object> tournamentMode_SelectAGamesText2;
+    eng::Ref<eng::Object> tournamentModePanel, tournamentModeCurrentGameName, countrypickPanel;
+    eng::Ref<eng::Object> fixturPanel, getRewardButton, fiksturStartbuttonMatch1, fiksturStartbuttonMatch2;
+    /// The bracket's flags: 0 the player, 1 to 3 the opponents; each moves within its own parent.
+    std::array<eng::Ref<eng::Object>, 4> cflag_rows{};
+    eng::Ref<eng::Label> tounamentChampLabel, tounamentRunnerupLabel;
+    eng::Ref<eng::Label> getRewardText;  // a bare number: the prize that the claim pays
+    eng::Ref<eng::Label> getRewardText_afterEndTournamentFirstLoss, getRewardText_afterEndTournamentSecLoss;
+    eng::Ref<eng::Label> getRewardText_afterEndTournament;
+    /// The fixture's result notes, hidden as it opens and shown with the button they lead to.
+    eng::Ref<eng::Object> startSecondMatchAfterFirstWininTournament, getRewardAfterFirstLoseinTournament;
+    eng::Ref<eng::Object> getRewardAfterSecondWininTournament, getRewardAfterSecondLoseinTournament;
+    /// The in-progress markers of tournaments 1 to 3, and the one on the tournament button.
+    std::array<eng::Ref<eng::Object>, 4> inProgressTournament{};
+    eng::Ref<eng::Object> menuRunRunnerObj;  // the little runner along the fixture's foot
+  } tournament;
 
   /// The number-of-people panel.
   struct PlayerCountPanel {
@@ -100,7 +126,7 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   struct CustomizationPanel {
     eng::Ref<eng::Object> customizeMainPanelObj;
     std::function<void(const std::string&)> setStartStatus;  // the panel's `currentStartStatus`
-    std::function<void()> openCustomize, closeCustomize, closeCustomizeStartGame;
+    std::function<void()> openCustomize, closeCustomize, closeCustomizeStartGame, formakontrol;
   };
   std::array<CustomizationPanel, 4> customization{};
 
@@ -228,6 +254,28 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void startGameFULL2();
   /// The customization panel of the stored type closes; any other type closes nothing.
   void closeCustomizeOfType();
+  /// The panel of the stored type equips what is browsed where it is open and puts locked items
+  /// back (`formakontrol`), without closing; the launches that commit nothing else call it.
+  void formakontrolOfType();
+
+  // The tournament's entry (menu_controller_tournament.cpp).
+  void startTournament();
+  void tournamentModePanelIn();
+  void tournamentModePanelOut();
+  void tournamentModePanelOut2();
+  void cancelTournamentMode();
+  void tournamentAccepted();
+  void chooseCountryOpen();
+  void chooseCountryClose();
+  /// By the pressed flag's object name.
+  void pickCountry(const eng::Object* flag);
+  void startTournament2();
+  void startTournament3();
+
+  // The tournament's fixture (menu_controller_fixture.cpp).
+  void FixturStarting() override;
+  void FixturOpen();
+  void FixturClose();
 
   // The hub of the jersey and hat panels (menu_controller_wardrobe.cpp).
   /// Points `customization` at the jersey and hat panels on this object; types without one stay empty.
@@ -364,6 +412,17 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence CoShowTweenMotion2(glm::vec3 sonPozisyon, int count, int effectType);
   eng::Sequence CoShowTweenMotion3(glm::vec3 sonPozisyon, int count);
   eng::Sequence newCupOpenPlayNum();
+  // The tournament.
+  void tournamentGameChosen(const eng::Object& tile, int id);
+  void startTournamentMatch(int row);
+  void moveFlag(int flag, glm::vec3 to, float duration);
+  eng::Sequence tournamentStart_Stage(eng::Ref<eng::Object> button, float delay, eng::Ref<eng::Object> note);
+  eng::Sequence startTournamentNum();
+  eng::Sequence cancelTournamentModeNum();
+  eng::Sequence flagMove1Up(int flag);
+  eng::Sequence flagMoveWinFirst(int flag, float x);
+  eng::Sequence flagMoveWin(int flag, float x);
+  eng::Sequence menuRunRunnerNum();
 
   /// The latest opening of each panel; a pending hide of an older one is void.
   std::unordered_map<const eng::Object*, int> hideTickets_;

@@ -132,11 +132,14 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 17> rows{{
+  const std::array<Row, 20> rows{{
       {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
       {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
       {f.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
       {f.removeAdsPanelOpenFlag, [this] { removeAdsPanelOut(); }},
+      {f.inFixtureOpenFlag, [this] { FixturClose(); }},
+      {f.inSelectCountryOpenFlag, [this] { chooseCountryClose(); }},
+      {f.tournamentModePanelOpenFlag, [this] { tournamentModePanelOut(); }},
       {f.tutorialHatsCustOpenFlag,
        [this] {
          if (hooks.tutorialHatsCustPanelOut) hooks.tutorialHatsCustPanelOut();

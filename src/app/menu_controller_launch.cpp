@@ -12,6 +12,7 @@
 #include "app/menu_objects.h"
 #include "common/game_table.h"
 #include "common/keys.h"
+#include "common/tournament.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -21,6 +22,7 @@ namespace game {
 namespace {
 
 namespace mk = menu::keys;
+using menu::copyWornToBrowse;
 using menu::setActive;
 
 constexpr float kPanelFade = 0.3f;
@@ -43,8 +45,9 @@ bool isTwoToFourGame(std::string_view sceneName) {
   return info && info->id >= 55 && info->id <= 66;
 }
 
-/// The worn items into their browse copies: jerseys (`sira_…2`) and hats (`sira2_…2`).
-void copyWornToBrowse(eng::Store& store, bool jerseys, bool hats) {
+}  // namespace
+
+void menu::copyWornToBrowse(eng::Store& store, bool jerseys, bool hats) {
   if (jerseys)
     for (std::string_view part : kSlotParts)
       store.setInt(fmt::format("sira_{}2", part), store.getInt(fmt::format("sira_{}", part)));
@@ -52,8 +55,6 @@ void copyWornToBrowse(eng::Store& store, bool jerseys, bool hats) {
     for (std::string_view part : kSlotParts)
       store.setInt(fmt::format("sira2_{}2", part), store.getInt(fmt::format("sira2_{}", part)));
 }
-
-}  // namespace
 
 void MenuController::startGameFULL() {
   eng::Store& store = *scene().services().store;
@@ -222,15 +223,25 @@ void MenuController::launch(bool withParty) {
   }
   if (input != 0) return;
   if (store.get(keys::tournamentMode) == 1) {
-    checkAndSetChampionShipNextStage(store.getInt("tournament_Game_Id"));
-    const int row = store.getInt("tournamentLastClickedGameRow");
-    if (row == 1 || row == 2) {
-      store.setInt("turnuvaReadymatch1Start", row == 1 ? 1 : 0);
-      store.setInt("turnuvaReadymatch2Start", row == 2 ? 1 : 0);
-      store.setInt("tournamentMatchStatus", row);
-      store.setInt("sagAltKazanan", sc.random().range(0, 2));
+    // A cup entered without a game of this table (the older soccer game enters its own) has
+    // nothing to launch here: the panel closes and the fixture comes back.
+    const std::optional<GameInfo> game = gameById(store.get(tournament::tournament_Game_Id));
+    if (!game || game->id == kPartyGameId) {
+      spdlog::warn("the tournament has no game to launch");
+      closeCustomizeOfType();
+      return;
     }
-    if (gameBySceneName(choice.lastTounamentGameSceneName)) sc.load(choice.lastTounamentGameSceneName);
+    checkAndSetChampionShipNextStage(game->id);
+    formakontrolOfType();
+    const int row = store.get(tournament::tournamentLastClickedGameRow);
+    if (row == 1 || row == 2) {
+      store.set(keys::turnuvaReadymatch1Start, row == 1 ? 1 : 0);
+      store.set(keys::turnuvaReadymatch2Start, row == 2 ? 1 : 0);
+      store.set(tournament::tournamentMatchStatus, row);
+      // The other semi-final is decided once, before the player's own: the final keeps it.
+      if (row == 1) store.set(tournament::sagAltKazanan, sc.random().range(0, 2));
+    }
+    sc.load(choice.lastTounamentGameSceneName);
     return;
   }
   // A championship's first game is started by the championship, which comes later.

@@ -90,7 +90,11 @@ void MenuController::_ReturnMenuMenuHomeButton() {
   eng::Store& store = *scene().services().store;
   store.set(mk::_1PlayerGameMode, 0);
   store.set(mk::_234PlayersGameMode, 0);
-  // A championship or tournament being chosen is cancelled by its own panel, which comes later.
+  // A championship being chosen is cancelled by its own panel, which comes later.
+  if (store.get(keys::tournamentMode) == 1) {
+    cancelTournamentMode();
+    spdlog::info("Auto cancel tournament");
+  }
 }
 
 eng::Sequence MenuController::_ReturnMenuMenuHomeButtonNum() {
@@ -124,8 +128,11 @@ void MenuController::selectGame(const eng::Object* tile) {
   const std::optional<int> id = tileId(*tile);
   if (!id) return;
   eng::Store& store = *scene().services().store;
-  // A tournament's game choice and a championship's picks come with their panels.
-  if (store.get(keys::tournamentMode) == 1) return;
+  if (store.get(keys::tournamentMode) == 1) {
+    tournamentGameChosen(*tile, *id);
+    return;
+  }
+  // A championship's picks come with its panels.
   if (store.get(mk::championShipSelectableGamesMode) != 0) return;
 
   blackFadeEffect();

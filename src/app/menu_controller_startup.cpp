@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
+#include "match/tournament_mode.h"
 
 namespace game {
 namespace {
@@ -207,6 +208,13 @@ void MenuController::startInit() {
   UpdatePlayerCount(std::to_string(playerCount));
   checkBotModeStatus();
   checkHapticModeStatus();
+  // The tournament in progress shows on its markers; after one of its matches its fixture opens.
+  if (auto* cup = object().get<TournamentMode>()) cup->tournamentCheck();
+  if (store.get(mk::isItAlreadyDone_aTournamentModeGame) == 1) {
+    FixturStarting();
+    store.set(mk::isItAlreadyDone_aTournamentModeGame, 0);
+  }
+  if (tournament.menuRunRunnerObj) startSequence("menuRunRunnerNum", menuRunRunnerNum());
 }
 
 }  // namespace game

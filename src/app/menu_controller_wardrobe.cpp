@@ -32,6 +32,9 @@ void hookUp(MenuController::CustomizationPanel& hook, eng::Object& host) {
   hook.closeCustomizeStartGame = [ref] {
     if (ref) ref->closeCustomizeStartGame();
   };
+  hook.formakontrol = [ref] {
+    if (ref) ref->formakontrol();
+  };
 }
 
 }  // namespace
@@ -42,6 +45,12 @@ void MenuController::useCustomizationPanels() {
   hookUp<cz::Customization_2>(customization[1], host);
   hookUp<cz::Customization_3>(customization[2], host);
   hookUp<cz::Customization_4>(customization[3], host);
+}
+
+void MenuController::formakontrolOfType() {
+  const int type = scene().services().store->get(menu::keys::customizationType);
+  if (type < 0 || type >= static_cast<int>(customization.size())) return;
+  if (const auto& check = customization[static_cast<std::size_t>(type)].formakontrol) check();
 }
 
 void MenuController::chooseCustomizationType(int type) {

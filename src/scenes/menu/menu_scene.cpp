@@ -15,11 +15,13 @@
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/ui/ui.h"
+#include "match/tournament_mode.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_controller.h"
 #include "ragdoll/rokav_menu_player.h"
 #include "ragdoll/rokav_rig.h"
 #include "scenes/kit/character_look.h"
+#include "scenes/kit/flags.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/theme.h"
@@ -133,8 +135,12 @@ void buildMenu(eng::Scene& scene) {
   if (eng::Ui* ui = scene.services().ui) {
     menu::registerTilePictures(*ui);
     menu::registerMenuSprites(*ui);
+    kit::registerFlags(*ui);
+    menu::registerFixtureSprites(*ui);
   }
   eng::Object& host = scene.create(std::string(game::MenuController::kObjectName));
+  // The tournament's reset at every start comes before the menu's, which may reopen its fixture.
+  host.add<game::TournamentMode>();
   auto& m = host.add<game::MenuController>();
   m.settings.nameList_1 = {"Alex", "Mia", "Leo", "Zoe", "Max"};
   m.settings.nameList_2 = {"Angel", "Ivy", "Sam", "Ruby", "Kai"};
@@ -151,6 +157,7 @@ void buildMenu(eng::Scene& scene) {
   menu::buildFirstStartPanels(scene, ui, m);
   menu::buildOfferPanels(scene, ui, m);
   menu::buildGoldAndLevel(scene, ui, m);
+  menu::buildTournamentPanels(scene, ui, m);
   // The daily and timed rewards come later; their group fades in and out with the game lists.
   auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
   rewards.blocksTouches = false;

@@ -11,7 +11,8 @@ class Ui;
 }
 namespace game {
 class MenuController;
-}
+class TournamentMode;
+}  // namespace game
 
 namespace scenes::menu {
 
@@ -38,6 +39,13 @@ void buildFirstStartPanels(eng::Scene& scene, eng::Object& ui, game::MenuControl
 void buildOfferPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 /// The gold and level counters of the home screen, their panels and the fly-ins (gold_level_panels.cpp).
 void buildGoldAndLevel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+
+/// The tournament's button and hints on the game list, its cups panel and its flag picker
+/// (tournament_panels.cpp), and its fixture (fixture_panel.cpp), with the runner's sprites.
+void buildTournamentPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+void buildFixturePanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m,
+                       game::TournamentMode& cups);
+void registerFixtureSprites(eng::Ui& ui);
 
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.
