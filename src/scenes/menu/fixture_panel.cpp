@@ -32,7 +32,7 @@ constexpr float kLeftFinalist = -99, kRightFinalist = 99;
 constexpr glm::vec2 kFlag{40, 26.7f};
 constexpr float kLine = 1.4f;
 constexpr glm::vec2 kButton{330, 92}, kButtonAt{0, -268};
-constexpr glm::vec2 kNoteAt{0, 188}, kNote{520, 56};
+constexpr glm::vec2 kNoteAt{0, 201}, kNote{520, 50};
 constexpr float kRunnerTrackX = 0, kRunnerTrackY = -286;
 constexpr float kRunnerStartX = -430.4f;
 constexpr float kStride = 0.12f;  // real seconds per running frame
@@ -108,7 +108,7 @@ void buildBracket(eng::Scene& scene, eng::Object& card, game::MenuController& m)
 
   eng::Object& cup = scene.create("Trophy", &bracket);
   cup.setLocalPosition({0, height(kCupY) + 28, 0});
-  kit::icon(scene, &cup, "Icon", theme::Icon::Trophy, {0, 0}, 30).colour = palette::kGold;
+  kit::icon(scene, &cup, "Icon", theme::Icon::Trophy, {0, 0}, 26).colour = palette::kGold;
 
   for (std::size_t i = 0; i < kSlotX.size(); ++i) {
     eng::Object& slot = scene.create(fmt::format("FlagSlot{}", i), &bracket);
@@ -169,11 +169,11 @@ void buildButtons(eng::Scene& scene, eng::Object& card, game::MenuController& m,
   eng::Button& semi =
       kit::button(scene, &card, "fiksturStartbuttonMatch1", kit::TextKey{"tournament.semiFinal"}, kButtonAt,
                   kButton, theme::Face::Go, theme::Icon::Play);
-  semi.addClick("startTournament2", [&m] { m.startTournament2(); });
+  withClick(semi, m).addClick("startTournament2", [&m] { m.startTournament2(); });
   m.tournament.fiksturStartbuttonMatch1 = semi.object().ref();
   eng::Button& final = kit::button(scene, &card, "fiksturStartbuttonMatch2", kit::TextKey{"tournament.final"},
                                    kButtonAt, kButton, theme::Face::Go, theme::Icon::Play);
-  final.addClick("startTournament3", [&m] { m.startTournament3(); });
+  withClick(final, m).addClick("startTournament3", [&m] { m.startTournament3(); });
   m.tournament.fiksturStartbuttonMatch2 = final.object().ref();
   // The claim shows the prize it pays, a bare number, beside its word.
   eng::Button& claim = kit::button(scene, &card, "getRewardButton", kit::TextKey{"tournament.claim"},
@@ -236,7 +236,7 @@ void buildFixturePanel(eng::Scene& scene, eng::Object& ui, game::MenuController&
   runner.add<RunnerStride>();
   t.menuRunRunnerObj = runner.ref();
 
-  kit::iconButton(scene, &card, "Close", theme::Icon::Close, kCard * 0.5f - glm::vec2(44), 80)
+  withClick(kit::iconButton(scene, &card, "Close", theme::Icon::Close, kCard * 0.5f - glm::vec2(44), 80), m)
       .addClick("FixturClose", [&m] { m.FixturClose(); });
 }
 

@@ -7,8 +7,9 @@
 #include "engine/scene/scene.h"
 
 namespace eng {
+class Button;
 class Ui;
-}
+}  // namespace eng
 namespace game {
 class MenuController;
 class TournamentMode;
@@ -46,6 +47,8 @@ void buildTournamentPanels(eng::Scene& scene, eng::Object& ui, game::MenuControl
 void buildFixturePanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m,
                        game::TournamentMode& cups);
 void registerFixtureSprites(eng::Ui& ui);
+/// The menu's click sound on a press of `button` (tournament_panels.cpp).
+eng::Button& withClick(eng::Button& button, game::MenuController& m);
 
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.

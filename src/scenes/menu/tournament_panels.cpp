@@ -73,7 +73,7 @@ void buildModeControls(eng::Scene& scene, game::MenuController& m) {
   if (!list) return;
   eng::Button& cup = kit::button(scene, list, "tournamentModeButton", kit::TextKey{"tournament.button"},
                                  kModeButtonAt, kModeButton, theme::Face::Primary, theme::Icon::Trophy);
-  cup.addClick("startTournament", [&m] { m.startTournament(); });
+  withClick(cup, m).addClick("startTournament", [&m] { m.startTournament(); });
   topRight(cup.object());
   m.screens.tournamentModeButton = cup.object().ref();
   // A badge on the button's upper edge, clear of the gold counter below it.
@@ -83,7 +83,7 @@ void buildModeControls(eng::Scene& scene, game::MenuController& m) {
   eng::Button& cancel =
       kit::button(scene, list, "tournamentMode_CancelButton", kit::TextKey{"tournament.cancel"},
                   kModeButtonAt, kModeButton, theme::Face::Danger, theme::Icon::Close);
-  cancel.addClick("cancelTournamentMode", [&m] { m.cancelTournamentMode(); });
+  withClick(cancel, m).addClick("cancelTournamentMode", [&m] { m.cancelTournamentMode(); });
   topRight(cancel.object());
   cancel.object().setActive(false);
   m.tournament.tournamentMode_CancelButton = cancel.object().ref();
@@ -131,7 +131,8 @@ void buildCupCard(eng::Scene& scene, eng::Object& card, int k, game::MenuControl
   const std::array<void (game::TournamentMode::*)(), tk::kTournaments> entries{
       &game::TournamentMode::Tournament_1, &game::TournamentMode::Tournament_2,
       &game::TournamentMode::Tournament_3};
-  enter.addClick(fmt::format("Tournament_{}", k), [&cups, entry = entries[i]] { (cups.*entry)(); });
+  withClick(enter, m).addClick(fmt::format("Tournament_{}", k),
+                               [&cups, entry = entries[i]] { (cups.*entry)(); });
   m.tournament.inProgressTournament[i] = progressRibbon(scene, c, {0, kCupCard.y * 0.5f - 4}, 200).ref();
 }
 
@@ -150,7 +151,7 @@ void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m,
   shadow.depth = -1;
   m.tournament.tournamentModeCurrentGameName = game.object().ref();
   for (int k = 1; k <= tk::kTournaments; ++k) buildCupCard(scene, card, k, m, cups, prices);
-  closeButton(scene, card, kCupsCard).addClick("tournamentModePanelOut2", [&m] {
+  withClick(closeButton(scene, card, kCupsCard), m).addClick("tournamentModePanelOut2", [&m] {
     m.tournamentModePanelOut2();
   });
 }
@@ -170,7 +171,7 @@ void buildCountryPicker(eng::Scene& scene, eng::Object& ui, game::MenuController
     auto& button = flag.add<eng::Button>();
     button.size = kFlagButton;
     button.pressScale = 0.92f;
-    button.addClick(
+    withClick(button, m).addClick(
         "pickCountry",
         [&m, ref = flag.ref()] {
           if (eng::Object* f = ref.get()) m.pickCountry(f);
@@ -178,10 +179,17 @@ void buildCountryPicker(eng::Scene& scene, eng::Object& ui, game::MenuController
         std::string(countries[i]));
     kit::label(scene, &flag, "Code", std::string(countries[i]), {0, -60}, 24, {110, 34});
   }
-  closeButton(scene, card, kPickerCard).addClick("chooseCountryClose", [&m] { m.chooseCountryClose(); });
+  withClick(closeButton(scene, card, kPickerCard), m).addClick("chooseCountryClose", [&m] {
+    m.chooseCountryClose();
+  });
 }
 
 }  // namespace
+
+eng::Button& withClick(eng::Button& button, game::MenuController& m) {
+  button.addClick("ButtonClickPlay", [&m] { m.ButtonClickPlay(); });
+  return button;
+}
 
 void buildTournamentPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   auto* cups = m.object().get<game::TournamentMode>();
