@@ -414,6 +414,12 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence newCupOpenPlayNum();
   // The tournament.
   void tournamentGameChosen(const eng::Object& tile, int id);
+  /// The cancel control and the hints of the tournament's game choice.
+  void showGameChoice(bool on);
+  /// The game list as it is outside the game choice: every mode's button, no hints.
+  void endGameChoice();
+  /// The fixture fades out, its buttons go and the tournament button comes back.
+  void putFixtureAway();
   void startTournamentMatch(int row);
   void moveFlag(int flag, glm::vec3 to, float duration);
   eng::Sequence tournamentStart_Stage(eng::Ref<eng::Object> button, float delay, eng::Ref<eng::Object> note);

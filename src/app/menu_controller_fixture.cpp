@@ -70,13 +70,17 @@ void MenuController::FixturOpen() {
 }
 
 void MenuController::FixturClose() {
+  putFixtureAway();
+  scene().services().store->set(keys::tournamentMode, 0);
+}
+
+void MenuController::putFixtureAway() {
   setActive(tournament.getRewardButton, false);
   setActive(tournament.fiksturStartbuttonMatch1, false);
   setActive(tournament.fiksturStartbuttonMatch2, false);
   flags.inFixtureOpenFlag = false;
   closePanel(tournament.fixturPanel.get(), kFixtureFade);
   setActive(screens.tournamentModeButton, true);
-  scene().services().store->set(keys::tournamentMode, 0);
 }
 
 void MenuController::FixturStarting() {

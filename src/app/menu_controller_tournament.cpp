@@ -24,7 +24,7 @@ namespace mk = menu::keys;
 namespace tk = tournament;
 using menu::setActive;
 
-constexpr float kTournamentPanelFade = 0.1f, kPickerFade = 0.3f, kFixtureFade = 0.3f;
+constexpr float kTournamentPanelFade = 0.1f, kPickerFade = 0.3f;
 constexpr float kHatPanelFade = 0.1f;
 constexpr float kCancelWait = 0.05f;
 constexpr int kHatPanel = 1;  // `customizationType` of the hat panel
@@ -48,9 +48,7 @@ void MenuController::startTournament() {
     return;
   }
   setActive(screens.tournamentModeButton, false);
-  setActive(tournament.tournamentMode_CancelButton, true);
-  setActive(tournament.tournamentMode_SelectAGamesText, true);
-  setActive(tournament.tournamentMode_SelectAGamesText2, true);
+  showGameChoice(true);
   setActive(screens.championShipUIButtonObj, false);
   setActive(screens.partyModeButton, false);
 }
@@ -93,20 +91,21 @@ void MenuController::cancelTournamentMode() {
 eng::Sequence MenuController::cancelTournamentModeNum() {
   if (auto* cup = object().get<TournamentMode>()) cup->resetTournamentMode();
   co_await eng::seconds(kCancelWait);
-  setActive(screens.tournamentModeButton, true);
-  setActive(tournament.tournamentMode_CancelButton, false);
-  setActive(tournament.tournamentMode_SelectAGamesText, false);
-  setActive(tournament.tournamentMode_SelectAGamesText2, false);
-  setActive(screens.championShipUIButtonObj, true);
-  setActive(screens.partyModeButton, true);
+  endGameChoice();
 }
 
-void MenuController::tournamentAccepted() {
+// The other modes' buttons come back with the game list's own, after an entry too.
+void MenuController::tournamentAccepted() { endGameChoice(); }
+
+void MenuController::showGameChoice(bool on) {
+  setActive(tournament.tournamentMode_CancelButton, on);
+  setActive(tournament.tournamentMode_SelectAGamesText, on);
+  setActive(tournament.tournamentMode_SelectAGamesText2, on);
+}
+
+void MenuController::endGameChoice() {
   setActive(screens.tournamentModeButton, true);
-  setActive(tournament.tournamentMode_CancelButton, false);
-  setActive(tournament.tournamentMode_SelectAGamesText, false);
-  setActive(tournament.tournamentMode_SelectAGamesText2, false);
-  // The other modes' buttons come back with the game list's own.
+  showGameChoice(false);
   setActive(screens.championShipUIButtonObj, true);
   setActive(screens.partyModeButton, true);
 }
@@ -134,9 +133,7 @@ void MenuController::pickCountry(const eng::Object* flag) {
   if (const std::optional<int> own = tk::countryIndex(flag->name())) store.set(tk::currentCountry_id, *own);
   const std::array<int, 3> opponents = tk::drawOpponents(store.get(tk::currentCountry_id), scene().random());
   for (std::size_t i = 0; i < opponents.size(); ++i) store.set(tk::oppCountry_id[i], opponents[i]);
-  setActive(tournament.tournamentMode_CancelButton, false);
-  setActive(tournament.tournamentMode_SelectAGamesText, false);
-  setActive(tournament.tournamentMode_SelectAGamesText2, false);
+  showGameChoice(false);
   FixturStarting();
 }
 
@@ -146,12 +143,7 @@ void MenuController::startTournament3() { startTournamentMatch(2); }
 void MenuController::startTournamentMatch(int row) {
   eng::Store& store = *scene().services().store;
   store.set(tk::tournamentLastClickedGameRow, row);
-  setActive(tournament.getRewardButton, false);
-  setActive(tournament.fiksturStartbuttonMatch1, false);
-  setActive(tournament.fiksturStartbuttonMatch2, false);
-  flags.inFixtureOpenFlag = false;
-  closePanel(tournament.fixturPanel.get(), kFixtureFade);
-  setActive(screens.tournamentModeButton, true);
+  putFixtureAway();
   store.set(keys::playerCount, 1);
   playerCount = store.get(keys::playerCount);
   UpdatePlayerCount(std::to_string(playerCount));
