@@ -32,7 +32,7 @@ constexpr float kLeftFinalist = -99, kRightFinalist = 99;
 constexpr glm::vec2 kFlag{40, 26.7f};
 constexpr float kLine = 1.4f;
 constexpr glm::vec2 kButton{330, 92}, kButtonAt{0, -268};
-constexpr glm::vec2 kNoteAt{0, 201}, kNote{520, 50};
+constexpr glm::vec2 kNoteAt{0, 196}, kNote{520, 50};
 constexpr float kRunnerTrackX = 0, kRunnerTrackY = -286;
 constexpr float kRunnerStartX = -430.4f;
 constexpr float kStride = 0.12f;  // real seconds per running frame
@@ -202,8 +202,8 @@ void buildFixturePanel(eng::Scene& scene, eng::Object& ui, game::MenuController&
                        game::TournamentMode& cups) {
   eng::Object& card = hiddenPanel(scene, ui, "fixturPanel", kCard);
   m.tournament.fixturPanel = card.parent()->ref();
-  kit::label(scene, &card, "Title", kit::TextKey{"tournament.fixture"}, {0, 282}, 44, {700, 60});
-  eng::Label& game = kit::label(scene, &card, "gameType_TournamentLabel", "", {0, 240}, 30, {600, 42});
+  kit::label(scene, &card, "Title", kit::TextKey{"tournament.fixture"}, {0, 292}, 42, {700, 60});
+  eng::Label& game = kit::label(scene, &card, "gameType_TournamentLabel", "", {0, 250}, 28, {600, 42});
   game.colour = kCreamText;
   m.tournament.tounamentChampLabel =
       plaque(scene, card, "ChampionPrize", "tournament.winner", {-400, 200}).object().getRef<eng::Label>();
