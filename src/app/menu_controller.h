@@ -15,6 +15,7 @@
 //   menu_controller_first_start.cpp  the first start's language, age and privacy panels
 //   menu_controller_offers.cpp     rate-us, the other game's promotion, the ad removal, about
 //   menu_controller_gold.cpp       the gold and XP fly-ins, the gold and level panels, the sounds
+//   menu_controller_cups.cpp       the cups screen and the enlarged cup
 #include <array>
 #include <functional>
 #include <string>
@@ -26,12 +27,15 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tween/tweens.h"
+#include "match/progress/cups_host.h"
 
 namespace game {
 
 class Level;
+class Achievements;
 
-class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub {
+class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub,
+                       public CupsHost {
  public:
   static constexpr std::string_view kObjectName = "Scene";
 
@@ -172,6 +176,12 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     int pendingGold = 0;
   } economy;
 
+  /// The cups screen and the panel of an enlarged cup.
+  struct Cups {
+    eng::Ref<eng::Object> cupsPanelUpdated, cupsInformationUpdated;
+    eng::Ref<Achievements> achievements;
+  } cups;
+
   /// The menu's sound effects, by clip name.
   struct Sounds {
     std::string buttonClickSound = "buttonClick", buttonBuySound = "buttonBuy", swooshSound = "swoosh";
@@ -296,10 +306,10 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void infoAboutGamePanelClose();
 
   // Gold, XP, their panels and the sounds (menu_controller_gold.cpp). "Ver" is "give".
-  void goldVerExternal(int Gold);
+  void goldVerExternal(int Gold) override;
   void GoldVer(int AltinMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon,
                int animasyondakiAltinGorselSayisi, int effectType);
-  void xpVerExternal(float Xp);
+  void xpVerExternal(float Xp) override;
   void Particle_Confetti_DailyRewClaimedInstantiate();
   void goldBarLabelsRegularUpdate();
   void goldBarLabelsUpdate();
@@ -314,11 +324,11 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void levelExpandedPanelOpen();
   void levelExpandedPanelClose();
   void levelExpandedPanelUpdateScreen();
-  void ButtonClickPlay();
+  void ButtonClickPlay() override;
   void ButtonBuyPlay();
   void CoinSpendingPlay() override;
   void newCupOpenPlayInstant();
-  void newCupOpenPlayDelayed();
+  void newCupOpenPlayDelayed() override;
   void levelUpSoundInstant();
   void levelBonusSoundInstant();
   void popBurstSoundInstant();
@@ -326,6 +336,13 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void PlayGoldBigWin();
   void onDestroy() override;
   void onAppQuit() override;
+
+  // The cups screen (menu_controller_cups.cpp).
+  void playerCupsMode();
+  void closeCupsModeScreen();
+  void closeCupsExplanationModeScreen() override;
+  bool cupsScreenOpen() const override { return flags.cupsOpenFlag; }
+  void raiseCupsExplanation() override { flags.cupsExplanationOpenFlag = true; }
 
  private:
   void firstRun();
@@ -364,6 +381,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence CoShowTweenMotion2(glm::vec3 sonPozisyon, int count, int effectType);
   eng::Sequence CoShowTweenMotion3(glm::vec3 sonPozisyon, int count);
   eng::Sequence newCupOpenPlayNum();
+  eng::Sequence cupsPanelHide();
+  eng::Sequence cupsInformationHide();
 
   /// The latest opening of each panel; a pending hide of an older one is void.
   std::unordered_map<const eng::Object*, int> hideTickets_;

@@ -132,10 +132,12 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 17> rows{{
+  const std::array<Row, 19> rows{{
       {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
       {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
       {f.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
+      {f.cupsExplanationOpenFlag, [this] { closeCupsExplanationModeScreen(); }},
+      {f.cupsOpenFlag, [this] { closeCupsModeScreen(); }},
       {f.removeAdsPanelOpenFlag, [this] { removeAdsPanelOut(); }},
       {f.tutorialHatsCustOpenFlag,
        [this] {

@@ -39,6 +39,11 @@ void buildOfferPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& 
 /// The gold and level counters of the home screen, their panels and the fly-ins (gold_level_panels.cpp).
 void buildGoldAndLevel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 
+/// The cups screen with its podium stage and the Achievements component, and the home screen's
+/// button that opens it (cups_panel.cpp).
+void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+void buildCupsButton(eng::Scene& scene, eng::Object& home, game::MenuController& m);
+
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.
 eng::Object& addLanguageList(eng::Scene& scene, eng::Object& parent, glm::vec2 at);
