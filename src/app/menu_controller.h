@@ -34,8 +34,7 @@ namespace game {
 class Level;
 class Achievements;
 
-class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub,
-                       public CupsHost {
+class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub, public CupsHost {
  public:
   static constexpr std::string_view kObjectName = "Scene";
 

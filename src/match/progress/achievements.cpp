@@ -60,9 +60,9 @@ bool validCup(int n) { return n >= 1 && n <= kCupCount; }
 }  // namespace
 
 const Achievements::PerCup<const char*> Achievements::kTouchNames{
-    "Cup_1BB", "Cup_2BB", "Cup_3BB", "Cup_1SB", "Cup_2SB",   "Cup_3SB",   "Cup_1GB",  "Cup_2GB",
-    "Cup_3GB", "Cup_1BS", "Cup_2BS", "Cup_3BS", "Cup_1SS",   "Cup_2SS",   "Cup_3SS",  "Cup_1GS",
-    "Cup_2GS", "Cup_3GS", "Cup_1BG", "Cup_2BG", "Cup_3BG",   "Cup_1SG",   "Cup_2SG",  "Cup_3SG",
+    "Cup_1BB", "Cup_2BB", "Cup_3BB", "Cup_1SB",   "Cup_2SB",   "Cup_3SB",   "Cup_1GB", "Cup_2GB",
+    "Cup_3GB", "Cup_1BS", "Cup_2BS", "Cup_3BS",   "Cup_1SS",   "Cup_2SS",   "Cup_3SS", "Cup_1GS",
+    "Cup_2GS", "Cup_3GS", "Cup_1BG", "Cup_2BG",   "Cup_3BG",   "Cup_1SG",   "Cup_2SG", "Cup_3SG",
     "Cup_1GG", "Cup_2GG", "Cup_3GG", "Cup_1BigB", "Cup_2BigS", "Cup_3BigG",
 };
 
@@ -108,7 +108,8 @@ void Achievements::cupSucceed(int n) {
   eng::Store& s = store();
   s.setInt(cups::completedKey(n), 1);
   // A reward once claimed stays claimed: a second report must not pay the cup again.
-  if (s.getInt(cups::reclaimedKey(n)) != cups::kClaimed) s.setInt(cups::reclaimedKey(n), cups::kRewardWaiting);
+  if (s.getInt(cups::reclaimedKey(n)) != cups::kClaimed)
+    s.setInt(cups::reclaimedKey(n), cups::kRewardWaiting);
   cupsScreenUpdate();
 }
 
@@ -216,8 +217,8 @@ void Achievements::cupsOneGel(int i) {
   if (eng::Object* cup = kupalarDizisi[i].get()) {
     if (eng::Tweens* tweens = scene().services().tweens) {
       tweens->scale(*cup, cupsEndScale[i], kEnlargeTime, {.kind = "cupScale"});
-      tweens->rotateLocal(*cup, eng::eulerToQuat(cup->localEuler() + glm::vec3(0, 0, kHalfTurn)), kEnlargeTime,
-                          {.kind = "cupTurn"});
+      tweens->rotateLocal(*cup, eng::eulerToQuat(cup->localEuler() + glm::vec3(0, 0, kHalfTurn)),
+                          kEnlargeTime, {.kind = "cupTurn"});
       tweens->moveLocal(*cup, cupsEndPositions[i], kEnlargeTime, {.kind = "cupMove"});
     }
     pulse(kupalarDizisi[i], false);

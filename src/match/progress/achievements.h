@@ -63,7 +63,7 @@ class Achievements : public eng::Cloneable<Achievements> {
 
   // The pages.
   eng::Ref<eng::Object> nextbutton, prevbutton, cupsConter;  // "cupsConter": the page counter
-  int cupRange = cups::kPageCount;                          // the page total the counter shows
+  int cupRange = cups::kPageCount;                           // the page total the counter shows
 
   /// Read by the watchers of cups 12, 18, 24 and 30.
   bool cupsWork = true;

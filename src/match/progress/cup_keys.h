@@ -24,7 +24,7 @@ using eng::Key;
 /// 1 once the first start has written the sixty cup keys.
 inline constexpr Key<int> cupsIcinBirKezCalisanPref{"cupsIcinBirKezCalisanPref"};
 inline constexpr Key<int> currentCupsPage{"currentCupsPage"};
-inline constexpr Key<int> cupsId{"cupsId"};                    // the cup last touched, 1 to 30
+inline constexpr Key<int> cupsId{"cupsId"};                      // the cup last touched, 1 to 30
 inline constexpr Key<int> lastClickedCupId{"lastClickedCupId"};  // the cup last enlarged, 0 to 29
 
 // Read by the watchers.

@@ -7,10 +7,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/platform/store.h"
-#include "engine/scene/scene.h"
 #include "common/keys.h"
 #include "customization/customization_keys.h"
+#include "engine/platform/store.h"
+#include "engine/scene/scene.h"
 #include "match/progress/achievements.h"
 
 namespace game {
@@ -69,7 +69,9 @@ constexpr std::array<Condition, cups::kCupCount> kConditions{{
 }};
 
 /// The watcher's own name, `Cups<page>_<slot>`.
-std::string watcherName(int cup) { return fmt::format("Cups{}_{}", (cup - 1) / kPerPage + 1, (cup - 1) % kPerPage + 1); }
+std::string watcherName(int cup) {
+  return fmt::format("Cups{}_{}", (cup - 1) / kPerPage + 1, (cup - 1) % kPerPage + 1);
+}
 
 }  // namespace
 

@@ -40,8 +40,26 @@ enum class Base { Block, Drum, Hex, Steps };
 enum class Body { Bowl, Goblet, Chalice, Urn, Vase, Tulip, Cone, Bell, Globe, Star, Shield, Column };
 enum class Handles { None, Loops, BigLoops, Wings, Spikes };
 enum class Top {
-  None, Star, Ball, Crown, Heart, Flame, Bolt, Gem, Lid, Turret, TopHat, Flag,
-  Rocket, Gift, Figure, Target, Moon, Laurel, Sun, Question,
+  None,
+  Star,
+  Ball,
+  Crown,
+  Heart,
+  Flame,
+  Bolt,
+  Gem,
+  Lid,
+  Turret,
+  TopHat,
+  Flag,
+  Rocket,
+  Gift,
+  Figure,
+  Target,
+  Moon,
+  Laurel,
+  Sun,
+  Question,
 };
 
 struct Design {
@@ -97,19 +115,26 @@ constexpr glm::vec4 kWhite = rgb(255, 255, 255);
 
 constexpr std::array<Colours, kCups> kColours{{
     {kCupBronze, darker(kCupBronze, 0.35f), kCupEbony, kCupGold, kCupGold, kCupRuby, kCupMarble, kWhite},
-    {kCupRoseGold, darker(kCupRoseGold, 0.3f), kCupMarble, kCupRoseGold, kCupRuby, kCandyPink, kCupGold, kWhite},
-    {kCupSilver, darker(kCupSilver, 0.35f), kCupSapphire, kCupSilver, kCupEmerald, kCupGold, kCupGold, kWhite},
+    {kCupRoseGold, darker(kCupRoseGold, 0.3f), kCupMarble, kCupRoseGold, kCupRuby, kCandyPink, kCupGold,
+     kWhite},
+    {kCupSilver, darker(kCupSilver, 0.35f), kCupSapphire, kCupSilver, kCupEmerald, kCupGold, kCupGold,
+     kWhite},
     {kCupTeal, darker(kCupTeal, 0.35f), kCupMarble, kCupGold, kCupGold, kCupFlame, kCupGold, kWhite},
     {kCupOlive, darker(kCupOlive, 0.35f), kCupEbony, kCupGold, kCupOlive, kCupGold, kCupGold, kWhite},
-    {kCupAmethyst, darker(kCupAmethyst, 0.35f), kCupMarble, kCupSilver, kCupObsidian, kCupRuby, kCupSilver, kWhite},
+    {kCupAmethyst, darker(kCupAmethyst, 0.35f), kCupMarble, kCupSilver, kCupObsidian, kCupRuby, kCupSilver,
+     kWhite},
     {kCupGold, darker(kCupGold, 0.3f), kCupEbony, kCupGold, kCupGold, kCupSapphire, kCupMarble, kWhite},
     {kCupRuby, darker(kCupRuby, 0.35f), kCupObsidian, kCupSilver, kCupMarble, kCupGold, kCupSilver, kWhite},
     {kCupGold, darker(kCupGold, 0.3f), kCupAmethyst, kCupGold, kCupGold, kCupEmerald, kCupMarble, kWhite},
-    {kCupEmerald, darker(kCupEmerald, 0.35f), kCupMarble, kCupGold, kCupMarble, kCupObsidian, kCupGold, kWhite},
+    {kCupEmerald, darker(kCupEmerald, 0.35f), kCupMarble, kCupGold, kCupMarble, kCupObsidian, kCupGold,
+     kWhite},
     {kCupSapphire, darker(kCupSapphire, 0.35f), kCupEbony, kCupGold, kCupRuby, kCupGold, kCupGold, kWhite},
-    {kCupObsidian, lighter(kCupObsidian, 0.2f), kCupAmethyst, kCupAmethyst, kCupGold, kCupAmethyst, kCupGold, kWhite},
-    {kCupPlatinum, darker(kCupPlatinum, 0.3f), kCupSapphire, kCupPlatinum, kCupEmerald, kCupGold, kCupMarble, kWhite},
-    {kCupSilver, darker(kCupSilver, 0.35f), kCupEmerald, kCupSilver, kCupMarble, kCupObsidian, kCupGold, kWhite},
+    {kCupObsidian, lighter(kCupObsidian, 0.2f), kCupAmethyst, kCupAmethyst, kCupGold, kCupAmethyst, kCupGold,
+     kWhite},
+    {kCupPlatinum, darker(kCupPlatinum, 0.3f), kCupSapphire, kCupPlatinum, kCupEmerald, kCupGold, kCupMarble,
+     kWhite},
+    {kCupSilver, darker(kCupSilver, 0.35f), kCupEmerald, kCupSilver, kCupMarble, kCupObsidian, kCupGold,
+     kWhite},
     {kCupBronze, darker(kCupBronze, 0.35f), kCupMarble, kCupBronze, kCupGold, kCupRuby, kCupBronze, kWhite},
     {kCupJade, darker(kCupJade, 0.35f), kCupEbony, kCupGold, kCupMarble, kCupObsidian, kCupGold, kWhite},
     {kCupSilver, darker(kCupSilver, 0.35f), kCupSapphire, kCupRuby, kCupRuby, kCupSilver, kCupSilver, kWhite},
@@ -119,10 +144,13 @@ constexpr std::array<Colours, kCups> kColours{{
     {kCupRuby, darker(kCupRuby, 0.3f), kCupEbony, kCupGold, kCupFlame, kCupGold, kCupGold, kWhite},
     {kCupMarble, darker(kCupMarble, 0.2f), kCupEmerald, kCupGold, kCupGold, kCupFlame, kCupGold, kWhite},
     {kCupTeal, darker(kCupTeal, 0.3f), kCupMarble, kCupSilver, kCupRuby, kCupMarble, kCupSilver, kWhite},
-    {kCupObsidian, lighter(kCupObsidian, 0.2f), kCupSapphire, kCupSilver, kCupSilver, kCupSapphire, kCupSilver, kWhite},
-    {kCupPlatinum, darker(kCupPlatinum, 0.3f), kCupAmethyst, kCupGold, kCupAmethyst, kCupGold, kCupGold, kWhite},
+    {kCupObsidian, lighter(kCupObsidian, 0.2f), kCupSapphire, kCupSilver, kCupSilver, kCupSapphire,
+     kCupSilver, kWhite},
+    {kCupPlatinum, darker(kCupPlatinum, 0.3f), kCupAmethyst, kCupGold, kCupAmethyst, kCupGold, kCupGold,
+     kWhite},
     {kCupGold, darker(kCupGold, 0.3f), kCupEmerald, kCupGold, kCupMarble, kCupObsidian, kCupMarble, kWhite},
-    {kCupRoseGold, darker(kCupRoseGold, 0.3f), kCupObsidian, kCupGold, kCupGold, kCupEmerald, kCupGold, kWhite},
+    {kCupRoseGold, darker(kCupRoseGold, 0.3f), kCupObsidian, kCupGold, kCupGold, kCupEmerald, kCupGold,
+     kWhite},
     {kCupGold, darker(kCupGold, 0.3f), kCupRuby, kCupGold, kCupGold, kCupSapphire, kCupMarble, kWhite},
     {kCupSilver, darker(kCupSilver, 0.3f), kCupSapphire, kCupGold, kCupRuby, kCupFlame, kCupGold, kWhite},
     {kCupPlatinum, kCupSapphire, kCupObsidian, kCupGold, kCupTeal, kCupAmethyst, kCupGold, kWhite},
@@ -130,8 +158,8 @@ constexpr std::array<Colours, kCups> kColours{{
 
 struct Builder {
   MeshBuilder b;
-  float top = 0;     // the highest point so far
-  float reach = 0;   // the widest half width so far
+  float top = 0;    // the highest point so far
+  float reach = 0;  // the widest half width so far
   void add(const Mesh& part, Cell cell, glm::vec3 at, glm::vec3 euler = glm::vec3(0),
            glm::vec3 scale = glm::vec3(1)) {
     b.add(paint(part, cell), at, euler, scale);
@@ -216,9 +244,11 @@ float addBase(Builder& k, Base base, float w) {
 /// A knobbed stem from y to y + h; returns its top.
 float addStem(Builder& k, float y, float h, float w) {
   if (h <= 0.05f) return y;
-  k.add(turned({{0.42f, 0}, {0.2f, 0.15f}, {0.14f, 0.4f}, {0.3f, 0.5f}, {0.14f, 0.6f}, {0.18f, 0.9f}, {0.36f, 1}},
-               w, h),
-        kMetal, {0, y, 0});
+  k.add(
+      turned(
+          {{0.42f, 0}, {0.2f, 0.15f}, {0.14f, 0.4f}, {0.3f, 0.5f}, {0.14f, 0.6f}, {0.18f, 0.9f}, {0.36f, 1}},
+          w, h),
+      kMetal, {0, y, 0});
   k.add(sphere(w * 0.2f, glm::vec4(1), 14), kGem, {0, y + h * 0.5f, -w * 0.2f}, {}, {1, 0.8f, 0.6f});
   return y + h;
 }
@@ -242,42 +272,78 @@ struct BodyShape {
 BodyShape addBody(Builder& k, Body body, float y, float w, float h) {
   switch (body) {
     case Body::Bowl: {
-      auto [t, r] = hollow(k, {{0, 0}, {0.3f, 0.02f}, {0.62f, 0.2f}, {0.86f, 0.5f}, {0.98f, 0.82f}, {1.04f, 1},
-                               {0.9f, 1}, {0.84f, 0.86f}},
+      auto [t, r] = hollow(k,
+                           {{0, 0},
+                            {0.3f, 0.02f},
+                            {0.62f, 0.2f},
+                            {0.86f, 0.5f},
+                            {0.98f, 0.82f},
+                            {1.04f, 1},
+                            {0.9f, 1},
+                            {0.84f, 0.86f}},
                            y, w, h);
       k.add(cylinder(w * 0.88f, 0.08f, glm::vec4(1), 32, 0.03f), kBand, {0, y + h * 0.52f, 0});
       return {t, r, y + h * 0.6f};
     }
     case Body::Goblet: {
-      auto [t, r] = hollow(k, {{0, 0}, {0.25f, 0.03f}, {0.45f, 0.25f}, {0.62f, 0.6f}, {0.72f, 0.9f}, {0.8f, 1},
-                               {0.66f, 1}, {0.6f, 0.9f}},
+      auto [t, r] = hollow(k,
+                           {{0, 0},
+                            {0.25f, 0.03f},
+                            {0.45f, 0.25f},
+                            {0.62f, 0.6f},
+                            {0.72f, 0.9f},
+                            {0.8f, 1},
+                            {0.66f, 1},
+                            {0.6f, 0.9f}},
                            y, w, h);
       k.add(cylinder(w * 0.64f, 0.07f, glm::vec4(1), 32, 0.02f), kBand, {0, y + h * 0.66f, 0});
       return {t, r, y + h * 0.62f};
     }
     case Body::Chalice: {
-      auto [t, r] = hollow(k, {{0, 0}, {0.2f, 0.05f}, {0.7f, 0.35f}, {1.0f, 0.75f}, {1.1f, 1}, {0.96f, 1},
-                               {0.9f, 0.85f}},
-                           y, w, h);
+      auto [t, r] = hollow(
+          k, {{0, 0}, {0.2f, 0.05f}, {0.7f, 0.35f}, {1.0f, 0.75f}, {1.1f, 1}, {0.96f, 1}, {0.9f, 0.85f}}, y,
+          w, h);
       return {t, r, y + h * 0.6f};
     }
     case Body::Urn: {
-      auto [t, r] = hollow(k, {{0, 0}, {0.45f, 0.05f}, {0.85f, 0.3f}, {1.0f, 0.55f}, {0.8f, 0.82f}, {0.6f, 0.9f},
-                               {0.74f, 1}, {0.6f, 1}, {0.55f, 0.94f}},
+      auto [t, r] = hollow(k,
+                           {{0, 0},
+                            {0.45f, 0.05f},
+                            {0.85f, 0.3f},
+                            {1.0f, 0.55f},
+                            {0.8f, 0.82f},
+                            {0.6f, 0.9f},
+                            {0.74f, 1},
+                            {0.6f, 1},
+                            {0.55f, 0.94f}},
                            y, w, h);
       k.add(cylinder(w * 0.97f, 0.09f, glm::vec4(1), 32, 0.03f), kBand, {0, y + h * 0.52f, 0});
       return {t, r, y + h * 0.55f};
     }
     case Body::Vase: {
-      auto [t, r] = hollow(k, {{0, 0}, {0.5f, 0.05f}, {0.62f, 0.3f}, {0.46f, 0.62f}, {0.58f, 0.85f}, {0.86f, 1},
-                               {0.72f, 1}, {0.52f, 0.9f}},
+      auto [t, r] = hollow(k,
+                           {{0, 0},
+                            {0.5f, 0.05f},
+                            {0.62f, 0.3f},
+                            {0.46f, 0.62f},
+                            {0.58f, 0.85f},
+                            {0.86f, 1},
+                            {0.72f, 1},
+                            {0.52f, 0.9f}},
                            y, w, h);
       k.add(cylinder(w * 0.5f, 0.07f, glm::vec4(1), 32, 0.02f), kBand, {0, y + h * 0.5f, 0});
       return {t, r, y + h * 0.5f};
     }
     case Body::Tulip: {
-      auto [t, r] = hollow(k, {{0, 0}, {0.35f, 0.05f}, {0.85f, 0.35f}, {1, 0.65f}, {0.88f, 0.92f}, {0.94f, 1},
-                               {0.8f, 1}, {0.76f, 0.92f}},
+      auto [t, r] = hollow(k,
+                           {{0, 0},
+                            {0.35f, 0.05f},
+                            {0.85f, 0.35f},
+                            {1, 0.65f},
+                            {0.88f, 0.92f},
+                            {0.94f, 1},
+                            {0.8f, 1},
+                            {0.76f, 0.92f}},
                            y, w, h);
       for (int i = 0; i < 5; ++i) {  // petals pressed into the side facing the camera
         const float a = kTurn * (0.15f + 0.7f * float(i) / 4.0f) + kTurn * 0.5f;
@@ -287,14 +353,21 @@ BodyShape addBody(Builder& k, Body body, float y, float w, float h) {
       return {t, r, y + h * 0.6f};
     }
     case Body::Cone: {
-      auto [t, r] = hollow(k, {{0, 0}, {0.12f, 0.02f}, {1.05f, 0.95f}, {1.1f, 1}, {0.95f, 1}, {0.9f, 0.92f}}, y, w,
-                           h);
+      auto [t, r] =
+          hollow(k, {{0, 0}, {0.12f, 0.02f}, {1.05f, 0.95f}, {1.1f, 1}, {0.95f, 1}, {0.9f, 0.92f}}, y, w, h);
       k.add(cylinder(w * 0.62f, 0.08f, glm::vec4(1), 32, 0.03f), kBand, {0, y + h * 0.55f, 0});
       return {t, r, y + h * 0.62f};
     }
     case Body::Bell: {
-      auto [t, r] = hollow(k, {{0, 0}, {0.3f, 0.05f}, {0.45f, 0.4f}, {0.7f, 0.75f}, {1.05f, 0.95f}, {1.1f, 1},
-                               {0.95f, 1}, {0.9f, 0.92f}},
+      auto [t, r] = hollow(k,
+                           {{0, 0},
+                            {0.3f, 0.05f},
+                            {0.45f, 0.4f},
+                            {0.7f, 0.75f},
+                            {1.05f, 0.95f},
+                            {1.1f, 1},
+                            {0.95f, 1},
+                            {0.9f, 0.92f}},
                            y, w, h);
       return {t, r, y + h * 0.55f};
     }
@@ -318,10 +391,11 @@ BodyShape addBody(Builder& k, Body body, float y, float w, float h) {
     }
     case Body::Shield: {
       const float sw = w * 1.05f, sh = h * 1.25f;
-      std::vector<glm::vec2> outline{{-sw, sh * 0.45f}, {-sw * 0.55f, sh * 0.55f}, {0, sh * 0.5f},
-                                     {sw * 0.55f, sh * 0.55f}, {sw, sh * 0.45f}, {sw * 0.92f, -sh * 0.05f},
-                                     {sw * 0.55f, -sh * 0.35f}, {0, -sh * 0.5f}, {-sw * 0.55f, -sh * 0.35f},
-                                     {-sw * 0.92f, -sh * 0.05f}};
+      std::vector<glm::vec2> outline{
+          {-sw, sh * 0.45f},         {-sw * 0.55f, sh * 0.55f}, {0, sh * 0.5f},
+          {sw * 0.55f, sh * 0.55f},  {sw, sh * 0.45f},          {sw * 0.92f, -sh * 0.05f},
+          {sw * 0.55f, -sh * 0.35f}, {0, -sh * 0.5f},           {-sw * 0.55f, -sh * 0.35f},
+          {-sw * 0.92f, -sh * 0.05f}};
       const float centre = y + sh * 0.5f;
       k.add(extrusion(outline, 0.26f, glm::vec4(1), 0.06f), kMetal, {0, centre, 0});
       std::vector<glm::vec2> inner;
@@ -365,9 +439,14 @@ void addHandles(Builder& k, Handles handles, const BodyShape& s, float w, float 
       }
       case Handles::Wings: {
         const float span = w * 1.1f;
-        std::vector<glm::vec2> wing{{0, 0},          {span * 0.4f, span * 0.35f}, {span, span * 0.7f},
-                                    {span * 0.8f, span * 0.3f}, {span * 0.95f, span * 0.15f},
-                                    {span * 0.62f, 0}, {span * 0.75f, -span * 0.18f}, {span * 0.3f, -span * 0.2f}};
+        std::vector<glm::vec2> wing{{0, 0},
+                                    {span * 0.4f, span * 0.35f},
+                                    {span, span * 0.7f},
+                                    {span * 0.8f, span * 0.3f},
+                                    {span * 0.95f, span * 0.15f},
+                                    {span * 0.62f, 0},
+                                    {span * 0.75f, -span * 0.18f},
+                                    {span * 0.3f, -span * 0.2f}};
         for (glm::vec2& p : wing) p.x *= side;
         k.add(extrusion(wing, 0.1f, glm::vec4(1), 0.03f), kShine, {side * s.rim * 0.8f, s.waist, 0.05f});
         k.grow(s.waist + span * 0.7f, s.rim * 0.8f + span);
@@ -404,12 +483,14 @@ void addTop(Builder& k, Top top, float y, float w) {
       break;
     case Top::Star:
       k.add(cylinder(s * 0.12f, 0.3f, glm::vec4(1), 12), kMetal, {0, y + 0.1f, 0});
-      k.add(extrusion(starOutline(s * 0.55f, s * 0.24f), 0.18f, glm::vec4(1), 0.05f), kGem, {0, y + 0.25f + s * 0.5f, 0});
+      k.add(extrusion(starOutline(s * 0.55f, s * 0.24f), 0.18f, glm::vec4(1), 0.05f), kGem,
+            {0, y + 0.25f + s * 0.5f, 0});
       k.grow(y + 0.25f + s * 1.05f, 0);
       break;
     case Top::Heart:
       k.add(cylinder(s * 0.1f, 0.26f, glm::vec4(1), 12), kMetal, {0, y + 0.08f, 0});
-      k.add(extrusion(heartOutline(s * 0.5f), 0.2f, glm::vec4(1), 0.06f), kGem, {0, y + 0.22f + s * 0.38f, 0});
+      k.add(extrusion(heartOutline(s * 0.5f), 0.2f, glm::vec4(1), 0.06f), kGem,
+            {0, y + 0.22f + s * 0.38f, 0});
       k.grow(y + 0.22f + s * 0.85f, 0);
       break;
     case Top::Ball: {
@@ -438,14 +519,16 @@ void addTop(Builder& k, Top top, float y, float w) {
       break;
     }
     case Top::Flame: {
-      k.add(turned({{0, 0}, {0.4f, 0.15f}, {0.45f, 0.35f}, {0.3f, 0.65f}, {0, 1}}, s, s * 1.3f), kGem, {0, y, 0});
+      k.add(turned({{0, 0}, {0.4f, 0.15f}, {0.45f, 0.35f}, {0.3f, 0.65f}, {0, 1}}, s, s * 1.3f), kGem,
+            {0, y, 0});
       k.add(turned({{0, 0}, {0.28f, 0.12f}, {0.3f, 0.3f}, {0.18f, 0.55f}, {0, 0.8f}}, s, s * 1.0f), kGem2,
             {0, y + 0.02f, -s * 0.22f});
       k.grow(y + s * 1.3f, 0);
       break;
     }
     case Top::Bolt: {
-      std::vector<glm::vec2> bolt{{0.1f, 1}, {-0.35f, 0.1f}, {0, 0.1f}, {-0.15f, -0.7f}, {0.4f, 0.25f}, {0.05f, 0.25f}};
+      std::vector<glm::vec2> bolt{{0.1f, 1},       {-0.35f, 0.1f}, {0, 0.1f},
+                                  {-0.15f, -0.7f}, {0.4f, 0.25f},  {0.05f, 0.25f}};
       for (glm::vec2& p : bolt) p *= s * 0.7f;
       k.add(extrusion(bolt, 0.18f, glm::vec4(1), 0.04f), kGem, {0, y + s * 0.55f, 0});
       k.grow(y + s * 1.3f, 0);
@@ -459,8 +542,8 @@ void addTop(Builder& k, Top top, float y, float w) {
       break;
     }
     case Top::Lid: {
-      k.add(turned({{1.02f, 0}, {0.95f, 0.25f}, {0.6f, 0.7f}, {0.2f, 0.9f}, {0, 0.92f}}, s * 0.8f, s * 0.5f), kMetal,
-            {0, y, 0});
+      k.add(turned({{1.02f, 0}, {0.95f, 0.25f}, {0.6f, 0.7f}, {0.2f, 0.9f}, {0, 0.92f}}, s * 0.8f, s * 0.5f),
+            kMetal, {0, y, 0});
       k.add(sphere(s * 0.16f, glm::vec4(1), 12), kGem, {0, y + s * 0.55f, 0});
       k.grow(y + s * 0.7f, 0);
       break;
@@ -484,8 +567,12 @@ void addTop(Builder& k, Top top, float y, float w) {
     case Top::Flag: {
       k.add(cylinder(s * 0.05f, s * 1.4f, glm::vec4(1), 10), kMetal, {-s * 0.3f, y + s * 0.7f, 0});
       k.add(sphere(s * 0.09f, glm::vec4(1), 10), kMetal, {-s * 0.3f, y + s * 1.42f, 0});
-      std::vector<glm::vec2> cloth{{0, 0}, {s * 0.35f, s * 0.06f}, {s * 0.75f, -s * 0.02f}, {s * 0.75f, -s * 0.48f},
-                                   {s * 0.35f, -s * 0.4f}, {0, -s * 0.46f}};
+      std::vector<glm::vec2> cloth{{0, 0},
+                                   {s * 0.35f, s * 0.06f},
+                                   {s * 0.75f, -s * 0.02f},
+                                   {s * 0.75f, -s * 0.48f},
+                                   {s * 0.35f, -s * 0.4f},
+                                   {0, -s * 0.46f}};
       k.add(extrusion(cloth, 0.06f, glm::vec4(1), 0.01f), kGem, {-s * 0.27f, y + s * 1.33f, 0});
       k.grow(y + s * 1.5f, 0);
       break;
@@ -505,8 +592,10 @@ void addTop(Builder& k, Top top, float y, float w) {
     case Top::Gift: {
       k.add(roundedBox(glm::vec3(s * 0.7f), 0.05f, glm::vec4(1)), kGem, {0, y + s * 0.35f, 0});
       k.add(roundedBox({s * 0.16f, s * 0.72f, s * 0.72f}, 0.02f, glm::vec4(1)), kGem2, {0, y + s * 0.35f, 0});
-      k.add(sphere(s * 0.16f, glm::vec4(1), 10), kGem2, {-s * 0.12f, y + s * 0.75f, 0}, {}, {1.3f, 0.8f, 0.6f});
-      k.add(sphere(s * 0.16f, glm::vec4(1), 10), kGem2, {s * 0.12f, y + s * 0.75f, 0}, {}, {1.3f, 0.8f, 0.6f});
+      k.add(sphere(s * 0.16f, glm::vec4(1), 10), kGem2, {-s * 0.12f, y + s * 0.75f, 0}, {},
+            {1.3f, 0.8f, 0.6f});
+      k.add(sphere(s * 0.16f, glm::vec4(1), 10), kGem2, {s * 0.12f, y + s * 0.75f, 0}, {},
+            {1.3f, 0.8f, 0.6f});
       k.grow(y + s * 0.85f, 0);
       break;
     }
@@ -553,8 +642,8 @@ void addTop(Builder& k, Top top, float y, float w) {
       for (int i = 0; i < 14; ++i) {
         const float a = kTurn * (0.3f + 0.9f * float(i) / 13.0f);
         const glm::vec2 p = glm::vec2(std::cos(a), std::sin(a)) * r;
-        k.add(sphere(s * 0.09f, glm::vec4(1), 8), kGem, {p.x, c + p.y, 0},
-              {0, 0, glm::degrees(a)}, {1.8f, 0.8f, 0.5f});
+        k.add(sphere(s * 0.09f, glm::vec4(1), 8), kGem, {p.x, c + p.y, 0}, {0, 0, glm::degrees(a)},
+              {1.8f, 0.8f, 0.5f});
       }
       k.add(sphere(s * 0.14f, glm::vec4(1), 12), kGem2, {0, c - r, 0});
       k.grow(c + r, 0);
@@ -567,10 +656,9 @@ void addTop(Builder& k, Top top, float y, float w) {
       for (int i = 0; i < 10; ++i) {
         const float a = kTurn * float(i) / 10.0f;
         const glm::vec2 d{std::cos(a), std::sin(a)};
-        const glm::mat4 m = glm::rotate(glm::translate(glm::mat4(1), {d * s * 0.33f, 0}) , a - kTurn * 0.25f,
-                                        {0, 0, 1});
-        k.add(cone(s * 0.08f, s * 0.2f, glm::vec4(1), 8), kGem2,
-              glm::translate(glm::mat4(1), {0, c, 0}) * m);
+        const glm::mat4 m =
+            glm::rotate(glm::translate(glm::mat4(1), {d * s * 0.33f, 0}), a - kTurn * 0.25f, {0, 0, 1});
+        k.add(cone(s * 0.08f, s * 0.2f, glm::vec4(1), 8), kGem2, glm::translate(glm::mat4(1), {0, c, 0}) * m);
       }
       k.grow(c + s * 0.55f, 0);
       break;
@@ -617,7 +705,8 @@ eng::TexturePtr cupTexture(int cup) {
 eng::TexturePtr notEarnedTexture() {
   const glm::vec4 slate = kCupSlate;
   return paletteTexture({slate, darker(slate, 0.35f), darker(slate, 0.2f), lighter(slate, 0.15f),
-                         lighter(slate, 0.25f), darker(slate, 0.1f), lighter(slate, 0.1f), lighter(slate, 0.3f)});
+                         lighter(slate, 0.25f), darker(slate, 0.1f), lighter(slate, 0.1f),
+                         lighter(slate, 0.3f)});
 }
 
 eng::MeshPtr podium(glm::vec3 stepTops, float stepGap) {

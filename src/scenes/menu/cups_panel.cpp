@@ -54,11 +54,12 @@ constexpr int kLevelSet = 5;  // the level bar's display set shown here
 const glm::vec4 kTextColour{1, 0.95f, 0.75f, 1};
 
 /// Gold and XP (hundredths of a level) by cup: the first page is met at once, the last pays most.
-constexpr std::array<int, gc::kCupCount> kGold{100, 100, 500, 150, 200, 250, 300, 200, 400, 500,
-                                               600, 750, 800, 700, 700, 900, 900, 1000, 1200, 1000,
+constexpr std::array<int, gc::kCupCount> kGold{100,  100,  500,  150,  200,  250,  300,  200,  400,  500,
+                                               600,  750,  800,  700,  700,  900,  900,  1000, 1200, 1000,
                                                1000, 1500, 1200, 1250, 2000, 1500, 1500, 2500, 2000, 3000};
-constexpr std::array<int, gc::kCupCount> kXp{20, 25, 100, 30, 40, 40, 60, 40, 75, 50, 60, 70, 80, 70, 70,
-                                             80, 80, 90, 90, 90, 90, 100, 90, 100, 100, 100, 100, 100, 100, 100};
+constexpr std::array<int, gc::kCupCount> kXp{20, 25,  100, 30,  40,  40,  60,  40,  75,  50,
+                                             60, 70,  80,  70,  70,  80,  80,  90,  90,  90,
+                                             90, 100, 90,  100, 100, 100, 100, 100, 100, 100};
 
 /// The canvas x of each slot's cup in the window.
 float slotX(int slot) { return (float(slot) - 1) * 232; }
@@ -272,8 +273,8 @@ void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   eng::Button& next = kit::button(scene, &card.object(), "nextbutton", ">", {535, -28}, {96, 130});
   next.addClick("nextPageMode", [achievements] { achievements->nextPageMode(); });
   a.nextbutton = next.object().ref();
-  a.cupsConter = kit::label(scene, &card.object(), "cupsConter", fmt::format("1 / {}", a.cupRange), {455, -284}, 34,
-                            {180, 50})
+  a.cupsConter = kit::label(scene, &card.object(), "cupsConter", fmt::format("1 / {}", a.cupRange),
+                            {455, -284}, 34, {180, 50})
                      .object()
                      .ref();
 
@@ -293,8 +294,8 @@ void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
 void buildCupsButton(eng::Scene& scene, eng::Object& home, game::MenuController& m) {
   eng::Button& cups = kit::iconButton(scene, &home, "cupsButton", theme::Icon::Trophy, {-560, 290}, 100);
   cups.addClick("playerCupsMode", [&m] { m.playerCupsMode(); });
-  eng::Label& caption = kit::label(scene, &cups.object(), "Caption", kit::TextKey{"cups.button"}, {0, -66}, 24,
-                                   {150, 34});
+  eng::Label& caption =
+      kit::label(scene, &cups.object(), "Caption", kit::TextKey{"cups.button"}, {0, -66}, 24, {150, 34});
   caption.colour = palette::lighter(palette::kGold, 0.4f);
 }
 

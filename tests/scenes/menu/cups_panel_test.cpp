@@ -44,8 +44,12 @@ game::Achievements& cupsOf(playtest::Playtest& p) {
 
 bool active(const eng::Ref<eng::Object>& o) { return o && o->activeInHierarchy(); }
 
-int completed(playtest::Playtest& p, int cup) { return store(p).getInt(fmt::format("Cups_{}isCompleted", cup)); }
-int reclaimed(playtest::Playtest& p, int cup) { return store(p).getInt(fmt::format("Cups_{}isReclaimed", cup)); }
+int completed(playtest::Playtest& p, int cup) {
+  return store(p).getInt(fmt::format("Cups_{}isCompleted", cup));
+}
+int reclaimed(playtest::Playtest& p, int cup) {
+  return store(p).getInt(fmt::format("Cups_{}isReclaimed", cup));
+}
 
 std::string labelText(const eng::Ref<eng::Object>& o) {
   const eng::Label* label = o ? o->get<eng::Label>() : nullptr;
@@ -160,8 +164,8 @@ TEST(CupsScreen, ATouchedCupShowsWhatItAsksAndPaysByItsState) {
     glm::vec4 backdrop;
   };
   const Case cases[] = {
-      {2, true, false, true, true, a.openBGColor},    // earned, its reward waiting
-      {3, false, true, false, true, a.openBGColor},   // claimed
+      {2, true, false, true, true, a.openBGColor},      // earned, its reward waiting
+      {3, false, true, false, true, a.openBGColor},     // claimed
       {1, false, false, true, false, a.closedBGColor},  // not earned: what it would pay
   };
   for (const Case& c : cases) {
@@ -284,10 +288,10 @@ TEST(CupWatchers, CupsAreEarnedWhileTheMenuRunsWhenTheirCountersGetThere) {
 
 TEST(CupWatchers, TheAllRoundCupIsTestedOnceAtEachMenuStartAndAClaimedCupStaysClaimed) {
   Menu m;
-  const std::vector<std::string> played{"tanksPlayedCount",      "combatPlayedCount",  "sumoPlayedCount",
+  const std::vector<std::string> played{"tanksPlayedCount",      "combatPlayedCount",   "sumoPlayedCount",
                                         "runAwayPlayedCount",    "knockOutPlayedCount", "soccerPlayedCount",
-                                        "stealMoneyPlayedCount", "chickenPlayedCount", "runPlayedCount",
-                                        "pushCarsPlayedCount",   "reflexPlayedCount",  "racingPlayedCount"};
+                                        "stealMoneyPlayedCount", "chickenPlayedCount",  "runPlayedCount",
+                                        "pushCarsPlayedCount",   "reflexPlayedCount",   "racingPlayedCount"};
   for (const std::string& key : played) store(m.play).setInt(key, 1);
   run(m.play, 1);
   EXPECT_EQ(completed(m.play, 3), 0) << "tested only when the menu starts";
@@ -323,9 +327,9 @@ TEST(CupsScreen, EveryCupsTextFitsItsBoxInEveryLanguage) {
   for (const std::string& language : texts.languages()) {
     texts.setLanguage(language);
     for (int i = 0; i < game::cups::kCupCount; ++i)
-      for (const auto& [key, style, prefix] : {std::tuple{a.cupsExplanationHeader[i], title, std::string()},
-                                               std::tuple{a.cupsExplanation[i], text,
-                                                          std::string("Congratulations! \n ")}}) {
+      for (const auto& [key, style, prefix] :
+           {std::tuple{a.cupsExplanationHeader[i], title, std::string()},
+            std::tuple{a.cupsExplanation[i], text, std::string("Congratulations! \n ")}}) {
         ASSERT_TRUE(texts.has(key)) << language << " " << key;
         eng::TextStyle s = style;
         s.language = language;
