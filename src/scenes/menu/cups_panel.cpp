@@ -262,6 +262,12 @@ void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   sky.size = kView + glm::vec2(20);
   sky.sliced = true;
   sky.colour = palette::lighter(palette::kPanelRim, 0.55f);
+  // Rays of glory behind the winner's step.
+  eng::Object& glory = scene.create("CupsGlory", &card.object());
+  glory.setLocalPosition({kViewAt, 0});
+  auto& rays = glory.add<eng::Sprite>("menu_shine");
+  rays.size = glm::vec2(kView.y - 10);
+  rays.colour = palette::lighter(palette::kGold, 0.5f);
 
   buildSlotMarkers(scene, card.object(), a);
 
@@ -290,9 +296,10 @@ void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   root.setActive(false);
 }
 
-/// The home screen's way in: a round trophy button in the upper left.
+/// The home screen's way in: a round trophy button in the upper left corner.
 void buildCupsButton(eng::Scene& scene, eng::Object& home, game::MenuController& m) {
-  eng::Button& cups = kit::iconButton(scene, &home, "cupsButton", theme::Icon::Trophy, {-560, 290}, 100);
+  eng::Button& cups = kit::iconButton(scene, &home, "cupsButton", theme::Icon::Trophy, {76, -66}, 100);
+  for (eng::Widget* w : cups.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopLeft;
   cups.addClick("playerCupsMode", [&m] { m.playerCupsMode(); });
   eng::Label& caption =
       kit::label(scene, &cups.object(), "Caption", kit::TextKey{"cups.button"}, {0, -66}, 24, {150, 34});
