@@ -17,6 +17,7 @@
 //   menu_controller_gold.cpp       the gold and XP fly-ins, the gold and level panels, the sounds
 //   menu_controller_tournament.cpp the tournament's entry: its game, its panel, the flag picker
 //   menu_controller_fixture.cpp    the tournament's fixture: its bracket, flags and prize
+//   menu_controller_cups.cpp       the cups screen and the enlarged cup
 #include <array>
 #include <functional>
 #include <string>
@@ -29,12 +30,14 @@
 #include "engine/scene/ref.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
+#include "match/progress/cups_host.h"
 
 namespace game {
 
 class Level;
+class Achievements;
 
-class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub {
+class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub, public CupsHost {
  public:
   static constexpr std::string_view kObjectName = "Scene";
 
@@ -198,6 +201,12 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     int pendingGold = 0;
   } economy;
 
+  /// The cups screen and the panel of an enlarged cup.
+  struct Cups {
+    eng::Ref<eng::Object> cupsPanelUpdated, cupsInformationUpdated;
+    eng::Ref<Achievements> achievements;
+  } cups;
+
   /// The menu's sound effects, by clip name.
   struct Sounds {
     std::string buttonClickSound = "buttonClick", buttonBuySound = "buttonBuy", swooshSound = "swoosh";
@@ -344,10 +353,10 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void infoAboutGamePanelClose();
 
   // Gold, XP, their panels and the sounds (menu_controller_gold.cpp). "Ver" is "give".
-  void goldVerExternal(int Gold);
+  void goldVerExternal(int Gold) override;
   void GoldVer(int AltinMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon,
                int animasyondakiAltinGorselSayisi, int effectType);
-  void xpVerExternal(float Xp);
+  void xpVerExternal(float Xp) override;
   void Particle_Confetti_DailyRewClaimedInstantiate();
   void goldBarLabelsRegularUpdate();
   void goldBarLabelsUpdate();
@@ -362,11 +371,11 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void levelExpandedPanelOpen();
   void levelExpandedPanelClose();
   void levelExpandedPanelUpdateScreen();
-  void ButtonClickPlay();
+  void ButtonClickPlay() override;
   void ButtonBuyPlay();
   void CoinSpendingPlay() override;
   void newCupOpenPlayInstant();
-  void newCupOpenPlayDelayed();
+  void newCupOpenPlayDelayed() override;
   void levelUpSoundInstant();
   void levelBonusSoundInstant();
   void popBurstSoundInstant();
@@ -374,6 +383,13 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void PlayGoldBigWin();
   void onDestroy() override;
   void onAppQuit() override;
+
+  // The cups screen (menu_controller_cups.cpp).
+  void playerCupsMode();
+  void closeCupsModeScreen();
+  void closeCupsExplanationModeScreen() override;
+  bool cupsScreenOpen() const override { return flags.cupsOpenFlag; }
+  void raiseCupsExplanation() override { flags.cupsExplanationOpenFlag = true; }
 
  private:
   void firstRun();
@@ -429,6 +445,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence flagMoveWinFirst(int flag, float x);
   eng::Sequence flagMoveWin(int flag, float x);
   eng::Sequence menuRunRunnerNum();
+  eng::Sequence cupsPanelHide();
+  eng::Sequence cupsInformationHide();
 
   /// The latest opening of each panel; a pending hide of an older one is void.
   std::unordered_map<const eng::Object*, int> hideTickets_;

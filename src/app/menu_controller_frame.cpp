@@ -132,10 +132,12 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 20> rows{{
+  const Row rows[] = {
       {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
       {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
       {f.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
+      {f.cupsExplanationOpenFlag, [this] { closeCupsExplanationModeScreen(); }},
+      {f.cupsOpenFlag, [this] { closeCupsModeScreen(); }},
       {f.removeAdsPanelOpenFlag, [this] { removeAdsPanelOut(); }},
       {f.inFixtureOpenFlag, [this] { FixturClose(); }},
       {f.inSelectCountryOpenFlag, [this] { chooseCountryClose(); }},
@@ -156,7 +158,7 @@ void MenuController::backKey() {
       {blueCostimizeEnable, [this] { closeCustomizeOfType(); }},
       {!branchOpen, [this] { quitRules(); }},
       {true, [this] { _ReturnMenuMenuHomeButton(); }},
-  }};
+  };
   eng::Input* input = scene().services().input;
   const bool pressed = input && input->backPressed();
   for (const Row& row : rows)

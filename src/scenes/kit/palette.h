@@ -239,6 +239,26 @@ constexpr glm::vec4 kLava = rgb(255, 112, 36);
 constexpr glm::vec4 kCandyPink = rgb(250, 150, 196);
 constexpr glm::vec4 kMintGreen = rgb(150, 226, 190);
 
+// --- Cups: the metals, stones and lacquers that the thirty cups are made of -----------------------
+constexpr glm::vec4 kCupGold = rgb(255, 196, 52);
+constexpr glm::vec4 kCupSilver = rgb(206, 214, 228);
+constexpr glm::vec4 kCupBronze = rgb(214, 132, 70);
+constexpr glm::vec4 kCupRoseGold = rgb(240, 160, 150);
+constexpr glm::vec4 kCupPlatinum = rgb(232, 238, 246);
+constexpr glm::vec4 kCupRuby = rgb(226, 38, 72);
+constexpr glm::vec4 kCupEmerald = rgb(36, 196, 120);
+constexpr glm::vec4 kCupSapphire = rgb(48, 110, 232);
+constexpr glm::vec4 kCupAmethyst = rgb(160, 84, 226);
+constexpr glm::vec4 kCupJade = rgb(112, 200, 160);
+constexpr glm::vec4 kCupObsidian = rgb(52, 46, 72);
+constexpr glm::vec4 kCupMarble = rgb(244, 240, 232);
+constexpr glm::vec4 kCupEbony = rgb(62, 44, 40);
+constexpr glm::vec4 kCupTeal = rgb(32, 178, 190);
+constexpr glm::vec4 kCupOlive = rgb(118, 142, 62);
+constexpr glm::vec4 kCupFlame = rgb(255, 132, 24);
+/// A cup not yet earned: slate, in shades that keep its parts apart.
+constexpr glm::vec4 kCupSlate = rgb(104, 114, 140);
+
 /// Gives a scene's sky the values of a setting.
 inline void apply(const SkyPreset& preset, eng::Sky& sky) {
   sky.sunDirection = glm::normalize(preset.sunDirection);

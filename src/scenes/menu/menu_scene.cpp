@@ -158,6 +158,8 @@ void buildMenu(eng::Scene& scene) {
   menu::buildOfferPanels(scene, ui, m);
   menu::buildGoldAndLevel(scene, ui, m);
   menu::buildTournamentPanels(scene, ui, m);
+  menu::buildCupsPanel(scene, ui, m);
+  if (eng::Object* home = m.screens._homeUI_Root.get()) menu::buildCupsButton(scene, *home, m);
   // The daily and timed rewards come later; their group fades in and out with the game lists.
   auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
   rewards.blocksTouches = false;

@@ -49,6 +49,10 @@ void buildFixturePanel(eng::Scene& scene, eng::Object& ui, game::MenuController&
 void registerFixtureSprites(eng::Ui& ui);
 /// The menu's click sound on a press of `button` (tournament_panels.cpp).
 eng::Button& withClick(eng::Button& button, game::MenuController& m);
+/// The cups screen with its podium stage and the Achievements component, and the home screen's
+/// button that opens it (cups_panel.cpp).
+void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+void buildCupsButton(eng::Scene& scene, eng::Object& home, game::MenuController& m);
 
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.
