@@ -15,6 +15,8 @@
 //   menu_controller_first_start.cpp  the first start's language, age and privacy panels
 //   menu_controller_offers.cpp     rate-us, the other game's promotion, the ad removal, about
 //   menu_controller_gold.cpp       the gold and XP fly-ins, the gold and level panels, the sounds
+//   menu_controller_party.cpp      the party panel, its start and the party's launch
+//   menu_controller_price_check.cpp  the gold and level checks that shops pay through
 #include <array>
 #include <functional>
 #include <string>
@@ -101,6 +103,7 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     eng::Ref<eng::Object> customizeMainPanelObj;
     std::function<void(const std::string&)> setStartStatus;  // the panel's `currentStartStatus`
     std::function<void()> openCustomize, closeCustomize, closeCustomizeStartGame;
+    std::function<void()> formakontrol;  // commits what is browsed, puts back what is locked
   };
   std::array<CustomizationPanel, 4> customization{};
 
@@ -179,11 +182,15 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     std::string levelUpSound = "levelUp", levelBonusSound = "levelBonus", popBurstSound = "popBurst";
   } sounds;
 
-  /// Operations of panels that other parts of the menu own (hats tutorial, party); empty ones are
-  /// skipped.
+  /// Operations of panels that other parts of the menu own (hats tutorial); empty ones are skipped.
   struct Hooks {
-    std::function<void()> partyModePanelIn, tutorialHatsCustPanelOut;
+    std::function<void()> tutorialHatsCustPanelOut;
   } hooks;
+
+  /// The party: its panel, and the party button of the game lists.
+  struct PartyEntry {
+    eng::Ref<eng::Object> partyModePanel, partyModeButton;
+  } party;
 
   // Start-up (menu_controller_startup.cpp).
   void awake() override;
@@ -234,7 +241,23 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void useCustomizationPanels();
   /// The panels' type buttons: 0 jerseys, 1 hats.
   void chooseCustomizationType(int type);
+  /// Every open customization panel keeps what is browsed on it (its `formakontrol`); the launches
+  /// that commit nothing of their own call this first, so that the item just chosen is worn.
+  void formakontrolOpenPanels();
   void PlayerCountPanelOpen() override;
+
+  // The party (menu_controller_party.cpp).
+  /// The home screen's party button: the party panel, for the games for two to four.
+  void homeMenu_homeParty_234Go();
+  void partyModePanelIn();
+  void partyModePanelOut();
+  void preStartPartyMode();
+
+  // Gold and level checks of the shops (menu_controller_price_check.cpp).
+  /// Pays `val` gold and says true, or opens the gold panel and says false.
+  bool checkPrice(int val);
+  /// As checkPrice, once the level is at least `levelVal`; below it, the level-too-low panel.
+  bool checkLevel(int levelVal, int priceVal);
 
   // The settings panel (menu_controller_settings.cpp).
   void SettingsMenuIn();
@@ -331,6 +354,11 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void firstRun();
   void upgradeSteps();
   void launch(bool withParty);
+  void partyLaunch();
+  /// The level-too-low panel, reading "LEVEL n".
+  void showLevelTooLow(int level);
+  /// A tile's choice, or the party's start with the board's id: on to the number of people.
+  void chooseGame(int id);
   void switchType(int type);
   void playClick();
   void backKey();
@@ -357,6 +385,7 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence resetSelectGameNum();
   eng::Sequence spcToCustNum();
   eng::Sequence spcToCustNumForDirectCust(int type);
+  eng::Sequence preStartPartyMode_1PlayerStarter();
   eng::Sequence diceTextureAnim();
   eng::Sequence PlayStartThemeLoopNum();
   eng::Sequence updateLocalizeTextsNum();

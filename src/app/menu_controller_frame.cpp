@@ -132,11 +132,15 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 17> rows{{
+  // The party panel stays marked open behind the count and the customization that it leads to;
+  // Back closes those first, and the party only once it is on top again.
+  const bool partyOnTop = f.partyModePanelOpenFlag && !f.playerCountPanelOpenFlag && !blueCostimizeEnable;
+  const std::array<Row, 18> rows{{
       {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
       {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
       {f.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
       {f.removeAdsPanelOpenFlag, [this] { removeAdsPanelOut(); }},
+      {partyOnTop, [this] { partyModePanelOut(); }},
       {f.tutorialHatsCustOpenFlag,
        [this] {
          if (hooks.tutorialHatsCustPanelOut) hooks.tutorialHatsCustPanelOut();

@@ -32,6 +32,9 @@ void hookUp(MenuController::CustomizationPanel& hook, eng::Object& host) {
   hook.closeCustomizeStartGame = [ref] {
     if (ref) ref->closeCustomizeStartGame();
   };
+  hook.formakontrol = [ref] {
+    if (ref) ref->formakontrol();
+  };
 }
 
 }  // namespace
@@ -42,6 +45,14 @@ void MenuController::useCustomizationPanels() {
   hookUp<cz::Customization_2>(customization[1], host);
   hookUp<cz::Customization_3>(customization[2], host);
   hookUp<cz::Customization_4>(customization[3], host);
+}
+
+void MenuController::formakontrolOpenPanels() {
+  // Open is what shows: every hat tab opens the one hat panel, whatever type it writes.
+  for (const CustomizationPanel& panel : customization) {
+    const eng::Object* root = panel.customizeMainPanelObj.get();
+    if (root && root->activeInHierarchy() && panel.formakontrol) panel.formakontrol();
+  }
 }
 
 void MenuController::chooseCustomizationType(int type) {

@@ -133,6 +133,7 @@ void buildMenu(eng::Scene& scene) {
   if (eng::Ui* ui = scene.services().ui) {
     menu::registerTilePictures(*ui);
     menu::registerMenuSprites(*ui);
+    menu::registerPartySprites(*ui);
   }
   eng::Object& host = scene.create(std::string(game::MenuController::kObjectName));
   auto& m = host.add<game::MenuController>();
@@ -144,6 +145,7 @@ void buildMenu(eng::Scene& scene) {
   eng::Object& ui = scene.create("2D UI");
   menu::buildHome(scene, ui, m);
   menu::buildGameLists(scene, ui, m);
+  menu::buildPartyPanel(scene, ui, m);  // under the count and customization steps it leads to
   menu::buildPlayerCountPanel(scene, ui, m);
   menu::buildCustomizationStep(scene, ui, m);
   menu::buildQuitPanel(scene, ui, m);

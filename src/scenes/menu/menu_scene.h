@@ -39,6 +39,12 @@ void buildOfferPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& 
 /// The gold and level counters of the home screen, their panels and the fly-ins (gold_level_panels.cpp).
 void buildGoldAndLevel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 
+/// The party panel over the home screen and the lists, the party button of the game lists
+/// (under `games`), and the panel's board picture (party_panel.cpp).
+void buildPartyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+void buildPartyButton(eng::Scene& scene, eng::Object& games, game::MenuController& m);
+void registerPartySprites(eng::Ui& ui);
+
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.
 eng::Object& addLanguageList(eng::Scene& scene, eng::Object& parent, glm::vec2 at);
