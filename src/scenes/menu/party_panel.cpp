@@ -22,7 +22,7 @@ constexpr std::string_view kBoardPicture = "menu_party_board";
 constexpr glm::vec2 kCard{900, 540};
 constexpr glm::vec2 kPictureAt{-230, 40}, kPictureSize{340, 250};
 constexpr float kLinesX = 190, kLineTop = 120, kLineStep = 82;
-constexpr glm::vec2 kLineBox{380, 70};
+constexpr glm::vec2 kLineBox{400, 70};
 constexpr float kTurn = 6.2831853f;
 
 /// The board from above: an island in the sea, a loop of tiles in the players' colours and the
@@ -135,8 +135,8 @@ void buildPartyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m
 }
 
 void buildPartyButton(eng::Scene& scene, eng::Object& games, game::MenuController& m) {
-  eng::Button& button = kit::button(scene, &games, "partyModeButton", kit::TextKey{"menu.party"}, {-130, -56},
-                                    {220, 84}, theme::Face::Secondary, theme::Icon::Dice);
+  eng::Button& button = kit::button(scene, &games, "partyModeButton", kit::TextKey{"menu.party"}, {-145, -56},
+                                    {260, 84}, theme::Face::Secondary, theme::Icon::Dice);
   for (eng::Widget* w : button.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopRight;
   button.addClick("partyModePanelIn", [&m] { m.partyModePanelIn(); });
   m.party.partyModeButton = button.object().ref();
