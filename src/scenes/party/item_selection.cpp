@@ -303,17 +303,25 @@ void buildTypeTabs(eng::Scene& scene, eng::Object& card, CustomizationScreenCont
   }
 }
 
+/// The party's island: a sandy shore in a calm sea, trees along it, and the clouds.
 void buildBackdrop(eng::Scene& scene) {
   eng::Object& camera = scene.create("MainCamera");
-  camera.setLocalPosition({0, 7, 22});
-  camera.lookAt({0, 2, -10});
+  camera.setLocalPosition({0, 8, 24});
+  camera.lookAt({0, 1, -12});
   camera.add<eng::Camera>().fieldOfView = 50;
   pal::apply(pal::kSunnyMeadow, scene.create("Sky").add<eng::Sky>());
   props::PropKit kit;
-  props::place(scene, "Ground",
-               std::make_shared<const eng::Mesh>(eng::kit::ground({140, 140}, pal::kGrass, 30, 0.05f)))
+  props::place(scene, "Sea", std::make_shared<const eng::Mesh>(eng::kit::ground({400, 400}, pal::kWater, 8)),
+               {.at = {0, -0.3f, 0}})
       .setStatic(true);
-  props::place(scene, "Hills", kit.hillRing(40, 140));
+  props::place(scene, "Shore",
+               std::make_shared<const eng::Mesh>(eng::kit::ground({70, 60}, pal::kSand, 20, 0.08f)))
+      .setStatic(true);
+  props::place(scene, "Hills", kit.hillRing(32, 48, pal::kGrassLight), {.at = {0, 0, -20}});
+  const glm::vec3 trees[] = {{-16, 0, -6}, {-24, 0, -16}, {17, 0, -8}, {26, 0, -18}};
+  for (std::size_t i = 0; i < std::size(trees); ++i)
+    props::place(scene, fmt::format("Tree{}", i + 1), kit.tree(props::TreeKind::Round, int(i % 3)),
+                 {.at = trees[i], .scale = 1.3f});
   for (int i = 0; i < 3; ++i)
     props::place(scene, fmt::format("Cloud{}", i), kit.cloud(i),
                  {.at = {-30.0f + 30.0f * float(i), 24.0f, -70}, .scale = 2.2f});
