@@ -95,7 +95,10 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   // The party button rolls its die and opens the party panel.
   eng::Button& party = kit::button(scene, &home, "homeParty", kit::TextKey{"menu.party"}, {0, -230},
                                    {330, 100}, theme::Face::Secondary);
-  party.addClick("homeMenu_homeParty_234Go", [&m] { m.homeMenu_homeParty_234Go(); });
+  party.addClick("homeMenu_homeParty_234Go", [&m] {
+    m.ButtonClickPlay();
+    m.homeMenu_homeParty_234Go();
+  });
   // The word keeps to the right of the die, however long it is in a language.
   if (eng::Object* word = party.object().findChild("Label")) {
     word->setLocalPosition(word->localPosition() + glm::vec3(kPartyWordShift, 0, 0));

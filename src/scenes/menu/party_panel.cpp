@@ -131,14 +131,20 @@ void buildPartyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m
   }
   eng::Button& close =
       kit::iconButton(scene, &card, "Close", theme::Icon::Close, {kCard.x * 0.5f - 40, 230}, 84);
-  close.addClick("partyModePanelOut", [&m] { m.partyModePanelOut(); });
+  close.addClick("partyModePanelOut", [&m] {
+    m.ButtonClickPlay();
+    m.partyModePanelOut();
+  });
 }
 
 void buildPartyButton(eng::Scene& scene, eng::Object& games, game::MenuController& m) {
   eng::Button& button = kit::button(scene, &games, "partyModeButton", kit::TextKey{"menu.party"}, {-145, -56},
                                     {260, 84}, theme::Face::Secondary, theme::Icon::Dice);
   for (eng::Widget* w : button.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopRight;
-  button.addClick("partyModePanelIn", [&m] { m.partyModePanelIn(); });
+  button.addClick("partyModePanelIn", [&m] {
+    m.ButtonClickPlay();
+    m.partyModePanelIn();
+  });
   m.party.partyModeButton = button.object().ref();
 }
 

@@ -14,6 +14,7 @@
 #include "app/menu_controller.h"
 #include "common/slots.h"
 #include "customization/customization_keys.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
@@ -304,8 +305,9 @@ void buildTypeTabs(eng::Scene& scene, eng::Object& card, CustomizationScreenCont
 }
 
 /// The party's island: a sandy shore in a calm sea, trees along it, and the clouds.
-void buildBackdrop(eng::Scene& scene) {
+eng::Object& buildBackdrop(eng::Scene& scene) {
   eng::Object& camera = scene.create("MainCamera");
+  scene.create("themeLoop", &camera).add<eng::AudioSource>();
   camera.setLocalPosition({0, 8, 24});
   camera.lookAt({0, 1, -12});
   camera.add<eng::Camera>().fieldOfView = 50;
@@ -325,17 +327,35 @@ void buildBackdrop(eng::Scene& scene) {
   for (int i = 0; i < 3; ++i)
     props::place(scene, fmt::format("Cloud{}", i), kit.cloud(i),
                  {.at = {-30.0f + 30.0f * float(i), 24.0f, -70}, .scale = 2.2f});
+  return camera;
+}
+
+/// The menu's tune plays here too, from the camera's "themeLoop".
+class TuneStarter : public eng::Cloneable<TuneStarter> {
+ public:
+  void start() override {
+    if (game::MenuController* m = game::menuControllerOf(scene())) m->startThemeLoop();
+  }
+};
+
+/// Every button of the card clicks as it goes down.
+void clickOnPress(eng::Object& object, game::MenuController& m) {
+  if (auto* button = object.get<eng::Button>())
+    button->onPress.push_back({"ButtonClickPlay", [&m] { m.ButtonClickPlay(); }});
+  for (const auto& child : object.children()) clickOnPress(*child, m);
 }
 
 }  // namespace
 
 void buildItemSelection(eng::Scene& scene) {
   if (eng::Ui* ui = scene.services().ui) registerSprites(*ui);
-  buildBackdrop(scene);
+  eng::Object& camera = buildBackdrop(scene);
   const auto hatCameras = buildHatStage(scene);
 
   eng::Object& host = scene.create(std::string(game::MenuController::kObjectName));
   auto& m = host.add<game::MenuController>();
+  m.widgets._mainCam = camera.ref();
+  host.add<TuneStarter>();
   eng::Object& ui = scene.create("2D UI");
 
   eng::Object& band = scene.create("TitleBand", &ui);
@@ -376,6 +396,7 @@ void buildItemSelection(eng::Scene& scene) {
   }
   buildPlayerTabs(scene, card, screen);
   buildTypeTabs(scene, card, screen);
+  clickOnPress(card, m);
 
   menu::buildGoldAndLevel(scene, ui, m);
   // The counters beside the title, clear of the card.
