@@ -18,6 +18,8 @@
 //   menu_controller_tournament.cpp the tournament's entry: its game, its panel, the flag picker
 //   menu_controller_fixture.cpp    the tournament's fixture: its bracket, flags and prize
 //   menu_controller_cups.cpp       the cups screen and the enlarged cup
+//   menu_controller_party.cpp      the party panel, its start and the party's launch
+//   menu_controller_price_check.cpp  the gold and level checks that shops pay through
 #include <array>
 #include <functional>
 #include <string>
@@ -91,7 +93,6 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     std::vector<eng::Ref<eng::Object>> gameInfoLabels;  // the first belongs to the first course
     eng::Ref<eng::Object> timedRewardsUIClaimButton;
     std::vector<eng::Ref<eng::Object>> homeSelectButtons;  // hidden while the daily reward is open
-    eng::Ref<eng::Object> partyModeButton;                 // the party's button on the game list
   } screens;
 
   /// The tournament: its hints on the game list, the panel of its three levels, the flag picker
@@ -129,7 +130,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   struct CustomizationPanel {
     eng::Ref<eng::Object> customizeMainPanelObj;
     std::function<void(const std::string&)> setStartStatus;  // the panel's `currentStartStatus`
-    std::function<void()> openCustomize, closeCustomize, closeCustomizeStartGame, formakontrol;
+    std::function<void()> openCustomize, closeCustomize, closeCustomizeStartGame;
+    std::function<void()> formakontrol;  // commits what is browsed, puts back what is locked
   };
   std::array<CustomizationPanel, 4> customization{};
 
@@ -214,11 +216,15 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     std::string levelUpSound = "levelUp", levelBonusSound = "levelBonus", popBurstSound = "popBurst";
   } sounds;
 
-  /// Operations of panels that other parts of the menu own (hats tutorial, party); empty ones are
-  /// skipped.
+  /// Operations of panels that other parts of the menu own (hats tutorial); empty ones are skipped.
   struct Hooks {
-    std::function<void()> partyModePanelIn, tutorialHatsCustPanelOut;
+    std::function<void()> tutorialHatsCustPanelOut;
   } hooks;
+
+  /// The party: its panel, and the party button of the game lists.
+  struct PartyEntry {
+    eng::Ref<eng::Object> partyModePanel, partyModeButton;
+  } party;
 
   // Start-up (menu_controller_startup.cpp).
   void awake() override;
@@ -263,9 +269,6 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void startGameFULL2();
   /// The customization panel of the stored type closes; any other type closes nothing.
   void closeCustomizeOfType();
-  /// The panel of the stored type equips what is browsed where it is open and puts locked items
-  /// back (`formakontrol`), without closing; the launches that commit nothing else call it.
-  void formakontrolOfType();
 
   // The tournament's entry (menu_controller_tournament.cpp).
   void startTournament();
@@ -291,7 +294,23 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void useCustomizationPanels();
   /// The panels' type buttons: 0 jerseys, 1 hats.
   void chooseCustomizationType(int type);
+  /// Every open customization panel keeps what is browsed on it (its `formakontrol`); the launches
+  /// that commit nothing of their own call this first, so that the item just chosen is worn.
+  void formakontrolOpenPanels();
   void PlayerCountPanelOpen() override;
+
+  // The party (menu_controller_party.cpp).
+  /// The home screen's party button: the party panel, for the games for two to four.
+  void homeMenu_homeParty_234Go();
+  void partyModePanelIn();
+  void partyModePanelOut();
+  void preStartPartyMode();
+
+  // Gold and level checks of the shops (menu_controller_price_check.cpp).
+  /// Pays `val` gold and says true, or opens the gold panel and says false.
+  bool checkPrice(int val);
+  /// As checkPrice, once the level is at least `levelVal`; below it, the level-too-low panel.
+  bool checkLevel(int levelVal, int priceVal);
 
   // The settings panel (menu_controller_settings.cpp).
   void SettingsMenuIn();
@@ -395,6 +414,11 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void firstRun();
   void upgradeSteps();
   void launch(bool withParty);
+  void partyLaunch();
+  /// The level-too-low panel, reading "LEVEL n".
+  void showLevelTooLow(int level);
+  /// A tile's choice, or the party's start with the board's id: on to the number of people.
+  void chooseGame(int id);
   void switchType(int type);
   void playClick();
   void backKey();
@@ -421,6 +445,7 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence resetSelectGameNum();
   eng::Sequence spcToCustNum();
   eng::Sequence spcToCustNumForDirectCust(int type);
+  eng::Sequence preStartPartyMode_1PlayerStarter();
   eng::Sequence diceTextureAnim();
   eng::Sequence PlayStartThemeLoopNum();
   eng::Sequence updateLocalizeTextsNum();

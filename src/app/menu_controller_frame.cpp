@@ -132,6 +132,9 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
+  // The party panel stays marked open behind the count and the customization that it leads to;
+  // Back closes those first, and the party only once it is on top again.
+  const bool partyOnTop = f.partyModePanelOpenFlag && !f.playerCountPanelOpenFlag && !blueCostimizeEnable;
   const Row rows[] = {
       {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
       {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
@@ -142,6 +145,7 @@ void MenuController::backKey() {
       {f.inFixtureOpenFlag, [this] { FixturClose(); }},
       {f.inSelectCountryOpenFlag, [this] { chooseCountryClose(); }},
       {f.tournamentModePanelOpenFlag, [this] { tournamentModePanelOut(); }},
+      {partyOnTop, [this] { partyModePanelOut(); }},
       {f.tutorialHatsCustOpenFlag,
        [this] {
          if (hooks.tutorialHatsCustPanelOut) hooks.tutorialHatsCustPanelOut();

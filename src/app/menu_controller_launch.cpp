@@ -133,7 +133,7 @@ void MenuController::PlayerCountPanelClose() {
     closePanel(countPanel.PlayerCountPanel.get(), kPanelFade);
     store.set(mk::cameLocalGamePlay, 1);
   }
-  if (store.get(keys::partyMode) == 1 && hooks.partyModePanelIn) hooks.partyModePanelIn();
+  if (store.get(keys::partyMode) == 1) partyModePanelIn();
 }
 
 void MenuController::selectPlayer_1ButtonDisable() {
@@ -208,13 +208,7 @@ void MenuController::launch(bool withParty) {
   eng::Scene& sc = scene();
   eng::Store& store = *sc.services().store;
   const int party = store.get(keys::partyMode);
-  if (withParty && party == 1) {
-    spdlog::info("Party Mode Starting - Scene Loading");
-    // The party record starts with the board, which comes later.
-    store.set(keys::gameType, std::string(kPartySceneName));
-    sc.load(kPartySceneName);
-    return;
-  }
+  if (withParty && party == 1) return partyLaunch();
   if (withParty && party != 0) return;
   const int input = store.get(mk::customizeInputMode);
   if (input == 1) {
@@ -232,7 +226,7 @@ void MenuController::launch(bool withParty) {
       return;
     }
     checkAndSetChampionShipNextStage(game->id);
-    formakontrolOfType();
+    formakontrolOpenPanels();
     const int row = store.get(tournament::tournamentLastClickedGameRow);
     if (row == 1 || row == 2) {
       store.set(keys::turnuvaReadymatch1Start, row == 1 ? 1 : 0);

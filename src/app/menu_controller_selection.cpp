@@ -11,11 +11,9 @@
 #include "app/menu_objects.h"
 #include "common/game_table.h"
 #include "common/keys.h"
-#include "common/localized.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
 
 namespace game {
 namespace {
@@ -66,10 +64,7 @@ void MenuController::homeMenu_234PlayersGo() {
     store.set(mk::_234PlayersGameMode, 1);
     return;
   }
-  inInsuffLevelPanelOpen();
-  const std::string text = fillIn(textOr(scene().services().texts, "menu.levelNeeded", "LEVEL {}"), "1");
-  for (const auto& ref : {LevelLevelAmounth, LevelLevelAmounthShad})
-    if (eng::Label* label = ref.get()) label->setText(text);
+  showLevelTooLow(1);
 }
 
 eng::Sequence MenuController::homeMenuGoNum(eng::Ref<eng::Object> list) {
@@ -134,14 +129,18 @@ void MenuController::selectGame(const eng::Object* tile) {
   }
   // A championship's picks come with its panels.
   if (store.get(mk::championShipSelectableGamesMode) != 0) return;
+  chooseGame(*id);
+}
 
+void MenuController::chooseGame(int id) {
+  eng::Store& store = *scene().services().store;
   blackFadeEffect();
   if (store.get(mk::_1PlayerGameMode) == 1)
     startSequence("wrapperTempCloser", wrapperTempCloser(1));
   else if (store.get(mk::_234PlayersGameMode) == 1)
     startSequence("wrapperTempCloser", wrapperTempCloser(234));
   store.set(keys::championshipMode, 0);
-  startSequence("selectGameNum", selectGameNum(*id));
+  startSequence("selectGameNum", selectGameNum(id));
   setActive(screens.DailyRewardOpenButton, false);
   playClick();
   stopSequence("canClickResetGamesNum");

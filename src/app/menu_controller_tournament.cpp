@@ -50,7 +50,7 @@ void MenuController::startTournament() {
   setActive(screens.tournamentModeButton, false);
   showGameChoice(true);
   setActive(screens.championShipUIButtonObj, false);
-  setActive(screens.partyModeButton, false);
+  setActive(party.partyModeButton, false);
 }
 
 void MenuController::tournamentGameChosen(const eng::Object& tile, int id) {
@@ -107,7 +107,7 @@ void MenuController::endGameChoice() {
   setActive(screens.tournamentModeButton, true);
   showGameChoice(false);
   setActive(screens.championShipUIButtonObj, true);
-  setActive(screens.partyModeButton, true);
+  setActive(party.partyModeButton, true);
 }
 
 void MenuController::chooseCountryOpen() {

@@ -47,10 +47,12 @@ void MenuController::useCustomizationPanels() {
   hookUp<cz::Customization_4>(customization[3], host);
 }
 
-void MenuController::formakontrolOfType() {
-  const int type = scene().services().store->get(menu::keys::customizationType);
-  if (type < 0 || type >= static_cast<int>(customization.size())) return;
-  if (const auto& check = customization[static_cast<std::size_t>(type)].formakontrol) check();
+void MenuController::formakontrolOpenPanels() {
+  // Open is what shows: every hat tab opens the one hat panel, whatever type it writes.
+  for (const CustomizationPanel& panel : customization) {
+    const eng::Object* root = panel.customizeMainPanelObj.get();
+    if (root && root->activeInHierarchy() && panel.formakontrol) panel.formakontrol();
+  }
 }
 
 void MenuController::chooseCustomizationType(int type) {

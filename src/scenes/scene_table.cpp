@@ -22,6 +22,7 @@
 #include "scenes/maps/steal.h"
 #include "scenes/maps/street.h"
 #include "scenes/maps/tanks.h"
+#include "scenes/party/item_selection.h"
 #include "scenes/party/party_board.h"
 
 namespace scenes {
@@ -81,6 +82,7 @@ std::vector<eng::SceneEntry> sceneTable() {
   table.push_back({"loading", buildLoadingScene});
   // The party board while its bots cannot yet walk its tiles; the game table's row stays refused.
   table.push_back({"party_board_lab", buildPartyBoard});
+  table.push_back({"party_item_selection", buildItemSelection});
   return table;
 }
 

@@ -127,10 +127,15 @@ std::vector<Box> everyBox(playtest::Playtest& play) {
   boxes.push_back({"level panel", "menu.levelNeeded", sign});
   // The party's title, on the party button.
   boxes.push_back({"party", "game.party", styleOf(labelAt(scene, "_homeUI_Root/homeParty/Label"), ui)});
+  // The party panel's other kind of party, which the same label shows.
+  boxes.push_back(
+      {"party kind", "partyEntry.kindCourses", styleOf(labelAt(scene, "partyModePanel/Card/PartyKind"), ui)});
 
   play.engine().store().set(game::keys::gameType, std::string("_234Players_Map_10_KnockOut"));
   play.engine().store().set(game::keys::playerCount, 4);
   scenes::test::ok(play, {{"cmd", "load"}, {"scene", "_234Players_Map_10_KnockOut"}});
+  for (const auto& root : scene.roots()) collect(*root, ui, boxes);
+  scenes::test::ok(play, {{"cmd", "load"}, {"scene", "party_item_selection"}});
   for (const auto& root : scene.roots()) collect(*root, ui, boxes);
   // Copies of one label (the tiles' ribbons, the four colours' badges) are measured once.
   std::vector<Box> distinct;

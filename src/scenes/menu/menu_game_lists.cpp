@@ -105,6 +105,7 @@ void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   eng::Button& back = kit::iconButton(scene, &games, "_ReturnMenuMenuHome", theme::Icon::Back, {70, -60}, 96);
   for (eng::Widget* w : back.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopLeft;
   back.addClick("_ReturnMenuMenuHomeButton", [&m] { m._ReturnMenuMenuHomeButton(); });
+  buildPartyButton(scene, games, m);
 
   m.screens._1playerGamesScrollList = buildList(scene, games, "_1playerGamesScrollList", true, m).ref();
   m.screens._234playersGamesScrollList =

@@ -1,5 +1,5 @@
 // The home screen: the title over its turning shine, the two ways into the games, and the party
-// button, whose die keeps rolling while the party waits to be built.
+// button with its rolling die.
 #include <array>
 #include <cmath>
 
@@ -92,10 +92,13 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   many.addClick("homeMenu_234PlayersGo", [&m] { m.homeMenu_234PlayersGo(); });
   m.screens.homeSelectButtons = {one.object().ref(), many.object().ref()};
 
-  // The party board comes later: its button rolls its die and says so, and takes no touch.
+  // The party button rolls its die and opens the party panel.
   eng::Button& party = kit::button(scene, &home, "homeParty", kit::TextKey{"menu.party"}, {0, -230},
-                                   {330, 100}, theme::Face::Disabled);
-  party.clickArea = false;
+                                   {330, 100}, theme::Face::Secondary);
+  party.addClick("homeMenu_homeParty_234Go", [&m] {
+    m.ButtonClickPlay();
+    m.homeMenu_homeParty_234Go();
+  });
   // The word keeps to the right of the die, however long it is in a language.
   if (eng::Object* word = party.object().findChild("Label")) {
     word->setLocalPosition(word->localPosition() + glm::vec3(kPartyWordShift, 0, 0));
@@ -108,12 +111,6 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
     face.setActive(pips == 1);
     m.widgets.partyModeDices_6[static_cast<std::size_t>(pips - 1)] = face.ref();
   }
-  eng::Object& ribbon = scene.create("ComingSoon", &party.object());
-  ribbon.setLocalPosition({120, 48, 0});
-  auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Danger));
-  band.size = {150, 40};
-  band.sliced = true;
-  kit::label(scene, &ribbon, "Label", kit::TextKey{"menu.comingSoon"}, {0, 2}, 20, {136, 30});
 }
 
 }  // namespace scenes::menu

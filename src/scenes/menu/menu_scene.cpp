@@ -137,6 +137,7 @@ void buildMenu(eng::Scene& scene) {
     menu::registerMenuSprites(*ui);
     kit::registerFlags(*ui);
     menu::registerFixtureSprites(*ui);
+    menu::registerPartySprites(*ui);
   }
   eng::Object& host = scene.create(std::string(game::MenuController::kObjectName));
   // The tournament's reset at every start comes before the menu's, which may reopen its fixture.
@@ -150,6 +151,7 @@ void buildMenu(eng::Scene& scene) {
   eng::Object& ui = scene.create("2D UI");
   menu::buildHome(scene, ui, m);
   menu::buildGameLists(scene, ui, m);
+  menu::buildPartyPanel(scene, ui, m);  // under the count and customization steps it leads to
   menu::buildPlayerCountPanel(scene, ui, m);
   menu::buildCustomizationStep(scene, ui, m);
   menu::buildQuitPanel(scene, ui, m);

@@ -53,6 +53,11 @@ eng::Button& withClick(eng::Button& button, game::MenuController& m);
 /// button that opens it (cups_panel.cpp).
 void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 void buildCupsButton(eng::Scene& scene, eng::Object& home, game::MenuController& m);
+/// The party panel over the home screen and the lists, the party button of the game lists
+/// (under `games`), and the panel's board picture (party_panel.cpp).
+void buildPartyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+void buildPartyButton(eng::Scene& scene, eng::Object& games, game::MenuController& m);
+void registerPartySprites(eng::Ui& ui);
 
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.
