@@ -87,6 +87,12 @@ eng::Object& buildList(eng::Scene& scene, eng::Object& parent, const std::string
 
 }  // namespace
 
+void placeModeButton(eng::Object& button, ModeSlot slot) {
+  constexpr float kStep = kModeButtonSize.x + 15, kBelowTop = 58;
+  button.setLocalPosition({(static_cast<float>(slot) - 1) * kStep, -kBelowTop, 0});
+  for (eng::Widget* w : button.getAll<eng::Widget>()) w->anchor = eng::Anchor::Top;
+}
+
 void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   eng::Object& games = scene.create("_mainMenuUI_Root", &ui);
   auto& group = games.add<eng::Panel>();
@@ -94,14 +100,13 @@ void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   group.alpha = 0;
   m.screens._mainMenuUI_Root = games.ref();
 
-  // The header's band doubles as the second fade overlay, which rests at alpha 1.
+  // The header's band, behind the mode buttons, doubles as the second fade overlay, which rests at alpha 1.
   eng::Object& band = scene.create("blackFadeEffect2", &games);
-  band.setLocalPosition({0, 300, 0});
   auto& bandLook = band.add<eng::Sprite>(theme::kPanel);
-  bandLook.size = {720, 90};
+  bandLook.size = {3 * kModeButtonSize.x + 80, 96};
   bandLook.sliced = true;
+  placeModeButton(band, ModeSlot::Party);
   m.screens.blackFadeEffect2 = band.ref();
-  kit::label(scene, &games, "GamesTitle", kit::TextKey{"menu.pickGame"}, {0, 302}, 48, {640, 70});
   eng::Button& back = kit::iconButton(scene, &games, "_ReturnMenuMenuHome", theme::Icon::Back, {70, -60}, 96);
   for (eng::Widget* w : back.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopLeft;
   back.addClick("_ReturnMenuMenuHomeButton", [&m] { m._ReturnMenuMenuHomeButton(); });

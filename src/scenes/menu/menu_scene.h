@@ -22,6 +22,14 @@ namespace scenes::menu {
 /// (menu_panels.cpp).
 eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size);
 
+/// The game list's mode buttons share one row across its header, between the back button and the
+/// gold counter: the championship's, the party's and the tournament's, in that order. A control
+/// that stands in for one of them while its mode is being chosen takes the same place.
+enum class ModeSlot { Championship, Party, Tournament };
+inline constexpr glm::vec2 kModeButtonSize{245, 80};
+/// Anchors the button to the top of the screen at its slot (menu_game_lists.cpp).
+void placeModeButton(eng::Object& button, ModeSlot slot);
+
 /// The sprite name of a game's tile picture, and the pictures themselves (tile_pictures.cpp).
 std::string tilePicture(int id);
 void registerTilePictures(eng::Ui& ui);

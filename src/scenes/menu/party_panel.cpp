@@ -138,9 +138,9 @@ void buildPartyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m
 }
 
 void buildPartyButton(eng::Scene& scene, eng::Object& games, game::MenuController& m) {
-  eng::Button& button = kit::button(scene, &games, "partyModeButton", kit::TextKey{"menu.party"}, {-145, -56},
-                                    {260, 84}, theme::Face::Secondary, theme::Icon::Dice);
-  for (eng::Widget* w : button.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopRight;
+  eng::Button& button = kit::button(scene, &games, "partyModeButton", kit::TextKey{"menu.party"}, {},
+                                    kModeButtonSize, theme::Face::Secondary, theme::Icon::Dice);
+  placeModeButton(button.object(), ModeSlot::Party);
   button.addClick("partyModePanelIn", [&m] {
     m.ButtonClickPlay();
     m.partyModePanelIn();

@@ -21,7 +21,6 @@ namespace {
 
 namespace tk = game::tournament;
 
-constexpr glm::vec2 kModeButton{240, 84}, kModeButtonAt{-150, -60};  // from the top right
 constexpr glm::vec2 kHintAt{0, 228}, kHint{660, 52};
 constexpr glm::vec2 kCupsCard{1000, 560}, kCupCard{290, 390};
 constexpr float kCupStep = 310;
@@ -36,10 +35,6 @@ const std::array<glm::vec4, tk::kTournaments> kCupMetal{palette::rgb(214, 138, 8
 
 eng::Button& closeButton(eng::Scene& scene, eng::Object& card, glm::vec2 cardSize) {
   return kit::iconButton(scene, &card, "Close", theme::Icon::Close, cardSize * 0.5f - kCloseOffset, 80);
-}
-
-void topRight(eng::Object& object) {
-  for (eng::Widget* w : object.getAll<eng::Widget>()) w->anchor = eng::Anchor::TopRight;
 }
 
 /// An "in progress" ribbon on `parent`, hidden until a tournament runs.
@@ -71,20 +66,20 @@ class CupPrices : public eng::Cloneable<CupPrices> {
 void buildModeControls(eng::Scene& scene, game::MenuController& m) {
   eng::Object* list = m.screens._mainMenuUI_Root.get();
   if (!list) return;
-  eng::Button& cup = kit::button(scene, list, "tournamentModeButton", kit::TextKey{"tournament.button"},
-                                 kModeButtonAt, kModeButton, theme::Face::Primary, theme::Icon::Trophy);
+  eng::Button& cup = kit::button(scene, list, "tournamentModeButton", kit::TextKey{"tournament.button"}, {},
+                                 kModeButtonSize, theme::Face::Primary, theme::Icon::Trophy);
   withClick(cup, m).addClick("startTournament", [&m] { m.startTournament(); });
-  topRight(cup.object());
+  placeModeButton(cup.object(), ModeSlot::Tournament);
   m.screens.tournamentModeButton = cup.object().ref();
   // A badge on the button's upper edge, clear of the gold counter below it.
   eng::Object& marker = progressRibbon(scene, cup.object(), {-30, 42}, 170);
   m.tournament.inProgressTournament[tk::kTournaments] = marker.ref();
 
   eng::Button& cancel =
-      kit::button(scene, list, "tournamentMode_CancelButton", kit::TextKey{"tournament.cancel"},
-                  kModeButtonAt, kModeButton, theme::Face::Danger, theme::Icon::Close);
+      kit::button(scene, list, "tournamentMode_CancelButton", kit::TextKey{"tournament.cancel"}, {},
+                  kModeButtonSize, theme::Face::Danger, theme::Icon::Close);
   withClick(cancel, m).addClick("cancelTournamentMode", [&m] { m.cancelTournamentMode(); });
-  topRight(cancel.object());
+  placeModeButton(cancel.object(), ModeSlot::Tournament);
   cancel.object().setActive(false);
   m.tournament.tournamentMode_CancelButton = cancel.object().ref();
 
