@@ -132,7 +132,7 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 17> rows{{
+  const std::array<Row, 23> rows{{
       {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
       {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
       {f.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
@@ -149,7 +149,13 @@ void MenuController::backKey() {
       {f.inClickXpOpenFlag, [this] { inXpPanelClose(); }},
       {f.inFirstLanguageOpenFlag && languageKnown, [this] { inFirstLanguageClose(); }},
       {f.playerCountPanelOpenFlag, [this] { PlayerCountPanelClose(); }},
+      {f.tankMapSelectOpenFlag, [this] { tankMapPanelClose(); }},
+      {f.combatMapSelectOpenFlag, [this] { combatMapPanelClose(); }},
+      {f.infoMatchSettingsOpenFlag, [this] { infoMatchSettingsPanelClose(); }},
       {f.infoAboutGameFlag, [this] { infoAboutGamePanelClose(); }},
+      {f.tankMatchSettingsPanelOpenFlag, [this] { TankMatchSettingsPanelClose(); }},
+      {f.combatMatchSettingsPanelOpenFlag, [this] { CombatMatchSettingsPanelClose(); }},
+      {f.sumoMatchSettingsPanelOpenFlag, [this] { SumoMatchSettingsPanelClose(); }},
       {blueCostimizeEnable, [this] { closeCustomizeOfType(); }},
       {!branchOpen, [this] { quitRules(); }},
       {true, [this] { _ReturnMenuMenuHomeButton(); }},

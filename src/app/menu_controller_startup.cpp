@@ -207,6 +207,7 @@ void MenuController::startInit() {
   UpdatePlayerCount(std::to_string(playerCount));
   checkBotModeStatus();
   checkHapticModeStatus();
+  startShop();
 }
 
 }  // namespace game

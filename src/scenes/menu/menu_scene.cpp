@@ -151,6 +151,8 @@ void buildMenu(eng::Scene& scene) {
   menu::buildFirstStartPanels(scene, ui, m);
   menu::buildOfferPanels(scene, ui, m);
   menu::buildGoldAndLevel(scene, ui, m);
+  menu::buildShopPanels(scene, ui, m);
+  menu::buildStoreManager(scene);
   // The daily and timed rewards come later; their group fades in and out with the game lists.
   auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
   rewards.blocksTouches = false;

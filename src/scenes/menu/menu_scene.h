@@ -39,6 +39,14 @@ void buildOfferPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& 
 /// The gold and level counters of the home screen, their panels and the fly-ins (gold_level_panels.cpp).
 void buildGoldAndLevel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 
+/// The match settings and map shops of the tank, sumo and combat games (shop_panels.cpp).
+void buildShopPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+/// The store: the one IAPManager, the gold packs on the gold panel's card, and the ad removal's
+/// purchase and restore on the remove-ads card (store_panels.cpp).
+void buildStoreManager(eng::Scene& scene);
+void addGoldPacks(eng::Scene& scene, eng::Object& card, game::MenuController& m);
+void addStoreAdRemoval(eng::Scene& scene, eng::Object& card);
+
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.
 eng::Object& addLanguageList(eng::Scene& scene, eng::Object& parent, glm::vec2 at);
