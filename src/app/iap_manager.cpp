@@ -41,10 +41,8 @@ int IAPManager::packGold(std::string_view productId) {
 std::vector<eng::Product> IAPManager::catalogue() {
   // The test store's own prices and titles; a real store brings its own.
   return {
-      {"remove_ads", false, "No more ads", "$2.99"},
-      {"coin_pack_1", true, "5,000 gold", "$0.99"},
-      {"coin_pack_2", true, "25,000 gold", "$3.99"},
-      {"coin_pack_3", true, "50,000 gold", "$6.99"},
+      {"remove_ads", false, "No more ads", "$2.99"},   {"coin_pack_1", true, "5,000 gold", "$0.99"},
+      {"coin_pack_2", true, "25,000 gold", "$3.99"},   {"coin_pack_3", true, "50,000 gold", "$6.99"},
       {"coin_pack_4", true, "125,000 gold", "$14.99"},
   };
 }
@@ -121,15 +119,16 @@ void IAPManager::BuyProductID(const std::string& productId) {
     return;
   }
   purchasing_ = true;
-  m_StoreController->buy(productId, [ref = object().getRef<IAPManager>(), productId](eng::PurchaseResult result) {
-    IAPManager* self = ref.get();
-    if (!self) return;
-    self->purchasing_ = false;
-    if (result == eng::PurchaseResult::Ok)
-      self->ProcessPurchase(productId);
-    else
-      self->OnPurchaseFailed(productId, result);
-  });
+  m_StoreController->buy(productId,
+                         [ref = object().getRef<IAPManager>(), productId](eng::PurchaseResult result) {
+                           IAPManager* self = ref.get();
+                           if (!self) return;
+                           self->purchasing_ = false;
+                           if (result == eng::PurchaseResult::Ok)
+                             self->ProcessPurchase(productId);
+                           else
+                             self->OnPurchaseFailed(productId, result);
+                         });
 }
 
 IAPManager::PurchaseProcessingResult IAPManager::ProcessPurchase(const std::string& productId) {
@@ -195,11 +194,16 @@ namespace {
 
 const std::string& productOf(const IAPManager& store, PurchaseButton::Product type) {
   switch (type) {
-    case PurchaseButton::Product::remove_ads: return store.remove_ads;
-    case PurchaseButton::Product::coin_pack_1: return store.coin_pack_1;
-    case PurchaseButton::Product::coin_pack_2: return store.coin_pack_2;
-    case PurchaseButton::Product::coin_pack_3: return store.coin_pack_3;
-    case PurchaseButton::Product::coin_pack_4: break;
+    case PurchaseButton::Product::remove_ads:
+      return store.remove_ads;
+    case PurchaseButton::Product::coin_pack_1:
+      return store.coin_pack_1;
+    case PurchaseButton::Product::coin_pack_2:
+      return store.coin_pack_2;
+    case PurchaseButton::Product::coin_pack_3:
+      return store.coin_pack_3;
+    case PurchaseButton::Product::coin_pack_4:
+      break;
   }
   return store.coin_pack_4;
 }
@@ -210,11 +214,16 @@ void PurchaseButton::ClickPurchaseButton() {
   IAPManager* store = IAPManager::instance(scene());
   if (!store) return;
   switch (purchaseType) {
-    case Product::remove_ads: return store->BuyRemoveAds();
-    case Product::coin_pack_1: return store->BuyCoinPack_1();
-    case Product::coin_pack_2: return store->BuyCoinPack_2();
-    case Product::coin_pack_3: return store->BuyCoinPack_3();
-    case Product::coin_pack_4: return store->BuyCoinPack_4();
+    case Product::remove_ads:
+      return store->BuyRemoveAds();
+    case Product::coin_pack_1:
+      return store->BuyCoinPack_1();
+    case Product::coin_pack_2:
+      return store->BuyCoinPack_2();
+    case Product::coin_pack_3:
+      return store->BuyCoinPack_3();
+    case Product::coin_pack_4:
+      return store->BuyCoinPack_4();
   }
 }
 

@@ -28,14 +28,18 @@ const std::array<GameSettings, 3>& settingsGames() {
   return games;
 }
 
-std::string listKey(int game, int category) { return fmt::format("{}{}", prefix(game), at(game, category).list); }
+std::string listKey(int game, int category) {
+  return fmt::format("{}{}", prefix(game), at(game, category).list);
+}
 std::string lockKey(int game, int category) {
   return fmt::format("{}Settings_{}LockStatus", prefix(game), category);
 }
 std::string holderName(int game, int category, int slot) {
   return fmt::format("set{}{}{}", name(game), slot, at(game, category).holder);
 }
-std::string barName(int game, int category) { return fmt::format("{}{}", prefix(game), at(game, category).bar); }
+std::string barName(int game, int category) {
+  return fmt::format("{}{}", prefix(game), at(game, category).bar);
+}
 std::string categoryButtonName(int game, int category) {
   return fmt::format("set{}{}", name(game), at(game, category).button);
 }

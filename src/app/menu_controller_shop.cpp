@@ -57,16 +57,15 @@ void wobble(eng::Scene& scene, eng::Object* object, bool on) {
   tweens->killAll(*object, kWobbleKind);
   object->setLocalEuler({0, 0, 0});
   if (!on) return;
-  tweens->run(
-      object->ref(), kWobbleTime,
-      [ref = object->ref()](float t) {
-        if (eng::Object* o = ref.get()) o->setLocalEuler({0, 0, kWobbleDegrees * (2 * t - 1)});
-      },
-      {.ease = eng::Ease::InOutSine,
-       .time = eng::TimeBase::Real,
-       .loops = -1,
-       .yoyo = true,
-       .kind = std::string(kWobbleKind)});
+  tweens->run(object->ref(), kWobbleTime,
+              [ref = object->ref()](float t) {
+                if (eng::Object* o = ref.get()) o->setLocalEuler({0, 0, kWobbleDegrees * (2 * t - 1)});
+              },
+              {.ease = eng::Ease::InOutSine,
+               .time = eng::TimeBase::Real,
+               .loops = -1,
+               .yoyo = true,
+               .kind = std::string(kWobbleKind)});
 }
 
 void setLabelText(eng::Object* object, const std::string& text) {
@@ -79,6 +78,20 @@ constexpr bool MenuController::PanelFlags::*kSettingsFlags[] = {
     &MenuController::PanelFlags::combatMatchSettingsPanelOpenFlag};
 
 std::size_t at(int game) { return static_cast<std::size_t>(game); }
+
+/// The first object of that name under `object`, hidden or not: the panels are hidden at start.
+eng::Object* findBelow(eng::Object& object, std::string_view name) {
+  if (object.name() == name) return &object;
+  for (const auto& child : object.children())
+    if (eng::Object* found = findBelow(*child, name)) return found;
+  return nullptr;
+}
+
+eng::Object* findAnywhere(eng::Scene& scene, std::string_view name) {
+  for (const auto& root : scene.roots())
+    if (eng::Object* found = findBelow(*root, name)) return found;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -127,16 +140,17 @@ void MenuController::startShop() {
     buttons.clear();
     for (int c = 1; c <= int(categories.size()); ++c) {
       for (int slot = 1; slot <= shop::kSlots; ++slot) {
-        eng::Object* holder = sc.find(shop::holderName(game, c, slot));
+        eng::Object* holder = findAnywhere(sc, shop::holderName(game, c, slot));
         holders[at(c - 1)][at(slot - 1)] = holder ? holder->ref() : eng::Ref<eng::Object>();
         eng::Object* bar = holder ? holder->findChild(shop::barName(game, c)) : nullptr;
         if (const eng::Slider* slider = bar ? bar->get<eng::Slider>() : nullptr)
           SetGameSettingsLabel(bar, slider->value);
       }
-      eng::Object* button = sc.find(shop::categoryButtonName(game, c));
+      eng::Object* button = findAnywhere(sc, shop::categoryButtonName(game, c));
       buttons.push_back(button ? button->ref() : eng::Ref<eng::Object>());
       auto& locks = settingsLocks(shop, game);
-      if (at(c - 1) < locks.size() && store.getInt(shop::lockKey(game, c)) == 0) setActive(locks[at(c - 1)], false);
+      if (at(c - 1) < locks.size() && store.getInt(shop::lockKey(game, c)) == 0)
+        setActive(locks[at(c - 1)], false);
     }
     showSettingsCategory(game, "1");
   }
@@ -180,8 +194,12 @@ void MenuController::infoMatchSettingsPanelClose() {
 
 // One category on show.
 
-void MenuController::UpdateTankMatchSettings(std::string_view Count) { showSettingsCategory(shop::kTank, Count); }
-void MenuController::UpdateSumoMatchSettings(std::string_view Count) { showSettingsCategory(shop::kSumo, Count); }
+void MenuController::UpdateTankMatchSettings(std::string_view Count) {
+  showSettingsCategory(shop::kTank, Count);
+}
+void MenuController::UpdateSumoMatchSettings(std::string_view Count) {
+  showSettingsCategory(shop::kSumo, Count);
+}
 void MenuController::UpdateCombatMatchSettings(std::string_view Count) {
   showSettingsCategory(shop::kCombat, Count);
 }
@@ -244,13 +262,21 @@ void MenuController::saveSetting(int game, int category, eng::Object* slider, fl
 void MenuController::setSaveTankSpeed(eng::Object* obj, float Val) { saveSetting(shop::kTank, 1, obj, Val); }
 void MenuController::setSaveTankRotate(eng::Object* obj, float Val) { saveSetting(shop::kTank, 2, obj, Val); }
 void MenuController::setSaveTankSize(eng::Object* obj, float Val) { saveSetting(shop::kTank, 3, obj, Val); }
-void MenuController::setSaveTankReloadTime(eng::Object* obj, float Val) { saveSetting(shop::kTank, 4, obj, Val); }
+void MenuController::setSaveTankReloadTime(eng::Object* obj, float Val) {
+  saveSetting(shop::kTank, 4, obj, Val);
+}
 void MenuController::setSaveSumoSpeed(eng::Object* obj, float Val) { saveSetting(shop::kSumo, 1, obj, Val); }
 void MenuController::setSaveSumoRotate(eng::Object* obj, float Val) { saveSetting(shop::kSumo, 2, obj, Val); }
 void MenuController::setSaveSumoSize(eng::Object* obj, float Val) { saveSetting(shop::kSumo, 3, obj, Val); }
-void MenuController::setSaveCombatSpeed(eng::Object* obj, float Val) { saveSetting(shop::kCombat, 1, obj, Val); }
-void MenuController::setSaveCombatRotate(eng::Object* obj, float Val) { saveSetting(shop::kCombat, 2, obj, Val); }
-void MenuController::setSaveCombatSize(eng::Object* obj, float Val) { saveSetting(shop::kCombat, 3, obj, Val); }
+void MenuController::setSaveCombatSpeed(eng::Object* obj, float Val) {
+  saveSetting(shop::kCombat, 1, obj, Val);
+}
+void MenuController::setSaveCombatRotate(eng::Object* obj, float Val) {
+  saveSetting(shop::kCombat, 2, obj, Val);
+}
+void MenuController::setSaveCombatSize(eng::Object* obj, float Val) {
+  saveSetting(shop::kCombat, 3, obj, Val);
+}
 void MenuController::setSaveCombatReloadTime(eng::Object* obj, float Val) {
   saveSetting(shop::kCombat, 4, obj, Val);
 }
@@ -323,8 +349,12 @@ void MenuController::buySettingsCategory(int game, std::string_view id) {
   if (at(*c - 1) < locks.size()) setActive(locks[at(*c - 1)], false);
 }
 
-void MenuController::buyTankGameSettings(std::string_view SettingsId) { buySettingsCategory(shop::kTank, SettingsId); }
-void MenuController::buySumoGameSettings(std::string_view SettingsId) { buySettingsCategory(shop::kSumo, SettingsId); }
+void MenuController::buyTankGameSettings(std::string_view SettingsId) {
+  buySettingsCategory(shop::kTank, SettingsId);
+}
+void MenuController::buySumoGameSettings(std::string_view SettingsId) {
+  buySettingsCategory(shop::kSumo, SettingsId);
+}
 void MenuController::buyCombatGameSettings(std::string_view SettingsId) {
   buySettingsCategory(shop::kCombat, SettingsId);
 }
@@ -387,7 +417,8 @@ void MenuController::buyMap(int game, std::string_view id) {
   const MapShop maps = mapShop(*this, game);
   const std::optional<int> n = wholeNumber(id);
   if (!maps.open) return;
-  if (!n || *n < shop::kFirstSoldMap || *n > shop::kLastMap || at(*n - 1) >= shop.tankMapGoldList.size()) return;
+  if (!n || *n < shop::kFirstSoldMap || *n > shop::kLastMap || at(*n - 1) >= shop.tankMapGoldList.size())
+    return;
   eng::Store& store = *scene().services().store;
   const std::string lock = shop::mapLockKey(game, *n);
   if (store.getInt(lock) != 1) return;

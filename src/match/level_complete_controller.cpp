@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-constexpr float kFillRate = 5;             // outline and body, per second
-constexpr float kCountdown = 3.5f;         // the next button's fill empties in this time
+constexpr float kFillRate = 5;      // outline and body, per second
+constexpr float kCountdown = 3.5f;  // the next button's fill empties in this time
 constexpr float kTextFade = 0.01f, kButtonFade = 0.5f, kQuickFade = 0.1f;
 constexpr float kTitleWait = 0.2f;
 constexpr float kTurnRate = 0.5f, kTurnDegrees = 20;  // 10 degrees a second
@@ -37,7 +37,8 @@ void setAlpha(const eng::Ref<W>& widget, float alpha) {
 
 void LevelCompleteController::fade(const eng::Ref<eng::Widget>& widget, float to, float duration,
                                    std::function<void()> then) {
-  if (eng::Widget* w = widget.get()) fadeWidget(scene(), *w, to, duration, eng::TimeBase::Real, std::move(then));
+  if (eng::Widget* w = widget.get())
+    fadeWidget(scene(), *w, to, duration, eng::TimeBase::Real, std::move(then));
 }
 
 void LevelCompleteController::Show() {
@@ -78,13 +79,15 @@ eng::Sequence LevelCompleteController::InitLevelComplete() {
   if (eng::Label* text = completeText.get()) fade(text->object().getRef<eng::Widget>(), 1, kTextFade);
   while (completeOutline && completeOutline->fillAmount < 1) {
     co_await eng::physicsStep();
-    if (eng::Sprite* s = completeOutline.get()) s->fillAmount = std::min(1.0f, s->fillAmount + eng::Clock::kPhysicsStep * kFillRate);
+    if (eng::Sprite* s = completeOutline.get())
+      s->fillAmount = std::min(1.0f, s->fillAmount + eng::Clock::kPhysicsStep * kFillRate);
   }
   co_await eng::seconds(kTitleWait);
   activateOwner(completeText, true);
   while (completeBody && completeBody->fillAmount < 1) {
     co_await eng::physicsStep();
-    if (eng::Sprite* s = completeBody.get()) s->fillAmount = std::min(1.0f, s->fillAmount + eng::Clock::kPhysicsStep * kFillRate);
+    if (eng::Sprite* s = completeBody.get())
+      s->fillAmount = std::min(1.0f, s->fillAmount + eng::Clock::kPhysicsStep * kFillRate);
   }
   fade(nextButton, 1, kButtonFade, [ref = object().getRef<LevelCompleteController>()] {
     if (LevelCompleteController* self = ref.get())
@@ -98,12 +101,14 @@ eng::Sequence LevelCompleteController::InitLevelCompleteNextButton() {
     co_await eng::physicsStep();
     if (eng::Sprite* fill = nextButtonFill.get()) fill->fillAmount -= eng::Clock::kPhysicsStep / kCountdown;
   }
-  const eng::Ref<eng::Widget> text = nextButtonText ? nextButtonText->object().getRef<eng::Widget>() : eng::Ref<eng::Widget>();
+  const eng::Ref<eng::Widget> text =
+      nextButtonText ? nextButtonText->object().getRef<eng::Widget>() : eng::Ref<eng::Widget>();
   fade(text, 0, kButtonFade, [ref = object().getRef<LevelCompleteController>(), text] {
     LevelCompleteController* self = ref.get();
     if (!self) return;
     self->fade(text, 1, kButtonFade);
-    if (self->nextButtonAdText) self->fade(self->nextButtonAdText->object().getRef<eng::Widget>(), 0, kButtonFade);
+    if (self->nextButtonAdText)
+      self->fade(self->nextButtonAdText->object().getRef<eng::Widget>(), 0, kButtonFade);
   });
 }
 
@@ -113,7 +118,8 @@ eng::Sequence LevelCompleteController::HideLevelComplete() {
   while (completeOutline && completeOutline->fillAmount > 0) {
     co_await eng::physicsStep();
     for (const auto* fillRef : {&completeOutline, &completeBody})
-      if (eng::Sprite* s = fillRef->get()) s->fillAmount = std::max(0.0f, s->fillAmount - eng::Clock::kPhysicsStep * kFillRate);
+      if (eng::Sprite* s = fillRef->get())
+        s->fillAmount = std::max(0.0f, s->fillAmount - eng::Clock::kPhysicsStep * kFillRate);
   }
   const auto self = object().getRef<LevelCompleteController>();
   fade(baitsContainer, 0, kButtonFade);
@@ -133,7 +139,8 @@ eng::Sequence LevelCompleteController::HideLevelComplete() {
 void LevelCompleteController::fixedUpdate() {
   eng::Object* panelObject = panel.get();
   if (!panelObject || !panelObject->activeInHierarchy()) return;
-  const std::array<eng::Object*, 2> backgrounds{completeRewardBackground.get(), completeRewardBackground2.get()};
+  const std::array<eng::Object*, 2> backgrounds{completeRewardBackground.get(),
+                                                completeRewardBackground2.get()};
   if (isOpening) {
     degree += eng::Clock::kPhysicsStep * kTurnRate;
     if (degree > 1) {
@@ -155,7 +162,9 @@ void LevelCompleteController::fixedUpdate() {
     self->isGrowing = !growing;
   };
   for (eng::Object* b : backgrounds)
-    if (b) tweens->scale(*b, glm::vec3(growing ? kPulseScale : 1), kPulseTime, {.ease = eng::Ease::InOutBack, .kind = "pulse", .onComplete = done});
+    if (b)
+      tweens->scale(*b, glm::vec3(growing ? kPulseScale : 1), kPulseTime,
+                    {.ease = eng::Ease::InOutBack, .kind = "pulse", .onComplete = done});
 }
 
 }  // namespace game

@@ -15,12 +15,12 @@ namespace game {
 class LevelCompleteController : public eng::Cloneable<LevelCompleteController> {
  public:
   /// Chosen with the scene.
-  eng::Ref<eng::Object> panel;                        // activated by Show, deactivated by Hide
+  eng::Ref<eng::Object> panel;                          // activated by Show, deactivated by Hide
   eng::Ref<eng::Sprite> completeOutline, completeBody;  // filled 0 to 1
   eng::Ref<eng::Label> completeText;
   eng::Ref<eng::Widget> baitsContainer, completeReward, nextButton, uiBackground;  // alpha groups
-  eng::Ref<eng::Object> completeRewardBackground, completeRewardBackground2;      // turn and pulse
-  eng::Ref<eng::Sprite> nextButtonFill;  // the countdown
+  eng::Ref<eng::Object> completeRewardBackground, completeRewardBackground2;       // turn and pulse
+  eng::Ref<eng::Sprite> nextButtonFill;                                            // the countdown
   eng::Ref<eng::Label> nextButtonText, nextButtonAdText;
 
   bool isOpening = false;

@@ -58,8 +58,8 @@ void registerSprites(eng::Ui& ui) {
   if (!ui.sprite(kRays)) ui.registerSprite(kRays, {.size = {256, 256}, .paint = paintRays});
 }
 
-eng::Sprite& picture(eng::Scene& scene, eng::Object& parent, const std::string& name, const std::string& sprite,
-                     glm::vec2 at, float side) {
+eng::Sprite& picture(eng::Scene& scene, eng::Object& parent, const std::string& name,
+                     const std::string& sprite, glm::vec2 at, float side) {
   eng::Object& o = scene.create(name, &parent);
   o.setLocalPosition({at, 0});
   auto& s = o.add<eng::Sprite>(sprite);
@@ -81,7 +81,8 @@ void buildReward(eng::Scene& scene, eng::Object& panel, game::LevelCompleteContr
   c.completeReward = reward.object().getRef<eng::Widget>();
   eng::Sprite& rays = picture(scene, reward.object(), "completeRewardBackground", kRays, {0, 0}, kRaysSide);
   c.completeRewardBackground = rays.object().ref();
-  eng::Sprite& rays2 = picture(scene, reward.object(), "completeRewardBackground2", kRays, {0, 0}, kRaysSide * 0.7f);
+  eng::Sprite& rays2 =
+      picture(scene, reward.object(), "completeRewardBackground2", kRays, {0, 0}, kRaysSide * 0.7f);
   rays2.colour = {1, 1, 1, 0.8f};
   c.completeRewardBackground2 = rays2.object().ref();
   kit::icon(scene, &reward.object(), "RewardCoin", theme::Icon::Coin, {-50, 0}, 96);
@@ -110,12 +111,12 @@ void buildNextButton(eng::Scene& scene, eng::Object& panel, game::LevelCompleteC
   band.colour = {0, 0, 0, 0.28f};
   band.fill = eng::FillMode::Horizontal;
   c.nextButtonFill = fill.getRef<eng::Sprite>();
-  eng::Label& text =
-      kit::label(scene, &button.object(), "nextButtonText", kit::TextKey{"levelcomplete.next"}, {0, 0}, 38, {260, 60});
+  eng::Label& text = kit::label(scene, &button.object(), "nextButtonText", kit::TextKey{"levelcomplete.next"},
+                                {0, 0}, 38, {260, 60});
   text.alpha = 0;
   c.nextButtonText = text.object().getRef<eng::Label>();
-  eng::Label& ad = kit::label(scene, &button.object(), "nextButtonAdText", kit::TextKey{"levelcomplete.double"},
-                              {0, 0}, 30, {260, 60});
+  eng::Label& ad = kit::label(scene, &button.object(), "nextButtonAdText",
+                              kit::TextKey{"levelcomplete.double"}, {0, 0}, 30, {260, 60});
   c.nextButtonAdText = ad.object().getRef<eng::Label>();
 }
 

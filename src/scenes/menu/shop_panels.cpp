@@ -50,7 +50,8 @@ const std::array<glm::vec4, 6> kMapTints{{{1, 1, 1, 1},
                                           {0.55f, 0.6f, 0.9f, 1},
                                           {0.7f, 1, 0.66f, 1}}};
 
-eng::Object& shopPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size, int depth) {
+eng::Object& shopPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, glm::vec2 size,
+                       int depth) {
   eng::Object& card = hiddenPanel(scene, ui, name, size);
   card.parent()->get<eng::Panel>()->depth = depth;
   return card;
@@ -80,16 +81,17 @@ void sliderRow(eng::Scene& scene, eng::Object& parent, MenuController& m, int ga
   }
   using Save = void (MenuController::*)(eng::Object*, float);
   static constexpr std::array<std::array<Save, 4>, 3> kSaves{{
-      {&MenuController::setSaveTankSpeed, &MenuController::setSaveTankRotate, &MenuController::setSaveTankSize,
-       &MenuController::setSaveTankReloadTime},
-      {&MenuController::setSaveSumoSpeed, &MenuController::setSaveSumoRotate, &MenuController::setSaveSumoSize,
-       nullptr},
+      {&MenuController::setSaveTankSpeed, &MenuController::setSaveTankRotate,
+       &MenuController::setSaveTankSize, &MenuController::setSaveTankReloadTime},
+      {&MenuController::setSaveSumoSpeed, &MenuController::setSaveSumoRotate,
+       &MenuController::setSaveSumoSize, nullptr},
       {&MenuController::setSaveCombatSpeed, &MenuController::setSaveCombatRotate,
        &MenuController::setSaveCombatSize, &MenuController::setSaveCombatReloadTime},
   }};
   const Save save = kSaves[std::size_t(game)][std::size_t(category - 1)];
-  const std::string saveName = fmt::format("setSave{}{}", shop::settingsGames()[std::size_t(game)].name,
-                                           shop::settingsGames()[std::size_t(game)].categories[std::size_t(category - 1)].holder);
+  const std::string saveName =
+      fmt::format("setSave{}{}", shop::settingsGames()[std::size_t(game)].name,
+                  shop::settingsGames()[std::size_t(game)].categories[std::size_t(category - 1)].holder);
   slider.onChange.push_back({saveName, [&m, save, ref = bar.ref()] {
                                eng::Object* o = ref.get();
                                const eng::Slider* s = o ? o->get<eng::Slider>() : nullptr;
@@ -100,7 +102,8 @@ void sliderRow(eng::Scene& scene, eng::Object& parent, MenuController& m, int ga
                                const eng::Slider* s = o ? o->get<eng::Slider>() : nullptr;
                                eng::Object* label = o ? o->findChild("Label") : nullptr;
                                if (s && label)
-                                 label->get<eng::Label>()->setText(fmt::format("{}%", int(s->value * 100 + 0.5f)));
+                                 label->get<eng::Label>()->setText(
+                                     fmt::format("{}%", int(s->value * 100 + 0.5f)));
                              }});
 }
 
@@ -125,8 +128,8 @@ void buildSettingsPanel(eng::Scene& scene, eng::Object& ui, MenuController& m, i
   // The category buttons.
   using Show = void (MenuController::*)(std::string_view);
   static constexpr std::array<Show, 3> kShows{&MenuController::UpdateTankMatchSettings,
-                                               &MenuController::UpdateSumoMatchSettings,
-                                               &MenuController::UpdateCombatMatchSettings};
+                                              &MenuController::UpdateSumoMatchSettings,
+                                              &MenuController::UpdateCombatMatchSettings};
   eng::Object& row = scene.create("Categories", &card);
   row.setLocalPosition({0, kCategoryRowY, 0});
   row.setLocalScale(glm::vec3(kCategoryRowScale));
@@ -138,12 +141,13 @@ void buildSettingsPanel(eng::Scene& scene, eng::Object& ui, MenuController& m, i
                                  {x, 0}, kCategoryButton, theme::Face::Primary);
     b.object().setLocalScale(glm::vec3(3));
     const Show show = kShows[std::size_t(game)];
-    b.addClick(fmt::format("Update{}MatchSettings", gameName),
-               [&m, show, c] {
-                 (m.*show)(std::to_string(c));
-                 m.ButtonClickPlay();
-               },
-               std::to_string(c));
+    b.addClick(
+        fmt::format("Update{}MatchSettings", gameName),
+        [&m, show, c] {
+          (m.*show)(std::to_string(c));
+          m.ButtonClickPlay();
+        },
+        std::to_string(c));
   }
 
   // The players' rows: a colour badge, then the sliders of every category in one place.
@@ -162,8 +166,8 @@ void buildSettingsPanel(eng::Scene& scene, eng::Object& ui, MenuController& m, i
   // One lock a category, over the rows, with its price.
   using Buy = void (MenuController::*)(std::string_view);
   static constexpr std::array<Buy, 3> kBuys{&MenuController::buyTankGameSettings,
-                                             &MenuController::buySumoGameSettings,
-                                             &MenuController::buyCombatGameSettings};
+                                            &MenuController::buySumoGameSettings,
+                                            &MenuController::buyCombatGameSettings};
   std::vector<eng::Ref<eng::Object>> locks;
   for (int c = 1; c <= count; ++c) {
     eng::Object& lock = scene.create(fmt::format("Lock{}", c), &card);
@@ -178,23 +182,24 @@ void buildSettingsPanel(eng::Scene& scene, eng::Object& ui, MenuController& m, i
     const Buy buy = kBuys[std::size_t(game)];
     kit::button(scene, &lock, "Buy", fmt::format("{}", shop::kCategoryPrice), {0, -50}, {240, 88},
                 theme::Face::Go, theme::Icon::Coin)
-        .addClick(fmt::format("buy{}GameSettings", gameName), [&m, buy, c] { (m.*buy)(std::to_string(c)); },
-                  std::to_string(c));
+        .addClick(
+            fmt::format("buy{}GameSettings", gameName), [&m, buy, c] { (m.*buy)(std::to_string(c)); },
+            std::to_string(c));
     locks.push_back(lock.ref());
   }
-  std::vector<eng::Ref<eng::Object>>* lockLists[] = {&m.shop.tankSettings_LockObjects,
-                                                     &m.shop.sumoSettings_LockObjects,
-                                                     &m.shop.combatSettings_LockObjects};
+  std::vector<eng::Ref<eng::Object>>* lockLists[] = {
+      &m.shop.tankSettings_LockObjects, &m.shop.sumoSettings_LockObjects, &m.shop.combatSettings_LockObjects};
   *lockLists[game] = std::move(locks);
   eng::Ref<eng::Object>* panels[] = {&m.shop.tankMatchSettingsPanel, &m.shop.sumoMatchSettingsPanel,
                                      &m.shop.combatMatchSettingsPanel};
   *panels[game] = card.parent()->ref();
 
-  eng::Label& note = kit::label(scene, &card, "Note", kit::TextKey{"shop.settings.note"}, {0, -268}, 26, {700, 40});
+  eng::Label& note =
+      kit::label(scene, &card, "Note", kit::TextKey{"shop.settings.note"}, {0, -268}, 26, {700, 40});
   note.colour = kTextColour;
   if (game == shop::kTank)
-    kit::button(scene, &card, "Reset", kit::TextKey{"shop.reset"}, {kSettingsCard.x * 0.5f - 150, -262}, {220, 72},
-                theme::Face::Secondary)
+    kit::button(scene, &card, "Reset", kit::TextKey{"shop.reset"}, {kSettingsCard.x * 0.5f - 150, -262},
+                {220, 72}, theme::Face::Secondary)
         .addClick("resetTankGameSettings", [&m] { m.resetTankGameSettings(); });
 }
 
@@ -202,7 +207,8 @@ void buildInfoPanel(eng::Scene& scene, eng::Object& ui, MenuController& m) {
   eng::Object& card = shopPanel(scene, ui, "infoMatchSettingsPanel", {700, 440}, kInfoDepth);
   m.shop.infoMatchSettingsPanel = card.parent()->ref();
   title(scene, card, "shop.info.title", 160);
-  eng::Label& text = kit::label(scene, &card, "Text", kit::TextKey{"shop.info.text"}, {0, 30}, 28, {600, 170});
+  eng::Label& text =
+      kit::label(scene, &card, "Text", kit::TextKey{"shop.info.text"}, {0, 30}, 28, {600, 170});
   text.wrap = true;
   text.colour = kTextColour;
   kit::button(scene, &card, "Ok", kit::TextKey{"panels.ok"}, {0, -150}, {240, 92}, theme::Face::Go)
@@ -219,9 +225,8 @@ void buildMapPanel(eng::Scene& scene, eng::Object& ui, MenuController& m, int ga
   eng::Object& balance = kit::goldCounter(scene, card, "Balance", {-kMapCard.x * 0.5f + 60, 280});
   m.economy.goldTextObjects.push_back(balance.ref());
   kit::iconButton(scene, &card, "Close", theme::Icon::Close, {kMapCard.x * 0.5f - 56, 280}, 84)
-      .addClick(tanks ? "tankMapPanelClose" : "combatMapPanelClose", [&m, tanks] {
-        tanks ? m.tankMapPanelClose() : m.combatMapPanelClose();
-      });
+      .addClick(tanks ? "tankMapPanelClose" : "combatMapPanelClose",
+                [&m, tanks] { tanks ? m.tankMapPanelClose() : m.combatMapPanelClose(); });
 
   auto& buttons = tanks ? m.shop.tankMapButtons : m.shop.combatMapButtons;
   auto& lockButtons = tanks ? m.shop.tankMapLockButtons : m.shop.combatMapLockButtons;
@@ -239,36 +244,40 @@ void buildMapPanel(eng::Scene& scene, eng::Object& ui, MenuController& m, int ga
     auto& press = tile.add<eng::Button>();
     press.size = kMapPicture;
     press.pressScale = 0.96f;
-    press.addClick(tanks ? "SelectTankMap" : "SelectCombatMap",
-                   [&m, tanks, map] {
-                     tanks ? m.SelectTankMap(std::to_string(map)) : m.SelectCombatMap(std::to_string(map));
-                     m.ButtonClickPlay();
-                   },
-                   std::to_string(map));
+    press.addClick(
+        tanks ? "SelectTankMap" : "SelectCombatMap",
+        [&m, tanks, map] {
+          tanks ? m.SelectTankMap(std::to_string(map)) : m.SelectCombatMap(std::to_string(map));
+          m.ButtonClickPlay();
+        },
+        std::to_string(map));
     eng::Object& frame = scene.create("selectedSprite", &tile);
     auto& badge = frame.add<eng::Sprite>(theme::iconSprite(theme::Icon::Star));
     badge.size = glm::vec2(22);
     badge.depth = 3;
     buttons.push_back(tile.ref());
-    eng::Label& name = kit::label(scene, &words, fmt::format("Name{}", map), kit::TextKey{fmt::format("shop.map{}", map)},
-                                  at + glm::vec2(0, -104), 28, {280, 40});
+    eng::Label& name =
+        kit::label(scene, &words, fmt::format("Name{}", map), kit::TextKey{fmt::format("shop.map{}", map)},
+                   at + glm::vec2(0, -104), 28, {280, 40});
     name.colour = kTextColour;
     if (map < shop::kFirstSoldMap) continue;
-    const int price = std::size_t(map - 1) < m.shop.tankMapGoldList.size() ? m.shop.tankMapGoldList[std::size_t(map - 1)] : 0;
+    const int price = std::size_t(map - 1) < m.shop.tankMapGoldList.size()
+                          ? m.shop.tankMapGoldList[std::size_t(map - 1)]
+                          : 0;
     eng::Button& lock = kit::button(scene, &words, fmt::format("Lock{}", map), fmt::format("{}", price),
                                     at + glm::vec2(0, -40), kLockPill, theme::Face::Go, theme::Icon::Lock);
-    lock.addClick(fmt::format("buy{}GameMaps", gameName),
-                  [&m, tanks, map] {
-                    tanks ? m.buyTankGameMaps(std::to_string(map)) : m.buyCombatGameMaps(std::to_string(map));
-                  },
-                  std::to_string(map));
+    lock.addClick(
+        fmt::format("buy{}GameMaps", gameName),
+        [&m, tanks, map] {
+          tanks ? m.buyTankGameMaps(std::to_string(map)) : m.buyCombatGameMaps(std::to_string(map));
+        },
+        std::to_string(map));
     lockButtons.push_back(lock.object().ref());
   }
   kit::button(scene, &card, "Settings", kit::TextKey{"shop.settings.open"}, {0, -282}, {340, 80},
               theme::Face::Secondary, theme::Icon::Gear)
-      .addClick(tanks ? "TankMatchSettingsPanelOpen" : "CombatMatchSettingsPanelOpen", [&m, tanks] {
-        tanks ? m.TankMatchSettingsPanelOpen() : m.CombatMatchSettingsPanelOpen();
-      });
+      .addClick(tanks ? "TankMatchSettingsPanelOpen" : "CombatMatchSettingsPanelOpen",
+                [&m, tanks] { tanks ? m.TankMatchSettingsPanelOpen() : m.CombatMatchSettingsPanelOpen(); });
 }
 
 /// A small map button on the game's tile, which opens that game's map shop.
@@ -289,7 +298,8 @@ void tileShopButton(eng::Scene& scene, MenuController& m, int id, bool tanks) {
 void buildShopPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   buildMapPanel(scene, ui, m, shop::kTank);
   buildMapPanel(scene, ui, m, shop::kCombat);
-  for (int game : {int(shop::kTank), int(shop::kSumo), int(shop::kCombat)}) buildSettingsPanel(scene, ui, m, game);
+  for (int game : {int(shop::kTank), int(shop::kSumo), int(shop::kCombat)})
+    buildSettingsPanel(scene, ui, m, game);
   buildInfoPanel(scene, ui, m);
   tileShopButton(scene, m, 57, true);
   tileShopButton(scene, m, 56, false);

@@ -39,7 +39,8 @@ constexpr std::array<Pack, 4> kPacks{{
 /// A label for a price, with its shadow "buyTextShad" behind it; both keep "..." until the store
 /// has answered.
 eng::Object& priceLabel(eng::Scene& scene, eng::Object& parent) {
-  eng::Label& price = kit::label(scene, &parent, "Price", kNoPrice, {0, 0}, kPriceFont, {kPriceButton.x - 16, 48});
+  eng::Label& price =
+      kit::label(scene, &parent, "Price", kNoPrice, {0, 0}, kPriceFont, {kPriceButton.x - 16, 48});
   eng::Label& shadow = kit::label(scene, &price.object(), "buyTextShad", kNoPrice, {2, -3}, kPriceFont,
                                   {kPriceButton.x - 16, 48});
   shadow.colour = palette::kShadow;
@@ -65,7 +66,9 @@ eng::Button& purchaseButton(eng::Scene& scene, eng::Object& parent, const std::s
 
 }  // namespace
 
-void buildStoreManager(eng::Scene& scene) { scene.create(std::string(game::IAPManager::kObjectName)).add<game::IAPManager>(); }
+void buildStoreManager(eng::Scene& scene) {
+  scene.create(std::string(game::IAPManager::kObjectName)).add<game::IAPManager>();
+}
 
 void addGoldPacks(eng::Scene& scene, eng::Object& card, game::MenuController& m) {
   eng::Object& row = scene.create("coinPacks", &card);
@@ -91,11 +94,12 @@ void addGoldPacks(eng::Scene& scene, eng::Object& card, game::MenuController& m)
 }
 
 void addStoreAdRemoval(eng::Scene& scene, eng::Object& card) {
-  eng::Button& buy = purchaseButton(scene, card, "BuyInStore", Product::remove_ads, {190, -112}, {350, 92}, "remove_ads");
+  eng::Button& buy =
+      purchaseButton(scene, card, "BuyInStore", Product::remove_ads, {190, -112}, {350, 92}, "remove_ads");
   // The price follows the store, and its shadow with it.
   buy.object().get<game::PurchaseButton>()->priceLabel = priceLabel(scene, buy.object()).ref();
-  eng::Button& restore = kit::button(scene, &card, "Restore", kit::TextKey{"shop.restore"}, {0, -204}, {300, 66},
-                                     theme::Face::Secondary);
+  eng::Button& restore = kit::button(scene, &card, "Restore", kit::TextKey{"shop.restore"}, {0, -204},
+                                     {300, 66}, theme::Face::Secondary);
   restore.addClick("RestorePurchases", [&scene] {
     if (game::IAPManager* store = game::IAPManager::instance(scene)) store->RestorePurchases();
   });
