@@ -20,17 +20,15 @@ using namespace palette;
 constexpr float kTurn = 6.2831853f;
 const std::string kRing = "level_complete_ring", kMedal = "level_complete_medal";
 const std::string kRays = "level_complete_rays";
-constexpr float kRingSide = 560, kMedalSide = 500, kRaysSide = 300;
+constexpr float kRingSide = 500, kMedalSide = 470, kRaysSide = 300;
 constexpr glm::vec2 kNext{300, 92};
 
 void paintRing(eng::Canvas2D& c) {
+  // A thick gold band with a dark rim on both sides; the medal shows through its middle.
   const glm::vec2 centre = glm::vec2(c.size()) * 0.5f;
-  c.circle(centre, centre.x - 6);
-  c.stroke(kOutline, 8);
-  c.fill(kGold);
-  c.circle(centre, centre.x - 36);
-  c.stroke(kOutline, 6);
-  c.fill({0, 0, 0, 0});
+  c.circle(centre, centre.x - 20);
+  c.stroke(kOutline, 34);
+  c.stroke(kGold, 24);
 }
 
 void paintMedal(eng::Canvas2D& c) {
@@ -48,7 +46,7 @@ void paintRays(eng::Canvas2D& c) {
     c.lineTo(centre + centre.x * glm::vec2(std::cos(a - w), std::sin(a - w)));
     c.lineTo(centre + centre.x * glm::vec2(std::cos(a + w), std::sin(a + w)));
     c.close();
-    c.fill({1, 0.86f, 0.3f, 0.55f});
+    c.fill({1, 0.7f, 0.2f, 0.5f});
   }
 }
 
@@ -89,7 +87,7 @@ void buildReward(eng::Scene& scene, eng::Object& panel, game::LevelCompleteContr
   eng::Label& amount = kit::label(scene, &reward.object(), "RewardAmount", "+100", {50, 0}, 56, {150, 70});
   amount.colour = lighter(kGold, 0.3f);
 
-  eng::Panel& baits = group(scene, panel, "baitsContainer", {0, 110});
+  eng::Panel& baits = group(scene, panel, "baitsContainer", {0, 120});
   c.baitsContainer = baits.object().getRef<eng::Widget>();
   for (int i = 0; i < 3; ++i)
     kit::icon(scene, &baits.object(), "Star" + std::to_string(i + 1), theme::Icon::Star,
@@ -97,7 +95,7 @@ void buildReward(eng::Scene& scene, eng::Object& panel, game::LevelCompleteContr
 }
 
 void buildNextButton(eng::Scene& scene, eng::Object& panel, game::LevelCompleteController& c) {
-  eng::Panel& next = group(scene, panel, "nextButton", {0, -190});
+  eng::Panel& next = group(scene, panel, "nextButton", {0, -236});
   next.alpha = 0;
   c.nextButton = next.object().getRef<eng::Widget>();
   eng::Button& button = kit::button(scene, &next.object(), "NextButton", "", {0, 0}, kNext, theme::Face::Go);
@@ -153,17 +151,17 @@ void buildLevelCompleteScene(eng::Scene& scene) {
   shade.colour = {0.05f, 0.04f, 0.12f, 0.45f};
   c.uiBackground = dim.getRef<eng::Widget>();
 
-  eng::Sprite& medal = picture(scene, panel, "completeBody", kMedal, {0, 20}, kMedalSide);
+  eng::Sprite& medal = picture(scene, panel, "completeBody", kMedal, {0, 0}, kMedalSide);
   medal.fill = eng::FillMode::Vertical;
   medal.fillAmount = 0;
   c.completeBody = medal.object().getRef<eng::Sprite>();
-  eng::Sprite& ring = picture(scene, panel, "completeOutline", kRing, {0, 20}, kRingSide);
+  eng::Sprite& ring = picture(scene, panel, "completeOutline", kRing, {0, 0}, kRingSide);
   ring.fill = eng::FillMode::Radial;
   ring.fillAmount = 0;
   c.completeOutline = ring.object().getRef<eng::Sprite>();
   buildReward(scene, panel, c);
   eng::Label& title =
-      kit::label(scene, &panel, "completeText", kit::TextKey{"levelcomplete.title"}, {0, 250}, 64, {760, 90});
+      kit::label(scene, &panel, "completeText", kit::TextKey{"levelcomplete.title"}, {0, 292}, 64, {760, 90});
   title.colour = lighter(kGold, 0.35f);
   title.alpha = 0;
   title.object().setActive(false);

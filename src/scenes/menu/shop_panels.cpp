@@ -122,7 +122,8 @@ void buildSettingsPanel(eng::Scene& scene, eng::Object& ui, MenuController& m, i
   const std::string gameName(settings.name);
   kit::iconButton(scene, &card, "Close", theme::Icon::Close, {kSettingsCard.x * 0.5f - 56, 270}, 84)
       .addClick(gameName + "MatchSettingsPanelClose", [&m, close] { (m.*close)(); });
-  kit::iconButton(scene, &card, "Info", theme::Icon::Star, {-kSettingsCard.x * 0.5f + 56, 270}, 84)
+  kit::button(scene, &card, "Info", "?", {-kSettingsCard.x * 0.5f + 70, 262}, {84, 84},
+              theme::Face::Secondary)
       .addClick("infoMatchSettingsPanelOpen", [&m] { m.infoMatchSettingsPanelOpen(); });
 
   // The category buttons.
@@ -285,8 +286,7 @@ void tileShopButton(eng::Scene& scene, MenuController& m, int id, bool tanks) {
   eng::Object* list = m.screens._234playersGamesScrollList.get();
   eng::Object* tile = list ? list->findChild(std::to_string(id)) : nullptr;
   if (!tile) return;
-  eng::Button& open = kit::button(scene, tile, "MapShopButton", kit::TextKey{"shop.maps.button"}, {-62, 58},
-                                  {140, 64}, theme::Face::Go, theme::Icon::Cart);
+  eng::Button& open = kit::iconButton(scene, tile, "MapShopButton", theme::Icon::Cart, {-96, 44}, 76);
   open.addClick(tanks ? "tankMapPanelOpen" : "combatMapPanelOpen", [&m, tanks] {
     tanks ? m.tankMapPanelOpen() : m.combatMapPanelOpen();
     m.ButtonClickPlay();
