@@ -41,7 +41,7 @@ void buy(playtest::Playtest& play, const std::string& product) {
   press(play, {{"calls", "ClickPurchaseButton"}, {"argument", product}});
 }
 
-TEST(Store, EachGoldPackIsBoughtOrCancelledByTouchAndPaysOnceWhateverThePresses) {
+TEST(Purchases, EachGoldPackIsBoughtOrCancelledByTouchAndPaysOnceWhateverThePresses) {
   playtest::Playtest play(playtest::Options{});
   menuWithTestStore(play);
   press(play, {{"calls", "inGoldPanelOpen"}});
@@ -80,7 +80,7 @@ TEST(Store, EachGoldPackIsBoughtOrCancelledByTouchAndPaysOnceWhateverThePresses)
   EXPECT_EQ(get(play, "currentGold_"), expected);
 }
 
-TEST(Store, TheAdRemovalIsBoughtCancelledAndRestoredByTouch) {
+TEST(Purchases, TheAdRemovalIsBoughtCancelledAndRestoredByTouch) {
   test::TempFolder folder;
   playtest::Options options;
   options.store = folder / "save.db";
@@ -112,7 +112,7 @@ TEST(Store, TheAdRemovalIsBoughtCancelledAndRestoredByTouch) {
   EXPECT_EQ(stores, 1);
 }
 
-TEST(Store, APurchaseAnsweredAfterTheMenuIsGoneIsStoredAllTheSame) {
+TEST(Purchases, APurchaseAnsweredAfterTheMenuIsGoneIsStoredAllTheSame) {
   playtest::Playtest play(playtest::Options{});
   menuWithTestStore(play);
   press(play, {{"calls", "inGoldPanelOpen"}});
@@ -129,7 +129,7 @@ TEST(Store, APurchaseAnsweredAfterTheMenuIsGoneIsStoredAllTheSame) {
   EXPECT_EQ(get(play, "currentGold_"), before + 25000);
 }
 
-TEST(Store, NothingIsBoughtBeforeTheStoreHasAnswered) {
+TEST(Purchases, NothingIsBoughtBeforeTheStoreHasAnswered) {
   playtest::Playtest play(playtest::Options{});
   pastFirstStart(play);
   // The menu's first frame: the store has been asked, and answers a frame later.
