@@ -19,7 +19,7 @@
 //   menu_controller_fixture.cpp    the tournament's fixture: its bracket, flags and prize
 //   menu_controller_cups.cpp       the cups screen and the enlarged cup
 //   menu_controller_party.cpp      the party panel, its start and the party's launch
-//   menu_controller_price_check.cpp  the gold and level checks that shops pay through
+//   menu_controller_shop.cpp       the match settings and map shops of the tank, sumo and combat games
 #include <array>
 #include <functional>
 #include <string>
@@ -217,6 +217,30 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   } sounds;
 
   /// Operations of panels that other parts of the menu own (hats tutorial); empty ones are skipped.
+  /// The match settings and the map shops of the tank, sumo and combat games, and the store's price
+  /// labels. The slider holders and category buttons are found by their names at start.
+  struct MatchShop {
+    eng::Ref<eng::Object> tankMatchSettingsPanel, sumoMatchSettingsPanel, combatMatchSettingsPanel;
+    eng::Ref<eng::Object> infoMatchSettingsPanel, tankMapSelectPanel, combatMapSelectPanel;
+    /// The lock marks of the categories, in category order.
+    std::vector<eng::Ref<eng::Object>> tankSettings_LockObjects, sumoSettings_LockObjects,
+        combatSettings_LockObjects;
+    /// Element k is map k+1; each has a child "selectedSprite".
+    std::vector<eng::Ref<eng::Object>> tankMapButtons, combatMapButtons;
+    /// Element k covers map k+2.
+    std::vector<eng::Ref<eng::Object>> tankMapLockButtons, combatMapLockButtons;
+    /// Element k is the price of map k+1, for both games.
+    std::vector<int> tankMapGoldList{0, 500, 1000, 1500, 2500, 4000};
+    /// The price labels of the four gold packs (each with a child "buyTextShad"), and of the ad removal.
+    std::array<eng::Ref<eng::Object>, 4> coinsPriceObjs{};
+    eng::Ref<eng::Object> removeAdsPriceObj;
+    /// Found at start: per game, per category, the four slot holders; and the category buttons.
+    std::array<std::vector<std::array<eng::Ref<eng::Object>, 4>>, 3> holders{};
+    std::array<std::vector<eng::Ref<eng::Object>>, 3> categoryButtons{};
+  } shop;
+
+  /// Operations of panels that other parts of the menu own (hats tutorial, party); empty ones are
+  /// skipped.
   struct Hooks {
     std::function<void()> tutorialHatsCustPanelOut;
   } hooks;
@@ -306,12 +330,6 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void partyModePanelOut();
   void preStartPartyMode();
 
-  // Gold and level checks of the shops (menu_controller_price_check.cpp).
-  /// Pays `val` gold and says true, or opens the gold panel and says false.
-  bool checkPrice(int val);
-  /// As checkPrice, once the level is at least `levelVal`; below it, the level-too-low panel.
-  bool checkLevel(int levelVal, int priceVal);
-
   // The settings panel (menu_controller_settings.cpp).
   void SettingsMenuIn();
   void SettingsMenuOut();
@@ -400,6 +418,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void popBurstSoundInstant();
   void SwooshSoundPlay();
   void PlayGoldBigWin();
+  /// The coins and confetti of gold that is stored already (a purchase): they only show it.
+  void goldArrivedExternal(int Gold);
   void onDestroy() override;
   void onAppQuit() override;
 
@@ -409,6 +429,49 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void closeCupsExplanationModeScreen() override;
   bool cupsScreenOpen() const override { return flags.cupsOpenFlag; }
   void raiseCupsExplanation() override { flags.cupsExplanationOpenFlag = true; }
+  // The match settings and map shops (menu_controller_shop.cpp).
+  void TankMatchSettingsPanelOpen();
+  void TankMatchSettingsPanelClose();
+  void SumoMatchSettingsPanelOpen();
+  void SumoMatchSettingsPanelClose();
+  void CombatMatchSettingsPanelOpen();
+  void CombatMatchSettingsPanelClose();
+  void infoMatchSettingsPanelOpen();
+  void infoMatchSettingsPanelClose();
+  void UpdateTankMatchSettings(std::string_view Count);
+  void UpdateSumoMatchSettings(std::string_view Count);
+  void UpdateCombatMatchSettings(std::string_view Count);
+  void setSaveTankSpeed(eng::Object* obj, float Val);
+  void setSaveTankRotate(eng::Object* obj, float Val);
+  void setSaveTankSize(eng::Object* obj, float Val);
+  void setSaveTankReloadTime(eng::Object* obj, float Val);
+  void setSaveSumoSpeed(eng::Object* obj, float Val);
+  void setSaveSumoRotate(eng::Object* obj, float Val);
+  void setSaveSumoSize(eng::Object* obj, float Val);
+  void setSaveCombatSpeed(eng::Object* obj, float Val);
+  void setSaveCombatRotate(eng::Object* obj, float Val);
+  void setSaveCombatSize(eng::Object* obj, float Val);
+  void setSaveCombatReloadTime(eng::Object* obj, float Val);
+  void SetGameSettingsLabel(eng::Object* obj, float Val);
+  void resetTankGameSettings();
+  void resetSumoGameSettings() {}  // there is no reset for sumo
+  void buyTankGameSettings(std::string_view SettingsId);
+  void buySumoGameSettings(std::string_view SettingsId);
+  void buyCombatGameSettings(std::string_view SettingsId);
+  void tankMapPanelOpen();
+  void tankMapPanelClose();
+  void combatMapPanelOpen();
+  void combatMapPanelClose();
+  void SelectTankMap(std::string_view Count);
+  void SelectCombatMap(std::string_view Count);
+  void UpdateTankMapPanel(std::string_view Count);
+  void UpdateCombatMapPanel(std::string_view Count);
+  void buyTankGameMaps(std::string_view Map_id);
+  void buyCombatGameMaps(std::string_view Map_id);
+  /// Pays `val` and answers true, or opens the gold panel and answers false.
+  bool checkPrice(int val);
+  /// As checkPrice, from level `levelVal` on; below it the level-too-low panel answers false.
+  bool checkLevel(int levelVal, int priceVal);
 
  private:
   void firstRun();
@@ -433,6 +496,19 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void openConfiguredLink(std::string_view setting);
   void playSound(const std::string& clip, float volume);
   void storePendingGold();
+  /// At start: the slider holders by name, their labels, each game's first category and the locks.
+  void startShop();
+  void openSettingsPanel(int game);
+  void closeSettingsPanel(int game);
+  void showSettingsCategory(int game, std::string_view count);
+  void saveSetting(int game, int category, eng::Object* slider, float value);
+  void buySettingsCategory(int game, std::string_view id);
+  void openMapPanel(int game);
+  void closeMapPanel(int game);
+  void highlightMap(int game, std::string_view count);
+  void buyMap(int game, std::string_view id);
+  /// Gold short: the gold panel, unless the daily reward is open.
+  void goldShort();
 
   eng::Sequence panelDeaktifNum(eng::Ref<eng::Object> panel, int ticket);
   eng::Sequence quitFunction();

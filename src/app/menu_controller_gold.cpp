@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/iap_manager.h"
 #include "app/menu_controller.h"
 #include "common/keys.h"
 #include "engine/audio/audio.h"
@@ -48,6 +49,13 @@ void setText(const eng::Ref<eng::Object>& o, const std::string& text) {
 void MenuController::goldVerExternal(int Gold) {
   const glm::vec3 to = parentPosition(economy.goldTextObjects, 1);
   GoldVer(Gold, glm::vec3(0), to, kRewardIcons, kBigWin);
+  Particle_Confetti_DailyRewClaimedInstantiate();
+}
+
+void MenuController::goldArrivedExternal(int /*Gold*/) {
+  // Only the quick stream: it stores nothing.
+  const glm::vec3 to = parentPosition(economy.goldTextObjects, 1);
+  startSequence("CoShowTweenMotion2", CoShowTweenMotion2(to, kRewardIcons, kBigWin));
   Particle_Confetti_DailyRewClaimedInstantiate();
 }
 
@@ -136,6 +144,8 @@ void MenuController::inGoldPanelOpen() {
   if (flags.dailyRewardOpenFlag) return;
   flags.inClickGoldOpenFlag = true;
   openPanel(economy.clickGoldPanel.get(), kFade);
+  // The packs' prices come from the store, once it has answered.
+  if (IAPManager* store = IAPManager::instance(scene())) store->updatePrice_Coins_Screen();
 }
 
 void MenuController::inGoldPanelClose() {

@@ -215,6 +215,7 @@ void MenuController::startInit() {
     store.set(mk::isItAlreadyDone_aTournamentModeGame, 0);
   }
   if (tournament.menuRunRunnerObj) startSequence("menuRunRunnerNum", menuRunRunnerNum());
+  startShop();
 }
 
 }  // namespace game

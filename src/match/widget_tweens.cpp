@@ -4,7 +4,8 @@
 
 namespace game {
 
-void fadeWidget(eng::Scene& scene, eng::Widget& widget, float to, float duration, eng::TimeBase time) {
+void fadeWidget(eng::Scene& scene, eng::Widget& widget, float to, float duration, eng::TimeBase time,
+                std::function<void()> onComplete) {
   eng::Tweens* tweens = scene.services().tweens;
   if (!tweens) return;
   eng::Ref<eng::Widget> ref = widget.object().getRef<eng::Widget>();
@@ -13,7 +14,7 @@ void fadeWidget(eng::Scene& scene, eng::Widget& widget, float to, float duration
       [ref](float a) {
         if (ref) ref->alpha = a;
       },
-      to, duration, {.time = time, .kind = "alpha"});
+      to, duration, {.time = time, .kind = "alpha", .onComplete = std::move(onComplete)});
 }
 
 void fadeObject(eng::Scene& scene, eng::Object& object, float to, float duration) {

@@ -8,9 +8,10 @@
 
 namespace game {
 
-/// Tweens a widget's own alpha to `to`; a newer fade of the same widget replaces it.
+/// Tweens a widget's own alpha to `to`; a newer fade of the same widget replaces it (and its
+/// `onComplete` is then never called).
 void fadeWidget(eng::Scene& scene, eng::Widget& widget, float to, float duration,
-                eng::TimeBase time = eng::TimeBase::Real);
+                eng::TimeBase time = eng::TimeBase::Real, std::function<void()> onComplete = {});
 /// Fades the first widget of an object; nothing when it has none.
 void fadeObject(eng::Scene& scene, eng::Object& object, float to, float duration);
 /// Slides an object's local position to `to` along `curve` (which must outlive the slide).

@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "app/iap_manager.h"
 #include "common/game_table.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/ui.h"
@@ -83,6 +84,7 @@ std::vector<eng::SceneEntry> sceneTable() {
   // The party board while its bots cannot yet walk its tiles; the game table's row stays refused.
   table.push_back({"party_board_lab", buildPartyBoard});
   table.push_back({"party_item_selection", buildItemSelection});
+  table.push_back({"level_complete", buildLevelCompleteScene});
   return table;
 }
 
@@ -94,6 +96,7 @@ void setUpGame(eng::Engine& engine) {
 void addGame(eng::EngineConfig& config) {
   config.scenes = sceneTable();
   config.setUp = setUpGame;
+  config.products = game::IAPManager::catalogue();
 }
 
 }  // namespace scenes

@@ -24,5 +24,6 @@ void buildEngineShowcase(eng::Scene& scene);
 void buildRagdollLab(eng::Scene& scene);
 void buildCustomizationLab(eng::Scene& scene);
 void buildCoursePiecesLab(eng::Scene& scene);
+void buildLevelCompleteScene(eng::Scene& scene);
 
 }  // namespace scenes

@@ -29,7 +29,7 @@ constexpr glm::vec2 kXpTap{130, 64};
 /// (which buy with gold and ask for levels); the flying icons over everything but the black fade.
 constexpr int kCounterDepth = -1, kPanelDepth = 30, kFlyingDepth = 90;
 
-constexpr glm::vec2 kCard{680, 440};
+constexpr glm::vec2 kCard{680, 440}, kGoldCard{1000, 600};
 constexpr glm::vec2 kOk{240, 92};
 constexpr float kBigBar = 1.6f;  // the level display inside a panel
 const glm::vec4 kTextColour{1, 0.95f, 0.75f, 1};
@@ -81,12 +81,17 @@ void buildCounters(eng::Scene& scene, eng::Object& ui, game::MenuController& m, 
 }
 
 void buildGoldPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  eng::Object& card = panelOverWardrobe(scene, ui, "clickGoldPanel");
+  // Larger than the other cards: the store's four gold packs sit in a row under the balance.
+  eng::Object& card = hiddenPanel(scene, ui, "clickGoldPanel", kGoldCard);
+  card.parent()->get<eng::Panel>()->depth = kPanelDepth;
   m.economy.clickGoldPanel = card.parent()->ref();
   heading(scene, card, "gold");
-  eng::Object& coin = kit::goldCounter(scene, card, "Balance", {-120, -50});
+  for (auto [name, y] : {std::pair{"Title", 250.0f}, std::pair{"Text", 172.0f}})
+    if (eng::Object* o = card.findChild(name)) o->setLocalPosition({0, y, 0});
+  eng::Object& coin = kit::goldCounter(scene, card, "Balance", {-120, 98});
   m.economy.goldTextObjects.insert(m.economy.goldTextObjects.begin(), coin.ref());
-  kit::button(scene, &card, "Ok", kit::TextKey{"panels.ok"}, {0, -150}, kOk, theme::Face::Go)
+  addGoldPacks(scene, card, m);
+  kit::button(scene, &card, "Ok", kit::TextKey{"panels.ok"}, {0, -238}, kOk, theme::Face::Go)
       .addClick("inGoldPanelClose", [&m] { m.inGoldPanelClose(); });
 }
 

@@ -162,6 +162,8 @@ void buildMenu(eng::Scene& scene) {
   menu::buildTournamentPanels(scene, ui, m);
   menu::buildCupsPanel(scene, ui, m);
   if (eng::Object* home = m.screens._homeUI_Root.get()) menu::buildCupsButton(scene, *home, m);
+  menu::buildShopPanels(scene, ui, m);
+  menu::buildStoreManager(scene);
   // The daily and timed rewards come later; their group fades in and out with the game lists.
   auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
   rewards.blocksTouches = false;

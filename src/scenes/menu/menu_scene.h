@@ -66,6 +66,13 @@ void buildCupsButton(eng::Scene& scene, eng::Object& home, game::MenuController&
 void buildPartyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 void buildPartyButton(eng::Scene& scene, eng::Object& games, game::MenuController& m);
 void registerPartySprites(eng::Ui& ui);
+/// The match settings and map shops of the tank, sumo and combat games (shop_panels.cpp).
+void buildShopPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+/// The store: the one IAPManager, the gold packs on the gold panel's card, and the ad removal's
+/// purchase and restore on the remove-ads card (store_panels.cpp).
+void buildStoreManager(eng::Scene& scene);
+void addGoldPacks(eng::Scene& scene, eng::Object& card, game::MenuController& m);
+void addStoreAdRemoval(eng::Scene& scene, eng::Object& card);
 
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.

@@ -10,7 +10,7 @@
 namespace scenes::menu {
 namespace {
 
-constexpr glm::vec2 kCard{700, 440};
+constexpr glm::vec2 kCard{700, 440}, kAdsCard{800, 520};
 constexpr glm::vec2 kButton{260, 92};
 const glm::vec4 kTextColour{1, 0.95f, 0.75f, 1};
 
@@ -52,14 +52,16 @@ void buildPromotion(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
 }
 
 void buildRemoveAds(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  eng::Object& card = hiddenPanel(scene, ui, "removeAdsPanel", kCard);
+  // Two ways to pay side by side, gold or the store, and the store's restore under them.
+  eng::Object& card = hiddenPanel(scene, ui, "removeAdsPanel", kAdsCard);
   m.offers.removeAdsPanel = card.parent()->ref();
   heading(scene, card, "noads");
-  kit::icon(scene, &card, "Icon", theme::Icon::VideoCamera, {0, -40}, 72);
-  kit::button(scene, &card, "Buy", kit::TextKey{"panels.noads.buy"}, {0, -140}, {360, 92}, theme::Face::Go,
+  kit::icon(scene, &card, "Icon", theme::Icon::VideoCamera, {0, -42}, 56);
+  kit::button(scene, &card, "Buy", kit::TextKey{"panels.noads.buy"}, {-190, -112}, {350, 92}, theme::Face::Go,
               theme::Icon::Coin)
       .addClick("buyNoAds", [&m] { m.buyNoAds(); });
-  kit::iconButton(scene, &card, "Close", theme::Icon::Close, {330, 200}, 84)
+  addStoreAdRemoval(scene, card);
+  kit::iconButton(scene, &card, "Close", theme::Icon::Close, {370, 210}, 84)
       .addClick("removeAdsPanelOut", [&m] { m.removeAdsPanelOut(); });
 }
 
