@@ -15,6 +15,7 @@
 //   menu_controller_first_start.cpp  the first start's language, age and privacy panels
 //   menu_controller_offers.cpp     rate-us, the other game's promotion, the ad removal, about
 //   menu_controller_gold.cpp       the gold and XP fly-ins, the gold and level panels, the sounds
+//   menu_controller_rewards.cpp    the daily reward's panel, the video confirmations, the video bonuses
 #include <array>
 #include <functional>
 #include <string>
@@ -69,6 +70,7 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     bool tankMatchSettingsPanelOpenFlag = false, sumoMatchSettingsPanelOpenFlag = false;
     bool combatMatchSettingsPanelOpenFlag = false, infoMatchSettingsOpenFlag = false;
     bool infoAboutGameFlag = false, tankMapSelectOpenFlag = false, combatMapSelectOpenFlag = false;
+    bool inSpecificMenuUI = false;  // a reward window is shown
   } flags;
 
   /// The home screen and the game lists.
@@ -171,6 +173,16 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     /// Gold on its way to the store; paid at once if the menu ends first.
     int pendingGold = 0;
   } economy;
+
+  /// The daily reward's panel around the reward window, and the four confirmations before a video.
+  struct RewardPanels {
+    eng::Ref<eng::Object> dailyRewPanel;
+    eng::Ref<eng::Object> dailyRewPanelCanvas;  // the daily window; its Panel is faded and switched
+    eng::Ref<eng::Object> dailyRewUiClickButton, fakeShadDailyNMulti;
+    eng::Ref<eng::Object> dailyrewLabelAmounthtext1, dailyrewLabelAmounthtext2;  // text and shadow
+    eng::Ref<eng::Object> areYouSureWatchAdsPanel, areYouSureWatchAdsPanel_daily;
+    eng::Ref<eng::Object> areYouSureWatchAdsPanel_level, areYouSureWatchAdsPanel_timed;
+  } rewardPanels;
 
   /// The menu's sound effects, by clip name.
   struct Sounds {
@@ -327,6 +339,26 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void onDestroy() override;
   void onAppQuit() override;
 
+  // The daily reward's panel, the video confirmations and their bonuses (menu_controller_rewards.cpp).
+  void dailyRewPanelOpen();
+  void dailyRewPanelClose();
+  void dailyAc();
+  void closeDailyFull();
+  /// Shows and pays a claimed daily amount, then closes the panel.
+  void claimclaim(int GoldAmounth);
+  void areYouSureWatchVideoOpen();
+  void areYouSureWatchVideoClose();
+  void areYouSureWatchVideoOpen_daily();
+  void areYouSureWatchVideoClose_daily();
+  void areYouSureWatchVideoOpen_timed();
+  void areYouSureWatchVideoClose_timed();
+  void areYouSureWatchVideoOpen_level();
+  void areYouSureWatchVideoClose_level();
+  void gainGoldWithRewardedClaim();
+  void gainGoldWithDailyReward2xAd();
+  /// Three times the last timed claim.
+  void gainGoldWithTimedReward2xAd();
+
  private:
   void firstRun();
   void upgradeSteps();
@@ -364,6 +396,11 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence CoShowTweenMotion2(glm::vec3 sonPozisyon, int count, int effectType);
   eng::Sequence CoShowTweenMotion3(glm::vec3 sonPozisyon, int count);
   eng::Sequence newCupOpenPlayNum();
+  eng::Sequence claimclaimNum(int gold);
+  eng::Sequence closeDailyFullNum();
+  void openConfirmation(eng::Object* panel, bool& flag);
+  void closeConfirmation(eng::Object* panel, bool& flag);
+  void fadeDailyCanvas(float alpha, float duration);
 
   /// The latest opening of each panel; a pending hide of an older one is void.
   std::unordered_map<const eng::Object*, int> hideTickets_;

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/menu_controller.h"
+#include "common/reward_keys.h"
 #include "app/menu_keys.h"
 #include "app/menu_objects.h"
 #include "app/menu_panel_keys.h"
@@ -132,7 +133,7 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 17> rows{{
+  const std::array<Row, 20> rows{{
       {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
       {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
       {f.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
@@ -143,14 +144,23 @@ void MenuController::backKey() {
        }},
       {f.adsDrovikFlag, [this] { adsDrovikPanelOut_NoThanks(); }},
       {f.rateUsOpenFlag, [this] { rateUsPanelOutLater(); }},
+      // The daily window closes itself on its next frame, unless its claim is being paid.
+      {f.dailyRewardOpenFlag && f.dailyRewardcanClosable,
+       [this] { scene().services().store->set(keys::dailyRewCloseTrigger, std::string("1")); }},
       {f.selectAgeSetFlag && ageKnown, [this] { selectAgeSetClose(); }},
       {f.inInsuffGoldOpenFlag, [this] { inInsuffGoldPanelClose(); }},
       {f.inClickGoldOpenFlag, [this] { inGoldPanelClose(); }},
+      {f.areYouSureWatchAds, [this] { areYouSureWatchVideoClose(); }},
       {f.inClickXpOpenFlag, [this] { inXpPanelClose(); }},
       {f.inFirstLanguageOpenFlag && languageKnown, [this] { inFirstLanguageClose(); }},
       {f.playerCountPanelOpenFlag, [this] { PlayerCountPanelClose(); }},
       {f.infoAboutGameFlag, [this] { infoAboutGamePanelClose(); }},
       {blueCostimizeEnable, [this] { closeCustomizeOfType(); }},
+      {f.dailyRewardOpenFlag,
+       [this] {
+         dailyRewPanelClose();
+         playClick();
+       }},
       {!branchOpen, [this] { quitRules(); }},
       {true, [this] { _ReturnMenuMenuHomeButton(); }},
   }};

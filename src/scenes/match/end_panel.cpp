@@ -11,6 +11,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "match/ad_manager_rewarded_video.h"
 #include "match/ad_manager_video.h"
 #include "match/game_controller.h"
 #include "ragdoll/rokav_controller.h"
@@ -97,9 +98,9 @@ eng::Button& endButton(eng::Scene& scene, eng::Object& panel, const std::string&
   return kit::button(scene, &panel, name, kit::TextKey{key}, {0, kParkedLow}, kButtonSize, face, icon);
 }
 
-/// The gold paid: a coin and "+25" on a dark pill, with the triple-gold offer beside them, which
-/// stays hidden until that offer is made.
-void buildGold(eng::Scene& scene, eng::Object& panel) {
+/// The gold paid: a coin and "+25" on a dark pill, with the triple-gold offer beside them; the row
+/// slides in on the plain road only, where gold is paid.
+void buildGold(eng::Scene& scene, eng::Object& panel, game::GameController& match) {
   eng::Object& gold = scene.create("goldEndGame", &panel);
   gold.setLocalPosition({60, kParkedLow, 0});
   eng::Object& back = scene.create("GoldBack", &gold);
@@ -113,7 +114,11 @@ void buildGold(eng::Scene& scene, eng::Object& panel) {
   amount.colour = palette::kGold;
   eng::Button& triple = kit::button(scene, &gold, "_3xButton", "x3", {200, 0}, {150, 80}, theme::Face::Go,
                                     theme::Icon::VideoCamera);
-  triple.object().setActive(false);
+  const eng::Ref<game::GameController> controller = match.object().getRef<game::GameController>();
+  triple.addClick("areYouSureWatchVideoOpen_3x", [controller] {
+    if (game::GameController* m = controller.get()) m->areYouSureWatchVideoOpen_3x();
+  });
+  if (auto* ads = match.object().get<game::AdManager_RewardedVideo>()) ads->_3xButton = triple.object().ref();
 }
 
 /// Confetti cannons just inside the view's lower corners and along its top, one colour each, lit
@@ -175,6 +180,8 @@ void buildEndPanel(eng::Scene& scene, MatchParts& parts) {
   eng::Object& ui = *parts.ui;
   // The interstitial that the end may show.
   match.object().add<game::AdManager_Video>();
+  // The videos that pay: more rematches, and the triple gold of this panel.
+  if (!match.object().get<game::AdManager_RewardedVideo>()) match.object().add<game::AdManager_RewardedVideo>();
 
   // The name tags and taunts live under "HUDText", drawn beneath every panel; the end hides them.
   eng::Object& hudText = scene.create("HUDText", &ui);
@@ -205,7 +212,7 @@ void buildEndPanel(eng::Scene& scene, MatchParts& parts) {
       .addClick("RestartRound", [controller] {
         if (game::GameController* m = controller.get()) m->RestartRound();
       });
-  buildGold(scene, panelObject);
+  buildGold(scene, panelObject, match);
 
   // The championship's podium; its road places it.
   scene.create("championShipEndGame", &panelObject).setLocalPosition({0, kParkedLow, 0});

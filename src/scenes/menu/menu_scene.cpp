@@ -151,10 +151,11 @@ void buildMenu(eng::Scene& scene) {
   menu::buildFirstStartPanels(scene, ui, m);
   menu::buildOfferPanels(scene, ui, m);
   menu::buildGoldAndLevel(scene, ui, m);
-  // The daily and timed rewards come later; their group fades in and out with the game lists.
+  // The timed reward's group fades in and out with the game lists.
   auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
   rewards.blocksTouches = false;
   rewards.alpha = 0;
+  menu::buildRewardPanels(scene, ui, m);
   // Over everything, for the black fade between screens; it never takes a touch.
   eng::Object& black = scene.create("blackFadeEffect", &ui);
   auto& cover = black.add<eng::Sprite>(theme::kBackdrop);

@@ -39,6 +39,10 @@ void buildOfferPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& 
 /// The gold and level counters of the home screen, their panels and the fly-ins (gold_level_panels.cpp).
 void buildGoldAndLevel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 
+/// The daily and timed rewards, the popups of their claims, the video confirmations and the video
+/// offers of the gold and level panels (reward_panels.cpp).
+void buildRewardPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.
 eng::Object& addLanguageList(eng::Scene& scene, eng::Object& parent, glm::vec2 at);
