@@ -34,9 +34,10 @@ constexpr glm::vec2 kTile{108, 150};
 constexpr glm::vec2 kTileStep{118, 0};
 constexpr glm::vec2 kPopupCard{620, 400};
 constexpr glm::vec2 kConfirmCard{640, 380};
-/// The home screen's daily button, left of the title; the timed widget at the lists' lower left.
+/// The home screen's daily button, left of the title; the timed widget in the lists' upper right
+/// corner, between the title bar and the gold counter.
 constexpr glm::vec2 kDailyButtonAt{-520, 120};
-constexpr glm::vec2 kTimedAt{-500, -300};
+constexpr glm::vec2 kTimedAt{495, 302};
 
 const std::vector<game::Reward> kDays{{"", 25, ""},  {"", 50, ""},  {"", 75, ""}, {"", 100, ""},
                                       {"", 150, ""}, {"", 200, ""}, {"", 300, ""}};
@@ -190,7 +191,8 @@ void buildDaily(eng::Scene& scene, eng::Object& ui, game::MenuController& m, con
   window.parts.textTimeDue = due.object().ref();
 
   // The home screen's way in: a chest that opens the panel and the window in it.
-  eng::Button& open = kit::button(scene, &ui, "dailyRewUiClickButton", kit::TextKey{"rewards.daily.button"},
+  eng::Object* home = ui.findChild("_homeUI_Root");
+  eng::Button& open = kit::button(scene, home ? home : &ui, "dailyRewUiClickButton", kit::TextKey{"rewards.daily.button"},
                                   kDailyButtonAt, {190, 120}, theme::Face::Primary, theme::Icon::Chest);
   open.addClick("dailyRewPanelOpen", [&m] { m.dailyRewPanelOpen(); });
   open.addClick("openDaily", [w] {
