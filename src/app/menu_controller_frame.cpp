@@ -6,11 +6,11 @@
 #include <spdlog/spdlog.h>
 
 #include "app/menu_controller.h"
-#include "common/reward_keys.h"
 #include "app/menu_keys.h"
 #include "app/menu_objects.h"
 #include "app/menu_panel_keys.h"
 #include "common/keys.h"
+#include "common/reward_keys.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/store.h"

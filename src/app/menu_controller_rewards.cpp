@@ -79,9 +79,7 @@ eng::Sequence MenuController::closeDailyFullNum() {
   dailyRewPanelClose();
 }
 
-void MenuController::claimclaim(int GoldAmounth) {
-  startSequence("claimclaim", claimclaimNum(GoldAmounth));
-}
+void MenuController::claimclaim(int GoldAmounth) { startSequence("claimclaim", claimclaimNum(GoldAmounth)); }
 
 eng::Sequence MenuController::claimclaimNum(int gold) {
   flags.dailyRewardcanClosable = false;

@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
@@ -67,7 +68,8 @@ std::optional<WallTime> parseRoundTrip(std::string_view text) {
     ++at;
   } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
     const auto oh = digits(text, at + 1, 2), om = digits(text, at + 4, 2);
-    if (!oh || !om || at + 3 >= text.size() || text[at + 3] != ':' || *oh > 23 || *om > 59) return std::nullopt;
+    if (!oh || !om || at + 3 >= text.size() || text[at + 3] != ':' || *oh > 23 || *om > 59)
+      return std::nullopt;
     offset = minutes(*oh * 60 + *om) * (text[at] == '-' ? -1 : 1);
     at += 6;
   }
@@ -82,17 +84,29 @@ std::string DailyRewardsCore::keyName(std::string_view base) const {
   return core.instanceId == 0 ? std::string(base) : fmt::format("{}_{}", base, core.instanceId);
 }
 
-void DailyRewardsCore::initializeDate() {
+std::string DailyRewardsCore::sessionKey() const {
+  return keyName(fmt::format("{}SessionClock", sessionName()));
+}
+
+void DailyRewardsCore::initializeDate(bool fresh) {
   const int generation = ++generation_;
-  isInitialized = isErrorConnect = false;
+  isInitialized = isErrorConnect = resumed_ = false;
   errorMessage.clear();
   eng::Scene& sc = scene();
+  const eng::Device* device = sc.services().device;
+  const WallTime deviceNow = device ? device->now() : system_clock::now();
+  // The clock of an earlier copy in this run: how far the time it took stands from the device's.
+  const std::string kept = sc.services().store->getString(sessionKey());
+  if (core.isSingleton && !fresh && !kept.empty()) {
+    resumed_ = true;
+    ready(deviceNow + duration_cast<WallTime::duration>(Span(std::strtod(kept.c_str(), nullptr))));
+    return;
+  }
   const bool anyAddress =
       std::ranges::any_of(core.cloudClockList, [](const CloudClock& c) { return !c.url.empty(); });
   if (!core.useCloudClock || !anyAddress || !sc.services().http) {
     // No time service set: nothing is sent, and the device's clock serves.
-    const eng::Device* device = sc.services().device;
-    ready(device ? device->now() : system_clock::now());
+    ready(deviceNow);
     return;
   }
   askClock(0, 1, generation);
@@ -108,32 +122,33 @@ void DailyRewardsCore::askClock(std::size_t clock, int attempt, int generation) 
   const CloudClock& c = list[clock];
   // The reply may come after this component is gone, or after a fresh start: both drop it.
   const eng::Ref<eng::Component> self = ref();
-  scene().services().http->get(c.url, core.requestTimeoutSeconds, [this, self, clock, attempt,
-                                                                   generation](const eng::HttpReply& reply) {
-    if (!self || generation != generation_) return;
-    const CloudClock& asked = core.cloudClockList[clock];
-    std::optional<WallTime> time;
-    if (reply.ok()) {
-      const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
-      if (body.is_object() && body.contains("datetime") && body["datetime"].is_string())
-        time = parseRoundTrip(body["datetime"].get<std::string>());
-    }
-    if (time) {
-      spdlog::info("Time Cloud Clock: {}", formatRoundTrip(*time));
-      ready(*time);
-      return;
-    }
-    spdlog::warn("Error Loading Cloud Clock: {} Error:{}", asked.url,
-                 reply.ok() ? std::string("the reply holds no time") : reply.error.empty()
-                                                                            ? fmt::format("status {}", reply.status)
-                                                                            : reply.error);
-    if (attempt < core.maxRetries) {
-      spdlog::warn("Error Loading Cloud Clock {}. Retrying connection {}", asked.name, attempt + 1);
-      askClock(clock, attempt + 1, generation);
-    } else {
-      askClock(clock + 1, 1, generation);
-    }
-  });
+  scene().services().http->get(
+      c.url, core.requestTimeoutSeconds,
+      [this, self, clock, attempt, generation](const eng::HttpReply& reply) {
+        if (!self || generation != generation_) return;
+        const CloudClock& asked = core.cloudClockList[clock];
+        std::optional<WallTime> time;
+        if (reply.ok()) {
+          const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+          if (body.is_object() && body.contains("datetime") && body["datetime"].is_string())
+            time = parseRoundTrip(body["datetime"].get<std::string>());
+        }
+        if (time) {
+          spdlog::info("Time Cloud Clock: {}", formatRoundTrip(*time));
+          ready(*time);
+          return;
+        }
+        spdlog::warn("Error Loading Cloud Clock: {} Error:{}", asked.url,
+                     reply.ok()            ? std::string("the reply holds no time")
+                     : reply.error.empty() ? fmt::format("status {}", reply.status)
+                                           : reply.error);
+        if (attempt < core.maxRetries) {
+          spdlog::warn("Error Loading Cloud Clock {}. Retrying connection {}", asked.name, attempt + 1);
+          askClock(clock, attempt + 1, generation);
+        } else {
+          askClock(clock + 1, 1, generation);
+        }
+      });
 }
 
 void DailyRewardsCore::clockFailed(std::string message) {
@@ -146,6 +161,12 @@ void DailyRewardsCore::clockFailed(std::string message) {
 void DailyRewardsCore::ready(WallTime time) {
   now = time;
   isInitialized = true;
+  if (core.isSingleton && !resumed_) {
+    const eng::Device* device = scene().services().device;
+    const WallTime deviceNow = device ? device->now() : system_clock::now();
+    scene().services().store->setString(sessionKey(), fmt::format("{:.6f}", Span(time - deviceNow).count()),
+                                        /*saved=*/false);
+  }
   clockReady();
   if (onInitialize) onInitialize(false, {});
 }
@@ -158,7 +179,7 @@ void DailyRewardsCore::tickClock() {
 
 void DailyRewards::start() { initializeDate(); }
 void DailyRewards::update() { tickClock(); }
-void DailyRewards::onAppResume() { initializeDate(); }
+void DailyRewards::onAppResume() { initializeDate(/*fresh=*/true); }
 void DailyRewards::clockReady() { CheckRewards(); }
 
 WallTime DailyRewards::shifted() const { return now + duration_cast<WallTime::duration>(debugTime); }
@@ -169,7 +190,8 @@ void DailyRewards::CheckRewards() {
   lastReward = store.getInt(keyName("LastReward"));
   const std::optional<WallTime> last = stored.empty() ? std::nullopt : parseRoundTrip(stored);
   if (!stored.empty() && !last)
-    spdlog::warn("the stored time of the last daily reward, \"{}\", is no time; day 1 can be claimed", stored);
+    spdlog::warn("the stored time of the last daily reward, \"{}\", is no time; day 1 can be claimed",
+                 stored);
   hasLastRewardTime = last.has_value();
   if (!last) {
     availableReward = 1;
@@ -239,14 +261,15 @@ void DailyRewards::Reset() {
 // The timed timer.
 
 void TimedRewards::start() { initializeDate(); }
-void TimedRewards::onAppResume() { initializeDate(); }
+void TimedRewards::onAppResume() { initializeDate(/*fresh=*/true); }
 void TimedRewards::update() { TickTime(); }
 
 void TimedRewards::clockReady() {
   canClaim = false;
   const std::string stored = scene().services().store->getString(keyName("TimedRewardsTime"));
   const std::optional<WallTime> last = stored.empty() ? std::nullopt : parseRoundTrip(stored);
-  if (!stored.empty() && !last) spdlog::warn("the stored start of the timed wait, \"{}\", is no time", stored);
+  if (!stored.empty() && !last)
+    spdlog::warn("the stored start of the timed wait, \"{}\", is no time", stored);
   if (!last) {
     timer = maxTime();
     lastRewardTime = now;
@@ -293,8 +316,8 @@ std::string TimedRewards::GetFormattedTime() const {
   const auto left = duration_cast<seconds>(Span(std::max(0.0, timer.count())));
   const auto d = duration_cast<days>(left);
   const hh_mm_ss clock{left - d};
-  const std::string hms =
-      fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+  const std::string hms = fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(),
+                                      clock.seconds().count());
   return d.count() > 0 ? fmt::format("{:02} days {}", d.count(), hms) : hms;
 }
 

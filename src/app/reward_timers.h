@@ -8,6 +8,10 @@
 // blocking a frame; until it answers nothing counts down and nothing can be claimed, and when no
 // service answers the timers report an error and stay shut. With no address set nothing is sent and
 // the device clock serves.
+//
+// With isSingleton a timer lives on across the scene loads of one run of the app: the copy that a
+// reloaded menu makes takes over the clock of the first (kept in store keys that are not saved)
+// instead of asking again, and its window does not open by itself a second time.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -68,10 +72,15 @@ class DailyRewardsCore : public eng::Component {
 
   /// `base` with "_" and the instance id when that is not 0.
   std::string keyName(std::string_view base) const;
+  /// Whether this copy took over an earlier one's clock in this run of the app.
+  bool resumedSession() const { return resumed_; }
 
  protected:
-  /// Takes the time afresh: at once from the device, or later from the time service.
-  void initializeDate();
+  /// Takes the time: from an earlier copy in this run (with isSingleton, unless `fresh`), at once
+  /// from the device, or later from the time service.
+  void initializeDate(bool fresh = false);
+  /// Names this timer's keys of the run, "DailyRewards" or "TimedRewards".
+  virtual std::string_view sessionName() const = 0;
   /// Moves `now` on by this frame's real time.
   void tickClock();
   /// Called once the clock is ready and the state can be read.
@@ -81,7 +90,9 @@ class DailyRewardsCore : public eng::Component {
   void askClock(std::size_t clock, int attempt, int generation);
   void clockFailed(std::string message);
   void ready(WallTime time);
+  std::string sessionKey() const;
   int generation_ = 0;  // a fresh start voids the replies of an older one
+  bool resumed_ = false;
 };
 
 /// The daily timer.
@@ -107,6 +118,7 @@ class DailyRewards : public eng::Cloneable<DailyRewards, DailyRewardsCore> {
   void start() override;
   void update() override;
   void onAppResume() override;
+  std::string_view sessionName() const override { return "DailyRewards"; }
 
   void CheckRewards();
   /// Claims `availableReward`; a second claim of a day is refused and pays nothing.
@@ -142,6 +154,7 @@ class TimedRewards : public eng::Cloneable<TimedRewards, DailyRewardsCore> {
   void start() override;
   void update() override;
   void onAppResume() override;
+  std::string_view sessionName() const override { return "TimedRewards"; }
 
   /// Starts a new wait from now and tells `onClaimPrize`; refused while nothing can be claimed.
   void ClaimReward(int index);

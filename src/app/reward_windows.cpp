@@ -4,6 +4,7 @@
 
 #include "app/menu_controller.h"
 #include "app/menu_objects.h"
+#include "app/menu_panel_keys.h"
 #include "common/keys.h"
 #include "common/localized.h"
 #include "common/reward_keys.h"
@@ -149,7 +150,9 @@ void DailyRewardsInterface::OnInitialize(bool error) {
   initialized_ = true;
   UpdateUI();
   DailyRewards* t = timer();
-  if (t && (t->settings.keepOpen || t->availableReward > 0)) {
+  // It opens by itself once a run of the app, and not over the first start's questions.
+  const bool firstStartDone = scene().services().store->get(menu::keys::readyToPlayFull) == 1;
+  if (t && !t->resumedSession() && firstStartDone && (t->settings.keepOpen || t->availableReward > 0)) {
     showWindow(true);
     setMenuFlags(scene(), true, true);
   }
@@ -176,7 +179,8 @@ void DailyRewardsInterface::UpdateUI() {
   readyToClaim = t->availableReward > 0 && t->isInitialized;
   setActive(parts.buttonClaim, readyToClaim);
   setActive(parts.buttonClose, !readyToClaim);
-  if (readyToClaim) setText(parts.textTimeDue, text(scene(), "rewards.daily.canClaim", "YOU CAN CLAIM YOUR REWARD!"));
+  if (readyToClaim)
+    setText(parts.textTimeDue, text(scene(), "rewards.daily.canClaim", "YOU CAN CLAIM YOUR REWARD!"));
 }
 
 void DailyRewardsInterface::CheckTimeDifference() {
@@ -184,8 +188,9 @@ void DailyRewardsInterface::CheckTimeDifference() {
   if (!t || readyToClaim) return;
   const DailyRewardsCore::Span left = t->GetTimeDifference();
   if (left.count() > 0)
-    setText(parts.textTimeDue, fillIn(text(scene(), "rewards.daily.comeBack", "COME BACK IN {} FOR YOUR NEXT REWARD!"),
-                                      clockText(left)));
+    setText(parts.textTimeDue,
+            fillIn(text(scene(), "rewards.daily.comeBack", "COME BACK IN {} FOR YOUR NEXT REWARD!"),
+                   clockText(left)));
   else
     UpdateUI();
 }

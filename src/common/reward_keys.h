@@ -24,6 +24,7 @@ inline constexpr Key<std::string> timedRewInPanel_TimedCloseTrigger{"timedRewInP
 // Which menu video is being watched: 1 while its result is awaited.
 inline constexpr Key<int> isThisDailyReward2xGainer{"isThisDailyReward2xGainer"};
 inline constexpr Key<int> isThisTimedReward2xGainer{"isThisTimedReward2xGainer"};
-inline constexpr Key<int> isThisReward_50PlusGold{"isThisReward_50PlusGold"};  // the XP video, whatever its name
+inline constexpr Key<int> isThisReward_50PlusGold{
+    "isThisReward_50PlusGold"};  // the XP video, whatever its name
 
 }  // namespace game::keys

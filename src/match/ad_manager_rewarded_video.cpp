@@ -165,7 +165,8 @@ void AdManager_RewardedVideo::menuResult(eng::AdResult result) {
     if (finished) {
       if (menu) menu->gainGoldWithDailyReward2xAd();
       store.set(keys::dailyRewInPanelCloseTrigger, std::string("1"));
-      startSequence("canWatch_Daily_2xHandler", gate(&AdManager_RewardedVideo::canWatch_Daily_2x, kDailyBlock));
+      startSequence("canWatch_Daily_2xHandler",
+                    gate(&AdManager_RewardedVideo::canWatch_Daily_2x, kDailyBlock));
     }
     store.set(keys::isThisDailyReward2xGainer, 0);
   } else if (timed) {
@@ -173,7 +174,8 @@ void AdManager_RewardedVideo::menuResult(eng::AdResult result) {
     if (finished) {
       if (menu) menu->gainGoldWithTimedReward2xAd();
       store.set(keys::timedRewInPanelCloseTrigger, std::string("1"));
-      startSequence("canWatch_Timed_2xHandler", gate(&AdManager_RewardedVideo::canWatch_Timed_2x, kTimedBlock));
+      startSequence("canWatch_Timed_2xHandler",
+                    gate(&AdManager_RewardedVideo::canWatch_Timed_2x, kTimedBlock));
     }
     store.set(keys::isThisTimedReward2xGainer, 0);
   } else if (xp) {
@@ -184,7 +186,8 @@ void AdManager_RewardedVideo::menuResult(eng::AdResult result) {
         menu->xpVerExternal(kXpVideo);
         menu->levelExpandedPanelUpdateScreen();
       }
-      startSequence("WatchVideoXpReward_2Plus50Handler", gate(&AdManager_RewardedVideo::canGain_50Xp, kXpBlock));
+      startSequence("WatchVideoXpReward_2Plus50Handler",
+                    gate(&AdManager_RewardedVideo::canGain_50Xp, kXpBlock));
     }
     store.set(keys::isThisReward_50PlusGold, 0);
   } else if (menu) {

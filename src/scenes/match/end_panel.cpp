@@ -181,7 +181,8 @@ void buildEndPanel(eng::Scene& scene, MatchParts& parts) {
   // The interstitial that the end may show.
   match.object().add<game::AdManager_Video>();
   // The videos that pay: more rematches, and the triple gold of this panel.
-  if (!match.object().get<game::AdManager_RewardedVideo>()) match.object().add<game::AdManager_RewardedVideo>();
+  if (!match.object().get<game::AdManager_RewardedVideo>())
+    match.object().add<game::AdManager_RewardedVideo>();
 
   // The name tags and taunts live under "HUDText", drawn beneath every panel; the end hides them.
   eng::Object& hudText = scene.create("HUDText", &ui);

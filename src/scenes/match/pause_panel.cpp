@@ -138,7 +138,8 @@ void buildRematchOffer(eng::Scene& scene, eng::Object* ui, game::GameController&
                             "match.rematchOffer", kOfferSize);
   eng::Button& watch = kit::button(scene, &panel.object(), "watchVideoButton", kit::TextKey{"match.watch"},
                                    {0, -85}, {300, 92}, theme::Face::Go, theme::Icon::VideoCamera);
-  bind(watch, match, "areYouSureWatchVideoOpen_Rematch", &game::GameController::areYouSureWatchVideoOpen_Rematch);
+  bind(watch, match, "areYouSureWatchVideoOpen_Rematch",
+       &game::GameController::areYouSureWatchVideoOpen_Rematch);
   eng::Button& close = kit::iconButton(scene, &panel.object(), "closeButton", theme::Icon::Close,
                                        kOfferSize / 2.0f - 24.0f, 72);
   bind(close, match, "rematchVideoPanelClose", &game::GameController::rematchVideoPanelClose);
@@ -148,8 +149,8 @@ void buildRematchOffer(eng::Scene& scene, eng::Object* ui, game::GameController&
 /// the video, its cancel button closes it. Hidden until opened.
 void buildVideoConfirmation(eng::Scene& scene, eng::Object* ui, game::GameController& match, const char* name,
                             const std::string& area, const char* watchCall,
-                            void (game::AdManager_RewardedVideo::*watch)(const std::string&), const char* cancelCall,
-                            Binding cancel) {
+                            void (game::AdManager_RewardedVideo::*watch)(const std::string&),
+                            const char* cancelCall, Binding cancel) {
   eng::Panel& panel = modal(scene, ui, name, kVideoOfferDepth + 1, "rewards." + area + ".title",
                             "rewards." + area + ".text", kOfferSize);
   eng::Button& yes = kit::button(scene, &panel.object(), "watchButton", kit::TextKey{"rewards.watch"},
@@ -159,7 +160,7 @@ void buildVideoConfirmation(eng::Scene& scene, eng::Object* ui, game::GameContro
       if (auto* ads = o->get<game::AdManager_RewardedVideo>()) (ads->*watch)(ads->RewardedVideo_ad);
   });
   eng::Button& no = kit::button(scene, &panel.object(), "cancelButton", kit::TextKey{"rewards.cancel"},
-                                {-130, -85}, {220, 92}, theme::Face::Secondary);
+                                {-135, -85}, {240, 92}, theme::Face::Secondary);
   bind(no, match, cancelCall, cancel);
   panel.object().setActive(false);
 }
@@ -188,8 +189,9 @@ void buildPausePanel(eng::Scene& scene, MatchParts& parts) {
 
   buildLeaveConfirmation(scene, ui, match);
   buildRematchOffer(scene, ui, match);
-  buildVideoConfirmation(scene, ui, match, "areYouSureWatchAdsPanel_Rematch", "rematchAsk", "ShowRewardedAdRematch",
-                         &game::AdManager_RewardedVideo::ShowRewardedAdRematch, "areYouSureWatchVideoClose_Rematch",
+  buildVideoConfirmation(scene, ui, match, "areYouSureWatchAdsPanel_Rematch", "rematchAsk",
+                         "ShowRewardedAdRematch", &game::AdManager_RewardedVideo::ShowRewardedAdRematch,
+                         "areYouSureWatchVideoClose_Rematch",
                          &game::GameController::areYouSureWatchVideoClose_Rematch);
   buildVideoConfirmation(scene, ui, match, "areYouSureWatchAdsPanel_3x", "tripleAsk", "ShowRewardedAd",
                          &game::AdManager_RewardedVideo::ShowRewardedAd, "areYouSureWatchVideoClose_3x",

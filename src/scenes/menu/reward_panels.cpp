@@ -32,11 +32,11 @@ const glm::vec4 kTextColour{1, 0.95f, 0.75f, 1};
 constexpr glm::vec2 kWindowCard{900, 470};
 constexpr glm::vec2 kTile{108, 150};
 constexpr glm::vec2 kTileStep{118, 0};
-constexpr glm::vec2 kPopupCard{620, 400};
+constexpr glm::vec2 kPopupCard{680, 400};
 constexpr glm::vec2 kConfirmCard{640, 380};
 /// The home screen's daily button, left of the title; the timed widget in the lists' upper right
 /// corner, between the title bar and the gold counter.
-constexpr glm::vec2 kDailyButtonAt{-520, 120};
+constexpr glm::vec2 kDailyButtonAt{-505, 120};
 constexpr glm::vec2 kTimedAt{495, 302};
 
 const std::vector<game::Reward> kDays{{"", 25, ""},  {"", 50, ""},  {"", 75, ""}, {"", 100, ""},
@@ -59,8 +59,8 @@ eng::Object& fullScreen(eng::Scene& scene, eng::Object& parent, const std::strin
   return root;
 }
 
-eng::Label& line(eng::Scene& scene, eng::Object& card, const std::string& name, kit::TextKey key, glm::vec2 at,
-                 float size, glm::vec2 box) {
+eng::Label& line(eng::Scene& scene, eng::Object& card, const std::string& name, kit::TextKey key,
+                 glm::vec2 at, float size, glm::vec2 box) {
   eng::Label& l = kit::label(scene, &card, name, std::move(key), at, size, box);
   l.colour = kTextColour;
   l.wrap = true;
@@ -96,14 +96,14 @@ struct Popup {
 Popup rewardPopup(eng::Scene& scene, eng::Object& ui, const std::string& name, const std::string& watchKey) {
   eng::Object& root = fullScreen(scene, ui, name, kPopupDepth, true);
   eng::Panel& card = kit::panel(scene, &root, "Card", {0, -10}, kPopupCard);
-  kit::label(scene, &card.object(), "Title", kit::TextKey{"rewards.daily.congrats"}, {0, 140}, 46, {560, 64});
+  kit::label(scene, &card.object(), "Title", kit::TextKey{"rewards.daily.congrats"}, {0, 140}, 46, {620, 64});
   kit::icon(scene, &card.object(), "Picture", theme::Icon::Coin, {0, 55}, 88);
-  eng::Label& text = kit::label(scene, &card.object(), "textReward", "", {0, -30}, 40, {560, 56});
+  eng::Label& text = kit::label(scene, &card.object(), "textReward", "", {0, -30}, 40, {620, 56});
   text.colour = palette::lighter(palette::kGold, 0.3f);
-  eng::Button& watch = kit::button(scene, &card.object(), "WatchVideo", kit::TextKey{watchKey}, {-135, -130},
-                                   {300, 92}, theme::Face::Go, theme::Icon::VideoCamera);
+  eng::Button& watch = kit::button(scene, &card.object(), "WatchVideo", kit::TextKey{watchKey}, {-130, -130},
+                                   {380, 92}, theme::Face::Go, theme::Icon::VideoCamera);
   eng::Button& close = kit::button(scene, &card.object(), "Close", kit::TextKey{"rewards.daily.close"},
-                                   {165, -130}, {220, 92}, theme::Face::Secondary);
+                                   {190, -130}, {240, 92}, theme::Face::Secondary);
   return {&root, &card.object(), &text, &watch, &close};
 }
 
@@ -112,7 +112,10 @@ void buildDaily(eng::Scene& scene, eng::Object& ui, game::MenuController& m, con
   eng::Object& host = scene.create("DailyRewards");
   auto& timer = host.add<game::DailyRewards>();
   timer.settings = {.rewards = kDays, .keepOpen = false, .resetPrize = true};
-  timer.core = {.instanceId = 0, .isSingleton = true, .useCloudClock = true, .cloudClockList = {{"timeService", clock}}};
+  timer.core = {.instanceId = 0,
+                .isSingleton = true,
+                .useCloudClock = true,
+                .cloudClockList = {{"timeService", clock}}};
 
   eng::Object& shade = fullScreen(scene, ui, "fakeShadDailyNMulti", kShadeDepth, true);
   shade.get<eng::Panel>()->alpha = 0;
@@ -141,13 +144,13 @@ void buildDaily(eng::Scene& scene, eng::Object& ui, game::MenuController& m, con
   group.depth = kWindowDepth;
   eng::Panel& card = kit::panel(scene, &canvas, "Card", {0, 0}, kWindowCard);
   card.depth = -1;
-  kit::icon(scene, &canvas, "Chest", theme::Icon::Chest, {-330, 180}, 72);
-  kit::label(scene, &canvas, "dailyRewText", kit::TextKey{"rewards.daily.title"}, {0, 180}, 50, {540, 66});
+  kit::icon(scene, &canvas, "Chest", theme::Icon::Chest, {-395, 180}, 72);
+  kit::label(scene, &canvas, "dailyRewText", kit::TextKey{"rewards.daily.title"}, {0, 180}, 50, {680, 66});
   eng::Object& row = scene.create("dailyRewardsGroup", &canvas);
   row.setLocalPosition({0, 40, 0});
   eng::Object& prefab = dayTile(scene, canvas);
-  eng::Label& due = line(scene, canvas, "textTimeDue", kit::TextKey{"rewards.daily.canClaim"}, {0, -85}, 30,
-                         {800, 50});
+  eng::Label& due =
+      line(scene, canvas, "textTimeDue", kit::TextKey{"rewards.daily.canClaim"}, {0, -85}, 30, {800, 50});
   due.wrap = false;
   p.dailyRewPanelCanvas = canvas.ref();
 
@@ -164,7 +167,7 @@ void buildDaily(eng::Scene& scene, eng::Object& ui, game::MenuController& m, con
   const eng::Ref<game::DailyRewardsInterface> w = host.getRef<game::DailyRewardsInterface>();
 
   eng::Button& claim = kit::button(scene, &canvas, "buttonClaim", kit::TextKey{"rewards.daily.claim"},
-                                   {0, -170}, {300, 96}, theme::Face::Go, theme::Icon::Gift);
+                                   {0, -170}, {380, 96}, theme::Face::Go, theme::Icon::Gift);
   claim.addClick("ClaimPrize", [w] {
     if (game::DailyRewardsInterface* d = w.get()) d->claimPressed();
   });
@@ -192,8 +195,9 @@ void buildDaily(eng::Scene& scene, eng::Object& ui, game::MenuController& m, con
 
   // The home screen's way in: a chest that opens the panel and the window in it.
   eng::Object* home = ui.findChild("_homeUI_Root");
-  eng::Button& open = kit::button(scene, home ? home : &ui, "dailyRewUiClickButton", kit::TextKey{"rewards.daily.button"},
-                                  kDailyButtonAt, {190, 120}, theme::Face::Primary, theme::Icon::Chest);
+  eng::Button& open =
+      kit::button(scene, home ? home : &ui, "dailyRewUiClickButton", kit::TextKey{"rewards.daily.button"},
+                  kDailyButtonAt, {250, 110}, theme::Face::Primary, theme::Icon::Chest);
   open.addClick("dailyRewPanelOpen", [&m] { m.dailyRewPanelOpen(); });
   open.addClick("openDaily", [w] {
     if (game::DailyRewardsInterface* d = w.get()) d->openDaily();
@@ -270,7 +274,8 @@ void videoOffers(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
                 theme::Face::Go, theme::Icon::VideoCamera)
         .addClick("areYouSureWatchVideoOpen", [&m] { m.areYouSureWatchVideoOpen(); });
   if (eng::Object* card = ui.findChild("levelExpandedPanel/Card")) {
-    if (eng::Object* ok = card->findChild("Ok")) ok->setLocalPosition(ok->localPosition() + glm::vec3(-140, 0, 0));
+    if (eng::Object* ok = card->findChild("Ok"))
+      ok->setLocalPosition(ok->localPosition() + glm::vec3(-140, 0, 0));
     kit::button(scene, card, "WatchForXp", kit::TextKey{"rewards.xpOffer"}, {140, -175}, {260, 92},
                 theme::Face::Go, theme::Icon::VideoCamera)
         .addClick("areYouSureWatchVideoOpen_level", [&m] { m.areYouSureWatchVideoOpen_level(); });
@@ -290,8 +295,9 @@ void buildRewardPanels(eng::Scene& scene, eng::Object& ui, game::MenuController&
   game::MenuController::RewardPanels& p = m.rewardPanels;
   using MC = game::MenuController;
   using Ads = game::AdManager_RewardedVideo;
-  confirmation(scene, ui, m, "areYouSureWatchAdsPanel", "goldAsk", p.areYouSureWatchAdsPanel, "ShowRewardedAd",
-               &Ads::ShowRewardedAd, "areYouSureWatchVideoClose", &MC::areYouSureWatchVideoClose);
+  confirmation(scene, ui, m, "areYouSureWatchAdsPanel", "goldAsk", p.areYouSureWatchAdsPanel,
+               "ShowRewardedAd", &Ads::ShowRewardedAd, "areYouSureWatchVideoClose",
+               &MC::areYouSureWatchVideoClose);
   confirmation(scene, ui, m, "areYouSureWatchAdsPanel_daily", "dailyAsk", p.areYouSureWatchAdsPanel_daily,
                "ShowDailyReward_2xAd", &Ads::ShowDailyReward_2xAd, "areYouSureWatchVideoClose_daily",
                &MC::areYouSureWatchVideoClose_daily);
@@ -299,8 +305,8 @@ void buildRewardPanels(eng::Scene& scene, eng::Object& ui, game::MenuController&
                "ShowTimedReward_2xAd", &Ads::ShowTimedReward_2xAd, "areYouSureWatchVideoClose_timed",
                &MC::areYouSureWatchVideoClose_timed);
   confirmation(scene, ui, m, "areYouSureWatchAdsPanel_level", "xpAsk", p.areYouSureWatchAdsPanel_level,
-               "WatchVideoXpReward_2Plus50", &Ads::WatchVideoXpReward_2Plus50, "areYouSureWatchVideoClose_level",
-               &MC::areYouSureWatchVideoClose_level);
+               "WatchVideoXpReward_2Plus50", &Ads::WatchVideoXpReward_2Plus50,
+               "areYouSureWatchVideoClose_level", &MC::areYouSureWatchVideoClose_level);
   videoOffers(scene, ui, m);
 }
 

@@ -41,21 +41,21 @@ class Timers {
   explicit Timers(Setup setup = {}) {
     playtest::Options options;
     options.clock = kStart;
-    options.scenes = {{"empty", [](eng::Scene&) {}}, {"timers", [setup](eng::Scene& s) {
-                                                         const std::vector<CloudClock> clocks{{"test", setup.clockUrl}};
-                                                         auto& daily = s.create("Daily").add<DailyRewards>();
-                                                         daily.settings.rewards = {{"", 10, ""}, {"", 20, ""},
-                                                                                   {"", 30, ""}, {"", 40, ""}};
-                                                         daily.settings.resetPrize = setup.resetPrize;
-                                                         daily.core.useCloudClock = true;
-                                                         daily.core.cloudClockList = clocks;
-                                                         daily.core.maxRetries = setup.maxRetries;
-                                                         daily.core.requestTimeoutSeconds = 1;
-                                                         auto& timed = s.create("Timed").add<TimedRewards>();
-                                                         timed.settings.maxTime = kWait;
-                                                         timed.settings.rewards = {{"", 25, ""}};
-                                                         timed.core = daily.core;
-                                                       }}};
+    options.scenes = {{"empty", [](eng::Scene&) {}},
+                      {"timers", [setup](eng::Scene& s) {
+                         const std::vector<CloudClock> clocks{{"test", setup.clockUrl}};
+                         auto& daily = s.create("Daily").add<DailyRewards>();
+                         daily.settings.rewards = {{"", 10, ""}, {"", 20, ""}, {"", 30, ""}, {"", 40, ""}};
+                         daily.settings.resetPrize = setup.resetPrize;
+                         daily.core.useCloudClock = true;
+                         daily.core.cloudClockList = clocks;
+                         daily.core.maxRetries = setup.maxRetries;
+                         daily.core.requestTimeoutSeconds = 1;
+                         auto& timed = s.create("Timed").add<TimedRewards>();
+                         timed.settings.maxTime = kWait;
+                         timed.settings.rewards = {{"", 25, ""}};
+                         timed.core = daily.core;
+                       }}};
     play = std::make_unique<playtest::Playtest>(std::move(options));
   }
   void load() { play->handle({{"cmd", "load"}, {"scene", "timers"}}); }
@@ -170,7 +170,8 @@ TEST(TimedRewards, TheWaitRunsOutPaysOnceAndStartsAgainFromTheClaim) {
   ASSERT_TRUE(began);
   t.run(kWait / 2 + 1);
   EXPECT_TRUE(t.timed().canClaim);
-  EXPECT_LT(std::chrono::abs(*parseRoundTrip(t.store().getString("TimedRewardsTime")) - *began), milliseconds(1));
+  EXPECT_LT(std::chrono::abs(*parseRoundTrip(t.store().getString("TimedRewardsTime")) - *began),
+            milliseconds(1));
   t.timed().ClaimReward(0);
   t.timed().ClaimReward(0);
   EXPECT_EQ(claims, 1);
@@ -228,8 +229,12 @@ TEST(RewardClock, ADeadSlowOrNonsensicalServiceLeavesTheTimersShutWithoutBlockin
   const Case cases[] = {
       {"not json", [](auto&) { return test::LocalHttpServer::Answer{timeReply("it is late")}; }},
       {"no time", [](auto&) { return test::LocalHttpServer::Answer{timeReply(R"({"datetime":"soon"})")}; }},
-      {"an error", [](auto&) { return test::LocalHttpServer::Answer{test::LocalHttpServer::reply(500, "")}; }},
-      {"slow", [](auto&) { return test::LocalHttpServer::Answer{timeReply("{}"), true}; }},
+      {"an error",
+       [](auto&) { return test::LocalHttpServer::Answer{test::LocalHttpServer::reply(500, "")}; }},
+      {"slow",
+       [](auto&) {
+         return test::LocalHttpServer::Answer{timeReply("{}"), true};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
