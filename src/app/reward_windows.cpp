@@ -22,7 +22,7 @@ namespace {
 using menu::setActive;
 
 constexpr int kTimedClaimGold = 25;  // whatever the entry says
-const glm::vec4 kShut{0.62f, 0.62f, 0.66f, 1};
+constexpr float kShutAlpha = 0.45f;
 
 void setText(const eng::Ref<eng::Object>& ref, const std::string& text) {
   if (eng::Label* label = ref ? ref->get<eng::Label>() : nullptr) label->setText(text);
@@ -284,9 +284,10 @@ void TimedRewardsInterface::start() {
 void TimedRewardsInterface::setClaimable(bool on) {
   eng::Object* b = parts.buttonClaim.get();
   if (!b) return;
+  // Shut, it is drawn faint and takes no touches.
   if (auto* button = b->get<eng::Button>()) {
     button->clickArea = on;
-    button->colour = on ? glm::vec4(1) : kShut;
+    button->alpha = on ? 1 : kShutAlpha;
   }
 }
 

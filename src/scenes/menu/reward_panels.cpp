@@ -79,7 +79,7 @@ eng::Object& dayTile(eng::Scene& scene, eng::Object& parent) {
   kit::icon(scene, &tile, "Picture", theme::Icon::Coin, {0, 2}, 56);
   eng::Label& amount = kit::label(scene, &tile, "Reward", "", {0, -48}, 30, {100, 40});
   amount.colour = palette::lighter(palette::kGold, 0.2f);
-  kit::icon(scene, &tile, "Claimed", theme::Icon::Star, {36, 56}, 40).object().setActive(false);
+  kit::icon(scene, &tile, "Claimed", theme::Icon::Star, {38, 18}, 36).object().setActive(false);
   tile.setActive(false);
   return tile;
 }
@@ -269,10 +269,14 @@ void confirmation(eng::Scene& scene, eng::Object& ui, game::MenuController& m, c
 
 /// The offers inside the gold and level panels: a video for 100 gold, a video for some XP.
 void videoOffers(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  if (eng::Object* card = ui.findChild("clickGoldPanel/Card"))
-    kit::button(scene, card, "WatchForGold", kit::TextKey{"rewards.goldOffer"}, {150, -50}, {280, 92},
+  // Each beside its panel's OK, which moves over to make room.
+  if (eng::Object* card = ui.findChild("clickGoldPanel/Card")) {
+    if (eng::Object* ok = card->findChild("Ok"))
+      ok->setLocalPosition(ok->localPosition() + glm::vec3(-140, 0, 0));
+    kit::button(scene, card, "WatchForGold", kit::TextKey{"rewards.goldOffer"}, {140, -150}, {260, 92},
                 theme::Face::Go, theme::Icon::VideoCamera)
         .addClick("areYouSureWatchVideoOpen", [&m] { m.areYouSureWatchVideoOpen(); });
+  }
   if (eng::Object* card = ui.findChild("levelExpandedPanel/Card")) {
     if (eng::Object* ok = card->findChild("Ok"))
       ok->setLocalPosition(ok->localPosition() + glm::vec3(-140, 0, 0));
