@@ -31,8 +31,7 @@ constexpr const char* kTriplePaid = "+75";  // the 25 of the match and the 50 of
 
 void AdManager_RewardedVideo::awake() {
   eng::Scene& sc = scene();
-  const eng::Device* device = sc.services().device;
-  gameID = device && device->platform() == "iOS" ? gameIds.ios : gameIds.other;
+  chooseGameId(sc.services().device);
   initialized_ = sc.services().ads != nullptr;
   canWatchRematchVideo = _3xWatched = false;
   canWatch_Daily_2x = canWatch_Timed_2x = canGain_50Xp = true;
@@ -43,6 +42,7 @@ bool AdManager_RewardedVideo::show(const std::string& zone) {
   const std::string placement = zone.empty() ? RewardedVideo_ad : zone;
   if (!initialized_ || !ads || ads->showing() || !ads->isReady(placement)) {
     spdlog::info("no rewarded video is ready in {}", placement);
+    if (nothingToShow) nothingToShow();
     return false;
   }
   waiting_ = true;
@@ -95,6 +95,7 @@ void AdManager_RewardedVideo::WatchVideoXpReward_2Plus50(const std::string& zone
 void AdManager_RewardedVideo::AdCallbackhandler(eng::AdResult result) {
   if (!waiting_) return;  // one answer per video shown
   waiting_ = false;
+  if (result == eng::AdResult::Failed && nothingToShow) nothingToShow();
   if (scene().index() == kMenuSceneIndex)
     menuResult(result);
   else

@@ -7,30 +7,18 @@
 //
 // A video that is not ready, fails or is skipped pays nothing. A request while another video's
 // result is awaited is ignored, so that a double press shows one video and pays once.
+#include <functional>
 #include <string>
 
 #include "engine/platform/commerce.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "match/ad_settings.h"
 
 namespace game {
 
-class AdManager_RewardedVideo : public eng::Cloneable<AdManager_RewardedVideo> {
+class AdManager_RewardedVideo : public eng::Cloneable<AdManager_RewardedVideo>, public AdSettings {
  public:
-  /// The ads service's identifiers of this app, one for iOS and one for every other platform; set
-  /// with the scene (the local stand-in needs none).
-  struct GameIds {
-    std::string ios, other;
-  } gameIds;
-  std::string gameID;  // the one in use, chosen by platform when the component is made
-  bool testMode = false;
-
-  // The placements.
-  std::string Video_ad = "video";
-  std::string RewardedVideo_ad = "rewardedVideo";
-  std::string Banner_ad = "banner";
-  std::string Interstitial_ad = "interstitial";
-
   /// The end panel's triple-gold button (match scenes).
   eng::Ref<eng::Object> _3xButton;
 
@@ -50,6 +38,9 @@ class AdManager_RewardedVideo : public eng::Cloneable<AdManager_RewardedVideo> {
 
   /// The result of the video shown: pays by the scene and by what was asked for.
   void AdCallbackhandler(eng::AdResult result);
+
+  /// Told when a request found no video to show, or the video failed: the scene says so.
+  std::function<void()> nothingToShow;
 
   /// Whether a video's result is awaited.
   bool waiting() const { return waiting_; }

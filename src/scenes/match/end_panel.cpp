@@ -16,6 +16,7 @@
 #include "match/game_controller.h"
 #include "ragdoll/rokav_controller.h"
 #include "ragdoll/rokav_rig.h"
+#include "scenes/kit/brief_note.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/match/match_kit.h"
@@ -31,7 +32,8 @@ constexpr float kNameFont = 66, kWordFont = 40, kDrawFont = 80;
 // On the ribbon's band, which stands a little above the banner's middle.
 constexpr glm::vec2 kNameAt{0, 42}, kWordAt{0, -36}, kDrawAt{0, 12};
 constexpr glm::vec2 kButtonSize{360, 92};
-constexpr glm::vec2 kGoldOffset{-60, 0};  // the gold row sits left of its place, clear of the x3 offer
+constexpr glm::vec2 kGoldOffset{-60, 0};      // the gold row sits left of its place, clear of the x3 offer
+constexpr glm::vec2 kNoVideoNoteAt{0, -310};  // under the end panel's gold and the offers' cards
 
 /// Keeps a label on one of the controller's end words, read when the match starts (after the
 /// controller has chosen them by the device language).
@@ -181,8 +183,14 @@ void buildEndPanel(eng::Scene& scene, MatchParts& parts) {
   // The interstitial that the end may show.
   match.object().add<game::AdManager_Video>();
   // The videos that pay: more rematches, and the triple gold of this panel.
-  if (!match.object().get<game::AdManager_RewardedVideo>())
-    match.object().add<game::AdManager_RewardedVideo>();
+  auto& videos = match.object().add<game::AdManager_RewardedVideo>();
+  const eng::Ref<kit::BriefNote> note =
+      kit::briefNote(scene, ui, "noVideoNote", "rewards.noVideo", kNoVideoNoteAt)
+          .object()
+          .getRef<kit::BriefNote>();
+  videos.nothingToShow = [note] {
+    if (kit::BriefNote* n = note.get()) n->flash();
+  };
 
   // The name tags and taunts live under "HUDText", drawn beneath every panel; the end hides them.
   eng::Object& hudText = scene.create("HUDText", &ui);

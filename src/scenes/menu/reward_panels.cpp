@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "match/ad_manager_rewarded_video.h"
+#include "scenes/kit/brief_note.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/menu/menu_scene.h"
@@ -42,6 +43,7 @@ constexpr glm::vec2 kTimedAt{495, 302};
 const std::vector<game::Reward> kDays{{"", 25, ""},  {"", 50, ""},  {"", 75, ""}, {"", 100, ""},
                                       {"", 150, ""}, {"", 200, ""}, {"", 300, ""}};
 constexpr float kTimedWait = 30 * 60;  // seconds
+constexpr glm::vec2 kNoteAt{0, -290};  // under the confirmations' cards
 const char* const kTimeServiceSetting = "timeService";
 
 eng::Object& fullScreen(eng::Scene& scene, eng::Object& parent, const std::string& name, int depth,
@@ -289,7 +291,12 @@ void videoOffers(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
 }  // namespace
 
 void buildRewardPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  m.object().add<game::AdManager_RewardedVideo>();
+  auto& videos = m.object().add<game::AdManager_RewardedVideo>();
+  const eng::Ref<kit::BriefNote> note =
+      kit::briefNote(scene, ui, "noVideoNote", "rewards.noVideo", kNoteAt).object().getRef<kit::BriefNote>();
+  videos.nothingToShow = [note] {
+    if (kit::BriefNote* n = note.get()) n->flash();
+  };
   // The online clock, where its address is set; with none the device's clock serves.
   const eng::ConfigFile* config = scene.services().config;
   const std::string clock = config ? config->get(kTimeServiceSetting) : std::string();

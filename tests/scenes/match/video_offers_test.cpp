@@ -66,8 +66,11 @@ TEST_F(VideoOffers, ARematchVideoThatDoesNotFinishPaysNothingAndLeavesNoRequestB
     EXPECT_EQ(store().get(localPlayer_RematchAvailableCount), 0);
     EXPECT_EQ(store().get(game::keys::isItClaiming_RestartMode), 0);
     EXPECT_FALSE(videos().canWatchRematchVideo);
-    // A skip closes the question; otherwise it stays for another try, which is heard.
-    EXPECT_FLOAT_EQ(alphaOf(kRematchAsk), std::string(how) == "skipped" ? 0 : 1);
+    // A skip closes the question; otherwise it stays for another try, which is heard, and a note
+    // says that there was nothing to watch.
+    const bool skipped = std::string(how) == "skipped";
+    EXPECT_FLOAT_EQ(alphaOf(kRematchAsk), skipped ? 0 : 1);
+    EXPECT_EQ(scene().find("noVideoNote") != nullptr, !skipped);
     answer("finished");
     videos().ShowRewardedAdRematch("");
     run(0.5);
