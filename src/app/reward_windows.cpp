@@ -32,6 +32,12 @@ std::string text(eng::Scene& scene, std::string_view key, std::string_view fallb
   return textOr(scene.services().texts, key, fallback);
 }
 
+/// A text that follows the language.
+void setKey(const eng::Ref<eng::Object>& ref, const std::string& key) {
+  if (eng::Label* label = ref ? ref->get<eng::Label>() : nullptr; label && label->key() != key)
+    label->setKey(key);
+}
+
 /// Presses a button as a finger would, bindings and all.
 void pressButton(const eng::Ref<eng::Object>& ref) {
   if (eng::Button* button = ref ? ref->get<eng::Button>() : nullptr) button->click();
@@ -179,8 +185,7 @@ void DailyRewardsInterface::UpdateUI() {
   readyToClaim = t->availableReward > 0 && t->isInitialized;
   setActive(parts.buttonClaim, readyToClaim);
   setActive(parts.buttonClose, !readyToClaim);
-  if (readyToClaim)
-    setText(parts.textTimeDue, text(scene(), "rewards.daily.canClaim", "YOU CAN CLAIM YOUR REWARD!"));
+  if (readyToClaim) setKey(parts.textTimeDue, "rewards.daily.canClaim");
 }
 
 void DailyRewardsInterface::CheckTimeDifference() {
@@ -310,7 +315,7 @@ void TimedRewardsInterface::UpdateTextInfo() {
 
 void TimedRewardsInterface::OnCanClaim() {
   setClaimable(true);
-  setText(parts.textInfo, text(scene(), "rewards.timed.ready", "REWARD READY!"));
+  setKey(parts.textInfo, "rewards.timed.ready");
   setActive(parts.buttonClaim, true);
 }
 

@@ -20,7 +20,7 @@ struct DailyRewardUI {
   enum class State { UNCLAIMED_AVAILABLE, UNCLAIMED_UNAVAILABLE, CLAIMED };
   eng::Ref<eng::Object> tile, textDay, textReward, imageReward, imageRewardBackground;
   glm::vec4 colorClaim{1}, colorUnclaimed{1};
-  bool showRewardName = true;
+  bool showRewardName = false;  // the unit after the amount
   int day = 0;
   Reward reward;
   State state = State::UNCLAIMED_UNAVAILABLE;
