@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/reward_timers.h"
 #include "engine/platform/local_http_server.h"
 #include "engine/platform/store.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/scene/object.h"
 #include "playtest/playtest.h"
 
@@ -271,6 +273,30 @@ TEST(RewardClock, ARefusedConnectionIsAnErrorToo) {
   t.playUntil([&] { return t.daily().isErrorConnect && t.timed().isErrorConnect; });
   EXPECT_TRUE(t.daily().isErrorConnect);
   EXPECT_FALSE(t.timed().isInitialized);
+}
+
+TEST(RewardClock, TheMenuAsksTheTimeServiceOfItsConfigFile) {
+  test::LocalHttpServer server([](const test::SeenRequest&) {
+    return test::LocalHttpServer::Answer{timeReply(R"({"datetime":"2030-06-01T08:00:00Z"})")};
+  });
+  ::test::TempFolder folder;
+  std::ofstream(folder / "config.json") << fmt::format(R"({{"timeService": "{}"}})", server.url("/time"));
+  playtest::Options options;
+  options.clock = kStart;
+  options.config = folder / "config.json";
+  playtest::Playtest play(options);
+  eng::Object* host = play.engine().scene().find("DailyRewards");
+  ASSERT_NE(host, nullptr);
+  DailyRewards& daily = *host->get<DailyRewards>();
+  const auto until = steady_clock::now() + seconds(10);
+  while (!daily.isInitialized && steady_clock::now() < until) {
+    play.handle({{"cmd", "run"}, {"frames", 3}});
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  ASSERT_TRUE(daily.isInitialized);
+  EXPECT_LT(std::chrono::abs(daily.now - (sys_days(year(2030) / 6 / 1) + hours(8))), seconds(15));
+  ASSERT_FALSE(server.requests().empty());
+  EXPECT_EQ(server.requests()[0].target, "/time");
 }
 
 }  // namespace
