@@ -8,6 +8,7 @@
 #include "common/reward_keys.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
@@ -51,7 +52,16 @@ bool AdManager_RewardedVideo::show(const std::string& zone) {
   ads->show(placement, [self](eng::AdResult result) {
     if (AdManager_RewardedVideo* me = self.get()) me->AdCallbackhandler(result);
   });
+  if (scene().index() != kMenuSceneIndex) startSequence("WaitForAd", WaitForAd());
   return true;
+}
+
+eng::Sequence AdManager_RewardedVideo::WaitForAd() {
+  eng::Scene& sc = scene();
+  const float previous = sc.clock().timeScale;
+  sc.clock().timeScale = 0;
+  while (sc.services().ads && sc.services().ads->showing()) co_await eng::nextFrame();
+  sc.clock().timeScale = previous;
 }
 
 void AdManager_RewardedVideo::markMenuVideo(MenuVideo video) {

@@ -55,6 +55,9 @@ class AdManager_RewardedVideo : public eng::Cloneable<AdManager_RewardedVideo>, 
   void menuResult(eng::AdResult result);
   void greyOutTripleButton();
   eng::Sequence gate(bool AdManager_RewardedVideo::*open, float seconds);
+  /// Stops the match's clock while a video is on the screen, so that nothing timed (the party's
+  /// way back to the board, the end's slow motion) moves on underneath it.
+  eng::Sequence WaitForAd();
 
   bool initialized_ = false;
   bool waiting_ = false;

@@ -108,5 +108,22 @@ TEST_F(VideoOffers, TheTripleGoldPaysFiftyOnceAMatchAndNothingWhenTheVideoDoesNo
   EXPECT_EQ(gold(), before + 50);
 }
 
+TEST_F(VideoOffers, TheMatchStandsStillWhileAVideoIsOnTheScreen) {
+  endMatch();
+  const float before = scene().clock().timeScale;
+  ASSERT_TRUE(press("areYouSureWatchVideoOpen_3x"));
+  run(0.4);
+  answer("manual");
+  ASSERT_TRUE(press("ShowRewardedAd"));
+  run(2);
+  EXPECT_FLOAT_EQ(scene().clock().timeScale, 0);
+  const int gold = this->gold();
+  ASSERT_TRUE(press("skipAd"));
+  run(0.5);
+  EXPECT_FLOAT_EQ(scene().clock().timeScale, before);
+  EXPECT_EQ(this->gold(), gold);  // skipped: nothing paid
+  EXPECT_FLOAT_EQ(alphaOf(kTripleAsk), 0);
+}
+
 }  // namespace
 }  // namespace scenes::test
