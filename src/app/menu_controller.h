@@ -20,6 +20,7 @@
 //   menu_controller_cups.cpp       the cups screen and the enlarged cup
 //   menu_controller_party.cpp      the party panel, its start and the party's launch
 //   menu_controller_shop.cpp       the match settings and map shops of the tank, sumo and combat games
+//   menu_controller_rewards.cpp    the daily reward's panel, the video confirmations, the video bonuses
 #include <array>
 #include <functional>
 #include <string>
@@ -77,6 +78,7 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     bool tankMatchSettingsPanelOpenFlag = false, sumoMatchSettingsPanelOpenFlag = false;
     bool combatMatchSettingsPanelOpenFlag = false, infoMatchSettingsOpenFlag = false;
     bool infoAboutGameFlag = false, tankMapSelectOpenFlag = false, combatMapSelectOpenFlag = false;
+    bool inSpecificMenuUI = false;  // a reward window is shown
   } flags;
 
   /// The home screen and the game lists.
@@ -208,6 +210,15 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     eng::Ref<eng::Object> cupsPanelUpdated, cupsInformationUpdated;
     eng::Ref<Achievements> achievements;
   } cups;
+  /// The daily reward's panel around the reward window, and the four confirmations before a video.
+  struct RewardPanels {
+    eng::Ref<eng::Object> dailyRewPanel;
+    eng::Ref<eng::Object> dailyRewPanelCanvas;  // the daily window; its Panel is faded and switched
+    eng::Ref<eng::Object> dailyRewUiClickButton, fakeShadDailyNMulti;
+    eng::Ref<eng::Object> dailyrewLabelAmounthtext1, dailyrewLabelAmounthtext2;  // text and shadow
+    eng::Ref<eng::Object> areYouSureWatchAdsPanel, areYouSureWatchAdsPanel_daily;
+    eng::Ref<eng::Object> areYouSureWatchAdsPanel_level, areYouSureWatchAdsPanel_timed;
+  } rewardPanels;
 
   /// The menu's sound effects, by clip name.
   struct Sounds {
@@ -472,6 +483,25 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   bool checkPrice(int val);
   /// As checkPrice, from level `levelVal` on; below it the level-too-low panel answers false.
   bool checkLevel(int levelVal, int priceVal);
+  // The daily reward's panel, the video confirmations and their bonuses (menu_controller_rewards.cpp).
+  void dailyRewPanelOpen();
+  void dailyRewPanelClose();
+  void dailyAc();
+  void closeDailyFull();
+  /// Shows and pays a claimed daily amount, then closes the panel.
+  void claimclaim(int GoldAmounth);
+  void areYouSureWatchVideoOpen();
+  void areYouSureWatchVideoClose();
+  void areYouSureWatchVideoOpen_daily();
+  void areYouSureWatchVideoClose_daily();
+  void areYouSureWatchVideoOpen_timed();
+  void areYouSureWatchVideoClose_timed();
+  void areYouSureWatchVideoOpen_level();
+  void areYouSureWatchVideoClose_level();
+  void gainGoldWithRewardedClaim();
+  void gainGoldWithDailyReward2xAd();
+  /// Three times the last timed claim.
+  void gainGoldWithTimedReward2xAd();
 
  private:
   void firstRun();
@@ -548,6 +578,11 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence menuRunRunnerNum();
   eng::Sequence cupsPanelHide();
   eng::Sequence cupsInformationHide();
+  eng::Sequence claimclaimNum(int gold);
+  eng::Sequence closeDailyFullNum();
+  void openConfirmation(eng::Object* panel, bool& flag);
+  void closeConfirmation(eng::Object* panel, bool& flag);
+  void fadeDailyCanvas(float alpha, float duration);
 
   /// The latest opening of each panel; a pending hide of an older one is void.
   std::unordered_map<const eng::Object*, int> hideTickets_;

@@ -10,6 +10,7 @@
 #include "app/menu_objects.h"
 #include "app/menu_panel_keys.h"
 #include "common/keys.h"
+#include "common/reward_keys.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/store.h"
@@ -152,9 +153,13 @@ void MenuController::backKey() {
        }},
       {f.adsDrovikFlag, [this] { adsDrovikPanelOut_NoThanks(); }},
       {f.rateUsOpenFlag, [this] { rateUsPanelOutLater(); }},
+      // The daily window closes itself on its next frame, unless its claim is being paid.
+      {f.dailyRewardOpenFlag && f.dailyRewardcanClosable,
+       [this] { scene().services().store->set(keys::dailyRewCloseTrigger, std::string("1")); }},
       {f.selectAgeSetFlag && ageKnown, [this] { selectAgeSetClose(); }},
       {f.inInsuffGoldOpenFlag, [this] { inInsuffGoldPanelClose(); }},
       {f.inClickGoldOpenFlag, [this] { inGoldPanelClose(); }},
+      {f.areYouSureWatchAds, [this] { areYouSureWatchVideoClose(); }},
       {f.inClickXpOpenFlag, [this] { inXpPanelClose(); }},
       {f.inFirstLanguageOpenFlag && languageKnown, [this] { inFirstLanguageClose(); }},
       {f.playerCountPanelOpenFlag, [this] { PlayerCountPanelClose(); }},
@@ -166,6 +171,11 @@ void MenuController::backKey() {
       {f.combatMatchSettingsPanelOpenFlag, [this] { CombatMatchSettingsPanelClose(); }},
       {f.sumoMatchSettingsPanelOpenFlag, [this] { SumoMatchSettingsPanelClose(); }},
       {blueCostimizeEnable, [this] { closeCustomizeOfType(); }},
+      {f.dailyRewardOpenFlag,
+       [this] {
+         dailyRewPanelClose();
+         playClick();
+       }},
       {!branchOpen, [this] { quitRules(); }},
       {true, [this] { _ReturnMenuMenuHomeButton(); }},
   };

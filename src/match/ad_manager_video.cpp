@@ -11,8 +11,7 @@ namespace game {
 
 void AdManager_Video::awake() {
   eng::Scene& sc = scene();
-  const eng::Device* device = sc.services().device;
-  gameID = device && device->platform() == "iOS" ? gameIds.ios : gameIds.other;
+  chooseGameId(sc.services().device);
   // With the ads removed the service is not readied at all in this scene, so nothing is ever ready.
   initialized_ = sc.services().ads && sc.services().store->get(keys::adsFree) == 0;
 }

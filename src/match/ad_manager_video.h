@@ -6,25 +6,12 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "match/ad_settings.h"
 
 namespace game {
 
-class AdManager_Video : public eng::Cloneable<AdManager_Video> {
+class AdManager_Video : public eng::Cloneable<AdManager_Video>, public AdSettings {
  public:
-  /// The ads service's identifiers of this app, one for iOS and one for every other platform; set
-  /// with the scene (the local stand-in needs none).
-  struct GameIds {
-    std::string ios, other;
-  } gameIds;
-  std::string gameID;  // the one in use, chosen by platform when the component is made
-  bool testMode = false;
-
-  // The placements.
-  std::string Video_ad = "video";
-  std::string RewardedVideo_ad = "rewardedVideo";
-  std::string Banner_ad = "banner";
-  std::string Interstitial_ad = "interstitial";
-
   /// Picks the identifier and readies the service, unless the ads were removed.
   void awake() override;
 

@@ -13,6 +13,7 @@
 //   game_controller_end_panel.cpp  the end panel's pieces: sounds, names, sparkles, ads, words
 //   game_controller_hud.cpp    name tags, taunts, fail and start markers, camera shakes, clicks
 //   game_controller_pause.cpp  the pause panel, restart, leaving, the panels' delayed hiding
+//   game_controller_video_offers.cpp  the confirmations before a rematch or triple-gold video
 //   game_controller_round.cpp  the points of the twelve maps, the badges, the banner, the kick-off
 //   game_controller_dress.cpp  the hats on the heads, once the first frame is over
 #include <array>
@@ -182,6 +183,12 @@ class GameController : public eng::Cloneable<GameController> {
     std::string clickSound = "buttonClick";
   } pause;
 
+  /// The two confirmations that ask before a rewarded video: more rematches, triple gold. The
+  /// scene sets them, hidden at alpha 0.
+  struct VideoOffers {
+    eng::Ref<eng::Object> areYouSureWatchAdsPanel_Rematch, areYouSureWatchAdsPanel_3x;
+  } videoOffers;
+
   /// Panels waiting to be deactivated by `panelDeaktif`, each with the run that will do it.
   struct PendingHide {
     eng::Ref<eng::Object> panel;
@@ -337,6 +344,13 @@ class GameController : public eng::Cloneable<GameController> {
   /// Fades in the offer of more rematches for a video, once.
   void rematchVideoPanelOpen();
   void rematchVideoPanelClose();
+
+  // The video confirmations (game_controller_video_offers.cpp).
+  /// Closes the rematch offer and asks whether to watch the video.
+  void areYouSureWatchVideoOpen_Rematch();
+  void areYouSureWatchVideoClose_Rematch();
+  void areYouSureWatchVideoOpen_3x();
+  void areYouSureWatchVideoClose_3x();
   /// ("deactivate the panel") Deactivates a panel 0.3 s of game time from now, once its fade-out
   /// is over, unless it is opened again before that (openingPanel).
   void panelDeaktif(eng::Object& panel);
@@ -394,6 +408,7 @@ class GameController : public eng::Cloneable<GameController> {
   void fadeControlButtons(float to);
   void leaveToMenu(bool withInterstitial);
   eng::Sequence panelDeaktifNum(eng::Ref<eng::Object> panel, int run);
+  void showVideoOffer(eng::Object* panel, bool shown);
   eng::Sequence loadSceneNum();
 
   void vibrate();

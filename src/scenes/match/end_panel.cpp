@@ -11,10 +11,12 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "match/ad_manager_rewarded_video.h"
 #include "match/ad_manager_video.h"
 #include "match/game_controller.h"
 #include "ragdoll/rokav_controller.h"
 #include "ragdoll/rokav_rig.h"
+#include "scenes/kit/brief_note.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/match/match_kit.h"
@@ -30,7 +32,8 @@ constexpr float kNameFont = 66, kWordFont = 40, kDrawFont = 80;
 // On the ribbon's band, which stands a little above the banner's middle.
 constexpr glm::vec2 kNameAt{0, 42}, kWordAt{0, -36}, kDrawAt{0, 12};
 constexpr glm::vec2 kButtonSize{360, 92};
-constexpr glm::vec2 kGoldOffset{-60, 0};  // the gold row sits left of its place, clear of the x3 offer
+constexpr glm::vec2 kGoldOffset{-60, 0};      // the gold row sits left of its place, clear of the x3 offer
+constexpr glm::vec2 kNoVideoNoteAt{0, -310};  // under the end panel's gold and the offers' cards
 
 /// Keeps a label on one of the controller's end words, read when the match starts (after the
 /// controller has chosen them by the device language).
@@ -97,9 +100,9 @@ eng::Button& endButton(eng::Scene& scene, eng::Object& panel, const std::string&
   return kit::button(scene, &panel, name, kit::TextKey{key}, {0, kParkedLow}, kButtonSize, face, icon);
 }
 
-/// The gold paid: a coin and "+25" on a dark pill, with the triple-gold offer beside them, which
-/// stays hidden until that offer is made.
-void buildGold(eng::Scene& scene, eng::Object& panel) {
+/// The gold paid: a coin and "+25" on a dark pill, with the triple-gold offer beside them; the row
+/// slides in on the plain road only, where gold is paid.
+void buildGold(eng::Scene& scene, eng::Object& panel, game::GameController& match) {
   eng::Object& gold = scene.create("goldEndGame", &panel);
   gold.setLocalPosition({60, kParkedLow, 0});
   eng::Object& back = scene.create("GoldBack", &gold);
@@ -113,7 +116,11 @@ void buildGold(eng::Scene& scene, eng::Object& panel) {
   amount.colour = palette::kGold;
   eng::Button& triple = kit::button(scene, &gold, "_3xButton", "x3", {200, 0}, {150, 80}, theme::Face::Go,
                                     theme::Icon::VideoCamera);
-  triple.object().setActive(false);
+  const eng::Ref<game::GameController> controller = match.object().getRef<game::GameController>();
+  triple.addClick("areYouSureWatchVideoOpen_3x", [controller] {
+    if (game::GameController* m = controller.get()) m->areYouSureWatchVideoOpen_3x();
+  });
+  if (auto* ads = match.object().get<game::AdManager_RewardedVideo>()) ads->_3xButton = triple.object().ref();
 }
 
 /// Confetti cannons just inside the view's lower corners and along its top, one colour each, lit
@@ -175,6 +182,15 @@ void buildEndPanel(eng::Scene& scene, MatchParts& parts) {
   eng::Object& ui = *parts.ui;
   // The interstitial that the end may show.
   match.object().add<game::AdManager_Video>();
+  // The videos that pay: more rematches, and the triple gold of this panel.
+  auto& videos = match.object().add<game::AdManager_RewardedVideo>();
+  const eng::Ref<kit::BriefNote> note =
+      kit::briefNote(scene, ui, "noVideoNote", "rewards.noVideo", kNoVideoNoteAt)
+          .object()
+          .getRef<kit::BriefNote>();
+  videos.nothingToShow = [note] {
+    if (kit::BriefNote* n = note.get()) n->flash();
+  };
 
   // The name tags and taunts live under "HUDText", drawn beneath every panel; the end hides them.
   eng::Object& hudText = scene.create("HUDText", &ui);
@@ -205,7 +221,7 @@ void buildEndPanel(eng::Scene& scene, MatchParts& parts) {
       .addClick("RestartRound", [controller] {
         if (game::GameController* m = controller.get()) m->RestartRound();
       });
-  buildGold(scene, panelObject);
+  buildGold(scene, panelObject, match);
 
   // The championship's podium; its road places it.
   scene.create("championShipEndGame", &panelObject).setLocalPosition({0, kParkedLow, 0});

@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "match/ad_manager_rewarded_video.h"
 #include "match/game_controller.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widget_kit.h"
@@ -131,17 +132,37 @@ void buildLeaveConfirmation(eng::Scene& scene, eng::Object* ui, game::GameContro
        &game::GameController::z_areyouSureReturnMenuinTournamentYes);
 }
 
-/// The offer of more rematches for a video. The video itself comes later; for now both buttons
-/// close the offer.
+/// The offer of more rematches for a video; its watch button asks first.
 void buildRematchOffer(eng::Scene& scene, eng::Object* ui, game::GameController& match) {
   eng::Panel& panel = modal(scene, ui, "clickRematchVideoPanel", kVideoOfferDepth, "match.noRematches",
                             "match.rematchOffer", kOfferSize);
   eng::Button& watch = kit::button(scene, &panel.object(), "watchVideoButton", kit::TextKey{"match.watch"},
                                    {0, -85}, {300, 92}, theme::Face::Go, theme::Icon::VideoCamera);
-  bind(watch, match, "rematchVideoPanelClose", &game::GameController::rematchVideoPanelClose);
+  bind(watch, match, "areYouSureWatchVideoOpen_Rematch",
+       &game::GameController::areYouSureWatchVideoOpen_Rematch);
   eng::Button& close = kit::iconButton(scene, &panel.object(), "closeButton", theme::Icon::Close,
                                        kOfferSize / 2.0f - 24.0f, 72);
   bind(close, match, "rematchVideoPanelClose", &game::GameController::rematchVideoPanelClose);
+}
+
+/// A confirmation before a rewarded video: its watch button asks the video wrapper on "_Scene" for
+/// the video, its cancel button closes it. Hidden until opened.
+void buildVideoConfirmation(eng::Scene& scene, eng::Object* ui, game::GameController& match, const char* name,
+                            const std::string& area, const char* watchCall,
+                            void (game::AdManager_RewardedVideo::*watch)(const std::string&),
+                            const char* cancelCall, Binding cancel) {
+  eng::Panel& panel = modal(scene, ui, name, kVideoOfferDepth + 1, "rewards." + area + ".title",
+                            "rewards." + area + ".text", kOfferSize);
+  eng::Button& yes = kit::button(scene, &panel.object(), "watchButton", kit::TextKey{"rewards.watch"},
+                                 {130, -85}, {260, 92}, theme::Face::Go, theme::Icon::VideoCamera);
+  yes.addClick(watchCall, [m = match.object().ref(), watch] {
+    if (eng::Object* o = m.get())
+      if (auto* ads = o->get<game::AdManager_RewardedVideo>()) (ads->*watch)(ads->RewardedVideo_ad);
+  });
+  eng::Button& no = kit::button(scene, &panel.object(), "cancelButton", kit::TextKey{"rewards.cancel"},
+                                {-135, -85}, {240, 92}, theme::Face::Secondary);
+  bind(no, match, cancelCall, cancel);
+  panel.object().setActive(false);
 }
 
 }  // namespace
@@ -168,6 +189,17 @@ void buildPausePanel(eng::Scene& scene, MatchParts& parts) {
 
   buildLeaveConfirmation(scene, ui, match);
   buildRematchOffer(scene, ui, match);
+  buildVideoConfirmation(scene, ui, match, "areYouSureWatchAdsPanel_Rematch", "rematchAsk",
+                         "ShowRewardedAdRematch", &game::AdManager_RewardedVideo::ShowRewardedAdRematch,
+                         "areYouSureWatchVideoClose_Rematch",
+                         &game::GameController::areYouSureWatchVideoClose_Rematch);
+  buildVideoConfirmation(scene, ui, match, "areYouSureWatchAdsPanel_3x", "tripleAsk", "ShowRewardedAd",
+                         &game::AdManager_RewardedVideo::ShowRewardedAd, "areYouSureWatchVideoClose_3x",
+                         &game::GameController::areYouSureWatchVideoClose_3x);
+  if (eng::Object* rematch = ui->findChild("areYouSureWatchAdsPanel_Rematch"))
+    match.videoOffers.areYouSureWatchAdsPanel_Rematch = rematch->ref();
+  if (eng::Object* triple = ui->findChild("areYouSureWatchAdsPanel_3x"))
+    match.videoOffers.areYouSureWatchAdsPanel_3x = triple->ref();
 }
 
 }  // namespace scenes::match

@@ -165,9 +165,11 @@ void buildMenu(eng::Scene& scene) {
   menu::buildShopPanels(scene, ui, m);
   menu::buildStoreManager(scene);
   // The daily and timed rewards come later; their group fades in and out with the game lists.
+  // The timed reward's group fades in and out with the game lists.
   auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
   rewards.blocksTouches = false;
   rewards.alpha = 0;
+  menu::buildRewardPanels(scene, ui, m);
   // Over everything, for the black fade between screens; it never takes a touch.
   eng::Object& black = scene.create("blackFadeEffect", &ui);
   auto& cover = black.add<eng::Sprite>(theme::kBackdrop);

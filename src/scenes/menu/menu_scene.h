@@ -73,6 +73,9 @@ void buildShopPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m
 void buildStoreManager(eng::Scene& scene);
 void addGoldPacks(eng::Scene& scene, eng::Object& card, game::MenuController& m);
 void addStoreAdRemoval(eng::Scene& scene, eng::Object& card);
+/// The daily and timed rewards, the popups of their claims, the video confirmations and the video
+/// offers of the gold and level panels (reward_panels.cpp).
+void buildRewardPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.

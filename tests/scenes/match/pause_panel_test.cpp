@@ -101,7 +101,7 @@ TEST_F(PausePanel, ARematchCostsOnePersonOneDuringPlayAndNothingOtherwise) {
     if (c.reloads) continue;
     EXPECT_TRUE(match().flags.rematchVideoOpenFlag);
     EXPECT_FLOAT_EQ(alphaOf(kOffer), 1);
-    // The offer's buttons only close it for now.
+    // Its close button puts it away.
     ASSERT_TRUE(press("rematchVideoPanelClose"));
     run(0.4);
     EXPECT_FLOAT_EQ(alphaOf(kOffer), 0);

@@ -82,6 +82,8 @@ TEST(MenuRoad, AnEmptySaveByTapsAloneIntoAMatchAndBackAndAllOfItOutlastsARestart
   }
   playtest::Playtest again(options);
   run(again, 1);
+  // A new run opens the daily reward by itself: its first day is due. It is put away first.
+  press(again, {{"calls", "closeWindow"}});
   EXPECT_TRUE(pressable(again).contains("homeMenu_234PlayersGo"));  // no first start, no rate-us
   EXPECT_TRUE(shows(again, "25"));
   EXPECT_TRUE(shows(again, "30/100"));
