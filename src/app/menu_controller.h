@@ -15,6 +15,7 @@
 //   menu_controller_first_start.cpp  the first start's language, age and privacy panels
 //   menu_controller_offers.cpp     rate-us, the other game's promotion, the ad removal, about
 //   menu_controller_gold.cpp       the gold and XP fly-ins, the gold and level panels, the sounds
+//   menu_controller_championship.cpp  the championship's panels, picks and first game
 #include <array>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 
 namespace game {
 
+class ChampionshipMode;
 class Level;
 
 class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub {
@@ -179,6 +181,17 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     std::string levelUpSound = "levelUp", levelBonusSound = "levelBonus", popBurstSound = "popBurst";
   } sounds;
 
+  /// The championship's panels and the controls shown while its five games are picked.
+  struct ChampionshipPanels {
+    eng::Ref<eng::Object> championShipModePanel, championShipRandomGamesModePanel;
+    eng::Ref<eng::Object> championShipSelectableGamesModePanel;
+    eng::Ref<eng::Object> championShipModeButton, partyModeButton;  // the mode buttons of the game list
+    eng::Ref<eng::Object> championShipMode_ResetGamesButton, championShipMode_SelectableCancelButton;
+    eng::Ref<eng::Object> championShipMode_SelectableSelectGamesText, championShipMode_SelectableSelectGamesText2;
+    /// The 21 tiles: the nine courses (positions 0 to 8), then the twelve games.
+    std::vector<eng::Ref<eng::Object>> championshipPlayableGamesList;
+  } championshipPanels;
+
   /// Operations of panels that other parts of the menu own (hats tutorial, party); empty ones are
   /// skipped.
   struct Hooks {
@@ -228,6 +241,29 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void startGameFULL2();
   /// The customization panel of the stored type closes; any other type closes nothing.
   void closeCustomizeOfType();
+
+  // The championship's start (menu_controller_championship.cpp).
+  void championShipPanelOpen();
+  void championShipClose();
+  /// Closes the panel and clears the championship's set-up.
+  void championShipClose2();
+  void championShipRandomGamesPanelOpen();
+  void championShipSelectableGamesPanelOpen();
+  /// The count step of the random and of the picked series.
+  void startGameFULLChampionship();
+  void startGameFULLChampionship2();
+  /// Marks a tile with its pick number, and unmarks it.
+  void openSelectedGameAnimation(eng::Object* tile, int number);
+  void closeSelectedGameAnimation(eng::Object* tile);
+  /// A tile pressed while the five games of a series are picked: picks or unpicks it.
+  void pickChampionshipGame(eng::Object& tile, int id);
+  /// Clears the picks; the picking goes on.
+  void resetSelectableCsMode();
+  /// Leaves the picking and clears the championship.
+  void cancelSelectableCsMode();
+  /// Loads the series' first game.
+  void championShipSceneLoad_StartStage();
+  void homeMenu_BattleRoyaleGo();
 
   // The hub of the jersey and hat panels (menu_controller_wardrobe.cpp).
   /// Points `customization` at the jersey and hat panels on this object; types without one stay empty.
@@ -331,6 +367,9 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void firstRun();
   void upgradeSteps();
   void launch(bool withParty);
+  /// The start control's championship rows: the random or the picked series' sequence.
+  void startChampionship(bool fromFull3);
+  ChampionshipMode* championship();
   void switchType(int type);
   void playClick();
   void backKey();
@@ -364,6 +403,9 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence CoShowTweenMotion2(glm::vec3 sonPozisyon, int count, int effectType);
   eng::Sequence CoShowTweenMotion3(glm::vec3 sonPozisyon, int count);
   eng::Sequence newCupOpenPlayNum();
+  eng::Sequence startGameFULL3ChampionshipStarting();
+  eng::Sequence startGameFULL3ChampionshipStartingSelectable();
+  eng::Sequence cancelSelectableCsModeNum();
 
   /// The latest opening of each panel; a pending hide of an older one is void.
   std::unordered_map<const eng::Object*, int> hideTickets_;

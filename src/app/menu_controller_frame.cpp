@@ -132,7 +132,10 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
-  const std::array<Row, 17> rows{{
+  // While a championship's games are revealed nothing may interrupt it: the reveal goes on to
+  // the first game, and a cancel now would leave it showing a series that no longer exists.
+  if (f.championShipModeRandomGamesOpenFlag || f.championShipModeSelectableGamesOpenFlag) return;
+  const std::array<Row, 18> rows{{
       {f.inInsuffLevelOpenFlag, [this] { inInsuffLevelPanelClose(); }},
       {f.levelExpandedOpenFlag, [this] { levelExpandedPanelClose(); }},
       {f.gameSettingsOpenFlag, [this] { SettingsMenuOut(); }},
@@ -146,6 +149,7 @@ void MenuController::backKey() {
       {f.selectAgeSetFlag && ageKnown, [this] { selectAgeSetClose(); }},
       {f.inInsuffGoldOpenFlag, [this] { inInsuffGoldPanelClose(); }},
       {f.inClickGoldOpenFlag, [this] { inGoldPanelClose(); }},
+      {f.championShipModeOpenFlag, [this] { championShipClose(); }},
       {f.inClickXpOpenFlag, [this] { inXpPanelClose(); }},
       {f.inFirstLanguageOpenFlag && languageKnown, [this] { inFirstLanguageClose(); }},
       {f.playerCountPanelOpenFlag, [this] { PlayerCountPanelClose(); }},

@@ -90,7 +90,11 @@ void MenuController::_ReturnMenuMenuHomeButton() {
   eng::Store& store = *scene().services().store;
   store.set(mk::_1PlayerGameMode, 0);
   store.set(mk::_234PlayersGameMode, 0);
-  // A championship or tournament being chosen is cancelled by its own panel, which comes later.
+  if (const int championship = store.get(keys::championshipMode); championship == 1 || championship == 2) {
+    cancelSelectableCsMode();
+    spdlog::info("Auto cancel championship");
+  }
+  // A tournament being chosen is cancelled by its own panel, which comes later.
 }
 
 eng::Sequence MenuController::_ReturnMenuMenuHomeButtonNum() {
@@ -124,9 +128,14 @@ void MenuController::selectGame(const eng::Object* tile) {
   const std::optional<int> id = tileId(*tile);
   if (!id) return;
   eng::Store& store = *scene().services().store;
-  // A tournament's game choice and a championship's picks come with their panels.
+  // A tournament's game choice comes with its panel.
   if (store.get(keys::tournamentMode) == 1) return;
-  if (store.get(mk::championShipSelectableGamesMode) != 0) return;
+  if (const int picking = store.get(mk::championShipSelectableGamesMode); picking != 0) {
+    if (picking == 1)
+      for (const auto& listed : championshipPanels.championshipPlayableGamesList)
+        if (eng::Object* t = listed.get(); t == tile) pickChampionshipGame(*t, *id);
+    return;
+  }
 
   blackFadeEffect();
   if (store.get(mk::_1PlayerGameMode) == 1)

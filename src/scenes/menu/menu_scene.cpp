@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/championship_mode.h"
 #include "app/menu_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -136,6 +137,7 @@ void buildMenu(eng::Scene& scene) {
   }
   eng::Object& host = scene.create(std::string(game::MenuController::kObjectName));
   auto& m = host.add<game::MenuController>();
+  auto& championship = host.add<game::ChampionshipMode>();
   m.settings.nameList_1 = {"Alex", "Mia", "Leo", "Zoe", "Max"};
   m.settings.nameList_2 = {"Angel", "Ivy", "Sam", "Ruby", "Kai"};
   m.settings.nameList_3 = {"George", "Luna", "Finn", "Nora", "Otto"};
@@ -151,6 +153,7 @@ void buildMenu(eng::Scene& scene) {
   menu::buildFirstStartPanels(scene, ui, m);
   menu::buildOfferPanels(scene, ui, m);
   menu::buildGoldAndLevel(scene, ui, m);
+  menu::buildChampionshipPanels(scene, ui, m, championship);
   // The daily and timed rewards come later; their group fades in and out with the game lists.
   auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
   rewards.blocksTouches = false;

@@ -10,6 +10,7 @@ namespace eng {
 class Ui;
 }
 namespace game {
+class ChampionshipMode;
 class MenuController;
 }
 
@@ -38,6 +39,10 @@ void buildFirstStartPanels(eng::Scene& scene, eng::Object& ui, game::MenuControl
 void buildOfferPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 /// The gold and level counters of the home screen, their panels and the fly-ins (gold_level_panels.cpp).
 void buildGoldAndLevel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+
+/// The championship's buttons, hints and panels (championship_panels.cpp); after the game lists.
+void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m,
+                             game::ChampionshipMode& cs);
 
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.
