@@ -114,7 +114,8 @@ void ChampionshipMode::startingRandomPicking() {
   eng::Store& store = *scene().services().store;
   const int one = store.get(mk::_1PlayerGameMode), many = store.get(mk::_234PlayersGameMode);
   const MenuController* menu = menuController.get();
-  const int tiles = menu ? static_cast<int>(menu->championshipPanels.championshipPlayableGamesList.size()) : 0;
+  const int tiles =
+      menu ? static_cast<int>(menu->championshipPanels.championshipPlayableGamesList.size()) : 0;
   randBlockIds.clear();
   for (int k = 0; k < kRandomGames; ++k) {
     if (many == 0 && (one == 0 || one == 1))
@@ -144,12 +145,14 @@ const eng::Object* ChampionshipMode::revealedTile(int k, bool random) const {
   const auto& list = menu->championshipPanels.championshipPlayableGamesList;
   int position = -1;
   if (random) {
-    if (static_cast<std::size_t>(k) < randBlockIds.size()) position = randBlockIds[static_cast<std::size_t>(k)];
+    if (static_cast<std::size_t>(k) < randBlockIds.size())
+      position = randBlockIds[static_cast<std::size_t>(k)];
   } else if (static_cast<std::size_t>(k) < selectableBlockIds.size()) {
     const int id = selectableBlockIds[static_cast<std::size_t>(k)];
     eng::Store& store = *scene().services().store;
     // The tile of a game id: a course is at id - 1, a game of the 2-4 player list at id - 46.
-    position = store.get(mk::_234PlayersGameMode) == 1 && store.get(mk::_1PlayerGameMode) != 1 ? id - 46 : id - 1;
+    position =
+        store.get(mk::_234PlayersGameMode) == 1 && store.get(mk::_1PlayerGameMode) != 1 ? id - 46 : id - 1;
   }
   if (position < 0 || static_cast<std::size_t>(position) >= list.size()) return nullptr;
   return list[static_cast<std::size_t>(position)].get();

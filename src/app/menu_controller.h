@@ -187,7 +187,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     eng::Ref<eng::Object> championShipSelectableGamesModePanel;
     eng::Ref<eng::Object> championShipModeButton, partyModeButton;  // the mode buttons of the game list
     eng::Ref<eng::Object> championShipMode_ResetGamesButton, championShipMode_SelectableCancelButton;
-    eng::Ref<eng::Object> championShipMode_SelectableSelectGamesText, championShipMode_SelectableSelectGamesText2;
+    eng::Ref<eng::Object> championShipMode_SelectableSelectGamesText,
+        championShipMode_SelectableSelectGamesText2;
     /// The 21 tiles: the nine courses (positions 0 to 8), then the twelve games.
     std::vector<eng::Ref<eng::Object>> championshipPlayableGamesList;
   } championshipPanels;

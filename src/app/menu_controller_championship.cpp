@@ -113,8 +113,9 @@ eng::Sequence MenuController::startGameFULL3ChampionshipStartingSelectable() {
   ChampionshipPanels& p = championshipPanels;
   setActive(p.championShipModeButton, false);
   setActive(p.partyModeButton, false);
-  for (const auto& shown : {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
-                            p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
+  for (const auto& shown :
+       {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
+        p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
     setActive(shown, true);
   setActive(screens.tournamentModeButton, false);
 }
@@ -130,7 +131,10 @@ void MenuController::openSelectedGameAnimation(eng::Object* tile, int number) {
             if (sprite) sprite->colour = c;
           },
           kPickGlow, kPickPulse,
-          {.ease = eng::Ease::InOutSine, .time = eng::TimeBase::Real, .loops = -1, .yoyo = true,
+          {.ease = eng::Ease::InOutSine,
+           .time = eng::TimeBase::Real,
+           .loops = -1,
+           .yoyo = true,
            .kind = std::string(kPickTween)});
     }
   setPickNumber(*tile, std::to_string(number));
@@ -168,15 +172,17 @@ void MenuController::pickChampionshipGame(eng::Object& tile, int id) {
   if (before == 0 || cs->currentSelectableSelectedGameCounter != cs->csMaximumSelectableGameCount) return;
   spdlog::info("Ready to Cs Trigger Start");
   ChampionshipPanels& p = championshipPanels;
-  for (const auto& hidden : {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
-                             p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
+  for (const auto& hidden :
+       {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
+        p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
     setActive(hidden, false);
   championShipSelectableGamesPanelOpen();
   cs->startingSelectablePicking();
 }
 
 void MenuController::resetSelectableCsMode() {
-  for (const auto& tile : championshipPanels.championshipPlayableGamesList) closeSelectedGameAnimation(tile.get());
+  for (const auto& tile : championshipPanels.championshipPlayableGamesList)
+    closeSelectedGameAnimation(tile.get());
   if (ChampionshipMode* cs = championship()) {
     cs->currentSelectableSelectedGameCounter = 0;
     cs->selectableBlockIds.clear();
@@ -188,14 +194,16 @@ void MenuController::cancelSelectableCsMode() {
 }
 
 eng::Sequence MenuController::cancelSelectableCsModeNum() {
-  for (const auto& tile : championshipPanels.championshipPlayableGamesList) closeSelectedGameAnimation(tile.get());
+  for (const auto& tile : championshipPanels.championshipPlayableGamesList)
+    closeSelectedGameAnimation(tile.get());
   if (ChampionshipMode* cs = championship()) cs->resetSelectableGamesMode();
   co_await eng::seconds(kCancelWait);
   ChampionshipPanels& p = championshipPanels;
   setActive(p.partyModeButton, true);
   setActive(p.championShipModeButton, true);
-  for (const auto& hidden : {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
-                             p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
+  for (const auto& hidden :
+       {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
+        p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
     setActive(hidden, false);
   setActive(screens.tournamentModeButton, true);
 }

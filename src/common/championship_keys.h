@@ -13,10 +13,10 @@ namespace game::keys {
 inline constexpr eng::Key<int> championshipMode_GameCount{"championshipMode_GameCount"};
 /// The game ids of the series in playing order; the random series uses the first three.
 inline constexpr std::array<eng::Key<int>, 5> championShip_Game_Id{{{"championShip_Game1_Id"},
-                                                                     {"championShip_Game2_Id"},
-                                                                     {"championShip_Game3_Id"},
-                                                                     {"championShip_Game4_Id"},
-                                                                     {"championShip_Game5_Id"}}};
+                                                                    {"championShip_Game2_Id"},
+                                                                    {"championShip_Game3_Id"},
+                                                                    {"championShip_Game4_Id"},
+                                                                    {"championShip_Game5_Id"}}};
 /// Series points of Blue, Red, Green and Yellow (players 1 to 4).
 inline constexpr std::array<eng::Key<int>, 4> championShip_Player_CurrentScore{
     {{"championShip_Player1_CurrentScore"},

@@ -93,7 +93,11 @@ eng::Sequence ChampionshipInGameHandler::handleCsStatementStatusNum(std::string 
   eng::Scene& sc = scene();
   eng::Store& store = *sc.services().store;
   const int left = store.get(keys::championshipMode_GameCount);
-  if (left < 1) co_return;
+  // A series with no game left (a damaged store) scores nothing, but the way home must show.
+  if (left < 1) {
+    offerMenu();
+    co_return;
+  }
 
   if (const int k = playerOf(winner)) {
     const eng::Key<int>& key = keys::championShip_Player_CurrentScore[static_cast<std::size_t>(k - 1)];
@@ -123,7 +127,8 @@ eng::Sequence ChampionshipInGameHandler::handleCsStatementStatusNum(std::string 
   std::array<int, 4> scores{};
   for (int p = 1; p <= 4; ++p) {
     if (eng::Label* label = labelNamed(sc, fmt::format("cs_Player{}_Score", p))) label->colour = kPlainWhite;
-    scores[static_cast<std::size_t>(p - 1)] = store.get(keys::championShip_Player_CurrentScore[static_cast<std::size_t>(p - 1)]);
+    scores[static_cast<std::size_t>(p - 1)] =
+        store.get(keys::championShip_Player_CurrentScore[static_cast<std::size_t>(p - 1)]);
   }
   const int best = *std::max_element(scores.begin(), scores.end());
   const auto leaders = std::count(scores.begin(), scores.end(), best);
@@ -137,16 +142,22 @@ eng::Sequence ChampionshipInGameHandler::handleCsStatementStatusNum(std::string 
     for (int p = 1; p <= 4; ++p) {
       if (scores[static_cast<std::size_t>(p - 1)] != best) continue;
       setPodium(p, true);
-      if (eng::Label* label = labelNamed(sc, fmt::format("cs_Player{}_Score", p))) label->colour = kWinnerGreen;
+      if (eng::Label* label = labelNamed(sc, fmt::format("cs_Player{}_Score", p)))
+        label->colour = kWinnerGreen;
       nameChampion(_Draw);
     }
   }
+  offerMenu();
+  co_await eng::nextFrame();
+}
+
+void ChampionshipInGameHandler::offerMenu() {
+  eng::Scene& sc = scene();
   if (eng::Object* menu = sc.find("menuButtonEndGame")) {
     slideObject(sc, *menu, kMenuButtonPlace, kMenuButtonSlide, easeCurveIn);
     menu->setLocalScale(glm::vec3(kMenuButtonScale));
     if (auto* button = menu->get<eng::Button>()) button->pressScale = 1;  // no squash on this one
   }
-  co_await eng::nextFrame();
 }
 
 }  // namespace game

@@ -39,6 +39,8 @@ class ChampionshipInGameHandler : public eng::Cloneable<ChampionshipInGameHandle
   /// A podium figure's pose: the one set clears the other, so that no figure both cheers and sulks.
   void setPodium(int k, bool victory);
   void nameChampion(std::string text);
+  /// The menu button slides in, larger: the series is over.
+  void offerMenu();
 };
 
 }  // namespace game

@@ -35,13 +35,13 @@ constexpr glm::vec3 kTablePlace{0, -116, 0};
 constexpr glm::vec3 kOutOfSight{10000, 10000, 10000};
 
 /// Older game types whose podium is left undressed.
-constexpr std::array<std::string_view, 9> kUndressedTypes{"Tanks",         "Racing", "WarShips", "MotoCross",
-                                                          "MonsterTrucks", "Derby",  "Parking",  "Taxi",
-                                                          "Trucks"};
+constexpr std::array<std::string_view, 9> kUndressedTypes{
+    "Tanks", "Racing", "WarShips", "MotoCross", "MonsterTrucks", "Derby", "Parking", "Taxi", "Trucks"};
 
 /// The series' row objects of player k.
 std::array<std::string, 3> rowObjects(int k) {
-  return {fmt::format("cs_Player{}_Name", k), fmt::format("cs_Player{}_Score", k), fmt::format("Player_{}", k)};
+  return {fmt::format("cs_Player{}_Name", k), fmt::format("cs_Player{}_Score", k),
+          fmt::format("Player_{}", k)};
 }
 
 /// Players whose rows the table hides: 3 and 4 with two people, 4 with three.
@@ -89,7 +89,9 @@ eng::Sequence GameController::championShipGameEndNum(std::string winner) {
       std::find(kUndressedTypes.begin(), kUndressedTypes.end(), handOver.gameType) != kUndressedTypes.end();
   if (!undressed)
     if (auto* jerseys = dressing.IGCustomization.get()) {
-      auto body = [&](int k) { return inTable(fmt::format("Player_{}/SumoGuy/SC_Character_WeightLifter", k)); };
+      auto body = [&](int k) {
+        return inTable(fmt::format("Player_{}/SumoGuy/SC_Character_WeightLifter", k));
+      };
       jerseys->checkForms(body(1), body(2), body(3), body(4));
     }
 
@@ -113,7 +115,8 @@ eng::Sequence GameController::championShipGameEndNum(std::string winner) {
   for (int k = 1; k <= rows; ++k)
     if (auto* label = inTable(fmt::format("cs_Player{}_Score", k)))
       if (auto* text = label->get<eng::Label>())
-        text->setText(std::to_string(store.get(keys::championShip_Player_CurrentScore[static_cast<std::size_t>(k - 1)])));
+        text->setText(std::to_string(
+            store.get(keys::championShip_Player_CurrentScore[static_cast<std::size_t>(k - 1)])));
   co_await eng::seconds(kTableWait);
 
   if (ChampionshipInGameHandler* handler = championship.CSH.get())

@@ -52,10 +52,10 @@ void podiumPose(eng::Animator& a, eng::Object& figure, float t) {
     figure.setLocalEuler({0, 18 * std::sin(t * 2.7f + phase), 6 * std::sin(t * 5.5f + phase)});
     figure.setLocalScale({1, 0.94f + 0.08f * hop, 1});
   } else if (a.getBool("Defeated")) {
-    figure.setLocalPosition({0, kPedestalHeight, 0});
-    // Leaning towards the camera, on the -z side, reads as a bowed head.
-    figure.setLocalEuler({-16 - 2 * std::sin(t * 1.3f + phase), 0, 3 * std::sin(t * 0.9f + phase)});
-    figure.setLocalScale({1.04f, 0.9f, 1.04f});
+    // Slumped and leaning to one side, swaying slowly: it reads from the front.
+    figure.setLocalPosition({0, kPedestalHeight - 0.05f, 0});
+    figure.setLocalEuler({-10, 0, 11 + 2.5f * std::sin(t * 1.1f + phase)});
+    figure.setLocalScale({1.06f, 0.86f, 1.06f});
   } else {
     figure.setLocalPosition({0, kPedestalHeight, 0});
     figure.setLocalEuler({0, 0, 2.5f * std::sin(t * 1.8f + phase)});
@@ -179,9 +179,8 @@ void buildSeriesTable(eng::Scene& scene, MatchParts& parts, eng::Object& panel) 
   }
   plates.lateUpdate();
 
-  eng::Label& next =
-      kit::label(scene, &table, "nextGameStartingText", kit::TextKey{"championship.nextGame"}, {0, -118}, 40,
-                 {900, 56});
+  eng::Label& next = kit::label(scene, &table, "nextGameStartingText", kit::TextKey{"championship.nextGame"},
+                                {0, -118}, 40, {900, 56});
   next.colour = {1, 0.95f, 0.7f, 1};
   next.setEnabled(false);
 }

@@ -27,8 +27,8 @@ constexpr float kRandomGap = 320, kSelectableGap = 232, kSelectableScale = 0.76f
 /// A big button of the championship panel: the kind's name over a line that says what it is.
 eng::Button& kindButton(eng::Scene& scene, eng::Object& card, const std::string& name, const std::string& key,
                         float x, theme::Icon icon, theme::Face face) {
-  eng::Button& b = kit::button(scene, &card, name, kit::TextKey{"championship." + key}, {x, -20}, kKindButton,
-                               face, icon);
+  eng::Button& b =
+      kit::button(scene, &card, name, kit::TextKey{"championship." + key}, {x, -20}, kKindButton, face, icon);
   if (eng::Object* text = b.object().findChild("Label")) {
     text->setLocalPosition({0, 56, 0});
     if (auto* label = text->get<eng::Label>()) {
@@ -48,7 +48,8 @@ eng::Button& kindButton(eng::Scene& scene, eng::Object& card, const std::string&
 }
 
 /// A reveal slot: an empty frame where the chosen game's tile appears; the random ones carry a "?".
-eng::Object& revealSlot(eng::Scene& scene, eng::Object& card, int k, float x, float scale, bool questionMark) {
+eng::Object& revealSlot(eng::Scene& scene, eng::Object& card, int k, float x, float scale,
+                        bool questionMark) {
   eng::Object& slot = scene.create(fmt::format("csGameSlot_{}", k + 1), &card);
   slot.setLocalPosition({x, -10, 0});
   slot.setLocalScale(glm::vec3(scale));
@@ -65,8 +66,8 @@ eng::Object& revealSlot(eng::Scene& scene, eng::Object& card, int k, float x, fl
   return slot;
 }
 
-eng::Object& revealPanel(eng::Scene& scene, eng::Object& ui, const std::string& name, const std::string& titleKey,
-                         float width) {
+eng::Object& revealPanel(eng::Scene& scene, eng::Object& ui, const std::string& name,
+                         const std::string& titleKey, float width) {
   eng::Object& card = hiddenPanel(scene, ui, name, {width, 420});
   for (float side : {-1.0f, 1.0f})
     kit::icon(scene, &card, "Trophy", theme::Icon::Trophy, {side * 300, 150}, 64);
@@ -81,26 +82,29 @@ void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuContr
   auto& p = m.championshipPanels;
 
   // The tiles of both game lists, courses first, in the order of the game table.
-  for (const eng::Ref<eng::Object>& list : {m.screens._1playerGamesScrollList, m.screens._234playersGamesScrollList})
+  for (const eng::Ref<eng::Object>& list :
+       {m.screens._1playerGamesScrollList, m.screens._234playersGamesScrollList})
     if (eng::Object* l = list.get())
       for (const auto& tile : l->children()) p.championshipPlayableGamesList.push_back(tile->ref());
 
   // On the game list: the championship's button, and the controls of the picking in its place.
   if (eng::Object* games = m.screens._mainMenuUI_Root.get()) {
-    eng::Button& open = kit::button(scene, games, "championShipModeButton", kit::TextKey{"championship.button"},
-                                    {-200, -60}, {340, 96}, theme::Face::Go, theme::Icon::Trophy);
+    eng::Button& open =
+        kit::button(scene, games, "championShipModeButton", kit::TextKey{"championship.button"}, {-200, -60},
+                    {340, 96}, theme::Face::Go, theme::Icon::Trophy);
     for (eng::Widget* w : open.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopRight;
     open.addClick("championShipPanelOpen", [&m] { m.championShipPanelOpen(); });
     p.championShipModeButton = m.screens.championShipUIButtonObj = open.object().ref();
 
-    eng::Button& reset = kit::button(scene, games, "championShipMode_ResetGamesButton",
-                                     kit::TextKey{"championship.reset"}, {-170, -60}, {280, 96},
-                                     theme::Face::Secondary, theme::Icon::Dice);
+    eng::Button& reset =
+        kit::button(scene, games, "championShipMode_ResetGamesButton", kit::TextKey{"championship.reset"},
+                    {-170, -60}, {260, 92}, theme::Face::Secondary, theme::Icon::Dice);
+    for (eng::Widget* w : reset.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopRight;
+    // Left of the title, clear of the way back.
     eng::Button& cancel = kit::button(scene, games, "championShipMode_SelectableCancelButton",
-                                      kit::TextKey{"championship.cancel"}, {-470, -60}, {280, 96},
+                                      kit::TextKey{"championship.cancel"}, {275, -60}, {240, 92},
                                       theme::Face::Danger, theme::Icon::Close);
-    for (eng::Button* b : {&reset, &cancel})
-      for (eng::Widget* w : b->object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopRight;
+    for (eng::Widget* w : cancel.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopLeft;
     reset.addClick("resetSelectableCsMode", [&m] { m.resetSelectableCsMode(); });
     cancel.addClick("cancelSelectableCsMode", [&m] { m.cancelSelectableCsMode(); });
     p.championShipMode_ResetGamesButton = reset.object().ref();
@@ -108,20 +112,21 @@ void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuContr
 
     // The hints, on a band between the header and the tiles; the second hint lies on the first's band.
     eng::Object& band = scene.create("championShipMode_SelectableSelectGamesText", games);
-    band.setLocalPosition({0, 226, 0});
+    // Left of the gold counter.
+    band.setLocalPosition({-70, 226, 0});
     auto& pill = band.add<eng::Sprite>("pill");
-    pill.size = {1000, 46};
+    pill.size = {860, 46};
     pill.colour = pal::rgb(20, 16, 50, 0.6f);
-    kit::label(scene, &band, "Label", kit::TextKey{"championship.pickHint"}, {-270, 0}, 30, {420, 40}).colour =
-        pal::kGold;
+    kit::label(scene, &band, "Label", kit::TextKey{"championship.pickHint"}, {-220, 0}, 30, {380, 40})
+        .colour = pal::kGold;
     eng::Label& hint2 = kit::label(scene, &band, "championShipMode_SelectableSelectGamesText2",
-                                   kit::TextKey{"championship.pickHint2"}, {210, 0}, 24, {540, 36});
+                                   kit::TextKey{"championship.pickHint2"}, {195, 0}, 24, {440, 36});
     hint2.outline = false;
     p.championShipMode_SelectableSelectGamesText = band.ref();
     p.championShipMode_SelectableSelectGamesText2 = hint2.object().ref();
-    for (const auto& hidden : {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
-                               p.championShipMode_SelectableSelectGamesText,
-                               p.championShipMode_SelectableSelectGamesText2})
+    for (const auto& hidden :
+         {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
+          p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
       hidden->setActive(false);
   }
 
@@ -147,7 +152,8 @@ void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuContr
       .addClick("championShipClose2", [&m] { m.championShipClose2(); });
 
   // The reveal panels.
-  eng::Object& random = revealPanel(scene, ui, "championShipRandomGamesModePanel", "championship.randomGames", 1100);
+  eng::Object& random =
+      revealPanel(scene, ui, "championShipRandomGamesModePanel", "championship.randomGames", 1100);
   p.championShipRandomGamesModePanel = random.parent()->ref();
   for (int k = 0; k < game::ChampionshipMode::kRandomGames; ++k)
     cs.randomGameList[static_cast<std::size_t>(k)] =

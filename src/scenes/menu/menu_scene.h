@@ -12,7 +12,7 @@ class Ui;
 namespace game {
 class ChampionshipMode;
 class MenuController;
-}
+}  // namespace game
 
 namespace scenes::menu {
 
