@@ -58,26 +58,21 @@ void ChampionshipMode::resetSelectableGamesMode() {
   selectableBlockIds.clear();
 }
 
-void ChampionshipMode::Cs_1_Random() {
-  MenuController* menu = menuController.get();
-  if (!menu || !menu->flags.championShipModeOpenFlag) return;
-  eng::Store& store = *scene().services().store;
-  store.set(keys::championshipMode, 1);
-  store.set(keys::championshipMode_GameCount, kRandomGames);
-  menu->championShipClose();
-  menu->ButtonClickPlay();
-  menu->startGameFULLChampionship();
-}
+void ChampionshipMode::Cs_1_Random() { chooseKind(1, kRandomGames); }
+void ChampionshipMode::Cs_2_Selectable() { chooseKind(2, kSelectableGames); }
 
-void ChampionshipMode::Cs_2_Selectable() {
+void ChampionshipMode::chooseKind(int mode, int games) {
   MenuController* menu = menuController.get();
   if (!menu || !menu->flags.championShipModeOpenFlag) return;
   eng::Store& store = *scene().services().store;
-  store.set(keys::championshipMode, 2);
-  store.set(keys::championshipMode_GameCount, kSelectableGames);
+  store.set(keys::championshipMode, mode);
+  store.set(keys::championshipMode_GameCount, games);
   menu->championShipClose();
   menu->ButtonClickPlay();
-  menu->startGameFULLChampionship2();
+  if (mode == 1)
+    menu->startGameFULLChampionship();
+  else
+    menu->startGameFULLChampionship2();
 }
 
 void ChampionshipMode::startBattleRoyale_inMenu() {

@@ -60,6 +60,8 @@ class ChampionshipMode : public eng::Cloneable<ChampionshipMode> {
   int GetRandom(int min, int max);
 
  private:
+  /// A kind chosen on the open panel: the series' mode and length, then the player count.
+  void chooseKind(int mode, int games);
   eng::Sequence startBattleRoyale_inMenuNum();
   /// Reveals slot `k` (0-based) of the random series, or of the chosen one.
   eng::Sequence revealSlot(int k, bool random);

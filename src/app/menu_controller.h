@@ -191,6 +191,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
         championShipMode_SelectableSelectGamesText2;
     /// The 21 tiles: the nine courses (positions 0 to 8), then the twelve games.
     std::vector<eng::Ref<eng::Object>> championshipPlayableGamesList;
+    /// The reset and cancel controls and both hints, shown only while the games are picked.
+    void showPickingControls(bool shown) const;
   } championshipPanels;
 
   /// Operations of panels that other parts of the menu own (hats tutorial, party); empty ones are

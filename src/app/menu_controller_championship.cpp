@@ -48,6 +48,13 @@ void setPickNumber(eng::Object& tile, const std::string& text) {
 
 }  // namespace
 
+void MenuController::ChampionshipPanels::showPickingControls(bool shown) const {
+  for (const auto& control :
+       {championShipMode_ResetGamesButton, championShipMode_SelectableCancelButton,
+        championShipMode_SelectableSelectGamesText, championShipMode_SelectableSelectGamesText2})
+    setActive(control, shown);
+}
+
 ChampionshipMode* MenuController::championship() { return object().get<ChampionshipMode>(); }
 
 void MenuController::championShipPanelOpen() {
@@ -113,10 +120,7 @@ eng::Sequence MenuController::startGameFULL3ChampionshipStartingSelectable() {
   ChampionshipPanels& p = championshipPanels;
   setActive(p.championShipModeButton, false);
   setActive(p.partyModeButton, false);
-  for (const auto& shown :
-       {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
-        p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
-    setActive(shown, true);
+  p.showPickingControls(true);
   setActive(screens.tournamentModeButton, false);
 }
 
@@ -172,10 +176,7 @@ void MenuController::pickChampionshipGame(eng::Object& tile, int id) {
   if (before == 0 || cs->currentSelectableSelectedGameCounter != cs->csMaximumSelectableGameCount) return;
   spdlog::info("Ready to Cs Trigger Start");
   ChampionshipPanels& p = championshipPanels;
-  for (const auto& hidden :
-       {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
-        p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
-    setActive(hidden, false);
+  p.showPickingControls(false);
   championShipSelectableGamesPanelOpen();
   cs->startingSelectablePicking();
 }
@@ -201,10 +202,7 @@ eng::Sequence MenuController::cancelSelectableCsModeNum() {
   ChampionshipPanels& p = championshipPanels;
   setActive(p.partyModeButton, true);
   setActive(p.championShipModeButton, true);
-  for (const auto& hidden :
-       {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
-        p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
-    setActive(hidden, false);
+  p.showPickingControls(false);
   setActive(screens.tournamentModeButton, true);
 }
 

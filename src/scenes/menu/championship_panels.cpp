@@ -124,10 +124,7 @@ void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuContr
     hint2.outline = false;
     p.championShipMode_SelectableSelectGamesText = band.ref();
     p.championShipMode_SelectableSelectGamesText2 = hint2.object().ref();
-    for (const auto& hidden :
-         {p.championShipMode_ResetGamesButton, p.championShipMode_SelectableCancelButton,
-          p.championShipMode_SelectableSelectGamesText, p.championShipMode_SelectableSelectGamesText2})
-      hidden->setActive(false);
+    p.showPickingControls(false);
   }
 
   // On the home screen: three courses in a row for one person.

@@ -44,6 +44,12 @@ void readyMenu(playtest::Playtest& p) {
   run(p, 1);
 }
 
+/// From the home screen to the championship panel over the 2-4 player list.
+void toChampionshipPanel(playtest::Playtest& p) {
+  press(p, {{"calls", "homeMenu_234PlayersGo"}});
+  press(p, {{"calls", "championShipPanelOpen"}});
+}
+
 std::string labelText(playtest::Playtest& p, const std::string& name) {
   const json all = ok(p, {{"cmd", "labels"}});
   for (const json& l : all["labels"])
@@ -116,8 +122,7 @@ void expectScoredSeries(playtest::Playtest& p, const Series& s, int games, int p
 TEST(ChampionshipRoad, ThreeRandomGamesOfTheTwoToFourListForOnePersonAndBots) {
   playtest::Playtest p({});
   readyMenu(p);
-  press(p, {{"calls", "homeMenu_234PlayersGo"}});
-  press(p, {{"calls", "championShipPanelOpen"}});
+  toChampionshipPanel(p);
   press(p, {{"calls", "Cs_1_Random"}});
   press(p, {{"calls", "SelectPlayerCount"}, {"argument", "1"}});
   press(p, {{"calls", "startGameFULL3"}});
@@ -134,8 +139,7 @@ TEST(ChampionshipRoad, ThreeRandomGamesOfTheTwoToFourListForOnePersonAndBots) {
 TEST(ChampionshipRoad, FivePickedGamesForTwoPeopleInPickingOrder) {
   playtest::Playtest p({});
   readyMenu(p);
-  press(p, {{"calls", "homeMenu_234PlayersGo"}});
-  press(p, {{"calls", "championShipPanelOpen"}});
+  toChampionshipPanel(p);
   press(p, {{"calls", "Cs_2_Selectable"}});
   press(p, {{"calls", "SelectPlayerCount"}, {"argument", "2"}});
   press(p, {{"calls", "startGameFULL3"}});
@@ -166,8 +170,7 @@ class Picking : public ::testing::Test {
  protected:
   void SetUp() override {
     readyMenu(p);
-    press(p, {{"calls", "homeMenu_234PlayersGo"}});
-    press(p, {{"calls", "championShipPanelOpen"}});
+    toChampionshipPanel(p);
     press(p, {{"calls", "Cs_2_Selectable"}});
     press(p, {{"calls", "SelectPlayerCount"}, {"argument", "4"}});
     press(p, {{"calls", "startGameFULL3"}});
@@ -242,8 +245,7 @@ TEST(ChampionshipPanel, TheKindsNeedTheOpenPanelAndBackClosesIt) {
   cs.Cs_1_Random();
   cs.Cs_2_Selectable();
   EXPECT_EQ(getInt(p, "championshipMode"), 0);
-  press(p, {{"calls", "homeMenu_234PlayersGo"}});
-  press(p, {{"calls", "championShipPanelOpen"}});
+  toChampionshipPanel(p);
   back(p);
   EXPECT_FALSE(game::menuControllerOf(p.engine().scene())->flags.championShipModeOpenFlag);
   EXPECT_EQ(getInt(p, "_234PlayersGameMode"), 1);  // Back closed the panel, not the list
