@@ -32,7 +32,7 @@ eng::Button& kindButton(eng::Scene& scene, eng::Object& card, const std::string&
   if (eng::Object* text = b.object().findChild("Label")) {
     text->setLocalPosition({0, 56, 0});
     if (auto* label = text->get<eng::Label>()) {
-      label->size = {340, 56};
+      label->size = {350, 70};
       label->fontSize = 40;
     }
   }
@@ -90,8 +90,8 @@ void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuContr
   // On the game list: the championship's button, and the controls of the picking in its place.
   if (eng::Object* games = m.screens._mainMenuUI_Root.get()) {
     eng::Button& open =
-        kit::button(scene, games, "championShipModeButton", kit::TextKey{"championship.button"}, {-200, -60},
-                    {340, 96}, theme::Face::Go, theme::Icon::Trophy);
+        kit::button(scene, games, "championShipModeButton", kit::TextKey{"championship.button"}, {-205, -60},
+                    {370, 96}, theme::Face::Go, theme::Icon::Trophy);
     for (eng::Widget* w : open.object().getAll<eng::Widget>()) w->anchor = eng::Anchor::TopRight;
     open.addClick("championShipPanelOpen", [&m] { m.championShipPanelOpen(); });
     p.championShipModeButton = m.screens.championShipUIButtonObj = open.object().ref();
@@ -130,7 +130,7 @@ void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuContr
   // On the home screen: three courses in a row for one person.
   if (eng::Object* home = m.screens._homeUI_Root.get()) {
     eng::Button& quick = kit::button(scene, home, "homeMenu_BattleRoyale", kit::TextKey{"championship.quick"},
-                                     {-340, -185}, {290, 90}, theme::Face::Secondary, theme::Icon::Trophy);
+                                     {-345, -185}, {300, 90}, theme::Face::Secondary, theme::Icon::Trophy);
     quick.addClick("homeMenu_BattleRoyaleGo", [&m] { m.homeMenu_BattleRoyaleGo(); });
     m.screens.homeSelectButtons.push_back(quick.object().ref());
   }
