@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "common/championship_keys.h"
+#include "common/keys.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
@@ -27,6 +29,7 @@ constexpr float kNextGameCallWait = 0.5f, kNextGameTextWait = 0.5f;
 constexpr glm::vec3 kOutOfSight{10000, 10000, 10000};
 constexpr glm::vec3 kMenuButtonPlace{0, -254, 0};
 constexpr float kMenuButtonSlide = 0.9f, kMenuButtonScale = 1.32f;
+constexpr float kPointsVolume = 0.6f, kChampionVolume = 1.5f;
 
 /// Player k (1 to 4) of a colour word; none for "Draw" and any other word.
 int playerOf(std::string_view word) {
@@ -56,6 +59,12 @@ void ChampionshipInGameHandler::setChampionshipEndGameTextLanguges() {
 
 void ChampionshipInGameHandler::handleCsStatementStatus(std::string_view Winner, int /*playerCount*/) {
   startSequence("handleCsStatementStatusNum", handleCsStatementStatusNum(std::string(Winner)));
+}
+
+void ChampionshipInGameHandler::playEffect(const std::string& clip, float volume) {
+  if (scene().services().store->get(keys::effectToggleStatus) != 0) return;
+  if (eng::Audio* audio = scene().services().audio)
+    if (eng::ClipPtr c = audio->clip(clip)) audio->playOneShot(c, volume);
 }
 
 void ChampionshipInGameHandler::showScore(int k, int score, glm::vec4 colour) {
@@ -112,6 +121,7 @@ eng::Sequence ChampionshipInGameHandler::handleCsStatementStatusNum(std::string 
       setPodium(p, false);
     }
   }
+  if (slotOf(winner) || winner == kDraw) playEffect(pointsSound, kPointsVolume);
   store.set(keys::championshipMode_GameCount, left - 1);
 
   if (left >= 2) {
@@ -147,6 +157,7 @@ eng::Sequence ChampionshipInGameHandler::handleCsStatementStatusNum(std::string 
       nameChampion(_Draw);
     }
   }
+  playEffect(championSound, kChampionVolume);
   offerMenu();
   co_await eng::nextFrame();
 }

@@ -26,6 +26,9 @@ class ChampionshipInGameHandler : public eng::Cloneable<ChampionshipInGameHandle
   /// How the menu button slides in once the series is over: past its place and back.
   eng::Curve easeCurveIn{{{0, 0}, {0.55f, 1.06f}, {0.8f, 0.985f}, {1, 1}}};
 
+  /// Played as the champion is named, and as each game's points pop in.
+  std::string championSound = "newCupOpens", pointsSound = "popBurst";
+
   void start() override;
 
   /// Scores the game that `Winner` ("Blue" … "Yellow" or "Draw") won; the count is not used.
@@ -39,6 +42,7 @@ class ChampionshipInGameHandler : public eng::Cloneable<ChampionshipInGameHandle
   /// A podium figure's pose: the one set clears the other, so that no figure both cheers and sulks.
   void setPodium(int k, bool victory);
   void nameChampion(std::string text);
+  void playEffect(const std::string& clip, float volume);
   /// The menu button slides in, larger: the series is over.
   void offerMenu();
 };

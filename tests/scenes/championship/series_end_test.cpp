@@ -3,6 +3,7 @@
 // and what a damaged series does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -140,8 +141,13 @@ TEST_F(SeriesEnd, TheLastGameNamesTheChampionAndEveryFigureShowsOnePose) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     open({.mode = 1, .left = 1, .people = 4, .scores = c.before});
+    ok(p, {{"cmd", "events"}});
     end(c.winner);
     run(kToScored);
+    // The points pop in and the champion gets a fanfare.
+    const nlohmann::json sounds = ok(p, {{"cmd", "events"}})["sounds"];
+    for (const char* clip : {"popBurst", "newCupOpens"})
+      EXPECT_NE(std::find(sounds.begin(), sounds.end(), clip), sounds.end()) << clip;
     EXPECT_EQ(label("lastChampWinner").text(), c.line);
     EXPECT_TRUE(label("lastChampWinner").enabled());
     EXPECT_GT(inTable("champonshipText")->position().x, 5000);
