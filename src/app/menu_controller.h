@@ -21,6 +21,7 @@
 //   menu_controller_party.cpp      the party panel, its start and the party's launch
 //   menu_controller_shop.cpp       the match settings and map shops of the tank, sumo and combat games
 //   menu_controller_rewards.cpp    the daily reward's panel, the video confirmations, the video bonuses
+//   menu_controller_championship.cpp  the championship's panels, picks and first game
 #include <array>
 #include <functional>
 #include <string>
@@ -37,6 +38,7 @@
 
 namespace game {
 
+class ChampionshipMode;
 class Level;
 class Achievements;
 
@@ -249,6 +251,19 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     std::array<std::vector<std::array<eng::Ref<eng::Object>, 4>>, 3> holders{};
     std::array<std::vector<eng::Ref<eng::Object>>, 3> categoryButtons{};
   } shop;
+  /// The championship's panels and the controls shown while its five games are picked.
+  struct ChampionshipPanels {
+    eng::Ref<eng::Object> championShipModePanel, championShipRandomGamesModePanel;
+    eng::Ref<eng::Object> championShipSelectableGamesModePanel;
+    eng::Ref<eng::Object> championShipModeButton;  // on the game list
+    eng::Ref<eng::Object> championShipMode_ResetGamesButton, championShipMode_SelectableCancelButton;
+    eng::Ref<eng::Object> championShipMode_SelectableSelectGamesText,
+        championShipMode_SelectableSelectGamesText2;
+    /// The 21 tiles: the nine courses (positions 0 to 8), then the twelve games.
+    std::vector<eng::Ref<eng::Object>> championshipPlayableGamesList;
+    /// The reset and cancel controls and both hints, shown only while the games are picked.
+    void showPickingControls(bool shown) const;
+  } championshipPanels;
 
   /// Operations of panels that other parts of the menu own (hats tutorial, party); empty ones are
   /// skipped.
@@ -323,6 +338,28 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void FixturStarting() override;
   void FixturOpen();
   void FixturClose();
+  // The championship's start (menu_controller_championship.cpp).
+  void championShipPanelOpen();
+  void championShipClose();
+  /// Closes the panel and clears the championship's set-up.
+  void championShipClose2();
+  void championShipRandomGamesPanelOpen();
+  void championShipSelectableGamesPanelOpen();
+  /// The count step of the random and of the picked series.
+  void startGameFULLChampionship();
+  void startGameFULLChampionship2();
+  /// Marks a tile with its pick number, and unmarks it.
+  void openSelectedGameAnimation(eng::Object* tile, int number);
+  void closeSelectedGameAnimation(eng::Object* tile);
+  /// A tile pressed while the five games of a series are picked: picks or unpicks it.
+  void pickChampionshipGame(eng::Object& tile, int id);
+  /// Clears the picks; the picking goes on.
+  void resetSelectableCsMode();
+  /// Leaves the picking and clears the championship.
+  void cancelSelectableCsMode();
+  /// Loads the series' first game.
+  void championShipSceneLoad_StartStage();
+  void homeMenu_BattleRoyaleGo();
 
   // The hub of the jersey and hat panels (menu_controller_wardrobe.cpp).
   /// Points `customization` at the jersey and hat panels on this object; types without one stay empty.
@@ -512,6 +549,9 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void showLevelTooLow(int level);
   /// A tile's choice, or the party's start with the board's id: on to the number of people.
   void chooseGame(int id);
+  /// The start control's championship rows: the random or the picked series' sequence.
+  void startChampionship(bool fromFull3);
+  ChampionshipMode* championship();
   void switchType(int type);
   void playClick();
   void backKey();
@@ -583,6 +623,9 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void openConfirmation(eng::Object* panel, bool& flag);
   void closeConfirmation(eng::Object* panel, bool& flag);
   void fadeDailyCanvas(float alpha, float duration);
+  eng::Sequence startGameFULL3ChampionshipStarting();
+  eng::Sequence startGameFULL3ChampionshipStartingSelectable();
+  eng::Sequence cancelSelectableCsModeNum();
 
   /// The latest opening of each panel; a pending hide of an older one is void.
   std::unordered_map<const eng::Object*, int> hideTickets_;

@@ -133,6 +133,9 @@ void MenuController::backKey() {
     bool when;
     std::function<void()> then;
   };
+  // While a championship's games are revealed nothing may interrupt it: the reveal goes on to
+  // the first game, and a cancel now would leave it showing a series that no longer exists.
+  if (f.championShipModeRandomGamesOpenFlag || f.championShipModeSelectableGamesOpenFlag) return;
   // The party panel stays marked open behind the count and the customization that it leads to;
   // Back closes those first, and the party only once it is on top again.
   const bool partyOnTop = f.partyModePanelOpenFlag && !f.playerCountPanelOpenFlag && !blueCostimizeEnable;
@@ -160,6 +163,7 @@ void MenuController::backKey() {
       {f.inInsuffGoldOpenFlag, [this] { inInsuffGoldPanelClose(); }},
       {f.inClickGoldOpenFlag, [this] { inGoldPanelClose(); }},
       {f.areYouSureWatchAds, [this] { areYouSureWatchVideoClose(); }},
+      {f.championShipModeOpenFlag, [this] { championShipClose(); }},
       {f.inClickXpOpenFlag, [this] { inXpPanelClose(); }},
       {f.inFirstLanguageOpenFlag && languageKnown, [this] { inFirstLanguageClose(); }},
       {f.playerCountPanelOpenFlag, [this] { PlayerCountPanelClose(); }},

@@ -107,12 +107,12 @@ void MenuController::SelectPlayerCount(std::string_view count) {
   const int mode = store.get(keys::championshipMode);
   const bool oneDevice = store.get(keys::isMultiplayer_) == 0;
   if (mode != 0) {
-    // A championship's panel takes over after the count; it comes with the championship.
     if ((mode != 1 && mode != 2) || !oneDevice) return;
     if (mode == 2) store.set(mk::championShipSelectableGamesMode, 1);
     if (store.get(mk::cameLocalGamePlay) == 1) startSequence("spcToCustNum", spcToCustNum());
     storeCount();
     PlayerCountPanelClose();
+    championShipClose();
     return;
   }
   if (oneDevice) {
@@ -132,6 +132,7 @@ void MenuController::PlayerCountPanelClose() {
     flags.playerCountPanelOpenFlag = false;
     closePanel(countPanel.PlayerCountPanel.get(), kPanelFade);
     store.set(mk::cameLocalGamePlay, 1);
+    if (mode == 1 || mode == 2) championShipPanelOpen();
   }
   if (store.get(keys::partyMode) == 1) partyModePanelIn();
 }
@@ -238,8 +239,10 @@ void MenuController::launch(bool withParty) {
     sc.load(choice.lastTounamentGameSceneName);
     return;
   }
-  // A championship's first game is started by the championship, which comes later.
-  if (store.get(keys::championshipMode) != 0) return;
+  if (const int championship = store.get(keys::championshipMode); championship != 0) {
+    if (championship == 1 || championship == 2) startChampionship(withParty);
+    return;
+  }
 
   const int type = store.get(mk::customizationType);
   if (type >= 0 && type < static_cast<int>(customization.size()))

@@ -85,10 +85,13 @@ void MenuController::_ReturnMenuMenuHomeButton() {
   eng::Store& store = *scene().services().store;
   store.set(mk::_1PlayerGameMode, 0);
   store.set(mk::_234PlayersGameMode, 0);
-  // A championship being chosen is cancelled by its own panel, which comes later.
   if (store.get(keys::tournamentMode) == 1) {
     cancelTournamentMode();
     spdlog::info("Auto cancel tournament");
+  }
+  if (const int championship = store.get(keys::championshipMode); championship == 1 || championship == 2) {
+    cancelSelectableCsMode();
+    spdlog::info("Auto cancel championship");
   }
 }
 
@@ -127,8 +130,12 @@ void MenuController::selectGame(const eng::Object* tile) {
     tournamentGameChosen(*tile, *id);
     return;
   }
-  // A championship's picks come with its panels.
-  if (store.get(mk::championShipSelectableGamesMode) != 0) return;
+  if (const int picking = store.get(mk::championShipSelectableGamesMode); picking != 0) {
+    if (picking == 1)
+      for (const auto& listed : championshipPanels.championshipPlayableGamesList)
+        if (eng::Object* t = listed.get(); t == tile) pickChampionshipGame(*t, *id);
+    return;
+  }
   chooseGame(*id);
 }
 

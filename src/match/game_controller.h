@@ -16,6 +16,7 @@
 //   game_controller_video_offers.cpp  the confirmations before a rematch or triple-gold video
 //   game_controller_round.cpp  the points of the twelve maps, the badges, the banner, the kick-off
 //   game_controller_dress.cpp  the hats on the heads, once the first frame is over
+//   game_controller_championship.cpp  a championship game's end and the next game of the series
 #include <array>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ namespace game {
 
 class StealController;
 class ChickenController;
+class ChampionshipInGameHandler;
 namespace customization {
 class inGameCustomization;
 }
@@ -233,6 +235,12 @@ class GameController : public eng::Cloneable<GameController> {
     eng::Ref<customization::inGameCustomization> IGCustomization;
   } dressing;
 
+  /// A championship series: its scorer on this object and the scene its next game loads.
+  struct Championship {
+    eng::Ref<ChampionshipInGameHandler> CSH;
+    std::string lastChampionshipGameSceneName;
+  } championship;
+
   /// Blue_, Red_, Green_ and Yellow_, by slot.
   std::array<eng::Ref<RokavController>, 4> players{};
   /// The players' Steal objects, which drive the bots of the push-cars, run-away and knock-out
@@ -277,9 +285,15 @@ class GameController : public eng::Cloneable<GameController> {
   /// Ends the match with a colour word or "Draw". The first outcome is final, in every mode.
   /// Returns at once; the end goes on in timed sequences.
   void _GameController_GameEndFunction(std::string_view outcome);
-  /// The end of one game of a championship series. Until the series' own end is built it shows the
-  /// same end as a tournament match: slow motion, the banner and the menu button, nothing paid.
+  /// The end of one game of a championship series (game_controller_championship.cpp): the series
+  /// table, the series' pay and count, then the scorer; games remain, the next follows.
   void championShipGameEnd(std::string_view Winner);
+  void championShipGamePlayedCountHandler();
+  /// A game id of the table (not the board) becomes the next scene and `gameType`; others change nothing.
+  void checkAndSetChampionShipNextStage(int checkInt);
+  /// The next game of the series loads 3.5 s from now; the scorer calls it while games remain.
+  void championShipNextGameStartingExecuter();
+  void championShipGameOverFlagHandler();
   /// A tournament match won by Blue is recorded for the fixture; any other outcome records nothing.
   void setCompletedTournamentGameMenuFlag(std::string_view Winner);
   /// Writes the winner's name into its banner's labels and hides "HUDText".
@@ -431,8 +445,10 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence CoShowTweenMotion3(float xp, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int count,
                                    int effectType);
   /// What an end pays and counts: everything on the plain road, nothing on the others.
-  enum class EndRoad { Plain, Tournament, Championship };
+  enum class EndRoad { Plain, Tournament };
   eng::Sequence _GameController_GameEndFunctionNum(std::string winner, EndRoad road);
+  eng::Sequence championShipGameEndNum(std::string winner);
+  eng::Sequence championShipNextGameStarting();
   eng::Sequence endSparklePlayNum();
   eng::Sequence partyModeContinueNum(std::string winner);
   void turnCameraToWinner(std::string_view winner);

@@ -1,8 +1,8 @@
 // The end of a match: one operation, told the outcome, that stops the bots and the timer and takes
 // the road that the mode keys choose. The plain road plays the slow motion on the winner, brings in
 // the end panel, pays, counts the game and may show an ad; a party then hands back to its board. A
-// tournament match and (for now) a championship game show the same slow motion, banner and menu
-// button, and pay and count nothing.
+// tournament match shows the same slow motion, banner and menu button, and pays and counts nothing.
+// A championship game has a road of its own (game_controller_championship.cpp).
 #include <spdlog/spdlog.h>
 
 #include "common/keys.h"
@@ -67,11 +67,6 @@ void GameController::_GameController_GameEndFunction(std::string_view word) {
     flags.gameController_GameOver = true;
     championShipGameEnd(word);
   }
-}
-
-void GameController::championShipGameEnd(std::string_view Winner) {
-  startSequence("championShipGameEnd",
-                _GameController_GameEndFunctionNum(std::string(Winner), EndRoad::Championship));
 }
 
 eng::Sequence GameController::_GameController_GameEndFunctionNum(std::string winner, EndRoad road) {

@@ -223,8 +223,8 @@ void buildEndPanel(eng::Scene& scene, MatchParts& parts) {
       });
   buildGold(scene, panelObject, match);
 
-  // The championship's podium; its road places it.
-  scene.create("championShipEndGame", &panelObject).setLocalPosition({0, kParkedLow, 0});
+  // The championship's series table and podium; its road places it.
+  buildSeriesTable(scene, parts, panelObject);
 
   buildSparkles(scene, parts);
   followPlayersWithTheirReferences(scene, parts);

@@ -71,5 +71,7 @@ void hideScoreBadges(MatchParts& parts);                         // score_badges
 void buildPausePanel(eng::Scene& scene, MatchParts& parts);      // pause_panel.cpp
 void buildRewardCounters(eng::Scene& scene, MatchParts& parts);  // reward_counters.cpp
 void buildEndPanel(eng::Scene& scene, MatchParts& parts);        // end_panel.cpp
+/// The championship's series table and podium, under the end panel (series_table.cpp).
+void buildSeriesTable(eng::Scene& scene, MatchParts& parts, eng::Object& panel);
 
 }  // namespace scenes::match

@@ -88,8 +88,9 @@ eng::Object& buildList(eng::Scene& scene, eng::Object& parent, const std::string
 }  // namespace
 
 void placeModeButton(eng::Object& button, ModeSlot slot) {
-  constexpr float kStep = kModeButtonSize.x + 15, kBelowTop = 58;
-  button.setLocalPosition({(static_cast<float>(slot) - 1) * kStep, -kBelowTop, 0});
+  // A little left of centre, clear of the timed reward in the top right corner.
+  constexpr float kStep = kModeButtonSize.x + 15, kBelowTop = 58, kLeftOfCentre = 70;
+  button.setLocalPosition({(static_cast<float>(slot) - 1) * kStep - kLeftOfCentre, -kBelowTop, 0});
   for (eng::Widget* w : button.getAll<eng::Widget>()) w->anchor = eng::Anchor::Top;
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/championship_mode.h"
 #include "app/menu_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -143,6 +144,7 @@ void buildMenu(eng::Scene& scene) {
   // The tournament's reset at every start comes before the menu's, which may reopen its fixture.
   host.add<game::TournamentMode>();
   auto& m = host.add<game::MenuController>();
+  auto& championship = host.add<game::ChampionshipMode>();
   m.settings.nameList_1 = {"Alex", "Mia", "Leo", "Zoe", "Max"};
   m.settings.nameList_2 = {"Angel", "Ivy", "Sam", "Ruby", "Kai"};
   m.settings.nameList_3 = {"George", "Luna", "Finn", "Nora", "Otto"};
@@ -164,7 +166,7 @@ void buildMenu(eng::Scene& scene) {
   if (eng::Object* home = m.screens._homeUI_Root.get()) menu::buildCupsButton(scene, *home, m);
   menu::buildShopPanels(scene, ui, m);
   menu::buildStoreManager(scene);
-  // The daily and timed rewards come later; their group fades in and out with the game lists.
+  menu::buildChampionshipPanels(scene, ui, m, championship);
   // The timed reward's group fades in and out with the game lists.
   auto& rewards = scene.create("TimedRewards_Landscape", &ui).add<eng::Panel>();
   rewards.blocksTouches = false;

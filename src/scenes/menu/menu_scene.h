@@ -11,6 +11,7 @@ class Button;
 class Ui;
 }  // namespace eng
 namespace game {
+class ChampionshipMode;
 class MenuController;
 class TournamentMode;
 }  // namespace game
@@ -26,7 +27,7 @@ eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& 
 /// gold counter: the championship's, the party's and the tournament's, in that order. A control
 /// that stands in for one of them while its mode is being chosen takes the same place.
 enum class ModeSlot { Championship, Party, Tournament };
-inline constexpr glm::vec2 kModeButtonSize{245, 80};
+inline constexpr glm::vec2 kModeButtonSize{265, 80};
 /// Anchors the button to the top of the screen at its slot (menu_game_lists.cpp).
 void placeModeButton(eng::Object& button, ModeSlot slot);
 
@@ -76,6 +77,9 @@ void addStoreAdRemoval(eng::Scene& scene, eng::Object& card);
 /// The daily and timed rewards, the popups of their claims, the video confirmations and the video
 /// offers of the gold and level panels (reward_panels.cpp).
 void buildRewardPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
+/// The championship's buttons, hints and panels (championship_panels.cpp); after the game lists.
+void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m,
+                             game::ChampionshipMode& cs);
 
 /// A list of the known languages under `parent`, centred at `at`; its choice becomes the current
 /// language (language_list.cpp). The settings panel and the first start's language panel use it.

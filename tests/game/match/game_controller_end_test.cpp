@@ -208,7 +208,7 @@ TEST_F(MatchEnd, AnInterstitialThatIsNotReadyIsNotCounted) {
   EXPECT_EQ(store().get(keys::adsDrovik), 0);
 }
 
-TEST_F(MatchEnd, ATournamentMatchOrAChampionshipGameEndsForGoodButPaysAndCountsNothing) {
+TEST_F(MatchEnd, ATournamentMatchEndsForGoodButPaysAndCountsNothing) {
   struct Case {
     const char* mode;
     const char* winner;
@@ -218,7 +218,6 @@ TEST_F(MatchEnd, ATournamentMatchOrAChampionshipGameEndsForGoodButPaysAndCountsN
       {"tournamentMode", "Blue", 0, 1},  // the second match won
       {"tournamentMode", "Red", 7, 7},   // lost: nothing recorded
       {"tournamentMode", "Draw", 7, 7},
-      {"championshipMode", "Blue", 7, 7},
   };
   for (const Case& c : cases) {
     open({{c.mode, 1},

@@ -65,13 +65,15 @@ TEST(GunsMaps, TheTimeOutEndsATwoPersonMatchAndPaysOnce) {
           ok(play, {{"cmd", "object"}, {"name", std::string("CombatHud_") + absent}})["active"].get<bool>());
     EXPECT_TRUE(ok(play, {{"cmd", "object"}, {"name", "CombatHud_Red"}})["active"].get<bool>());
     const int goldBefore = ok(play, {{"cmd", "get"}, {"key", "currentGold_"}})["value"].get<int>();
+    const int objectsBefore = ok(play, {{"cmd", "state"}})["objects"].get<int>();
     matchOf(play).timer.gameTime = 2;  // two steps from the end
     // Both people hold their sticks meanwhile: the arena fills with bullets.
     ok(play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", 0.3}, {"y", -1}});
     ok(play, {{"cmd", "stick"}, {"colour", "Red"}, {"x", -0.3}, {"y", -1}});
     const json state = ok(play, {{"cmd", "run"}, {"seconds", 10}});
     EXPECT_TRUE(state["warnings"].empty()) << state.dump();
-    EXPECT_LT(state["objects"].get<int>(), 520) << "bullets and effects are bounded";
+    // The scene's own objects are counted before; bullets and effects add a bounded few.
+    EXPECT_LT(state["objects"].get<int>() - objectsBefore, 75) << "bullets and effects are bounded";
     const game::GameController& match = matchOf(play);
     EXPECT_FALSE(match.outcome.winner.empty()) << map;
     EXPECT_EQ(match.outcome.endCalls, 1) << map;
