@@ -130,7 +130,7 @@ void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuContr
   // On the home screen: three courses in a row for one person.
   if (eng::Object* home = m.screens._homeUI_Root.get()) {
     eng::Button& quick = kit::button(scene, home, "homeMenu_BattleRoyale", kit::TextKey{"championship.quick"},
-                                     {-345, -185}, {300, 90}, theme::Face::Secondary, theme::Icon::Trophy);
+                                     {-185, -230}, {330, 100}, theme::Face::Secondary, theme::Icon::Trophy);
     quick.addClick("homeMenu_BattleRoyaleGo", [&m] { m.homeMenu_BattleRoyaleGo(); });
     m.screens.homeSelectButtons.push_back(quick.object().ref());
   }

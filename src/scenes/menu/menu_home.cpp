@@ -93,7 +93,7 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
   m.screens.homeSelectButtons = {one.object().ref(), many.object().ref()};
 
   // The party button rolls its die and opens the party panel.
-  eng::Button& party = kit::button(scene, &home, "homeParty", kit::TextKey{"menu.party"}, {0, -230},
+  eng::Button& party = kit::button(scene, &home, "homeParty", kit::TextKey{"menu.party"}, {185, -230},
                                    {330, 100}, theme::Face::Secondary);
   party.addClick("homeMenu_homeParty_234Go", [&m] {
     m.ButtonClickPlay();
