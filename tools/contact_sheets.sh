@@ -34,13 +34,18 @@ shoot() {
   [[ $answer == *'"ok":true'* ]] || echo "contact_sheets: $name: $answer" >&2
 }
 
-# press CALLS [ARGUMENT]: one press and a second for the panel to settle.
-press() {
-  if (($# > 1)); then
-    printf '{"cmd":"press","calls":"%s","argument":"%s"}\n{"cmd":"run","seconds":1}' "$1" "$2"
-  else
-    printf '{"cmd":"press","calls":"%s"}\n{"cmd":"run","seconds":1}' "$1"
-  fi
+# presses STEP...: a press a step, each followed by a second for the panel to settle. A step is
+# CALLS, CALLS=ARGUMENT or CALLS@NAME (the control of that name).
+presses() {
+  local step
+  for step in "$@"; do
+    case $step in
+      *=*) printf '{"cmd":"press","calls":"%s","argument":"%s"}\n' "${step%%=*}" "${step#*=}" ;;
+      *@*) printf '{"cmd":"press","calls":"%s","name":"%s"}\n' "${step%%@*}" "${step#*@}" ;;
+      *) printf '{"cmd":"press","calls":"%s"}\n' "$step" ;;
+    esac
+    printf '{"cmd":"run","seconds":1}\n'
+  done
 }
 
 # Runs up to $jobs shots at once.
@@ -66,50 +71,32 @@ for game in "${games[@]}"; do
 {\"cmd\":\"run\",\"seconds\":5}" &
 done
 
-declare -A panels=(
-  [01-language]='{"cmd":"run","seconds":1}'
-  [02-home]="$skip_first_start"
-  [03-settings]="$skip_first_start
-$(press SettingsMenuIn)"
-  [04-gold]="$skip_first_start
-$(press inGoldPanelOpen)"
-  [05-level]="$skip_first_start
-$(press levelExpandedPanelOpen)"
-  [06-xp]="$skip_first_start
-$(press inXpPanelOpen)"
-  [07-daily]="$skip_first_start
-$(press dailyRewPanelOpen)"
-  [08-cups]="$skip_first_start
-$(press playerCupsMode)"
-  [09-about]="$skip_first_start
-$(press infoAboutGamePanelOpen)"
-  [10-no-ads]="$skip_first_start
-$(press removeAdsPanelIn)"
-  [11-games-234]="$skip_first_start
-$(press homeMenu_234PlayersGo)"
-  [12-courses]="$skip_first_start
-$(press homeMenu_1PlayerGo)"
-  [13-player-count]="$skip_first_start
-$(press homeMenu_234PlayersGo)
-{\"cmd\":\"press\",\"calls\":\"selectGame\",\"name\":\"56\"}
-{\"cmd\":\"run\",\"seconds\":1}"
-  [14-wardrobe]="$skip_first_start
-$(press homeMenu_234PlayersGo)
-{\"cmd\":\"press\",\"calls\":\"selectGame\",\"name\":\"56\"}
-{\"cmd\":\"run\",\"seconds\":1}
-$(press SelectPlayerCount 2)"
-  [15-tank-shop]="$skip_first_start
-$(press homeMenu_234PlayersGo)
-$(press tankMapPanelOpen)"
-  [16-tournament]="$skip_first_start
-$(press homeMenu_234PlayersGo)
-$(press startTournament)"
-  [17-party]="$skip_first_start
-$(press homeMenu_homeParty_234Go)"
+# Each panel by the presses that open it from the home screen.
+panels=(
+  "02-home"
+  "03-settings SettingsMenuIn"
+  "04-gold inGoldPanelOpen"
+  "05-level levelExpandedPanelOpen"
+  "06-xp inXpPanelOpen"
+  "07-daily dailyRewPanelOpen"
+  "08-cups playerCupsMode"
+  "09-about infoAboutGamePanelOpen"
+  "10-no-ads removeAdsPanelIn"
+  "11-games-234 homeMenu_234PlayersGo"
+  "12-courses homeMenu_1PlayerGo"
+  "13-player-count homeMenu_234PlayersGo selectGame@56"
+  "14-wardrobe homeMenu_234PlayersGo selectGame@56 SelectPlayerCount=2"
+  "15-tank-shop homeMenu_234PlayersGo tankMapPanelOpen"
+  "16-tournament homeMenu_234PlayersGo startTournament"
+  "17-party homeMenu_homeParty_234Go"
 )
-for panel in "${!panels[@]}"; do
+# The first start's own panel, before anything is answered.
+shoot "menu-01-language" "" '{"cmd":"run","seconds":1}' &
+for panel in "${panels[@]}"; do
   throttle
-  shoot "menu-$panel" "" "${panels[$panel]}" &
+  read -r -a steps <<<"$panel"
+  shoot "menu-${steps[0]}" "" "$skip_first_start
+$(presses "${steps[@]:1}")" &
 done
 wait
 
