@@ -190,7 +190,8 @@ Recipe tick() {
           .volume = 0.6f};
 }
 
-/// A purchase: a cash-register "ka-ching", a low thump and two bright pings.
+/// A purchase: a cash-register "ka-ching", a low thump and two bright pings. The menu starts ten
+/// copies at once for a louder buy, so the clip is levelled for the ten together.
 Recipe buttonBuy() {
   Recipe r{.layers =
                {
@@ -207,7 +208,7 @@ Recipe buttonBuy() {
                     .length = 0.09f,
                     .envelope = struck(0.08f)},
                },
-           .volume = 0.6f};
+           .volume = 0.06f};
   addBell(r, hz("A6"), 0.05f, 0.2f, 0.3f);
   addBell(r, hz("E7"), 0.11f, 0.35f, 0.3f);
   return r;

@@ -1,9 +1,28 @@
 #include "scenes/kit/sound_table.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/audio/audio.h"
 #include "scenes/kit/sound_helpers.h"
 
 namespace scenes::kit {
+namespace {
+
+/// Names under which parts of the game play a clip of the table that fits them: (name, clip).
+constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
+    {"gameClickSound", "buttonClick"},  // a press in a game with bots
+    {"diceSound", "diceRoll"},          // the party board's die
+    {"plus3KeysSound", "keyGet"},       // keys won after a round
+    {"plusThrophySound", "trophyGet"},  // a trophy bought with keys
+    {"tileTakeSound", "chestOpen"},     // a tile's prize taken
+    {"tileChangeSound", "tick"},        // a hop to the next tile
+    {"deadSound", "death"},             // knocked out on a tile
+    {"crowdPleasureSound", "cheerSound"},
+    {"nextTurnSound", "cheerChimeSound"},
+};
+
+}  // namespace
 
 std::vector<std::pair<std::string, eng::Recipe>> soundRecipes() {
   sound::Recipes recipes;
@@ -12,6 +31,13 @@ std::vector<std::pair<std::string, eng::Recipe>> soundRecipes() {
   sound::addActionSounds(recipes);
   sound::addPropSounds(recipes);
   sound::addVoiceSounds(recipes);
+  for (const auto& [name, clip] : kAliases) {
+    const auto same =
+        std::find_if(recipes.begin(), recipes.end(), [&](const auto& r) { return r.first == clip; });
+    if (same == recipes.end()) continue;
+    eng::Recipe copy = same->second;  // before the table grows under it
+    recipes.emplace_back(std::string(name), std::move(copy));
+  }
   return recipes;
 }
 

@@ -24,7 +24,7 @@ constexpr float kDropDepth = 0.3f;
 }  // namespace
 
 glm::vec2 Yard::cornerSign(int slot) const {
-  constexpr std::array<glm::vec2, 4> kSigns{glm::vec2{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+  constexpr std::array<glm::vec2, 4> kSigns{glm::vec2{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   return kSigns[static_cast<std::size_t>(slot)];
 }
 

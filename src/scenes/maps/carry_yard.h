@@ -20,7 +20,8 @@ struct Yard {
   glm::vec3 centre{0};
   glm::vec2 half{20, 16};
   float penSide = 8;  // inside the pen, along x and z
-  /// The pen's corner of a slot: Blue (+x,+z), Red (-x,+z), Green (-x,-z), Yellow (+x,-z).
+  /// The pen's corner of a slot, the screen corner of the colour's stick and score: Blue (+x,+z)
+  /// bottom left, Red (-x,+z) bottom right, Green (+x,-z) top left, Yellow (-x,-z) top right.
   glm::vec2 cornerSign(int slot) const;
   /// The middle of a slot's pen, on the floor.
   glm::vec3 penCentre(int slot) const;

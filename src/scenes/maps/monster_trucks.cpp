@@ -73,7 +73,7 @@ eng::Mesh cactus(float height) {
 void dressCanyon(eng::Scene& scene, PropKit& kit) {
   // Desert on both sides, the gorge along the road between them.
   for (float z : {-125.0f, 125.0f})
-    props::place(scene, "Desert", share(eng::kit::ground({kScenery, 220}, pal::kSand, 40, 0.08f), 0),
+    props::place(scene, "Desert", share(eng::kit::ground({kScenery, 220}, pal::kSand, 60, 0.22f), 0),
                  {.at = {0, -0.6f, z}});
   eng::kit::MeshBuilder rim;
   rim.add(eng::kit::roundedBox({kRoadStart.x - kRoadEnd.x + 6, 2.0f, kWidth + 2}, 0.4f, pal::kSandDark),
@@ -112,6 +112,16 @@ void dressCanyon(eng::Scene& scene, PropKit& kit) {
         ++n;
   for (float x = -280; x <= 260; x += 23)
     props::place(scene, "Rock", kit.rock(n % 3), {.at = {x, -0.6f, 32 + 4.0f * float(n % 2)}, .scale = 2.5f}),
+        ++n;
+  // The near side, under the camera, is dressed as thickly as the far one: tall cacti between the
+  // rocks and low dry scrub nearer the rim.
+  for (float x = -268; x <= 250; x += 17)
+    props::place(scene, "Cactus", share(cactus(3.0f + float(n % 3))),
+                 {.at = {x, -0.6f, 27 + 7.0f * float(n % 3)}, .yaw = 61.0f * float(n), .scale = 1.3f}),
+        ++n;
+  for (float x = -275; x <= 255; x += 9)
+    props::place(scene, "Scrub", kit.bush(n % 3),
+                 {.at = {x + 2.0f * float(n % 3), -0.6f, 22 + 9.0f * float(n % 4)}, .scale = 0.9f}),
         ++n;
   for (int k = 0; k < 4; ++k)
     props::place(scene, "Flag", kit.flag(pal::player(game::kSlots[k]).base, 5),

@@ -39,11 +39,11 @@ void buildTile(eng::Scene& scene, eng::Object& list, const game::GameInfo& info,
   button.pressScale = 0.95f;
 
   eng::Object& picture = scene.create("Background", &tile);
-  picture.setLocalPosition({0, 14, 0});
+  picture.setLocalPosition({0, 18, 0});
   auto& image = picture.add<eng::Sprite>(tilePicture(info.id));
-  image.size = kTile - glm::vec2(22, 52);
+  image.size = kTile - glm::vec2(22, 58);
   eng::Label& caption =
-      kit::label(scene, &tile, "Caption_players", "", {0, -kTile.y * 0.5f + 22}, 28, {kTile.x - 24, 36});
+      kit::label(scene, &tile, "Caption_players", "", {0, -kTile.y * 0.5f + 26}, 26, {kTile.x - 24, 34});
   caption.setKey(std::string(info.title));
   caption.outline = false;
   caption.colour = palette::kTextDark;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/audio/audio.h"
@@ -14,7 +15,8 @@ namespace {
 using eng::testing::loudestDb;
 using eng::testing::peak;
 
-/// Every clip that the match start and the common events play by name.
+/// Every clip that the code plays by name: the menu, the match, the ragdolls, the maps, the course
+/// pieces and the party board.
 const char* const kNamedClips[] = {
     "startTimer321",
     "playStartUpwardsSound",
@@ -79,11 +81,59 @@ const char* const kNamedClips[] = {
     "happy",
     "happyHum",
     "yeeha",
+    "fallScream",
+    "crowdMurmur",
+    "pain",
+    "dizzy",
+    "getUp",
+    "laugh",
+    "ballKick",
+    "ballKickSoft",
+    "ballPost",
+    "goalHorn",
+    "carCrash_1",
+    "carCrash_2",
+    "carCrash_3",
+    "carHorn1",
+    "carHorn2",
+    "carHorn3",
+    "trafficRumble",
+    "tankShot",
+    "emptyClick",
+    "bulletBlast",
+    "shellBlast",
+    "pistonHiss",
+    "pendulumSwoosh",
+    "liftWhirr",
+    "machineHum",
+    "gameClickSound",
+    "diceSound",
+    "deadSound",
+    "plus3KeysSound",
+    "tileTakeSound",
+    "plusThrophySound",
+    "crowdPleasureSound",
+    "tileChangeSound",
+    "nextTurnSound",
 };
 
 /// Clips played on a looping source: they join end to start, so they carry no fades.
 bool loops(const std::string& name) {
-  return name == "themeLoopSound" || name == "menuLoop" || name == "engineLoop" || name == "conveyor";
+  return name == "themeLoopSound" || name == "menuLoop" || name == "engineLoop" || name == "conveyor" ||
+         name == "crowdMurmur" || name == "machineHum";
+}
+
+/// How the game plays the clips that it plays louder than their own level: at a larger scale, or
+/// as copies started at once. Everything else plays at its level or below.
+struct Loud {
+  float scale = 1;
+  int copies = 1;
+};
+Loud howLoud(const std::string& name) {
+  if (name == "goldCoin") return {.scale = 5};  // the coins' shower
+  if (name == "newCupOpens") return {.scale = 2};
+  if (name == "buttonBuy") return {.copies = 10};  // a purchase
+  return {};
 }
 
 /// Every named clip, made as the game makes it (once: the table takes a while to render).
@@ -118,10 +168,13 @@ TEST(SoundTable, EveryNamedClipExistsAndIsClean) {
 }
 
 // Levelled against one another: every clip sounds, none is far louder or quieter than the rest
-// (the tunes sit lower by their volume, and clicks and ticks lower by their shortness).
+// as the game plays them (the tunes sit lower by their volume, and clicks and ticks lower by their
+// shortness).
 TEST(SoundTable, ClipsAreLevelledAgainstOneAnother) {
   std::vector<std::pair<float, std::string>> levels;
-  for (const auto& [name, clip] : allClips()) levels.emplace_back(loudestDb(clip->samples), name);
+  // Copies started together sound as one clip that much louder.
+  for (const auto& [name, clip] : allClips())
+    levels.emplace_back(loudestDb(clip->samples) + 20 * std::log10(float(howLoud(name).copies)), name);
   std::sort(levels.begin(), levels.end());
   for (const auto& [db, name] : levels) {
     SCOPED_TRACE(name);
@@ -131,6 +184,28 @@ TEST(SoundTable, ClipsAreLevelledAgainstOneAnother) {
   const float median = levels[levels.size() / 2].first;
   EXPECT_LT(levels.back().first - median, 6.0f) << levels.back().second;
   EXPECT_LT(median - levels.front().first, 12.0f) << levels.front().second;
+}
+
+// Through the mixer as the game plays them, every clip of the table sounds and none reaches full
+// scale: the headroom and the limiter hold.
+TEST(SoundTable, EveryClipSoundsAndNoneClipsThroughTheMixer) {
+  constexpr int kRate = 44100;
+  eng::Audio audio(eng::AudioBackend::Loopback);
+  ASSERT_TRUE(audio.hasDevice()) << "the loopback mix did not open";
+  installSounds(audio);
+  std::vector<std::string> names{"menuLoop", "themeLoopSound"};
+  for (const auto& [name, recipe] : soundRecipes()) names.push_back(name);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const eng::ClipPtr clip = audio.clip(name);
+    ASSERT_NE(clip, nullptr);
+    const Loud how = howLoud(name);
+    for (int k = 0; k < how.copies; ++k) audio.playOneShot(clip, how.scale);
+    const std::vector<float> mix = audio.renderLoopback(int(clip->samples.size()) + kRate / 5);
+    EXPECT_TRUE(eng::testing::allFinite(mix));
+    EXPECT_LT(peak(mix), 0.999f);
+    EXPECT_GT(loudestDb(mix), -30.0f) << "silent";
+  }
 }
 
 // The menu's tune is the calmer: slower, and quieter in its drums and overall.

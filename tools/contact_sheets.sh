@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Shoots every game in play and every menu panel with build/playtest, then tiles the shots into
+# contact sheets, so that the scenes can be judged side by side.
+#
+#   tools/contact_sheets.sh [OUT_DIR] [WxH]
+#
+# OUT_DIR (default: contact-sheets/ under the build folder) gets one PNG a shot in shots/, and
+# games.png and menu.png. WxH is the screen size (default 1280x720; 1024x768 for 4:3).
+# Builds playtest and contact_sheet first if need be.
+set -euo pipefail
+root="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
+out="$(realpath -m "${1:-$root/build/contact-sheets}")"
+size="${2:-1280x720}"
+jobs="${ORMALUNE_JOBS:-$(nproc)}"
+
+"$root/scripts/setup.sh" playtest contact_sheet >&2
+playtest="$root/build/playtest"
+mkdir -p "$out/shots"
+
+# The first start's panels, answered, and the menu loaded again behind them.
+skip_first_start='{"cmd":"set","key":"inFirstLanguageSelected","value":1}
+{"cmd":"set","key":"ageFirstSelected","value":1}
+{"cmd":"set","key":"privacyPoliciyAccepted","value":1}
+{"cmd":"set","key":"readyToPlayFull","value":1}
+{"cmd":"load","scene":0}
+{"cmd":"run","seconds":1}'
+
+# shoot NAME 'PLAYTEST FLAGS' 'JSON LINES': runs the lines, then takes shots/NAME.png.
+shoot() {
+  local name=$1 flags=$2 lines=$3 answer
+  # shellcheck disable=SC2086 # the flags are words
+  answer="$(printf '%s\n{"cmd":"shot","file":"%s"}\n' "$lines" "$out/shots/$name.png" |
+    "$playtest" --size "$size" --seed 7 $flags 2>/dev/null | tail -n 1)"
+  [[ $answer == *'"ok":true'* ]] || echo "contact_sheets: $name: $answer" >&2
+}
+
+# presses STEP...: a press a step, each followed by a second for the panel to settle. A step is
+# CALLS, CALLS=ARGUMENT or CALLS@NAME (the control of that name).
+presses() {
+  local step
+  for step in "$@"; do
+    case $step in
+      *=*) printf '{"cmd":"press","calls":"%s","argument":"%s"}\n' "${step%%=*}" "${step#*=}" ;;
+      *@*) printf '{"cmd":"press","calls":"%s","name":"%s"}\n' "${step%%@*}" "${step#*@}" ;;
+      *) printf '{"cmd":"press","calls":"%s"}\n' "$step" ;;
+    esac
+    printf '{"cmd":"run","seconds":1}\n'
+  done
+}
+
+# Runs up to $jobs shots at once.
+throttle() { while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done; }
+
+games=(
+  _1Player_Map_1 _1Player_Map_2 _1Player_Map_3 _1Player_Map_4 _1Player_Map_5 _1Player_Map_6
+  _1Player_Map_7 _1Player_Map_8 _1Player_Map_9
+  _234Players_Map_1_Soccer _234Players_Map_2_Combat _234Players_Map_3_Tanks _234Players_Map_4_Chicken
+  _234Players_Map_5_PushCars _234Players_Map_6_RunAway _234Players_Map_7_Racing
+  _234Players_Map_8_MotoCross _234Players_Map_9_Street _234Players_Map_10_KnockOut
+  _234Players_Map_11_Steal _234Players_Map_12_MonsterTrucks
+)
+for game in "${games[@]}"; do
+  throttle
+  # One person, Blue, running ahead, and bots in the other colours where the map has them; the
+  # start's countdown is over by the shot.
+  shoot "$game" "--scene $game" "$skip_first_start
+{\"cmd\":\"set\",\"key\":\"playerCount\",\"value\":1}
+{\"cmd\":\"load\",\"scene\":\"$game\"}
+{\"cmd\":\"run\",\"seconds\":4}
+{\"cmd\":\"stick\",\"colour\":\"Blue\",\"x\":0.3,\"y\":1}
+{\"cmd\":\"run\",\"seconds\":5}" &
+done
+
+# Each panel by the presses that open it from the home screen.
+panels=(
+  "02-home"
+  "03-settings SettingsMenuIn"
+  "04-gold inGoldPanelOpen"
+  "05-level levelExpandedPanelOpen"
+  "06-xp inXpPanelOpen"
+  "07-daily dailyRewPanelOpen"
+  "08-cups playerCupsMode"
+  "09-about infoAboutGamePanelOpen"
+  "10-no-ads removeAdsPanelIn"
+  "11-games-234 homeMenu_234PlayersGo"
+  "12-courses homeMenu_1PlayerGo"
+  "13-player-count homeMenu_234PlayersGo selectGame@56"
+  "14-wardrobe homeMenu_234PlayersGo selectGame@56 SelectPlayerCount=2"
+  "15-tank-shop homeMenu_234PlayersGo tankMapPanelOpen"
+  "16-tournament homeMenu_234PlayersGo startTournament"
+  "17-party homeMenu_homeParty_234Go"
+)
+# The first start's own panel, before anything is answered.
+shoot "menu-01-language" "" '{"cmd":"run","seconds":1}' &
+for panel in "${panels[@]}"; do
+  throttle
+  read -r -a steps <<<"$panel"
+  shoot "menu-${steps[0]}" "" "$skip_first_start
+$(presses "${steps[@]:1}")" &
+done
+wait
+
+tile() {
+  local sheet=$1
+  shift
+  local args=() shot caption
+  for shot in "$@"; do
+    [[ -f $shot ]] || continue
+    caption="$(basename "$shot" .png)"
+    args+=("${caption#menu-}=$shot")
+  done
+  "$root/build/contact_sheet" "$out/$sheet" 5 480 "${args[@]}"
+  echo "$out/$sheet"
+}
+game_shots=("${games[@]/#/$out/shots/}")
+tile games.png "${game_shots[@]/%/.png}" >/dev/null
+mapfile -t menu_shots < <(printf '%s\n' "$out"/shots/menu-*.png | sort)
+tile menu.png "${menu_shots[@]}" >/dev/null
+echo "$out/games.png"
+echo "$out/menu.png"
