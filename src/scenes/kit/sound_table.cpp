@@ -12,6 +12,7 @@ std::vector<std::pair<std::string, eng::Recipe>> soundRecipes() {
   sound::addActionSounds(recipes);
   sound::addPropSounds(recipes);
   sound::addVoiceSounds(recipes);
+  sound::addBoardSounds(recipes);
   return recipes;
 }
 

@@ -79,6 +79,15 @@ const char* const kNamedClips[] = {
     "happy",
     "happyHum",
     "yeeha",
+    "diceSound",
+    "tileChangeSound",
+    "nextTurnSound",
+    "nextTurnSound_1",
+    "plus3KeysSound",
+    "plusThrophySound",
+    "deadSound",
+    "crowdPleasureSound",
+    "tileTakeSound",
 };
 
 /// Clips played on a looping source: they join end to start, so they carry no fades.
