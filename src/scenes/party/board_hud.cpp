@@ -152,13 +152,17 @@ void buildPanels(eng::Scene& scene, eng::Object& ui, game::UIController& screen)
   // The notices: one or two lines each, with the picture of what happened.
   auto notice = [&](const char* name, theme::Icon icon, std::initializer_list<const char*> keys,
                     std::vector<eng::Ref<eng::Label>>& into) {
-    eng::Object& o = banner(scene, &ui, name, {700, keys.size() > 1 ? 230.0f : 170.0f});
-    kit::icon(scene, &o, "Icon", icon, {-270, 0}, 96);
-    float y = keys.size() > 1 ? 40 : 0;
+    const bool two = keys.size() > 1;
+    eng::Object& o = banner(scene, &ui, name, {720, two ? 260.0f : 170.0f});
+    kit::icon(scene, &o, "Icon", icon, {-280, 0}, 96);
+    bool first = true;
     for (const char* key : keys) {
-      const float size = y >= 0 ? 46 : 30;
-      into.push_back(refOf(text(scene, &o, key, {key}, {50, y}, size, {500, size * 1.5f})));
-      y -= 80;
+      // A title, and under it a hint that may take two lines.
+      eng::Label& line = first ? text(scene, &o, key, {key}, {50, two ? 55.0f : 0.0f}, 42, {560, 64})
+                               : text(scene, &o, key, {key}, {50, -50}, 28, {560, 100});
+      line.wrap = !first;
+      into.push_back(refOf(line));
+      first = false;
     }
     return o.ref();
   };
@@ -219,9 +223,11 @@ class DiceLook : public eng::Cloneable<DiceLook> {
 eng::Ref<game::Dice> die(eng::Scene& scene, eng::Object& ui, const std::string& name, std::size_t seat,
                          bool centre) {
   const glm::vec2 spot = kSeats[seat].die;
-  eng::Button& face = kit::button(scene, &ui, name, "", centre ? kThrowFrom : spot, glm::vec2(kDieSide));
-  face.colour = pal::player(game::kSlots[seat]).base;
+  eng::Button& face = kit::button(scene, &ui, name, "", centre ? kThrowFrom : spot, glm::vec2(kDieSide),
+                                  theme::Face::Disabled);
   eng::Object& o = face.object();
+  // The grey face takes the seat's colour.
+  if (auto* look = o.get<eng::Sprite>()) look->colour = pal::player(game::kSlots[seat]).light;
   auto& d = o.add<game::Dice>();
   d.isCenter = centre;
   o.add<eng::Animator>();
