@@ -64,8 +64,8 @@ eng::Object& banner(eng::Scene& scene, eng::Object* parent, const std::string& n
 /// An icon with a count beside it, in a seat panel.
 eng::Label& counter(eng::Scene& scene, eng::Object& seat, const std::string& name, theme::Icon icon,
                     float x) {
-  kit::icon(scene, &seat, name + "Icon", icon, {x - 24, -22}, 40);
-  eng::Label& count = kit::label(scene, &seat, name, "0", {x + 20, -22}, 30, {48, 40});
+  kit::icon(scene, &seat, name + "Icon", icon, {x - 22, -22}, 36);
+  eng::Label& count = kit::label(scene, &seat, name, "0", {x + 18, -22}, 30, {44, 40});
   return count;
 }
 
@@ -80,9 +80,9 @@ void buildSeats(eng::Scene& scene, eng::Object& ui, game::UIController& screen) 
     eng::Label& name = kit::label(scene, &seat.object(), "Name", "", {0, 24}, 28, {230, 40});
     name.markup = false;
     screen.playerNameTexts[i].push_back(refOf(name));
-    screen.playerKeys[i] = refOf(counter(scene, seat.object(), "Keys", theme::Icon::Key, -80));
+    screen.playerKeys[i] = refOf(counter(scene, seat.object(), "Keys", theme::Icon::Key, -84));
     screen.playerTrophies[i] = refOf(counter(scene, seat.object(), "Trophies", theme::Icon::Trophy, 0));
-    screen.playerMoves[i] = refOf(counter(scene, seat.object(), "Moves", theme::Icon::Dice, 80));
+    screen.playerMoves[i] = refOf(counter(scene, seat.object(), "Moves", theme::Icon::Dice, 84));
     screen.playerUIs[i] = seat.object().ref();
   }
 }

@@ -53,6 +53,15 @@ eng::MeshPtr share(eng::Mesh mesh, float gradient) {
   return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
 }
 
+/// The first object of that name below `root`, active or not.
+eng::Object* descendant(eng::Object& root, std::string_view name) {
+  for (const auto& child : root.children()) {
+    if (child->name() == name) return child.get();
+    if (eng::Object* found = descendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 /// The island, the sea round it and a few trees about the loop.
 void buildIsland(eng::Scene& scene, props::PropKit& kit) {
   eng::Object& ground = scene.create("Ground");
@@ -66,16 +75,15 @@ void buildIsland(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "Sea",
                std::make_shared<const eng::Mesh>(eng::kit::ground({400, 400}, pal::kWaterDeep, 60, 0.08f)),
                {.at = {0, -2, -14}});
+  // Trees out beyond the fences; in the middle of the diamond only low bushes and a rock, so that
+  // nothing stands between the camera and a player.
   int n = 0;
-  for (glm::vec3 at : {glm::vec3{-19, 0, -2},
-                       {19, 0, -4},
-                       {-19, 0, -30},
-                       {18, 0, -32},
-                       {0, 0, -16},
-                       {-5, 0, -20},
-                       {5, 0, -9}})
+  for (glm::vec3 at : {glm::vec3{-19, 0, -2}, {19, 0, -4}, {-19, 0, -30}, {18, 0, -32}})
     props::place(scene, "Tree", kit.tree(n % 2 ? props::TreeKind::Round : props::TreeKind::Pine, n),
                  {.at = at, .yaw = 37.0f * float(n++), .scale = 1.4f});
+  for (glm::vec3 at : {glm::vec3{-2, 0, -12}, {3, 0, -17}, {-1, 0, -21}, {2, 0, -8}})
+    props::place(scene, "Bush", kit.bush(n), {.at = at, .yaw = 53.0f * float(n++), .scale = 1.3f});
+  props::place(scene, "Rock", kit.rock(1), {.at = {0, 0, -15}, .scale = 1.6f});
 }
 
 }  // namespace
@@ -101,8 +109,10 @@ void buildPartyBoard(eng::Scene& scene) {
   gc.settings._321Mode = false;
   gc.settings.isThisGameContainsTimeEnd = false;
   // Nothing is paid on the board, and a restart would pay the keys of the last mini game again.
-  for (const char* name : {"GoldCounter", "levelbar_Top", "rematchButton"})
+  for (const char* name : {"GoldCounter", "levelbar_Top"})
     if (eng::Object* o = scene.find(name)) o->setActive(false);
+  if (eng::Object* panel = gc.pause.ingamePanel.get())
+    if (eng::Object* restart = descendant(*panel, "rematchButton")) restart->setActive(false);
   // The board has a camera of its own.
   if (auto* follower = parts.camera->get<game::CameraController>()) parts.camera->remove(*follower);
   if (eng::PhysicsWorld* world = scene.services().physics)
@@ -128,6 +138,9 @@ void buildPartyBoard(eng::Scene& scene) {
   party::buildBoardScreen(scene, *parts.ui, screen, gc);
   auto& dice = host.add<game::DiceController>();
   party::buildBoardDice(scene, *parts.ui, dice);
+  // The pause panel and its question stay in front of the board's dice and banners.
+  for (eng::Object* panel : {gc.pause.ingamePanel.get(), gc.pause.areYouSureExit_TounamentPanel.get()})
+    if (panel && panel->parent()) panel->setSiblingIndex(panel->parent()->childCount() - 1);
 
   auto& flow = host.add<game::AdventureGameController>();
   flow._diceController = host.getRef<game::DiceController>();

@@ -22,10 +22,11 @@ bool winnerShown(BoardPlay& party) {
 
 class WholeParty : public ::testing::TestWithParam<int> {};
 
-// One person against three bots, as the one-person entry starts it: courses between the rounds,
-// Blue walking its turns, until somebody buys a trophy; the winner's banner leads home.
+// One person against three bots, the twelve maps between the rounds (each ends on its clock while
+// Blue stands idle), Blue walking its turns, until somebody buys a trophy; the winner's banner
+// leads home.
 TEST_P(WholeParty, OnePersonWithBotsEndsWithAWinnerAndGoesHome) {
-  BoardPlay party(1, GetParam(), "1");
+  BoardPlay party(1, GetParam(), "234");
   std::set<int> games;
   bool wasOnBoard = true;
   for (double t = 0; t < 20000 && !winnerShown(party); t += kStep) {
@@ -36,7 +37,7 @@ TEST_P(WholeParty, OnePersonWithBotsEndsWithAWinnerAndGoesHome) {
   ASSERT_TRUE(winnerShown(party)) << "no winner after " << party.loads << " rounds";
   // A typical party takes six to ten rounds; a long one still ends.
   EXPECT_LE(party.loads, 30);
-  for (int game : games) EXPECT_TRUE(game >= 1 && game <= 9) << "scene " << game << " is no course";
+  for (int game : games) EXPECT_TRUE(game >= 10 && game <= 21) << "scene " << game << " is no map";
   press(*party.play, {{"calls", "ReturnMenuFunction"}});
   ok(*party.play, {{"cmd", "run"}, {"seconds", 2}});
   EXPECT_EQ(party.scene().index(), game::kMenuSceneIndex);
