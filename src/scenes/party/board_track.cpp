@@ -35,17 +35,19 @@ constexpr float kSlabDepth = 2.3f;
 
 // Where the tiles lie along each side, from the side's first corner. Every side is 23.4 long.
 // The fork splits the left side into two lanes between kSplit and kMerge.
-// The lanes' walls flare out from the left corner to kWide and in again from kMerge to kNarrow, so
-// that a walker is led into either lane and out again without snagging on a step.
-constexpr float kWide = 1.8f, kSplit = 2.0f, kMerge = 17.3f, kNarrow = 18.8f;
+// Past the left corner the lane runs straight on, then its walls flare out from kFlare to kWide and
+// in again from kMerge to kNarrow, so that a walker comes into either lane head on, past the wall
+// between them, and out again without snagging on a step.
+constexpr float kFlare = 5.0f, kWide = 6.8f, kSplit = 7.0f, kMerge = 17.3f, kNarrow = 18.8f;
 constexpr float kReverseLockBeforeNear = 1.3f;
+constexpr float kPocketHalf = 2.8f;  // the walls' distance from the near corner
 
 // The kinds of tile in walking order. A typical party finds a winner in six to ten rounds with
 // these: the mini games pay most of the keys, and three trophies lie on every route.
 const std::vector<TileType> kFirstPath{T::standart, T::key, T::doubleRoll, T::standart,
-                                       T::standart, T::key, T::standart};
-const std::vector<TileType> kForkOne{T::standart, T::key, T::kill, T::trophy, T::standart, T::standart};
-const std::vector<TileType> kForkTwo{T::standart, T::key, T::standart, T::standart, T::trophy, T::key};
+                                       T::standart, T::key, T::standart,   T::standart};
+const std::vector<TileType> kForkOne{T::key, T::kill, T::trophy, T::standart};
+const std::vector<TileType> kForkTwo{T::standart, T::key, T::trophy, T::key};
 const std::vector<TileType> kThirdPath{T::standart,   T::key, T::standart, T::key,   T::standart,
                                        T::doubleRoll, T::key, T::standart, T::trophy};
 const std::vector<TileType> kLastPath{T::standart, T::key, T::kill,    T::standart,
@@ -82,6 +84,7 @@ struct TilePlan {
   glm::vec3 forward;
   float width = 2 * kHalf;  // across
   float centreAcross = 0;   // the volumes' centre across, from `at`
+  float reachWidth = 0;     // the own volume's width across, when wider than the tile
   TileType type = T::standart;
   glm::vec3 outward{0, 0, 1};  // across, out of the diamond
   bool inner = false;          // in the fork's inner lane
@@ -96,7 +99,8 @@ class Builder {
     o.setPosition(plan.at);
     o.setEuler({0, yawOf(plan.forward), 0});
     const glm::vec3 centre{plan.centreAcross, 0, 0};
-    auto& reach = o.add<eng::BoxCollider>(glm::vec3(plan.width, 3, kEventDepth + 2 * kBodyRadius));
+    auto& reach = o.add<eng::BoxCollider>(
+        glm::vec3(std::max(plan.width, plan.reachWidth), 3, kEventDepth + 2 * kBodyRadius));
     reach.setTrigger(true);
     reach.setCentre(centre + glm::vec3(0, 1.5f, 0));
     auto& t = o.add<game::MapTile>();
@@ -132,9 +136,11 @@ class Builder {
     if (length < 0.05f) return;
     eng::Object& o =
         props::place(scene_, "Fence", looks::fence(length), {.at = (a + b) * 0.5f, .yaw = yawOf(b - a)});
-    // A little longer than the stretch, so that the corners close.
-    o.add<eng::BoxCollider>(glm::vec3(kWallThickness, kWallHeight, length + kWallThickness))
-        .setCentre({0, kWallHeight / 2, 0});
+    // A little longer than the stretch, so that the corners close; slippery, so that a body pushed
+    // against a corner slides round it instead of sticking there.
+    auto& box = o.add<eng::BoxCollider>(glm::vec3(kWallThickness, kWallHeight, length + kWallThickness));
+    box.setCentre({0, kWallHeight / 2, 0});
+    box.setFriction(0);
   }
 
   void walkway(glm::vec3 a, glm::vec3 b, float width) {
@@ -149,6 +155,21 @@ class Builder {
   eng::Scene& scene_;
   std::vector<TilePlan> trophies_;
 };
+
+/// A tile on a corner of the diamond, facing along the corner's bisector and spanning the corner
+/// from its outer point to its inner one: a bot's carrot goes round the corner instead of cutting
+/// it, and nobody slips past the tile beside it.
+TilePlan cornerTile(glm::vec3 at, glm::vec3 walking, float halfAngle, TileType type) {
+  const float reach = kHalf / std::sin(halfAngle);
+  // Its own volume reaches into the walls on both sides, so that nobody leaves it sideways (which
+  // would close the tile in front of them) where the corner is cut.
+  const float overhang = (kEventDepth / 2 + kBodyRadius) / std::tan(halfAngle) + 1;
+  return {.at = at,
+          .forward = glm::normalize(walking),
+          .width = 2 * reach,
+          .reachWidth = 2 * (reach + overhang),
+          .type = type};
+}
 
 std::vector<eng::Ref<game::MapTile>> lay(Builder& b, const std::vector<TilePlan>& plans, int listID,
                                          int forkID) {
@@ -212,21 +233,18 @@ Track buildTrack(eng::Scene& scene) {
   track.centre = kCentre;
 
   // Path 0 leaves the start pocket for the left corner.
-  const auto first =
-      lay(b, onSide(kFirstSide, spread(4.0f, kFirstSide.length() - 3.2f, 7), kFirstPath), 0, 0);
+  const float sideCorner = std::atan2(18.0f, 15.0f);  // half the angle inside the left and right corners
+  auto firstPlans = onSide(kFirstSide, spread(4.0f, kFirstSide.length() - 3.2f, 7), kFirstPath);
+  firstPlans.push_back(cornerTile(kLeft, {0, 0, -1}, sideCorner, kFirstPath[7]));
+  const auto first = lay(b, firstPlans, 0, 0);
   // Path 1: two lanes side by side, walled apart, up the left side.
-  const auto forkAt = spread(3.4f, 16.3f, 6);
+  const auto forkAt = spread(8.0f, 16.3f, 4);
   const auto forkOne = lay(b, onSide(kForkSide, forkAt, kForkOne, 0, kHalf), 1, 1);
   const auto forkTwo = lay(b, onSide(kForkSide, forkAt, kForkTwo, 0, -kHalf), 1, 2);
   // Path 2: one tile after the lanes join, one on the far corner, then down the right side.
   std::vector<TilePlan> third = onSide(kForkSide, {19.6f}, kThirdPath);
   // The corner tile faces along x and spans the corner from its outer point to near its inner one.
-  const float cornerReach = kHalf / std::sin(std::atan2(15.0f, 18.0f));
-  third.push_back({.at = kFar,
-                   .forward = {1, 0, 0},
-                   .width = 2 * cornerReach - 0.8f,
-                   .centreAcross = 0.4f,
-                   .type = kThirdPath[1]});
+  third.push_back(cornerTile(kFar, {1, 0, 0}, std::atan2(15.0f, 18.0f), kThirdPath[1]));
   const auto rest = onSide(kThirdSide, spread(3.8f, kThirdSide.length() - 3.2f, 7), kThirdPath, 2);
   third.insert(third.end(), rest.begin(), rest.end());
   const auto thirdTiles = lay(b, third, 2, 0);
@@ -250,18 +268,24 @@ Track buildTrack(eng::Scene& scene) {
 
   // The walls, and the wall between the lanes.
   const glm::vec3 split = kForkSide.at(kSplit), merge = kForkSide.at(kMerge);
-  wallsAround(b, {kNear, kLeft, kForkSide.at(kWide), merge, kForkSide.at(kNarrow), kFar, kRight},
-              {kHalf, kHalf, 2 * kHalf, 2 * kHalf, kHalf, kHalf, kHalf});
+  // Round the start pocket the walls stand wider, so that nobody walking on from the loop's end
+  // into its start is caught on the inner corner.
+  const glm::vec3 pocketIn = kLastSide.at(kLastSide.length() - 1.7f), pocketOut = kFirstSide.at(2.9f);
+  wallsAround(b,
+              {pocketOut, kLeft, kForkSide.at(kFlare), kForkSide.at(kWide), merge, kForkSide.at(kNarrow),
+               kFar, kRight, pocketIn, kNear},
+              {kHalf, kHalf, kHalf, 2 * kHalf, 2 * kHalf, kHalf, kHalf, kHalf, kHalf, kPocketHalf});
   b.wall(split, merge);
   for (const Side& side : {kFirstSide, kThirdSide, kLastSide}) b.walkway(side.a, side.b, 2 * kHalf);
-  b.walkway(kLeft, kForkSide.at(kNarrow), 4 * kHalf);
+  b.walkway(kLeft, kForkSide.at(kFlare), 2 * kHalf);
+  b.walkway(kForkSide.at(kFlare), kForkSide.at(kNarrow), 4 * kHalf);
   b.walkway(kForkSide.at(kNarrow), kFar, 2 * kHalf);
 
   // The barrier between the loop's end and the start pocket: open while a player passes it.
   eng::Object& reverse = scene.create("ReverseLock");
   reverse.setPosition(kLastSide.at(kLastSide.length() - kReverseLockBeforeNear));
   reverse.setEuler({0, yawOf(kLastSide.dir()), 0});
-  reverse.add<eng::BoxCollider>(glm::vec3(2 * kHalf, kWallHeight, kWallThickness))
+  reverse.add<eng::BoxCollider>(glm::vec3(2 * kPocketHalf, kWallHeight, kWallThickness))
       .setCentre({0, kWallHeight / 2, 0});
   controller.reverseLock = reverse.ref();
 
@@ -310,7 +334,7 @@ game::WaypointController& buildWaypoints(eng::Scene& scene, const Track& track,
     f.adventureMode = true;
     f.speed = 8;
     // Close behind its carrot a bot walks round the corners instead of into their walls.
-    f.followDistance = 3;
+    f.followDistance = 2.5f;
     f._waypointController = wc.object().getRef<game::WaypointController>();
     f.followerObject = bot->Rokav_Parts[0];
     bot->thisPlayer_nextTarget = o.ref();

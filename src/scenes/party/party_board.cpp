@@ -155,6 +155,9 @@ void buildPartyBoard(eng::Scene& scene) {
     if (g.id != game::kPartyGameId && isGameBuilt(g.sceneName)) flow.playableScenes.push_back(g.sceneIndex);
   for (std::size_t i = 0; i < 4; ++i) {
     game::RokavController* p = parts.players[i];
+    // The check for players around a bot never runs on the board, so its window stays shut: a bot
+    // that chased a player standing behind it would leave its tile backwards and lock itself out.
+    p->bot.isAroundPlayer_CheckFlag2 = false;
     auto& player = p->object().add<game::AdventurePlayerController>();
     player.playerNumber = int(i) + 1;
     player._controller = p->object().getRef<game::RokavController>();

@@ -59,10 +59,10 @@ class BoardPlay {
   /// Yellow its second.
   static std::vector<TileCode> route(int slot) {
     std::vector<TileCode> out;
-    for (int k = 0; k < 7; ++k) out.push_back({0, 0, k});
-    for (int k = 0; k < 6; ++k) out.push_back({1, slot % 2 == 0 ? 1 : 2, k});
+    for (int k = 0; k < 8; ++k) out.push_back({0, 0, k});
+    for (int k = 0; k < 4; ++k) out.push_back({1, slot % 2 == 0 ? 1 : 2, k});
     for (int k = 0; k < 9; ++k) out.push_back({2, 0, k});
-    for (int k = 0; k < 7; ++k) out.push_back({3, 0, k});
+    for (int k = 0; k < 8; ++k) out.push_back({3, 0, k});
     return out;
   }
 
