@@ -210,11 +210,11 @@ void wallsAround(Builder& b, const std::vector<glm::vec3>& points, const std::ve
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t before = (i + n - 1) % n, after = (i + 1) % n;
       const Side in{points[before], points[i]}, out{points[i], points[after]};
-      const glm::vec3 a0 = in.a + in.outward() * sign * half[before],
-                      a1 = in.b + in.outward() * sign * half[i];
-      const glm::vec3 b0 = out.a + out.outward() * sign * half[i],
-                      b1 = out.b + out.outward() * sign * half[after];
-      const auto corner = meet(a0, glm::normalize(a1 - a0), b0, glm::normalize(b1 - b0));
+      // The mitre of the point's own width; the walls between two points run straight, slanting
+      // where the width changes.
+      const glm::vec3 a1 = points[i] + in.outward() * sign * half[i];
+      const glm::vec3 b0 = points[i] + out.outward() * sign * half[i];
+      const auto corner = meet(a1, in.dir(), b0, out.dir());
       outline.push_back(corner ? *corner : a1);
     }
     for (std::size_t i = 0; i < outline.size(); ++i) b.wall(outline[i], outline[(i + 1) % outline.size()]);
