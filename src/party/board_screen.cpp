@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "common/keys.h"
+#include "engine/platform/device.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "party/adventure_game_data.h"
+#include "party/board_screen_words.h"
 
 namespace game {
 namespace {
@@ -25,7 +27,36 @@ int at(const std::optional<std::vector<int>>& values, std::size_t i) {
   return values && i < values->size() ? (*values)[i] : 0;
 }
 
+/// Writes `text` into entry `i` of `labels`, when there is one.
+void put(const std::vector<eng::Ref<eng::Label>>& labels, std::size_t i, std::string_view text) {
+  if (i < labels.size())
+    if (eng::Label* label = labels[i].get()) label->setText(std::string(text));
+}
+
+void putAll(const std::vector<eng::Ref<eng::Label>>& labels, std::string_view text) {
+  for (std::size_t i = 0; i < labels.size(); ++i) put(labels, i, text);
+}
+
 }  // namespace
+
+void UIController::start() {
+  const eng::Device* device = scene().services().device;
+  const BoardWords* words = boardWords(device ? device->language() : "");
+  if (!words) return;
+  put(startTexts, 0, words->title);
+  put(startTexts, 1, words->goal);
+  put(startTexts, 2, words->keyHint);
+  putAll(TurnTexts, words->turn);
+  putAll(WinnerTexts, words->winner);
+  put(NotEnoughKeyTexts, 0, words->notEnoughKeys);
+  put(NotEnoughKeyTexts, 1, words->moreKeysNeeded);
+  put(KeyTexts, 0, words->keyReward);
+  put(ThropyEarnedTexts, 0, words->trophyEarned);
+  put(ReRollTexts, 0, words->rollAgain);
+  put(YouDiedTexts, 0, words->death);
+  put(MiniGameTexts, 0, words->miniGameTitle);
+  put(MiniGameTexts, 1, words->miniGameHint);
+}
 
 void UIController::remapRefs(const eng::CloneMap& map) {
   for (auto* set : {&playerUIs, &playerResults, &playerTurns, &playerWins})
@@ -36,6 +67,9 @@ void UIController::remapRefs(const eng::CloneMap& map) {
     for (auto& w : list) map.remap(w);
   for (auto& list : playerNameTexts)
     for (auto& l : list) map.remap(l);
+  for (auto* list : {&startTexts, &TurnTexts, &KeyTexts, &WinnerTexts, &NotEnoughKeyTexts, &ThropyEarnedTexts,
+                     &YouDiedTexts, &ReRollTexts, &MiniGameTexts})
+    for (auto& l : *list) map.remap(l);
   for (auto* o : {&resultUI, &darken, &startPanel, &minigamePopup, &trophyEarn, &keyEarn, &rerollEarn,
                   &deathPanel, &needMoreKeys})
     map.remap(*o);

@@ -38,7 +38,13 @@ class UIController : public eng::Cloneable<UIController> {
   PerSlot<eng::Object> playerTurns, playerWins;
   eng::Ref<eng::Object> darken, startPanel, minigamePopup;
   eng::Ref<eng::Object> trophyEarn, keyEarn, rerollEarn, deathPanel, needMoreKeys;
+  /// The texts written in the device's language when the screen starts: `startTexts` takes the
+  /// title, the goal and the key hint, `NotEnoughKeyTexts` and `MiniGameTexts` two lines each,
+  /// `TurnTexts` and `WinnerTexts` every entry, the others their first.
+  std::vector<eng::Ref<eng::Label>> startTexts, TurnTexts, KeyTexts, WinnerTexts, NotEnoughKeyTexts,
+      ThropyEarnedTexts, YouDiedTexts, ReRollTexts, MiniGameTexts;
 
+  void start() override;
   void remapRefs(const eng::CloneMap& map) override;
 
   void initialize(int playerCount, const std::array<glm::vec4, 4>& playerColors);

@@ -56,6 +56,7 @@ const std::map<std::string_view, Builder>& gameBuilders() {
       {"_234Players_Map_7_Racing", buildRacing},
       {"_234Players_Map_8_MotoCross", buildMotoCross},
       {"_234Players_Map_12_MonsterTrucks", buildMonsterTrucks},
+      {"_234Players_Map_99_Party", buildPartyBoard},
   };
   return builders;
 }
@@ -81,8 +82,6 @@ std::vector<eng::SceneEntry> sceneTable() {
   table.push_back({"customization_lab", buildCustomizationLab});
   table.push_back({"course_pieces_lab", buildCoursePiecesLab});
   table.push_back({"loading", buildLoadingScene});
-  // The party board while its bots cannot yet walk its tiles; the game table's row stays refused.
-  table.push_back({"party_board_lab", buildPartyBoard});
   table.push_back({"party_item_selection", buildItemSelection});
   table.push_back({"level_complete", buildLevelCompleteScene});
   return table;

@@ -70,5 +70,7 @@ void addMatchSounds(Recipes& out);
 void addActionSounds(Recipes& out);
 void addPropSounds(Recipes& out);
 void addVoiceSounds(Recipes& out);
+/// Last: some of its clips are others under the board's names.
+void addBoardSounds(Recipes& out);
 
 }  // namespace scenes::kit::sound

@@ -12,14 +12,6 @@ namespace {
 /// Names under which parts of the game play a clip of the table that fits them: (name, clip).
 constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"gameClickSound", "buttonClick"},  // a press in a game with bots
-    {"diceSound", "diceRoll"},          // the party board's die
-    {"plus3KeysSound", "keyGet"},       // keys won after a round
-    {"plusThrophySound", "trophyGet"},  // a trophy bought with keys
-    {"tileTakeSound", "chestOpen"},     // a tile's prize taken
-    {"tileChangeSound", "tick"},        // a hop to the next tile
-    {"deadSound", "death"},             // knocked out on a tile
-    {"crowdPleasureSound", "cheerSound"},
-    {"nextTurnSound", "cheerChimeSound"},
 };
 
 }  // namespace
@@ -38,6 +30,7 @@ std::vector<std::pair<std::string, eng::Recipe>> soundRecipes() {
     eng::Recipe copy = same->second;  // before the table grows under it
     recipes.emplace_back(std::string(name), std::move(copy));
   }
+  sound::addBoardSounds(recipes);
   return recipes;
 }
 

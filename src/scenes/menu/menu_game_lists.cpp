@@ -17,13 +17,6 @@ constexpr glm::vec2 kTile{270, 170};
 constexpr glm::vec2 kGridStep{296, 184};
 constexpr int kColumns = 4;
 constexpr float kGridTop = 146;
-constexpr glm::vec4 kSoonTint{0.78f, 0.78f, 0.82f, 1};
-
-bool built(const eng::Scene& scene, const game::GameInfo& info) {
-  const auto& table = scene.table();
-  const auto index = static_cast<std::size_t>(info.sceneIndex);
-  return index < table.size() && table[index].build != nullptr;
-}
 
 void buildTile(eng::Scene& scene, eng::Object& list, const game::GameInfo& info, int place,
                game::MenuController& m) {
@@ -53,17 +46,6 @@ void buildTile(eng::Scene& scene, eng::Object& list, const game::GameInfo& info,
   kit::label(scene, &pick.object(), "selectedCsGameRowShad", "", {2, -2}, 40, {48, 48}).colour =
       palette::kShadow;
 
-  if (!built(scene, info)) {
-    button.clickArea = false;
-    image.colour = kSoonTint;
-    eng::Object& ribbon = scene.create("ComingSoon", &tile);
-    ribbon.setLocalPosition({kTile.x * 0.5f - 84, kTile.y * 0.5f - 30, 0});
-    auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Danger));
-    band.size = {150, 40};
-    band.sliced = true;
-    kit::label(scene, &ribbon, "Label", kit::TextKey{"menu.comingSoon"}, {0, 2}, 20, {136, 30});
-    return;
-  }
   button.addClick(
       "selectGame",
       [&m, ref = tile.ref()] {

@@ -118,17 +118,6 @@ void buildPartyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m
   eng::Button& start = kit::button(scene, &card, "StartParty", kit::TextKey{"partyEntry.start"}, {0, -200},
                                    {340, 100}, theme::Face::Go, theme::Icon::Play);
   start.addClick("preStartPartyMode", [&m] { m.preStartPartyMode(); });
-  // Until the board is built the party runs up to its start, which loads nothing yet.
-  const auto& table = scene.table();
-  const auto board = static_cast<std::size_t>(game::gameById(game::kPartyGameId)->sceneIndex);
-  if (board >= table.size() || !table[board].build) {
-    eng::Object& ribbon = scene.create("ComingSoon", &start.object());
-    ribbon.setLocalPosition({120, 50, 0});
-    auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Danger));
-    band.size = {150, 40};
-    band.sliced = true;
-    kit::label(scene, &ribbon, "Label", kit::TextKey{"menu.comingSoon"}, {0, 2}, 20, {136, 30});
-  }
   eng::Button& close =
       kit::iconButton(scene, &card, "Close", theme::Icon::Close, {kCard.x * 0.5f - 40, 230}, 84);
   close.addClick("partyModePanelOut", [&m] {

@@ -115,6 +115,7 @@ const char* const kNamedClips[] = {
     "crowdPleasureSound",
     "tileChangeSound",
     "nextTurnSound",
+    "nextTurnSound_1",
 };
 
 /// Clips played on a looping source: they join end to start, so they carry no fades.

@@ -50,7 +50,9 @@ TEST(PartyEntry, FromTheHomeScreenTheCountAndTheHatsLeadToANewPartyForThatMany) 
     EXPECT_EQ(party.playerCount, seats) << people;
     EXPECT_EQ(party.hasBots, people == 1);
     EXPECT_EQ(party.playerKeys, std::vector<int>(static_cast<std::size_t>(seats), 5));
-    EXPECT_TRUE(party.isNewGame);
+    // The board has loaded and taken up the new party.
+    EXPECT_EQ(play.handle({{"cmd", "state"}})["scene"], std::string(game::kPartySceneName));
+    EXPECT_FALSE(party.isNewGame);
   }
 }
 
