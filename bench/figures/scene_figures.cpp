@@ -118,6 +118,9 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
     engine.screenshot();  // the renderer exists from here on; the scene's first use still counts
     engine.renderer()->setQuality(mode == "high" ? eng::Quality::High : eng::Quality::Low);
   }
+  // On one core the clips' threads would share the game's: here they finish first. Drawn, they
+  // run beside play as in the game.
+  if (!draw) engine.audio().finishPreparing();
   nlohmann::json out{{"scene", scene}, {"mode", mode}};
   out["load_ms"] = loadForOne(*play, scene);
   const int frames = static_cast<int>(seconds * 60);

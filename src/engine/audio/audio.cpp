@@ -71,6 +71,8 @@ void Audio::Impl::finishPreparing() {
   jobs.clear();
 }
 
+void Audio::finishPreparing() { impl_->finishPreparing(); }
+
 ClipPtr Audio::clip(const std::string& name) {
   if (auto found = impl_->clips.find(name); found != impl_->clips.end()) return found->second;
   if (auto coming = impl_->pending.find(name); coming != impl_->pending.end()) {

@@ -41,6 +41,8 @@ class Audio {
   /// Starts making every clip of the tables on a few threads and returns at once, so that none is
   /// made during play; a clip asked for before its turn waits for just that clip.
   void prepare();
+  /// Waits until every clip that prepare() started is made (benches, and before the tables change).
+  void finishPreparing();
   /// A one-shot: up to ten at once, volume scale up to 5 (the limiter keeps the mix clean).
   void playOneShot(const ClipPtr& clip, float volume = 1, float pitch = 1);
   float masterVolume = 1;

@@ -42,7 +42,7 @@ struct Audio::Impl {
   /// threads may make clips at once.
   ClipPtr make(const std::string& name) const;
   void recordPlayed(const std::string& name);
-  /// Waits for prepare()'s threads and keeps all they made (before the tables change).
+  /// Waits for prepare()'s threads and keeps all they made.
   void finishPreparing();
   /// Pushes the master volume to the mixer when it changed.
   void applyMaster(float masterVolume);
