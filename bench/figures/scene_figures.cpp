@@ -168,7 +168,7 @@ nlohmann::json loads(int count) {
   double worstLoad = 0, afterFirstRound = 0;
   for (int i = 0; i < count; ++i) {
     worstLoad = std::max(worstLoad, loadForOne(*play, all[std::size_t(i) % all.size()]));
-    for (int f = 0; f < 30; ++f) engine.runFrame(true);
+    for (int f = 0; f < 5; ++f) engine.runFrame(true);
     if (i + 1 == int(all.size())) afterFirstRound = statusMiB("VmRSS");
   }
   return {{"loads", count},
