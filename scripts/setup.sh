@@ -24,7 +24,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libmd-dev libcli11-dev
   libfmt-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-comfortaa fonts-mplus
-  xvfb xauth xdotool
+  xvfb xauth xdotool jq
 )
 
 say() { echo "setup: $*" >&2; }

@@ -38,12 +38,14 @@ Audio::Audio(AudioBackend backend) : impl_(std::make_unique<Impl>()) {
 Audio::~Audio() = default;
 
 void Audio::setRecipes(std::vector<std::pair<std::string, Recipe>> recipes) {
+  impl_->finishPreparing();
   impl_->recipes.clear();
   std::erase_if(impl_->clips, [&](const auto& entry) { return !impl_->songs.contains(entry.first); });
   for (auto& [name, recipe] : recipes) impl_->recipes.insert_or_assign(std::move(name), std::move(recipe));
 }
 
 void Audio::setSong(std::string name, Song song) {
+  impl_->finishPreparing();
   impl_->clips.erase(name);
   impl_->songs.insert_or_assign(std::move(name), std::move(song));
 }
@@ -61,8 +63,23 @@ ClipPtr Audio::Impl::make(const std::string& name) const {
   return clip;
 }
 
+void Audio::Impl::finishPreparing() {
+  for (std::jthread& worker : workers) worker.join();  // every job done: none is dropped
+  workers.clear();
+  for (auto& [name, made] : pending) clips[name] = made.get();
+  pending.clear();
+  jobs.clear();
+}
+
+void Audio::finishPreparing() { impl_->finishPreparing(); }
+
 ClipPtr Audio::clip(const std::string& name) {
   if (auto found = impl_->clips.find(name); found != impl_->clips.end()) return found->second;
+  if (auto coming = impl_->pending.find(name); coming != impl_->pending.end()) {
+    ClipPtr made = coming->second.get();
+    impl_->pending.erase(coming);
+    return impl_->clips[name] = std::move(made);
+  }
   ClipPtr made = impl_->make(name);
   if (!made) {
     if (impl_->warnedMissing.insert(name).second) spdlog::warn("Sound: no clip named '{}'", name);
@@ -72,25 +89,29 @@ ClipPtr Audio::clip(const std::string& name) {
 }
 
 void Audio::prepare() {
-  // Songs first: they take longest, so the threads finish together.
+  impl_->finishPreparing();
+  // Songs first: they take longest, so the threads finish together, and the menu's tune is
+  // among the first ready.
   std::vector<std::string> names;
   for (const auto& [name, song] : impl_->songs)
     if (!impl_->clips.contains(name)) names.push_back(name);
   for (const auto& [name, recipe] : impl_->recipes)
     if (!impl_->clips.contains(name) && !impl_->songs.contains(name)) names.push_back(name);
+  if (names.empty()) return;
 
-  std::vector<ClipPtr> made(names.size());
-  std::atomic<std::size_t> next{0};
-  const Impl& tables = *impl_;
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < names.size();) made[i] = tables.make(names[i]);
-  };
-  {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, Impl::kPrepareThreads);
-    std::vector<std::jthread> workers;
-    for (unsigned k = 0; k < count; ++k) workers.emplace_back(work);
+  Impl& e = *impl_;
+  for (const std::string& name : names) {
+    e.jobs.emplace_back([&e, name] { return e.make(name); });
+    e.pending.emplace(name, e.jobs.back().get_future().share());
   }
-  for (std::size_t i = 0; i < names.size(); ++i) impl_->clips[names[i]] = std::move(made[i]);
+  // The jobs are all in place before any thread starts, and are not touched again until the
+  // threads are joined; each thread takes the next job by the shared counter.
+  auto next = std::make_shared<std::atomic<std::size_t>>(0);
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, Impl::kPrepareThreads);
+  for (unsigned k = 0; k < count; ++k)
+    e.workers.emplace_back([&e, next](const std::stop_token& stop) {
+      for (std::size_t i; !stop.stop_requested() && (i = (*next)++) < e.jobs.size();) e.jobs[i]();
+    });
 }
 
 void Audio::playOneShot(const ClipPtr& clip, float volume, float pitch) {

@@ -38,8 +38,11 @@ class Audio {
   void setSong(std::string name, Song song);
   /// The clip of a name, or nullptr (and one warning) when no recipe has it.
   ClipPtr clip(const std::string& name);
-  /// Makes every clip of the tables now, on a few threads, so that none is made during play.
+  /// Starts making every clip of the tables on a few threads and returns at once, so that none is
+  /// made during play; a clip asked for before its turn waits for just that clip.
   void prepare();
+  /// Waits until every clip that prepare() started is made (benches, and before the tables change).
+  void finishPreparing();
   /// A one-shot: up to ten at once, volume scale up to 5 (the limiter keeps the mix clean).
   void playOneShot(const ClipPtr& clip, float volume = 1, float pitch = 1);
   float masterVolume = 1;

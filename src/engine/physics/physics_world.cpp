@@ -70,5 +70,6 @@ std::vector<std::string> PhysicsWorld::takeNonFiniteReports() { return std::exch
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 
 float PhysicsWorld::largestJointGapLastStep() const { return impl_->largestGap; }
+double PhysicsWorld::librarySeconds() const { return impl_->librarySeconds; }
 
 }  // namespace eng

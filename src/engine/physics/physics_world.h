@@ -84,6 +84,8 @@ class PhysicsWorld {
   // Diagnostics for tests and benches.
   std::size_t bodyCount() const;
   float largestJointGapLastStep() const;
+  /// Wall seconds spent inside Bullet's own step since the world was made (all else is ours).
+  double librarySeconds() const;
 
   struct Impl;
   Impl& impl() { return *impl_; }

@@ -1,5 +1,6 @@
 // One fixed step: sync, one-step forces, Bullet's step, poses back to the objects, then events.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/physics/detail/bullet_convert.h"
@@ -36,7 +37,9 @@ void PhysicsWorld::Impl::step(Scene&) {
   }
   for (RigidBody::Impl* body : bodies) body->drawFrom = body->body->getWorldTransform();
   applyPendingForces();
+  const auto libraryStart = std::chrono::steady_clock::now();
   world.stepSimulation(stepTime, 0, stepTime);
+  librarySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - libraryStart).count();
   largestGap = 0;
   for (physics::JointLink* joint : joints) {
     if (!joint->constraint) continue;

@@ -49,10 +49,11 @@ std::optional<glm::vec2> Camera::worldToScreen(glm::vec3 world, glm::vec2 screen
 
 Camera* Camera::main(Scene& scene) {
   std::vector<Camera*> cameras;
-  for (Camera* c : scene.findComponents<Camera>())
+  // Asked for many times a frame (labels over heads, steering, sounds): the walks are kept.
+  for (Camera* c : scene.allComponents<Camera>())
     if (c->activeAndEnabled()) cameras.push_back(c);
   std::vector<const Camera*> figures;
-  for (const FigureView* f : scene.findComponents<FigureView>(true))
+  for (const FigureView* f : scene.allComponents<FigureView>())
     if (const Camera* c = f->camera.get()) figures.push_back(c);
   return render::pickMainCamera(cameras, figures);
 }

@@ -10,7 +10,8 @@ MeshBuilder& MeshBuilder::add(const Mesh& part, const glm::mat4& transform) {
   // Normals go through the inverse transpose, which also keeps them outward under a mirror.
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
   const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
-  mesh_.vertices.reserve(mesh_.vertices.size() + part.vertices.size());
+  // No reserve here: an exact one on every add would copy the whole mesh each time; growth by
+  // doubling keeps a mesh of many parts linear.
   for (Vertex v : part.vertices) {
     v.position = glm::vec3(transform * glm::vec4(v.position, 1));
     const glm::vec3 n = normalMatrix * v.normal;
@@ -18,7 +19,6 @@ MeshBuilder& MeshBuilder::add(const Mesh& part, const glm::mat4& transform) {
     v.normal = length > 0 ? n / length : v.normal;
     mesh_.vertices.push_back(v);
   }
-  mesh_.indices.reserve(mesh_.indices.size() + part.indices.size());
   for (std::size_t t = 0; t + 2 < part.indices.size(); t += 3) {
     const std::uint32_t a = first + part.indices[t], b = first + part.indices[t + 1],
                         c = first + part.indices[t + 2];

@@ -92,6 +92,7 @@ void Scene::objectRetagged(Object& object, const std::string& oldTag) {
 void Scene::hierarchyChanged() {
   lookup_->orderDirty = true;
   life_->listDirty = true;
+  ++structureVersion_;
 }
 
 void Scene::addRoot(std::shared_ptr<Object> object, std::size_t index) {

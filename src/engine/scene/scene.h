@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/clock.h"
@@ -74,6 +76,10 @@ class Scene {
   T* findComponent(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> findComponents(bool includeInactive = false) const;
+  /// Every component of type T, inactive ones too, in scene order, as findComponents(true) gives
+  /// them; the walk is kept and made again only once an object or component came, went or moved.
+  template <class T>
+  std::vector<T*> allComponents() const;
   std::span<const std::shared_ptr<Object>> roots() const { return roots_; }
   std::size_t objectCount() const;
 
@@ -168,6 +174,13 @@ class Scene {
   std::unique_ptr<Lifecycle> life_;
   double physicsAccumulator_ = 0;
   std::size_t objectCount_ = 0;
+  /// Moves on whenever the tree or a component list changes; allComponents' walks are of one.
+  std::uint64_t structureVersion_ = 1;
+  struct KindWalk {
+    std::uint64_t version = 0;
+    std::vector<Component*> found;
+  };
+  mutable std::unordered_map<std::type_index, KindWalk> kindWalks_;
 };
 
 }  // namespace eng
@@ -186,6 +199,20 @@ std::vector<T*> Scene::findComponents(bool includeInactive) const {
   std::vector<T*> out;
   for (const auto& root : roots_)
     for (T* t : root->getAllInChildren<T>(includeInactive)) out.push_back(t);
+  return out;
+}
+
+template <class T>
+std::vector<T*> Scene::allComponents() const {
+  KindWalk& walk = kindWalks_[std::type_index(typeid(T))];
+  if (walk.version != structureVersion_) {
+    walk.found.clear();
+    for (T* t : findComponents<T>(true)) walk.found.push_back(t);
+    walk.version = structureVersion_;
+  }
+  std::vector<T*> out;
+  out.reserve(walk.found.size());
+  for (Component* c : walk.found) out.push_back(static_cast<T*>(c));
   return out;
 }
 

@@ -130,6 +130,7 @@ void Scene::processDestruction() {
       if (c->awoken) c->onDestroy();
       std::shared_ptr<Component> gone = c->object().detachComponentInternal(*c);
       life_->listDirty = true;
+      ++structureVersion_;
     }
     for (const Ref<Object>& ref : std::exchange(life_->toDestroy, {}))
       if (Object* o = ref.get()) destroyNow(*o);
@@ -212,6 +213,7 @@ void Scene::objectDeactivated(Object& object) {
 
 void Scene::componentAttached(Component& component) {
   life_->listDirty = true;
+  ++structureVersion_;
   if (life_->building || life_->cloning > 0 || !component.object().activeInHierarchy()) return;
   component.awoken = true;
   component.awake();

@@ -38,9 +38,9 @@ void installSounds(eng::Audio& audio) {
   audio.setRecipes(soundRecipes());
   audio.setSong("menuLoop", menuTune());
   audio.setSong("themeLoopSound", matchTune());
-  // Rendering the tunes and the crowd takes a few hundred milliseconds: with sound, do it all
-  // now rather than in the frame that first plays them. Silent, the lengths are all that matter
-  // and each clip is made when first asked for.
+  // Rendering the tunes and the crowd takes a few hundred milliseconds: with sound, start it all
+  // now on other threads rather than in the frame that first plays them. Silent, the lengths are
+  // all that matter and each clip is made when first asked for.
   if (audio.hasDevice()) audio.prepare();
 }
 

@@ -168,6 +168,13 @@ TEST(Audio, PreparedClipsMatchClipsMadeOnDemand) {
     EXPECT_EQ(clip->name, name);
     EXPECT_EQ(clip->samples, onDemand.clip(name)->samples);
   }
+  // A table changed while the threads still work: the new one is what plays.
+  prepared.setRecipes(table);
+  prepared.prepare();
+  prepared.setRecipes({{"a", {.layers = {tone(Wave::Sine, 440, 0.05f)}}}});
+  EXPECT_NEAR(prepared.clip("a")->length(), 0.05f, 1e-4f);
+  EXPECT_EQ(prepared.clip("b"), nullptr);
+  EXPECT_EQ(prepared.clip("tune")->samples, onDemand.clip("tune")->samples);
 }
 
 // Sound made by several Audio objects at once stays in each one's own mix.

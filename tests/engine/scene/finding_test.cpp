@@ -96,5 +96,31 @@ TEST_F(Finding, ReparentingBelowItselfIsRefused) {
   EXPECT_EQ(scene.takeWarnings().size(), 1u);
 }
 
+// The kept walk of allComponents is the fresh one after every kind of change to the tree.
+TEST_F(Finding, AllComponentsFollowEveryChangeToTheTree) {
+  testing::Log log;
+  auto labels = [&] {
+    std::vector<std::string> kept, fresh;
+    for (const testing::Recorder* r : scene.allComponents<testing::Recorder>()) kept.push_back(r->label());
+    for (const testing::Recorder* r : scene.findComponents<testing::Recorder>(true))
+      fresh.push_back(r->label());
+    EXPECT_EQ(kept, fresh);
+    return kept;
+  };
+  second->add<testing::Recorder>(log, "second");
+  deep->add<testing::Recorder>(log, "deep");  // below an inactive object: counted too
+  EXPECT_EQ(labels(), (std::vector<std::string>{"deep", "second"}));
+  auto& onFirst = first->add<testing::Recorder>(log, "first");
+  EXPECT_EQ(labels(), (std::vector<std::string>{"first", "deep", "second"}));
+  deep->setParent(laterTwin);  // moves behind "second" in scene order
+  EXPECT_EQ(labels(), (std::vector<std::string>{"first", "second", "deep"}));
+  first->remove(onFirst);
+  testing::runFrame(scene);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"second", "deep"}));
+  scene.destroy(*second);
+  testing::runFrame(scene);
+  EXPECT_TRUE(labels().empty());
+}
+
 }  // namespace
 }  // namespace eng

@@ -126,6 +126,7 @@ struct PhysicsWorld::Impl {
   std::vector<physics::Delivery> deliveries;  // scratch of gatherEvents
   std::vector<std::string> nonFinite;
   float largestGap = 0;
+  double librarySeconds = 0;  // wall time inside Bullet's own step, for benches
 };
 
 }  // namespace eng

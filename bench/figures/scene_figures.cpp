@@ -1,0 +1,209 @@
+// The speed and memory figures of one scene, measured in this process on the wall clock, as one
+// line of JSON. bench/figures/run starts one process a scene and a mode, so that peak memory
+// belongs to that scene alone, and prints the table.
+//
+//   scene_figures list                  the game scenes that are built, one a line
+//   scene_figures menu                  from the start to the first drawn menu frame
+//   scene_figures undrawn SCENE [SECS]  one person and three bots, nothing drawn
+//   scene_figures low|high SCENE [SECS] the same, every frame drawn at 1280 x 720
+//   scene_figures loads [COUNT]         COUNT loads of the game scenes in turn, drawn
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/game_table.h"
+#include "common/keys.h"
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/store.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+#include "playtest/playtest.h"
+#include "scenes/scene_table.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point kProcessStart = Clock::now();
+
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// A line of /proc/self/status in MiB ("VmHWM" is the peak, "VmRSS" the present).
+double statusMiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::size_t n = std::strlen(field);
+  while (std::getline(status, line))
+    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+      return std::stod(line.substr(n + 1)) / 1024.0;
+  return 0;
+}
+
+std::vector<std::string> gameScenes() {
+  std::vector<std::string> out;
+  for (const game::GameInfo& info : game::gameTable())
+    if (scenes::isGameBuilt(info.sceneName)) out.emplace_back(info.sceneName);
+  return out;
+}
+
+/// FNV-1a over the bits of every body's position and rotation, in scene order: two runs that
+/// agree to the bit print the same hash.
+std::string poseHash(eng::Scene& scene) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    for (int i = 0; i < 4; ++i) {
+      h ^= (bits >> (8 * i)) & 0xffu;
+      h *= 1099511628211ull;
+    }
+  };
+  for (const eng::RigidBody* body : scene.findComponents<eng::RigidBody>(true)) {
+    const glm::vec3 p = body->object().position();
+    const glm::quat q = body->object().rotation();
+    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+  return text;
+}
+
+/// The game as it starts on a machine with a sound card, where every clip is made ahead of play;
+/// here there is none, so the same is asked for by hand.
+std::unique_ptr<playtest::Playtest> start(const std::string& scene) {
+  playtest::Options options;
+  options.seed = 7;
+  options.scene = scene;
+  options.scenes = scenes::sceneTable();
+  options.setUp = [](eng::Engine& engine) {
+    scenes::setUpGame(engine);
+    engine.audio().prepare();
+  };
+  return std::make_unique<playtest::Playtest>(options);
+}
+
+/// Loads `scene` for one person and three normal bots; the wall ms of the load and its first frame.
+double loadForOne(playtest::Playtest& play, const std::string& scene) {
+  play.engine().store().set(game::keys::playerCount, 1);
+  play.engine().store().set(game::keys::currentSelectedBots_Status, 1);
+  const Clock::time_point t = Clock::now();
+  play.handle({{"cmd", "load"}, {"scene", scene}});
+  return msSince(t);
+}
+
+nlohmann::json menu() {
+  auto play = start("");
+  play->engine().screenshot();  // makes the renderer and draws the first picture
+  nlohmann::json out{{"menu_up_ms", msSince(kProcessStart)}};
+  out["renderer"] = play->engine().renderer()->description();
+  return out;
+}
+
+nlohmann::json playScene(const std::string& scene, const std::string& mode, double seconds) {
+  const bool draw = mode != "undrawn";
+  auto play = start("");
+  eng::Engine& engine = play->engine();
+  if (draw) {
+    engine.screenshot();  // the renderer exists from here on; the scene's first use still counts
+    engine.renderer()->setQuality(mode == "high" ? eng::Quality::High : eng::Quality::Low);
+  }
+  // On one core the clips' threads would share the game's: here they finish first. Drawn, they
+  // run beside play as in the game.
+  if (!draw) engine.audio().finishPreparing();
+  nlohmann::json out{{"scene", scene}, {"mode", mode}};
+  out["load_ms"] = loadForOne(*play, scene);
+  const int frames = static_cast<int>(seconds * 60);
+  const double libraryBefore = engine.physics().librarySeconds();
+  double worst = 0;
+  int worstAt = 0, mostDraws = 0;
+  const Clock::time_point t = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    const Clock::time_point f = Clock::now();
+    engine.runFrame(draw);
+    if (const double ms = msSince(f); ms > worst) {
+      worst = ms;
+      worstAt = i;
+    }
+    if (draw) mostDraws = std::max(mostDraws, engine.renderer()->stats().drawCalls);
+  }
+  const double wall = msSince(t) / 1000;
+  const double library = engine.physics().librarySeconds() - libraryBefore;
+  out["frames"] = frames;
+  out["worst_frame_ms"] = worst;
+  out["worst_frame_at"] = worstAt;
+  out["peak_mib"] = statusMiB("VmHWM");
+  out["objects"] = engine.scene().objectCount();
+  out["bodies"] = engine.physics().bodyCount();
+  out["hash"] = poseHash(engine.scene());
+  const nlohmann::json state = play->handle({{"cmd", "state"}});
+  out["warnings"] = state["warnings"].size();
+  if (draw) {
+    out["fps"] = frames / wall;
+    out["draw_calls"] = mostDraws;
+    out["renderer"] = engine.renderer()->description();
+  } else {
+    out["times_real"] = seconds / wall;
+    out["ours_share"] = (wall - library) / wall;  // all that is not the physics library's step
+  }
+  return out;
+}
+
+nlohmann::json loads(int count) {
+  const std::vector<std::string> all = gameScenes();
+  auto play = start("");
+  eng::Engine& engine = play->engine();
+  engine.screenshot();
+  engine.renderer()->setQuality(eng::Quality::Low);
+  double worstLoad = 0, afterFirstRound = 0;
+  for (int i = 0; i < count; ++i) {
+    worstLoad = std::max(worstLoad, loadForOne(*play, all[std::size_t(i) % all.size()]));
+    for (int f = 0; f < 5; ++f) engine.runFrame(true);
+    if (i + 1 == int(all.size())) afterFirstRound = statusMiB("VmRSS");
+  }
+  return {{"loads", count},
+          {"worst_load_ms", worstLoad},
+          {"rss_after_first_round_mib", afterFirstRound},
+          {"rss_at_end_mib", statusMiB("VmRSS")},
+          {"peak_mib", statusMiB("VmHWM")}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    if (!args.empty() && args[0] == "list") {
+      for (const std::string& s : gameScenes()) std::cout << s << "\n";
+      return 0;
+    }
+    if (!args.empty() && args[0] == "menu") {
+      std::cout << menu().dump() << "\n";
+      return 0;
+    }
+    if (!args.empty() && args[0] == "loads") {
+      std::cout << loads(args.size() > 1 ? std::stoi(args[1]) : 200).dump() << "\n";
+      return 0;
+    }
+    if (args.size() >= 2 && (args[0] == "undrawn" || args[0] == "low" || args[0] == "high")) {
+      const double seconds = args.size() > 2 ? std::stod(args[2]) : (args[0] == "undrawn" ? 60 : 10);
+      std::cout << playScene(args[1], args[0], seconds).dump() << "\n";
+      return 0;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "scene_figures: " << e.what() << "\n";
+    return 1;
+  }
+  std::cerr << "usage: scene_figures list | menu | loads [COUNT] | undrawn|low|high SCENE [SECONDS]\n";
+  return 2;
+}
