@@ -19,20 +19,26 @@ namespace {
 
 using test::MapPlay;
 
+/// One person among bots and four people; the sanitizers' slower build plays the four, whose
+/// bodies are the most.
+std::vector<int> crowds() { return test::kSanitized ? std::vector<int>{4} : std::vector<int>{1, 4}; }
+
 /// Real seconds a match may take at most, from its load; the longest game is well inside.
 constexpr double kLongest = 420;
 
-std::vector<game::GameInfo> games() {
-  std::vector<game::GameInfo> out;
+/// The games' ids; the party board is a match of many games, played by its own tests.
+std::vector<int> games() {
+  std::vector<int> out;
   for (const game::GameInfo& g : game::gameTable())
-    if (g.id != game::kPartyGameId) out.push_back(g);
+    if (g.id != game::kPartyGameId) out.push_back(g.id);
   return out;
 }
 
-class EveryGame : public ::testing::TestWithParam<std::tuple<game::GameInfo, int>> {};
+class EveryGame : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(EveryGame, EndsWithAWinnerAndNoWarning) {
-  const auto& [info, people] = GetParam();
+  const auto& [id, people] = GetParam();
+  const game::GameInfo info = *game::gameById(id);
   MapPlay m(std::string(info.sceneName), people, int(info.id));
   std::mt19937 random(static_cast<unsigned>(info.id * 10 + people));
   std::uniform_real_distribution<float> axis(-1, 1);
@@ -47,9 +53,9 @@ TEST_P(EveryGame, EndsWithAWinnerAndNoWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryGame,
-                         ::testing::Combine(::testing::ValuesIn(games()), ::testing::Values(1, 4)),
+                         ::testing::Combine(::testing::ValuesIn(games()), ::testing::ValuesIn(crowds())),
                          [](const auto& info) {
-                           return fmt::format("Game{}With{}", std::get<0>(info.param).id,
+                           return fmt::format("Game{}With{}", std::get<0>(info.param),
                                               std::get<1>(info.param));
                          });
 
