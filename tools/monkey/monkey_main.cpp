@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/engine.h"
 #include "playtest/monkey.h"
 
 int main(int argc, char** argv) {
@@ -32,11 +33,17 @@ int main(int argc, char** argv) {
   if (store) options.store = *store;
   // The game's own log would drown the monkey's lines.
   spdlog::set_level(spdlog::level::err);
-  options.log = [&](const std::string& line) {
-    if (!quiet || line.find(": ") != std::string::npos) std::cout << "monkey: " << line << '\n' << std::flush;
-  };
+  options.onFault = [](const std::string& fault) { std::cout << "monkey: " << fault << '\n' << std::flush; };
+  if (!quiet)
+    options.onScene = [](const std::string& scene) { std::cout << "monkey: reached " << scene << '\n'; };
 
-  const playtest::MonkeyReport report = playtest::runMonkey(options);
+  playtest::MonkeyReport report;
+  try {
+    report = playtest::runMonkey(options);
+  } catch (const eng::EngineError& e) {
+    std::cerr << "monkey: " << e.what() << '\n';
+    return 2;
+  }
   std::cout << fmt::format(
       "monkey: seed {}: {:.0f} simulated s, {} actions, {} starts, {} scenes, {} faults\n", options.seed,
       report.seconds, report.actions, report.starts, report.scenes.size(), report.faults.size());

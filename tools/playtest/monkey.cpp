@@ -168,7 +168,7 @@ class Monkey {
     if (scene != scene_) {
       scene_ = scene;
       lastWayOn_ = report_.seconds;
-      if (report_.scenes[scene]++ == 0) say(fmt::format("reached {}", scene));
+      if (report_.scenes[scene]++ == 0 && options_.onScene) options_.onScene(scene);
     }
     for (const json& w : state["warnings"]) fault(w.get<std::string>());
     if (state.value("quit", false)) quit_ = true;
@@ -207,12 +207,8 @@ class Monkey {
   void fault(const std::string& what) {
     std::string text =
         fmt::format("{} at {:.1f} s (seed {}): {}", scene_, report_.seconds, options_.seed, what);
-    say(text);
+    if (options_.onFault) options_.onFault(text);
     report_.faults.push_back(std::move(text));
-  }
-
-  void say(const std::string& text) const {
-    if (options_.log) options_.log(text);
   }
 
   template <typename T>

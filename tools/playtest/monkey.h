@@ -25,8 +25,10 @@ struct MonkeyOptions {
   /// A screen with nothing to press that has not moved on by itself within this many simulated
   /// seconds is a fault.
   double stuckAfter = 240;
-  /// Told of every fault as it is found, and of each scene the monkey reaches.
-  std::function<void(const std::string&)> log;
+  /// Told of every fault as it is found.
+  std::function<void(const std::string&)> onFault;
+  /// Told of each scene the first time the monkey reaches it.
+  std::function<void(const std::string&)> onScene;
   /// Told of every action, to retrace a run; none: untold.
   std::function<void(const std::string&)> trace;
 };
