@@ -11,16 +11,11 @@
 #include <fmt/ranges.h>
 
 #include "playtest/monkey.h"
+#include "scenes/monkey/monkey_faults.h"
 #include "scenes/play_commands.h"
 
 namespace scenes {
 namespace {
-
-/// The party board's scene is built on its own; until it is in, its button says so and loads
-/// nothing, which is no fault of what the monkey plays here.
-bool partyBoardNotIn(const std::string& fault) {
-  return fault.find("'_234Players_Map_99_Party' is not built yet") != std::string::npos;
-}
 
 class Monkey : public ::testing::TestWithParam<int> {};
 
@@ -29,9 +24,7 @@ TEST_P(Monkey, PlaysTheWholeGameWithoutAFault) {
   options.seed = static_cast<std::uint64_t>(GetParam());
   options.seconds = test::kSanitized ? 240 : 900;
   const playtest::MonkeyReport report = playtest::runMonkey(options);
-  std::vector<std::string> faults;
-  for (const std::string& f : report.faults)
-    if (!partyBoardNotIn(f)) faults.push_back(f);
+  const std::vector<std::string> faults = test::monkeyFaults(report);
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
   EXPECT_GE(report.seconds, options.seconds);
   // It got somewhere: past the first start's panels, into more than the menu.

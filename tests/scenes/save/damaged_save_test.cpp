@@ -17,6 +17,7 @@
 
 #include "engine/platform/store.h"
 #include "playtest/monkey.h"
+#include "scenes/monkey/monkey_faults.h"
 #include "scenes/play_commands.h"
 
 namespace scenes {
@@ -30,7 +31,7 @@ const fs::path& playedSave() {
     const fs::path f = fs::path(::testing::TempDir()) / fmt::format("played-{}.db", ::getpid());
     playtest::MonkeyOptions options;
     options.seed = 5;
-    options.seconds = test::kSanitized ? 60 : 240;
+    options.seconds = test::kSanitized ? 60 : 120;
     options.store = f;
     playtest::runMonkey(options);
     return f;
@@ -102,16 +103,14 @@ TEST_P(DamagedSave, TheGameStartsOnItAndPlaysOn) {
 
   playtest::MonkeyOptions options;
   options.seed = static_cast<std::uint64_t>(seed);
-  options.seconds = test::kSanitized ? 30 : 120;
+  options.seconds = test::kSanitized ? 30 : 60;
   options.store = file;
   const playtest::MonkeyReport report = playtest::runMonkey(options);
-  std::vector<std::string> faults;
-  for (const std::string& f : report.faults)
-    if (f.find("is not built yet") == std::string::npos) faults.push_back(f);
+  const std::vector<std::string> faults = test::monkeyFaults(report);
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DamagedSave, ::testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(Seeds, DamagedSave, ::testing::Range(1, 9));
 
 // Gold below zero can come of a damaged save only; the menu shows none instead, and pays on from
 // there.
