@@ -185,7 +185,8 @@ class Monkey {
     }
     // The store is read less often: it is the same from one tap to the next.
     if (report_.actions % 25 == 0) {
-      for (const auto& [key, value] : ask({{"cmd", "keys"}})["values"].items()) {
+      const json values = ask({{"cmd", "keys"}})["values"];
+      for (const auto& [key, value] : values.items()) {
         // A list's numbers are checked one by one; a float that is not finite answers as null.
         for (const json& v : value.is_array() ? value : json::array({value})) {
           if (v.is_null()) fault(fmt::format("the store holds {} that is not finite", key));
