@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <random>
 #include <system_error>
@@ -186,7 +187,11 @@ class Monkey {
     // The store is read less often: it is the same from one tap to the next.
     if (report_.actions % 25 == 0) {
       const json values = ask({{"cmd", "keys"}})["values"];
+      const bool first = report_.actions == 0 && report_.starts == 1;
       for (const auto& [key, value] : values.items()) {
+        // What a damaged save brought along is the save's; the game must only write nothing worse.
+        if (first) inherited_[key] = value;
+        if (const auto it = inherited_.find(key); it != inherited_.end() && it->second == value) continue;
         // A list's numbers are checked one by one; a float that is not finite answers as null.
         for (const json& v : value.is_array() ? value : json::array({value})) {
           if (v.is_null()) fault(fmt::format("the store holds {} that is not finite", key));
@@ -227,6 +232,7 @@ class Monkey {
   MonkeyReport report_;
   Pace pace_ = Pace::Steady;
   int actionsLeftAtPace_ = 0;
+  std::map<std::string, json> inherited_;  // the store as the first start found it
   std::string scene_;
   double lastWayOn_ = 0;
   bool quit_ = false;

@@ -2,7 +2,8 @@
 // A seeded monkey: it plays the whole game from the menu as a careless person would, pressing
 // whatever a finger could hit, pushing sticks and pressing Back, at every pace, and checks as it
 // goes that nothing breaks: no warning (a missed look-up, a body that is not finite), no negative
-// gold or counter gone wild in the store, and no screen without a way on.
+// gold or counter gone wild that the game wrote to the store (what a damaged save brought along at
+// the first start is the save's), and no screen without a way on.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

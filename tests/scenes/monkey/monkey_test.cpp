@@ -12,7 +12,6 @@
 
 #include "playtest/monkey.h"
 #include "scenes/monkey/monkey_faults.h"
-#include "scenes/play_commands.h"
 
 namespace scenes {
 namespace {
@@ -22,7 +21,7 @@ class Monkey : public ::testing::TestWithParam<int> {};
 TEST_P(Monkey, PlaysTheWholeGameWithoutAFault) {
   playtest::MonkeyOptions options;
   options.seed = static_cast<std::uint64_t>(GetParam());
-  options.seconds = test::kSanitized ? 240 : 900;
+  options.seconds = 900;
   const playtest::MonkeyReport report = playtest::runMonkey(options);
   const std::vector<std::string> faults = test::monkeyFaults(report);
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
