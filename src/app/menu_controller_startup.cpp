@@ -148,6 +148,8 @@ void MenuController::start() {
     store.set(mk::firstAlreadyInstalledDetector, 1);
   }
   if (store.get(keys::firstOpenforDailyRew) == 0) firstRun();
+  // Gold below zero is no amount anyone could have come to: a damaged save. It counts as none.
+  if (store.get(keys::currentGold_) < 0) store.set(keys::currentGold_, 0);
   upgradeSteps();
   startInit();
 }
