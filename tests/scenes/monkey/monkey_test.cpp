@@ -11,7 +11,6 @@
 #include <fmt/ranges.h>
 
 #include "playtest/monkey.h"
-#include "scenes/monkey/monkey_faults.h"
 
 namespace scenes {
 namespace {
@@ -23,7 +22,7 @@ TEST_P(Monkey, PlaysTheWholeGameWithoutAFault) {
   options.seed = static_cast<std::uint64_t>(GetParam());
   options.seconds = 900;
   const playtest::MonkeyReport report = playtest::runMonkey(options);
-  const std::vector<std::string> faults = test::monkeyFaults(report);
+  const std::vector<std::string> faults = report.faults;
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
   EXPECT_GE(report.seconds, options.seconds);
   // It got somewhere: past the first start's panels, into more than the menu.

@@ -17,7 +17,6 @@
 
 #include "engine/platform/store.h"
 #include "playtest/monkey.h"
-#include "scenes/monkey/monkey_faults.h"
 #include "scenes/play_commands.h"
 
 namespace scenes {
@@ -106,7 +105,7 @@ TEST_P(DamagedSave, TheGameStartsOnItAndPlaysOn) {
   options.seconds = test::kSanitized ? 30 : 60;
   options.store = file;
   const playtest::MonkeyReport report = playtest::runMonkey(options);
-  const std::vector<std::string> faults = test::monkeyFaults(report);
+  const std::vector<std::string> faults = report.faults;
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
