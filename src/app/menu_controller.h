@@ -625,6 +625,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void fadeDailyCanvas(float alpha, float duration);
   eng::Sequence startGameFULL3ChampionshipStarting();
   eng::Sequence startGameFULL3ChampionshipStartingSelectable();
+  /// False once the series being started was cleared during the start's wait.
+  bool seriesStillChosen(int mode);
   eng::Sequence cancelSelectableCsModeNum();
 
   /// The latest opening of each panel; a pending hide of an older one is void.

@@ -94,6 +94,11 @@ void MenuController::startGameFULLChampionship() {
 
 void MenuController::startGameFULLChampionship2() { startGameFULLChampionship(); }
 
+bool MenuController::seriesStillChosen(int mode) {
+  // The championship panel's close, still pressable while the start waits, clears the series.
+  return scene().services().store->get(keys::championshipMode) == mode;
+}
+
 void MenuController::startChampionship(bool fromFull3) {
   const int mode = scene().services().store->get(keys::championshipMode);
   const std::string prefix = fromFull3 ? "startGameFULL3" : "startGameFULL2";
@@ -106,6 +111,7 @@ void MenuController::startChampionship(bool fromFull3) {
 eng::Sequence MenuController::startGameFULL3ChampionshipStarting() {
   closeCustomizeOfType();
   co_await eng::seconds(kAfterStartWait);
+  if (!seriesStillChosen(1)) co_return;
   PlayerCountPanelClose();
   championShipClose();
   championShipRandomGamesPanelOpen();
@@ -115,6 +121,7 @@ eng::Sequence MenuController::startGameFULL3ChampionshipStarting() {
 eng::Sequence MenuController::startGameFULL3ChampionshipStartingSelectable() {
   closeCustomizeOfType();
   co_await eng::seconds(kAfterStartWait);
+  if (!seriesStillChosen(2)) co_return;
   PlayerCountPanelClose();
   championShipClose();
   ChampionshipPanels& p = championshipPanels;
@@ -209,7 +216,12 @@ eng::Sequence MenuController::cancelSelectableCsModeNum() {
 void MenuController::championShipSceneLoad_StartStage() {
   eng::Store& store = *scene().services().store;
   const int mode = store.get(keys::championshipMode);
-  if (mode != 1 && mode != 2) return;
+  if (mode != 1 && mode != 2) {
+    // The reveal is up with nothing left to start: the menu starts afresh rather than keep it.
+    spdlog::warn("Championship: the series was cleared during its reveal; the menu starts again");
+    scene().load(kMenuSceneIndex);
+    return;
+  }
   const int games = mode == 1 ? ChampionshipMode::kRandomGames : ChampionshipMode::kSelectableGames;
   std::string ids;
   for (int k = 0; k < games; ++k)

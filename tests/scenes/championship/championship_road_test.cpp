@@ -166,6 +166,25 @@ TEST(ChampionshipRoad, TheQuickCupIsThreeCoursesForOnePersonWithoutTheCount) {
   expectScoredSeries(p, s, 3, 1);
 }
 
+// A series cleared while it starts (the championship panel's close can still be hit while the
+// panels fade) must neither reveal nor leave the start banner up for good: cleared before the
+// reveal, the menu stays usable; cleared during it, the menu starts again.
+TEST(ChampionshipRoad, ASeriesClearedDuringItsStartLeavesAWayOn) {
+  for (const double clearedAfter : {0.1, 3.0}) {
+    SCOPED_TRACE(clearedAfter);
+    playtest::Playtest p({});
+    readyMenu(p);
+    press(p, {{"calls", "homeMenu_BattleRoyaleGo"}});
+    ok(p, {{"cmd", "press"}, {"calls", "startGameFULL3"}});
+    run(p, clearedAfter);
+    game::menuControllerOf(p.engine().scene())->championShipClose2();
+    run(p, 20);
+    EXPECT_EQ(sceneName(p), "menu");
+    EXPECT_EQ(getInt(p, "championshipMode"), 0);
+    EXPECT_TRUE(pressable(p).contains("homeMenu_BattleRoyaleGo"));
+  }
+}
+
 class Picking : public ::testing::Test {
  protected:
   void SetUp() override {
