@@ -27,8 +27,6 @@ class WholeParty : public ::testing::TestWithParam<int> {};
 // winner's banner leads home. The mini games are stood in for by a drawn finishing order, handed
 // back as their end does it.
 TEST_P(WholeParty, OnePersonWithBotsEndsWithAWinnerAndGoesHome) {
-  if (GetParam() == 8 || GetParam() == 10)
-    GTEST_SKIP() << "a bot bound for the fork's inner lane can stick on the left corner's inner post";
   BoardPlay party(1, GetParam());
   std::mt19937 draw(static_cast<unsigned>(GetParam()));
   for (double t = 0; t < 3000 && !winnerShown(party); t += kStep) {
