@@ -71,7 +71,10 @@ eng::Label& counter(eng::Scene& scene, eng::Object& seat, const std::string& nam
 
 void buildSeats(eng::Scene& scene, eng::Object& ui, game::UIController& screen) {
   for (std::size_t i = 0; i < 4; ++i) {
-    eng::Panel& seat = kit::panel(scene, &ui, fmt::format("Player {} UI", i + 1), kSeats[i].panel, kSeatSize);
+    // Cream under the seat's see-through colour, so that the four read as blue, red, green and
+    // yellow and not as four shades of night.
+    eng::Panel& seat = kit::panel(scene, &ui, fmt::format("Player {} UI", i + 1), kSeats[i].panel, kSeatSize,
+                                  theme::kPanelCream);
     seat.anchor = kSeats[i].corner;
     seat.blocksTouches = false;  // the sticks beside it keep their fingers
     eng::Panel& back = kit::panel(scene, &seat.object(), "Background", {0, 0}, kSeatSize);
