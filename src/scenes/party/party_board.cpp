@@ -68,10 +68,12 @@ void buildIsland(eng::Scene& scene, props::PropKit& kit) {
   ground.setLayer(game::layers::kGround);
   ground.setPosition({0, -0.5f, -14});
   ground.add<eng::BoxCollider>(glm::vec3(44, 1, 56)).setFriction(1);
-  props::place(scene, "Island", share(eng::kit::roundedBox({46, 2, 58}, 1.5f, pal::kGrass), 0.3f),
-               {.at = {0, -1.02f, -14}});
-  props::place(scene, "Beach", share(eng::kit::roundedBox({52, 1.6f, 64}, 2, pal::kSand), 0.2f),
-               {.at = {0, -1.5f, -14}});
+  // The island reaches farther toward the camera than the track does: from the start the camera
+  // looks down steeply enough to see the ground below itself, and its edge drew a dark band there.
+  props::place(scene, "Island", share(eng::kit::roundedBox({46, 2, 70}, 1.5f, pal::kGrass), 0.3f),
+               {.at = {0, -1.02f, -8}});
+  props::place(scene, "Beach", share(eng::kit::roundedBox({52, 1.6f, 76}, 2, pal::kSand), 0.2f),
+               {.at = {0, -1.5f, -8}});
   props::place(scene, "Sea",
                std::make_shared<const eng::Mesh>(eng::kit::ground({400, 400}, pal::kWaterDeep, 60, 0.08f)),
                {.at = {0, -2, -14}});
