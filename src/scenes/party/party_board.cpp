@@ -151,6 +151,8 @@ void buildPartyBoard(eng::Scene& scene) {
   flow._cameraController = parts.camera->getRef<game::AdventureCameraController>();
   flow._botController = host.getRef<game::BotController>();
   flow.chests = track.chests;
+  // The match's confetti cannons on the camera; nothing of the match's own end lights them here.
+  flow.winConfetti = gc.end.thisMap_EndSparkles;
   flow.customAudioSource = host.add<eng::AudioSource>().object().getRef<eng::AudioSource>();
   flow.nextTurnSound = {"nextTurnSound", "nextTurnSound_1"};
   for (const game::GameInfo& g : game::gameTable())

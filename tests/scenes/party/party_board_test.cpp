@@ -39,6 +39,8 @@ TEST_P(WholeParty, OnePersonWithBotsEndsWithAWinnerAndGoesHome) {
     }
   }
   ASSERT_TRUE(winnerShown(party)) << "no winner after " << party.loads << " rounds";
+  eng::Object* confetti = party.scene().find("EndSparkle_1");
+  EXPECT_TRUE(confetti && confetti->activeInHierarchy()) << "no confetti over the winner";
   // A typical party takes six to ten rounds; a long one still ends.
   EXPECT_LE(party.loads, 30);
   press(*party.play, {{"calls", "ReturnMenuFunction"}});
