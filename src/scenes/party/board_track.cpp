@@ -47,13 +47,14 @@ constexpr float kPostRadius = 0.22f;  // the round post on every bend of a wall
 constexpr float kPocketHalf = 2.8f;  // the walls' distance from the near corner
 
 // The kinds of tile in walking order. A typical party finds a winner in six to ten rounds with
-// these: the mini games pay most of the keys, and three trophies lie on every route.
+// these: the mini games pay most of the keys, and two trophies lie on every route, one on each
+// lane of the fork and one on the way home.
 const std::vector<TileType> kFirstPath{T::standart, T::key, T::doubleRoll, T::standart,
                                        T::standart, T::key, T::standart,   T::standart};
 const std::vector<TileType> kForkOne{T::key, T::kill, T::trophy, T::standart};
 const std::vector<TileType> kForkTwo{T::standart, T::key, T::trophy, T::key};
-const std::vector<TileType> kThirdPath{T::standart,   T::key, T::standart, T::key,   T::standart,
-                                       T::doubleRoll, T::key, T::standart, T::trophy};
+const std::vector<TileType> kThirdPath{T::standart,   T::key, T::standart, T::key,     T::standart,
+                                       T::doubleRoll, T::key, T::standart, T::standart};
 const std::vector<TileType> kLastPath{T::standart, T::key, T::kill,    T::standart,
                                       T::trophy,   T::key, T::standart};
 
@@ -332,9 +333,11 @@ Track buildTrack(eng::Scene& scene) {
       .setCentre({0, kWallHeight / 2, 0});
   controller.reverseLock = reverse.ref();
 
-  // The start pocket, round the near corner: in a square, clear of the first tile and the barrier.
+  // The start pocket, round the near corner: in a square, clear of the first tile and the barrier,
+  // on a chequered pad.
   track.starts = {kNear + glm::vec3{-0.5f, 0, 0.3f}, kNear + glm::vec3{0.5f, 0, 0.3f},
                   kNear + glm::vec3{-0.5f, 0, 1.3f}, kNear + glm::vec3{0.5f, 0, 1.3f}};
+  props::place(scene, "Start", looks::startPad(2.6f), {.at = kNear + glm::vec3{0, 0.01f, 0.8f}});
 
   // A chest beyond the fence beside every trophy tile, in walking order: outside the loop, or
   // inside it for the inner lane of the fork.
