@@ -44,7 +44,7 @@ constexpr float kReverseLockBeforeNear = 1.3f;
 // inner lane heads for it across the corner, and a sharp post there caught its arms.
 constexpr float kLeftCut = 2.0f;
 constexpr float kPostRadius = 0.22f;  // the round post on every bend of a wall
-constexpr float kPocketHalf = 2.8f;  // the walls' distance from the near corner
+constexpr float kPocketHalf = 2.8f;   // the walls' distance from the near corner
 
 // The kinds of tile in walking order. A typical party finds a winner in six to ten rounds with
 // these: the mini games pay most of the keys, and two trophies lie on every route, one on each
