@@ -140,7 +140,12 @@ void buildPartyBoard(eng::Scene& scene) {
   party::buildBoardScreen(scene, *parts.ui, screen, gc);
   auto& dice = host.add<game::DiceController>();
   party::buildBoardDice(scene, *parts.ui, dice);
-  // The pause panel and its question stay in front of the board's dice and banners.
+  // The banners stand in front of the dice, which stay on screen after their throws; the pause
+  // panel and its question in front of everything.
+  for (const char* name : {"PlayerTurns", "EndResults", "Winners", "MiniGame", "KeyEarn", "TrophyEarn",
+                           "RerollEarn", "DeathPanel", "NeedMoreKeys"})
+    if (eng::Object* group = descendant(*parts.ui, name); group && group->parent())
+      group->setSiblingIndex(group->parent()->childCount() - 1);
   for (eng::Object* panel : {gc.pause.ingamePanel.get(), gc.pause.areYouSureExit_TounamentPanel.get()})
     if (panel && panel->parent()) panel->setSiblingIndex(panel->parent()->childCount() - 1);
 
