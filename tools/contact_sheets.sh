@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Shoots every game in play and every menu panel with build/playtest, then tiles the shots into
-# contact sheets, so that the scenes can be judged side by side.
+# Shoots every game in play, the party board and every menu panel with build/playtest, then tiles
+# the shots into contact sheets, so that the scenes can be judged side by side.
 #
 #   tools/contact_sheets.sh [OUT_DIR] [WxH]
 #
@@ -51,6 +51,7 @@ presses() {
 # Runs up to $jobs shots at once.
 throttle() { while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done; }
 
+party_game=_234Players_Map_99_Party
 games=(
   _1Player_Map_1 _1Player_Map_2 _1Player_Map_3 _1Player_Map_4 _1Player_Map_5 _1Player_Map_6
   _1Player_Map_7 _1Player_Map_8 _1Player_Map_9
@@ -70,6 +71,25 @@ for game in "${games[@]}"; do
 {\"cmd\":\"stick\",\"colour\":\"Blue\",\"x\":0.3,\"y\":1}
 {\"cmd\":\"run\",\"seconds\":5}" &
 done
+
+# The party board from the home screen's party button: one person against three bots, the opening
+# roll thrown, then Blue walking its first move; and the results of a mini game when the board is
+# loaded again after it.
+party_launch="$skip_first_start
+$(presses homeMenu_homeParty_234Go preStartPartyMode SelectPlayerCount=1 startGameFULL3)
+{\"cmd\":\"run\",\"seconds\":3}
+{\"cmd\":\"press\",\"calls\":\"diceClick\",\"name\":\"CornerDie_0\"}
+{\"cmd\":\"run\",\"seconds\":20}
+{\"cmd\":\"press\",\"calls\":\"diceClick\",\"name\":\"CentreDie_0\"}
+{\"cmd\":\"run\",\"seconds\":4}"
+throttle
+shoot "$party_game-turn" "" "$party_launch
+{\"cmd\":\"stick\",\"colour\":\"Blue\",\"x\":0.64,\"y\":0.77}
+{\"cmd\":\"run\",\"seconds\":2}" &
+throttle
+shoot "$party_game-results" "" "$party_launch
+{\"cmd\":\"load\",\"scene\":\"$party_game\"}
+{\"cmd\":\"run\",\"seconds\":2}" &
 
 # Each panel by the presses that open it from the home screen.
 panels=(
@@ -112,7 +132,7 @@ tile() {
   "$root/build/contact_sheet" "$out/$sheet" 5 480 "${args[@]}"
   echo "$out/$sheet"
 }
-game_shots=("${games[@]/#/$out/shots/}")
+game_shots=("${games[@]/#/$out/shots/}" "$out/shots/$party_game-turn" "$out/shots/$party_game-results")
 tile games.png "${game_shots[@]/%/.png}" >/dev/null
 mapfile -t menu_shots < <(printf '%s\n' "$out"/shots/menu-*.png | sort)
 tile menu.png "${menu_shots[@]}" >/dev/null

@@ -54,6 +54,7 @@ void AdventureGameController::remapRefs(const eng::CloneMap& map) {
   map.remap(_botController);
   for (auto& player : _playerControllers) map.remap(player);
   for (auto& chest : chests) map.remap(chest);
+  for (auto& cannon : winConfetti) map.remap(cannon);
   for (auto& player : playerSort) map.remap(player);
   map.remap(customAudioSource);
 }
@@ -379,6 +380,8 @@ void AdventureGameController::gameWin() {
   playEndGameSound(1);
   if (AdventurePlayerController* player = current())
     if (_UIController) _UIController->showWinner(player->getPlayerIndex());
+  for (const eng::Ref<eng::Object>& cannon : winConfetti)
+    if (eng::Object* o = cannon.get()) o->setActive(true);
 }
 
 void AdventureGameController::waitThenContinue(float seconds, waitCallback callback,

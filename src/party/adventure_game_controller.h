@@ -36,6 +36,7 @@ class AdventureGameController : public eng::Cloneable<AdventureGameController> {
   eng::Ref<BotController> _botController;
   std::array<eng::Ref<AdventurePlayerController>, 4> _playerControllers{};
   std::vector<eng::Ref<eng::Object>> chests;                    // in the order the camera visits them
+  std::vector<eng::Ref<eng::Object>> winConfetti;               // lit over the winner's banner
   std::vector<eng::Ref<AdventurePlayerController>> playerSort;  // the order of turns of this load
   int playerIndex = 0;
   /// The scene indexes a mini game may be drawn from: those the build can load. Empty: any.

@@ -55,8 +55,8 @@ eng::Label& text(eng::Scene& scene, eng::Object* parent, const std::string& name
 
 /// A panel across the middle of the screen, hidden until the board shows it.
 eng::Object& banner(eng::Scene& scene, eng::Object* parent, const std::string& name, glm::vec2 size,
-                    glm::vec2 at = {0, 60}) {
-  eng::Panel& p = kit::panel(scene, parent, name, at, size);
+                    glm::vec2 at = {0, 60}, const std::string& style = theme::kPanel) {
+  eng::Panel& p = kit::panel(scene, parent, name, at, size, style);
   p.object().setActive(false);
   return p.object();
 }
@@ -71,10 +71,14 @@ eng::Label& counter(eng::Scene& scene, eng::Object& seat, const std::string& nam
 
 void buildSeats(eng::Scene& scene, eng::Object& ui, game::UIController& screen) {
   for (std::size_t i = 0; i < 4; ++i) {
-    eng::Panel& seat = kit::panel(scene, &ui, fmt::format("Player {} UI", i + 1), kSeats[i].panel, kSeatSize);
+    // Cream under the seat's see-through colour, so that the four read as blue, red, green and
+    // yellow and not as four shades of night.
+    eng::Panel& seat = kit::panel(scene, &ui, fmt::format("Player {} UI", i + 1), kSeats[i].panel, kSeatSize,
+                                  theme::kPanelCream);
     seat.anchor = kSeats[i].corner;
     seat.blocksTouches = false;  // the sticks beside it keep their fingers
-    eng::Panel& back = kit::panel(scene, &seat.object(), "Background", {0, 0}, kSeatSize);
+    // The colour tints the panel's own face: on cream it comes out as itself.
+    eng::Panel& back = kit::panel(scene, &seat.object(), "Background", {0, 0}, kSeatSize, theme::kPanelCream);
     back.blocksTouches = false;
     screen.playerBackgrounds[i].push_back(refOf<eng::Widget>(back));
     eng::Label& name = kit::label(scene, &seat.object(), "Name", "", {0, 24}, 28, {230, 40});
@@ -92,7 +96,8 @@ void buildBanners(eng::Scene& scene, eng::Object& ui, game::UIController& screen
   eng::Object& turns = scene.create("PlayerTurns", &ui);
   eng::Object& winners = scene.create("Winners", &ui);
   for (std::size_t i = 0; i < 4; ++i) {
-    eng::Object& turn = banner(scene, &turns, fmt::format("Turn_{}", i), {640, 190});
+    eng::Object& turn =
+        banner(scene, &turns, fmt::format("Turn_{}", i), {640, 190}, {0, 60}, theme::kPanelCream);
     screen.playerBackgrounds[i].push_back(turn.getRef<eng::Widget>());
     eng::Label& name = kit::label(scene, &turn, "Name", "", {0, 34}, 50, {580, 70});
     name.markup = false;
@@ -100,7 +105,8 @@ void buildBanners(eng::Scene& scene, eng::Object& ui, game::UIController& screen
     screen.TurnTexts.push_back(refOf(text(scene, &turn, "Turn", {"board.turn"}, {0, -44}, 40, {580, 56})));
     screen.playerTurns[i] = turn.ref();
 
-    eng::Object& win = banner(scene, &winners, fmt::format("Winner_{}", i), {700, 380});
+    eng::Object& win =
+        banner(scene, &winners, fmt::format("Winner_{}", i), {700, 380}, {0, 60}, theme::kPanelCream);
     screen.playerBackgrounds[i].push_back(win.getRef<eng::Widget>());
     kit::icon(scene, &win, "Cup", theme::Icon::Trophy, {0, 122}, 96);
     eng::Label& winner = kit::label(scene, &win, "Name", "", {0, 44}, 54, {640, 70});
@@ -137,7 +143,7 @@ void buildPanels(eng::Scene& scene, eng::Object& ui, game::UIController& screen)
   for (std::size_t i = 0; i < 4; ++i) {
     eng::Object& row = scene.create(fmt::format("Row_{}", i), &resultUI);
     row.setLocalPosition({0, 100 - 84 * float(i), 0});
-    eng::Panel& back = kit::panel(scene, &row, "Background", {0, 0}, {640, 72});
+    eng::Panel& back = kit::panel(scene, &row, "Background", {0, 0}, {640, 72}, theme::kPanelCream);
     screen.playerBackgrounds[i].push_back(refOf<eng::Widget>(back));
     screen.resultTexts[i] = refOf(kit::label(scene, &row, "Rank", "", {-250, 0}, 34, {110, 50}));
     eng::Label& name = kit::label(scene, &row, "Name", "", {-20, 0}, 34, {330, 50});

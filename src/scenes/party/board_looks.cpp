@@ -42,11 +42,12 @@ glm::vec4 colourOf(TileType type) {
   }
 }
 
-/// A key lying flat: a ring, a shaft and two teeth.
+/// A key lying flat: a ring, a shaft and two teeth, dark on the gold so that it reads from the
+/// camera's height.
 void addKey(kit::MeshBuilder& b) {
-  const glm::vec4 c = pal::lighter(kKeyGold, 0.5f);
+  const glm::vec4 c = pal::darker(kKeyGold, 0.5f);
   b.add(kit::cylinder(0.32f, 0.1f, c, 16, 0.03f), {0, kTop, 0.45f});
-  b.add(kit::cylinder(0.14f, 0.12f, pal::darker(kKeyGold, 0.3f), 12), {0, kTop + 0.01f, 0.45f});
+  b.add(kit::cylinder(0.14f, 0.12f, pal::lighter(kKeyGold, 0.4f), 12), {0, kTop + 0.01f, 0.45f});
   b.add(kit::roundedBox({0.16f, 0.1f, 0.8f}, 0.03f, c), {0, kTop, -0.1f});
   b.add(kit::roundedBox({0.26f, 0.1f, 0.12f}, 0.03f, c), {0.16f, kTop, -0.35f});
   b.add(kit::roundedBox({0.2f, 0.1f, 0.12f}, 0.03f, c), {0.14f, kTop, -0.12f});
@@ -135,6 +136,20 @@ eng::MeshPtr fence(float length) {
 eng::MeshPtr walkway(float width, float length) {
   kit::MeshBuilder b;
   b.add(kit::roundedBox({width, 0.06f, length}, 0.03f, pal::kSand), {0, 0.03f, 0});
+  return share(b, 0);
+}
+
+eng::MeshPtr startPad(float side) {
+  kit::MeshBuilder b;
+  b.add(kit::roundedBox({side, 0.06f, side}, 0.03f, pal::kWoodDark), {0, 0.03f, 0});
+  constexpr int kSquares = 5;
+  const float cell = (side - 0.2f) / kSquares;
+  for (int i = 0; i < kSquares; ++i)
+    for (int j = 0; j < kSquares; ++j) {
+      const glm::vec4 c = (i + j) % 2 ? pal::rgb(40, 40, 48) : pal::rgb(245, 245, 240);
+      b.add(kit::roundedBox({cell, 0.03f, cell}, 0.005f, c),
+            {(float(i) - (kSquares - 1) / 2.0f) * cell, 0.075f, (float(j) - (kSquares - 1) / 2.0f) * cell});
+    }
   return share(b, 0);
 }
 

@@ -15,6 +15,8 @@ eng::MeshPtr tile(game::TileType type, glm::vec2 size);
 eng::MeshPtr fence(float length);
 /// The trodden path under the tiles, `width` across and `length` along z.
 eng::MeshPtr walkway(float width, float length);
+/// The start: a chequered square of `side`, lying on y = 0.
+eng::MeshPtr startPad(float side);
 /// A treasure chest, facing -z.
 eng::MeshPtr chest();
 

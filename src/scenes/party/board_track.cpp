@@ -40,16 +40,21 @@ constexpr float kSlabDepth = 2.3f;
 // between them, and out again without snagging on a step.
 constexpr float kFlare = 5.0f, kWide = 6.8f, kSplit = 7.0f, kMerge = 17.3f, kNarrow = 18.8f;
 constexpr float kReverseLockBeforeNear = 1.3f;
-constexpr float kPocketHalf = 2.8f;  // the walls' distance from the near corner
+// How far back along both walls the left corner's inner post is cut off. A bot bound for the fork's
+// inner lane heads for it across the corner, and a sharp post there caught its arms.
+constexpr float kLeftCut = 2.0f;
+constexpr float kPostRadius = 0.22f;  // the round post on every bend of a wall
+constexpr float kPocketHalf = 2.8f;   // the walls' distance from the near corner
 
 // The kinds of tile in walking order. A typical party finds a winner in six to ten rounds with
-// these: the mini games pay most of the keys, and three trophies lie on every route.
+// these: the mini games pay most of the keys, and two trophies lie on every route, one on each
+// lane of the fork and one on the way home.
 const std::vector<TileType> kFirstPath{T::standart, T::key, T::doubleRoll, T::standart,
                                        T::standart, T::key, T::standart,   T::standart};
 const std::vector<TileType> kForkOne{T::key, T::kill, T::trophy, T::standart};
 const std::vector<TileType> kForkTwo{T::standart, T::key, T::trophy, T::key};
-const std::vector<TileType> kThirdPath{T::standart,   T::key, T::standart, T::key,   T::standart,
-                                       T::doubleRoll, T::key, T::standart, T::trophy};
+const std::vector<TileType> kThirdPath{T::standart,   T::key, T::standart, T::key,     T::standart,
+                                       T::doubleRoll, T::key, T::standart, T::standart};
 const std::vector<TileType> kLastPath{T::standart, T::key, T::kill,    T::standart,
                                       T::trophy,   T::key, T::standart};
 
@@ -143,8 +148,19 @@ class Builder {
     box.setFriction(0);
   }
 
-  void walkway(glm::vec3 a, glm::vec3 b, float width) {
-    props::place(scene_, "Walkway", looks::walkway(width, glm::length(b - a) + width * 0.6f),
+  /// A round post where two walls meet, as high as they are.
+  void post(glm::vec3 at) {
+    eng::Object& o = scene_.create("Post");
+    o.setPosition(at);
+    auto& c = o.add<eng::CylinderCollider>(kPostRadius, kWallHeight);
+    c.setCentre({0, kWallHeight / 2, 0});
+    c.setFriction(0);
+  }
+
+  void walkway(glm::vec3 a, glm::vec3 b, float width) { walkway(a, b, width, width * 0.6f); }
+  /// The floor from a to b, `width` across and `beyond` longer than the stretch.
+  void walkway(glm::vec3 a, glm::vec3 b, float width, float beyond) {
+    props::place(scene_, "Walkway", looks::walkway(width, glm::length(b - a) + beyond),
                  {.at = (a + b) * 0.5f + glm::vec3(0, 0.005f, 0), .yaw = yawOf(b - a)});
   }
 
@@ -157,17 +173,21 @@ class Builder {
 };
 
 /// A tile on a corner of the diamond, facing along the corner's bisector and spanning the corner
-/// from its outer point to its inner one: a bot's carrot goes round the corner instead of cutting
-/// it, and nobody slips past the tile beside it.
-TilePlan cornerTile(glm::vec3 at, glm::vec3 walking, float halfAngle, TileType type) {
+/// from its outer point to its inner one (or to the cut across it, `innerCut` back along the
+/// walls): a bot's carrot goes round the corner instead of cutting it, and nobody slips past the
+/// tile beside it.
+TilePlan cornerTile(glm::vec3 at, glm::vec3 walking, float halfAngle, TileType type, float innerCut = 0) {
   const float reach = kHalf / std::sin(halfAngle);
+  const float deeper = innerCut * std::cos(halfAngle);  // how much farther in the cut lies
   // Its own volume reaches into the walls on both sides, so that nobody leaves it sideways (which
   // would close the tile in front of them) where the corner is cut.
   const float overhang = (kEventDepth / 2 + kBodyRadius) / std::tan(halfAngle) + 1;
+  // Across is the tile's own x, which points out of the corner.
   return {.at = at,
           .forward = glm::normalize(walking),
-          .width = 2 * reach,
-          .reachWidth = 2 * (reach + overhang),
+          .width = 2 * reach + deeper,
+          .centreAcross = -deeper / 2,
+          .reachWidth = 2 * (reach + overhang) + deeper,
           .type = type};
 }
 
@@ -202,8 +222,11 @@ std::optional<glm::vec3> meet(glm::vec3 p, glm::vec3 d, glm::vec3 q, glm::vec3 e
 }
 
 /// The walls on both sides of the closed centre line `points`, `half[i]` from it at point i, so
-/// that a lane widens or narrows gradually between two points on a straight stretch.
-void wallsAround(Builder& b, const std::vector<glm::vec3>& points, const std::vector<float>& half) {
+/// that a lane widens or narrows gradually between two points on a straight stretch. On the inside
+/// of the loop the bend at point i is cut off `cut[i]` back along both walls. Every bend has a
+/// round post, so that nothing pushed against it catches on the ends of two boards.
+void wallsAround(Builder& b, const std::vector<glm::vec3>& points, const std::vector<float>& half,
+                 const std::vector<float>& cut) {
   const std::size_t n = points.size();
   for (float sign : {1.0f, -1.0f}) {
     std::vector<glm::vec3> outline;
@@ -215,9 +238,17 @@ void wallsAround(Builder& b, const std::vector<glm::vec3>& points, const std::ve
       const glm::vec3 a1 = points[i] + in.outward() * sign * half[i];
       const glm::vec3 b0 = points[i] + out.outward() * sign * half[i];
       const auto corner = meet(a1, in.dir(), b0, out.dir());
-      outline.push_back(corner ? *corner : a1);
+      if (corner && sign < 0 && cut[i] > 0) {
+        outline.push_back(*corner - in.dir() * cut[i]);
+        outline.push_back(*corner + out.dir() * cut[i]);
+      } else {
+        outline.push_back(corner ? *corner : a1);
+      }
     }
-    for (std::size_t i = 0; i < outline.size(); ++i) b.wall(outline[i], outline[(i + 1) % outline.size()]);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      b.wall(outline[i], outline[(i + 1) % outline.size()]);
+      b.post(outline[i]);
+    }
   }
 }
 
@@ -235,7 +266,7 @@ Track buildTrack(eng::Scene& scene) {
   // Path 0 leaves the start pocket for the left corner.
   const float sideCorner = std::atan2(18.0f, 15.0f);  // half the angle inside the left and right corners
   auto firstPlans = onSide(kFirstSide, spread(4.0f, kFirstSide.length() - 3.2f, 7), kFirstPath);
-  firstPlans.push_back(cornerTile(kLeft, {0, 0, -1}, sideCorner, kFirstPath[7]));
+  firstPlans.push_back(cornerTile(kLeft, {0, 0, -1}, sideCorner, kFirstPath[7], kLeftCut));
   const auto first = lay(b, firstPlans, 0, 0);
   // Path 1: two lanes side by side, walled apart, up the left side.
   const auto forkAt = spread(8.0f, 16.3f, 4);
@@ -274,12 +305,25 @@ Track buildTrack(eng::Scene& scene) {
   wallsAround(b,
               {pocketOut, kLeft, kForkSide.at(kFlare), kForkSide.at(kWide), merge, kForkSide.at(kNarrow),
                kFar, kRight, pocketIn, kNear},
-              {kHalf, kHalf, kHalf, 2 * kHalf, 2 * kHalf, kHalf, kHalf, kHalf, kHalf, kPocketHalf});
+              {kHalf, kHalf, kHalf, 2 * kHalf, 2 * kHalf, kHalf, kHalf, kHalf, kHalf, kPocketHalf},
+              {0, kLeftCut, 0, 0, 0, 0, 0, 0, 0, 0});
   b.wall(split, merge);
+  b.post(split);
+  b.post(merge);
   for (const Side& side : {kFirstSide, kThirdSide, kLastSide}) b.walkway(side.a, side.b, 2 * kHalf);
   b.walkway(kLeft, kForkSide.at(kFlare), 2 * kHalf);
-  b.walkway(kForkSide.at(kFlare), kForkSide.at(kNarrow), 4 * kHalf);
   b.walkway(kForkSide.at(kNarrow), kFar, 2 * kHalf);
+  // Under the fork, in steps as wide as the lanes where they widen, so that no floor shows
+  // beyond the fences.
+  constexpr int kSteps = 4;
+  for (int k = 1; k <= kSteps; ++k) {
+    const float f = float(k) / kSteps;
+    b.walkway(kForkSide.at(kFlare + (kWide - kFlare) * f), kForkSide.at(kNarrow - (kNarrow - kMerge) * f),
+              2 * kHalf * (1 + f), 0);
+  }
+  // The floor in the cut across the left corner's inside.
+  const float leftInner = kHalf / std::sin(sideCorner) + kLeftCut * std::cos(sideCorner);
+  b.walkway(kLeft, kLeft + glm::vec3(leftInner, 0, 0), 2 * kLeftCut * std::sin(sideCorner), 0);
 
   // The barrier between the loop's end and the start pocket: open while a player passes it.
   eng::Object& reverse = scene.create("ReverseLock");
@@ -289,9 +333,11 @@ Track buildTrack(eng::Scene& scene) {
       .setCentre({0, kWallHeight / 2, 0});
   controller.reverseLock = reverse.ref();
 
-  // The start pocket, round the near corner: in a square, clear of the first tile and the barrier.
+  // The start pocket, round the near corner: in a square, clear of the first tile and the barrier,
+  // on a chequered pad.
   track.starts = {kNear + glm::vec3{-0.5f, 0, 0.3f}, kNear + glm::vec3{0.5f, 0, 0.3f},
                   kNear + glm::vec3{-0.5f, 0, 1.3f}, kNear + glm::vec3{0.5f, 0, 1.3f}};
+  props::place(scene, "Start", looks::startPad(2.6f), {.at = kNear + glm::vec3{0, 0.01f, 0.8f}});
 
   // A chest beyond the fence beside every trophy tile, in walking order: outside the loop, or
   // inside it for the inner lane of the fork.

@@ -68,10 +68,12 @@ void buildIsland(eng::Scene& scene, props::PropKit& kit) {
   ground.setLayer(game::layers::kGround);
   ground.setPosition({0, -0.5f, -14});
   ground.add<eng::BoxCollider>(glm::vec3(44, 1, 56)).setFriction(1);
-  props::place(scene, "Island", share(eng::kit::roundedBox({46, 2, 58}, 1.5f, pal::kGrass), 0.3f),
-               {.at = {0, -1.02f, -14}});
-  props::place(scene, "Beach", share(eng::kit::roundedBox({52, 1.6f, 64}, 2, pal::kSand), 0.2f),
-               {.at = {0, -1.5f, -14}});
+  // The island reaches farther toward the camera than the track does: from the start the camera
+  // looks down steeply enough to see the ground below itself, and its edge drew a dark band there.
+  props::place(scene, "Island", share(eng::kit::roundedBox({46, 2, 70}, 1.5f, pal::kGrass), 0.3f),
+               {.at = {0, -1.02f, -8}});
+  props::place(scene, "Beach", share(eng::kit::roundedBox({52, 1.6f, 76}, 2, pal::kSand), 0.2f),
+               {.at = {0, -1.5f, -8}});
   props::place(scene, "Sea",
                std::make_shared<const eng::Mesh>(eng::kit::ground({400, 400}, pal::kWaterDeep, 60, 0.08f)),
                {.at = {0, -2, -14}});
@@ -138,7 +140,12 @@ void buildPartyBoard(eng::Scene& scene) {
   party::buildBoardScreen(scene, *parts.ui, screen, gc);
   auto& dice = host.add<game::DiceController>();
   party::buildBoardDice(scene, *parts.ui, dice);
-  // The pause panel and its question stay in front of the board's dice and banners.
+  // The banners stand in front of the dice, which stay on screen after their throws; the pause
+  // panel and its question in front of everything.
+  for (const char* name : {"PlayerTurns", "EndResults", "Winners", "MiniGame", "KeyEarn", "TrophyEarn",
+                           "RerollEarn", "DeathPanel", "NeedMoreKeys"})
+    if (eng::Object* group = descendant(*parts.ui, name); group && group->parent())
+      group->setSiblingIndex(group->parent()->childCount() - 1);
   for (eng::Object* panel : {gc.pause.ingamePanel.get(), gc.pause.areYouSureExit_TounamentPanel.get()})
     if (panel && panel->parent()) panel->setSiblingIndex(panel->parent()->childCount() - 1);
 
@@ -149,6 +156,8 @@ void buildPartyBoard(eng::Scene& scene) {
   flow._cameraController = parts.camera->getRef<game::AdventureCameraController>();
   flow._botController = host.getRef<game::BotController>();
   flow.chests = track.chests;
+  // The match's confetti cannons on the camera; nothing of the match's own end lights them here.
+  flow.winConfetti = gc.end.thisMap_EndSparkles;
   flow.customAudioSource = host.add<eng::AudioSource>().object().getRef<eng::AudioSource>();
   flow.nextTurnSound = {"nextTurnSound", "nextTurnSound_1"};
   for (const game::GameInfo& g : game::gameTable())

@@ -55,14 +55,20 @@ class BoardPlay {
     return host ? host->get<game::AdventureGameController>() : nullptr;
   }
 
-  /// The route of a seat round the loop: Blue and Green take the fork's first lane, Red and
-  /// Yellow its second.
-  static std::vector<TileCode> route(int slot) {
-    std::vector<TileCode> out;
-    for (int k = 0; k < 8; ++k) out.push_back({0, 0, k});
-    for (int k = 0; k < 4; ++k) out.push_back({1, slot % 2 == 0 ? 1 : 2, k});
-    for (int k = 0; k < 9; ++k) out.push_back({2, 0, k});
-    for (int k = 0; k < 8; ++k) out.push_back({3, 0, k});
+  /// The route of a seat round the loop, read from the board's own paths: Blue and Green take the
+  /// fork's first lane, Red and Yellow its second.
+  const std::vector<TileCode>& route(int slot) {
+    std::vector<TileCode>& out = routes[static_cast<std::size_t>(slot % 2)];
+    if (!out.empty()) return out;
+    eng::Object* host = scene().find("PathwayController");
+    const auto* paths = host ? host->get<game::PathwayController>() : nullptr;
+    if (!paths) return out;
+    for (std::size_t i = 0; i < paths->pathList.size(); ++i) {
+      const game::Pathway& p = *paths->pathList[i];
+      const int fork = p.HaveFork ? (slot % 2 == 0 ? 1 : 2) : 0;
+      const auto& tiles = !p.HaveFork ? p.tileList : fork == 1 ? p.forkOne : p.forkTwo;
+      for (std::size_t k = 0; k < tiles.size(); ++k) out.push_back({int(i), fork, int(k)});
+    }
     return out;
   }
 
@@ -93,6 +99,7 @@ class BoardPlay {
  private:
   std::array<int, 4> at{-1, -1, -1, -1};  // route index of the tile each seat last stood on
   std::array<bool, 4> moving{};
+  std::array<std::vector<TileCode>, 2> routes{};  // by fork lane
   eng::Ref<eng::Object> lastBoard;
 
   void countLoad() {
@@ -116,7 +123,7 @@ class BoardPlay {
 
   int routeIndex(int slot, const game::PathCodeRef& code) {
     if (!code) return -1;
-    const auto r = route(slot);
+    const auto& r = route(slot);
     for (std::size_t k = 0; k < r.size(); ++k)
       if (r[k].list == code->listID && r[k].fork == code->forkID && r[k].tile == code->tileID) return int(k);
     return -1;
@@ -124,7 +131,7 @@ class BoardPlay {
 
   /// On past every tile of the route that has fired behind the player.
   void passFired(int slot) {
-    const auto r = route(slot);
+    const auto& r = route(slot);
     for (std::size_t n = 0; n < r.size(); ++n) {
       game::MapTile* next = tile(r[static_cast<std::size_t>(at[slot] + 1) % r.size()]);
       if (!next || !next->TriggerScript || !next->TriggerScript->isTriggered) break;
@@ -150,7 +157,7 @@ class BoardPlay {
         }
         continue;
       }
-      const auto r = route(slot);
+      const auto& r = route(slot);
       if (!moving[slot]) {
         moving[slot] = true;
         at[slot] = routeIndex(slot, (*record().playerPathCodes)[slot]);

@@ -27,8 +27,6 @@ class WholeParty : public ::testing::TestWithParam<int> {};
 // winner's banner leads home. The mini games are stood in for by a drawn finishing order, handed
 // back as their end does it.
 TEST_P(WholeParty, OnePersonWithBotsEndsWithAWinnerAndGoesHome) {
-  if (GetParam() == 8 || GetParam() == 10)
-    GTEST_SKIP() << "a bot bound for the fork's inner lane can stick on the left corner's inner post";
   BoardPlay party(1, GetParam());
   std::mt19937 draw(static_cast<unsigned>(GetParam()));
   for (double t = 0; t < 3000 && !winnerShown(party); t += kStep) {
@@ -41,6 +39,8 @@ TEST_P(WholeParty, OnePersonWithBotsEndsWithAWinnerAndGoesHome) {
     }
   }
   ASSERT_TRUE(winnerShown(party)) << "no winner after " << party.loads << " rounds";
+  eng::Object* confetti = party.scene().find("EndSparkle_1");
+  EXPECT_TRUE(confetti && confetti->activeInHierarchy()) << "no confetti over the winner";
   // A typical party takes six to ten rounds; a long one still ends.
   EXPECT_LE(party.loads, 30);
   press(*party.play, {{"calls", "ReturnMenuFunction"}});
@@ -79,18 +79,17 @@ void handBack(BoardPlay& party, const std::vector<int>& order) {
 // on every tile of the board: each kind of tile works, the fork's mouths close behind, and the
 // end of the loop leads on into its start.
 TEST(PartyBoard, ALapWithTheDieAtOneLandsOnEveryTile) {
-  GTEST_SKIP() << "since the corner tiles and the wider start pocket a person's one-tile move can stop "
-                  "short near the end of the loop";
   BoardPlay party(2, 3);
   std::set<std::tuple<int, int, int>> every;
   for (int slot : {0, 1})
-    for (const TileCode& c : BoardPlay::route(slot)) every.insert({c.list, c.fork, c.tile});
+    for (const TileCode& c : party.route(slot)) every.insert({c.list, c.fork, c.tile});
   std::set<std::tuple<int, int, int>> landed;
   // Blue also walks on from the end of the loop, past the start, into its beginning.
+  const TileCode end = party.route(0).back();
   auto wrapped = [&] {
     const auto& mine = party.landedBy[0];
-    const auto last =
-        std::ranges::find_if(mine, [](const TileCode& c) { return c.list == 3 && c.tile == 7; });
+    const auto last = std::ranges::find_if(
+        mine, [&](const TileCode& c) { return c.list == end.list && c.tile == end.tile; });
     return last != mine.end() && std::any_of(last, mine.end(), [](const TileCode& c) { return c.list == 0; });
   };
   for (double t = 0; t < 6000 && (landed != every || !wrapped()); t += kStep) {
