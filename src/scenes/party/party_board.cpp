@@ -93,6 +93,9 @@ void buildIsland(eng::Scene& scene, props::PropKit& kit) {
 void buildPartyBoard(eng::Scene& scene) {
   eng::Store& store = *scene.services().store;
   match::handOverIfMissing(store, kGame);
+  // However the board was reached, the rules its players read by game type are the board's: a
+  // direct load after a mini game would otherwise keep that game's.
+  store.set(game::keys::gameType, std::string(kGame));
   pal::apply(pal::kSunnyMeadow, scene.create("Sky").add<eng::Sky>());
   props::PropKit kit;
   buildIsland(scene, kit);
@@ -107,7 +110,8 @@ void buildPartyBoard(eng::Scene& scene) {
   recipe.camera.anchor = {0, 0, 0};
   const match::MatchParts parts = match::buildMatch(scene, recipe);
   game::GameController& gc = *parts.match;
-  gc.settings.testMode = true;
+  // Not the controller's test start: it would write one person into the store, and the mini games
+  // read the party's count of people there, as the menu's party launch left it.
   gc.settings._321Mode = false;
   gc.settings.isThisGameContainsTimeEnd = false;
   // Nothing is paid on the board, and a restart would pay the keys of the last mini game again.

@@ -55,6 +55,9 @@ TEST(EndPanel, WaitsOutOfSightAndReachUntilTheMatchEnds) {
     const glm::vec3 at = o->localPosition();
     EXPECT_TRUE(std::abs(at.x) > 1500 || std::abs(at.y) > 537) << name;
   }
+  // The series table's title stands above the table's origin: parked, it is out of sight too.
+  const eng::Object* table = panel->findChild("championShipEndGame");
+  EXPECT_GT(std::abs(table->localPosition().y + table->findChild("champonshipText")->localPosition().y), 537);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(scene.find("EndSparkle_" + std::to_string(i)), nullptr);
   const std::set<std::string> buttons = names(ok(play, {{"cmd", "buttons"}})["buttons"]);
   EXPECT_FALSE(buttons.contains("menuButtonEndGame") || buttons.contains("rematchButtonEndGame"));

@@ -44,6 +44,7 @@ class BoardPlay {
     ok(*play, {{"cmd", "set"}, {"key", "partyMode_Type"}, {"value", partyType}});
     // As the menu's party launch does it: a fresh record, then the board by its name.
     game::adventureGameData(scene()).initialize(people);
+    ok(*play, {{"cmd", "set"}, {"key", "gameType"}, {"value", std::string(game::kPartySceneName)}});
     ok(*play, {{"cmd", "load"}, {"scene", std::string(game::kPartySceneName)}});
   }
 
