@@ -6,7 +6,8 @@
 //   scene_figures menu                  from the start to the first drawn menu frame
 //   scene_figures undrawn SCENE [SECS]  one person and three bots, nothing drawn
 //   scene_figures low|high SCENE [SECS] the same, every frame drawn at 1280 x 720
-//   scene_figures loads [COUNT]         COUNT loads of the game scenes in turn, drawn
+//   scene_figures loads [COUNT] [undrawn]  COUNT loads of the game scenes in turn, drawn unless
+//                                       asked otherwise
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -159,16 +160,20 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
   return out;
 }
 
-nlohmann::json loads(int count) {
+nlohmann::json loads(int count, bool draw) {
   const std::vector<std::string> all = gameScenes();
   auto play = start("");
   eng::Engine& engine = play->engine();
-  engine.screenshot();
-  engine.renderer()->setQuality(eng::Quality::Low);
+  if (draw) {
+    engine.screenshot();
+    engine.renderer()->setQuality(eng::Quality::Low);
+  } else {
+    engine.audio().finishPreparing();
+  }
   double worstLoad = 0, afterFirstRound = 0;
   for (int i = 0; i < count; ++i) {
     worstLoad = std::max(worstLoad, loadForOne(*play, all[std::size_t(i) % all.size()]));
-    for (int f = 0; f < 5; ++f) engine.runFrame(true);
+    for (int f = 0; f < 5; ++f) engine.runFrame(draw);
     if (i + 1 == int(all.size())) afterFirstRound = statusMiB("VmRSS");
   }
   return {{"loads", count},
@@ -192,7 +197,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (!args.empty() && args[0] == "loads") {
-      std::cout << loads(args.size() > 1 ? std::stoi(args[1]) : 200).dump() << "\n";
+      const bool draw = !(args.size() > 2 && args[2] == "undrawn");
+      std::cout << loads(args.size() > 1 ? std::stoi(args[1]) : 200, draw).dump() << "\n";
       return 0;
     }
     if (args.size() >= 2 && (args[0] == "undrawn" || args[0] == "low" || args[0] == "high")) {
@@ -204,6 +210,7 @@ int main(int argc, char** argv) {
     std::cerr << "scene_figures: " << e.what() << "\n";
     return 1;
   }
-  std::cerr << "usage: scene_figures list | menu | loads [COUNT] | undrawn|low|high SCENE [SECONDS]\n";
+  std::cerr
+      << "usage: scene_figures list | menu | loads [COUNT] [undrawn] | undrawn|low|high SCENE [SECONDS]\n";
   return 2;
 }

@@ -290,8 +290,9 @@ class RokavController : public eng::Cloneable<RokavController> {
   void Walking();
   void StepPrediction();
   void CenterOfMass();
-  void GroundCheck();
-  void GroundCheck_H();
+  /// Both read `ground`: whether the ground is under the root, asked once a frame.
+  void GroundCheck(bool ground);
+  void GroundCheck_H(bool ground);
   void PlayerGetUpJumping();
   void ResetWalkCycle();
   void PlayerLanded();

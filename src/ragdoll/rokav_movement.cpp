@@ -27,8 +27,9 @@ void RokavController::update() {
     CenterOfMass();
   }
   if (!useStepPrediction && !walk.WalkForward && !walk.WalkBackward) ResetWalkCycle();
-  GroundCheck();
-  GroundCheck_H();
+  const bool ground = groundBelow();
+  GroundCheck(ground);
+  GroundCheck_H(ground);
   CenterOfMass();
 }
 

@@ -136,22 +136,21 @@ bool RokavController::groundBelow() const {
   return world->raycast(root.position(), -root.up(), balanceHeight, 1u << layers::kGround).has_value();
 }
 
-void RokavController::GroundCheck() {
+void RokavController::GroundCheck(bool ground) {
   const bool busy = inAir || isJumping || ragdoll.reachRightAxisUsed || ragdoll.reachLeftAxisUsed;
-  if (groundBelow() && !busy) {
+  if (ground && !busy) {
     if (!ragdoll.balanced && glm::length(body(Root).velocity()) < kGetUpSpeed && autoGetUpWhenPossible)
       ragdoll.balanced = true;
-  } else if (!groundBelow() && ragdoll.balanced) {
+  } else if (!ground && ragdoll.balanced) {
     ragdoll.balanced = false;
   }
 }
 
-void RokavController::GroundCheck_H() {
+void RokavController::GroundCheck_H(bool ground) {
   const bool busy = inAir || isJumping || ragdoll.reachRightAxisUsed || ragdoll.reachLeftAxisUsed;
-  const bool hit = groundBelow();
-  if (hit && !busy)
+  if (ground && !busy)
     isGrounded = true;
-  else if (!hit)
+  else if (!ground)
     isGrounded = false;
 }
 

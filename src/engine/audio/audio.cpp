@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include <spdlog/spdlog.h>
@@ -9,6 +10,19 @@
 #include "engine/audio/audio_impl.h"
 
 namespace eng {
+
+void Clip::setSamples(const std::vector<float>& rendered) {
+  samples.resize(rendered.size());
+  std::transform(rendered.begin(), rendered.end(), samples.begin(),
+                 [](float x) { return std::int16_t(std::lround(std::clamp(x, -1.0f, 1.0f) * kFullScale)); });
+}
+
+std::vector<float> Clip::floats() const {
+  std::vector<float> out(samples.size());
+  std::transform(samples.begin(), samples.end(), out.begin(),
+                 [](std::int16_t x) { return float(x) / kFullScale; });
+  return out;
+}
 
 void Audio::Impl::recordPlayed(const std::string& name) {
   played.push_back(name);
@@ -54,9 +68,9 @@ ClipPtr Audio::Impl::make(const std::string& name) const {
   auto clip = std::make_shared<Clip>();
   clip->name = name;
   if (auto song = songs.find(name); song != songs.end()) {
-    clip->samples = synthesise(song->second, clip->sampleRate);
+    clip->setSamples(synthesise(song->second, clip->sampleRate));
   } else if (auto recipe = recipes.find(name); recipe != recipes.end()) {
-    clip->samples = synthesise(recipe->second, clip->sampleRate);
+    clip->setSamples(synthesise(recipe->second, clip->sampleRate));
   } else {
     return nullptr;
   }

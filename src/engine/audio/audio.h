@@ -2,6 +2,7 @@
 // Sound: clips synthesised from recipes on first use, overlapping one-shots (they outlive their
 // source), looped sources with live volume and pitch, a limiter on the mix. With no sound device
 // everything still runs, silently.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,11 +15,18 @@
 
 namespace eng {
 
+/// Kept as 16-bit samples, as the sound card takes them: half the memory of floats, and the whole
+/// table of clips is held at once.
 struct Clip {
+  static constexpr float kFullScale = 32767;
   std::string name;
   int sampleRate = 44100;
-  std::vector<float> samples;  // mono, -1..1
+  std::vector<std::int16_t> samples;  // mono, full scale at +-kFullScale
   float length() const { return samples.empty() ? 0 : float(samples.size()) / float(sampleRate); }
+  /// Takes rendered samples in -1..1 (beyond is clamped).
+  void setSamples(const std::vector<float>& rendered);
+  /// The samples in -1..1 (tools and tests measure them).
+  std::vector<float> floats() const;
 };
 
 using ClipPtr = std::shared_ptr<const Clip>;

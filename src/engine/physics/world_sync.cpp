@@ -30,9 +30,13 @@ void PhysicsWorld::Impl::sync() {
   bool regroup = false;
   for (Collider::Impl* collider : colliders) {
     const Object& object = collider->owner.object();
-    if (object.lossyScale() != collider->scale) {
-      collider->dirty = true;
-      if (collider->body) collider->body->shapeDirty = true;
+    // A scale can only have changed with the transform: between steps, queries skip the walk up.
+    if (const std::uint64_t version = object.transformVersion(); version != collider->scaleSeenAt) {
+      collider->scaleSeenAt = version;
+      if (object.lossyScale() != collider->scale) {
+        collider->dirty = true;
+        if (collider->body) collider->body->shapeDirty = true;
+      }
     }
     const bool onBodyObject = collider->body && &collider->body->owner.object() == &object;
     if (!onBodyObject && object.transformVersion() != collider->version) {
@@ -140,6 +144,7 @@ void PhysicsWorld::Impl::pushTransforms() {
     body->teleport = false;
     body->version = object.transformVersion();
 
+    bool offsetMoved = false;
     for (int i = 0; i < static_cast<int>(body->children.size()); ++i) {
       Collider::Impl* child = body->children[i];
       if (!child || child->owner.object().transformVersion() == child->version) continue;
@@ -147,9 +152,12 @@ void PhysicsWorld::Impl::pushTransforms() {
       const btTransform place = placeInBody(*child, *body);
       if (sameTransform(place, child->offset)) continue;
       child->offset = place;
+      offsetMoved = true;
       if (body->usesCompound) body->compound->updateChildTransform(i, place);
     }
-    if (!body->usesCompound && !body->children.empty() &&
+    // Built without the compound, the lone collider sat on the centre of mass; only a move of it
+    // can take it off.
+    if (offsetMoved && !body->usesCompound && !body->children.empty() &&
         !sameTransform(body->children.front()->offset, btTransform::getIdentity()))
       buildBody(*body);  // its lone collider moved off the centre of mass: it needs the compound
     for (Collider::Impl* trigger : body->triggers) {

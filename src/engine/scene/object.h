@@ -1,10 +1,14 @@
 #pragma once
 // A scene object: name, tag, layer, a local transform, children and components.
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -125,6 +129,9 @@ class Object : public std::enable_shared_from_this<Object> {
   T* getInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> getAllInChildren(bool includeInactive = false) const;
+  /// The same walk, adding to `out`: one vector for the whole walk.
+  template <class T>
+  void appendAllInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   template <class T>
   T* getInParent() const;
   std::span<const std::shared_ptr<Component>> components() const { return components_; }
@@ -192,10 +199,33 @@ T& Object::add(Args&&... args) {
   return result;
 }
 
+namespace detail {
+
+/// `c` as a T, or null. A cast asks the type's whole ancestry, comparing names, and the look-ups
+/// ask it of every component they pass; so whether a component's own type is a T, and where the T
+/// sits in it, is found out once per type and kept.
+template <class T>
+T* componentAs(Component* c) {
+  constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> shifts;
+  const std::type_info* type = &typeid(*c);
+  auto found = shifts.find(type);
+  if (found == shifts.end()) {
+    T* t = dynamic_cast<T*>(c);
+    const std::ptrdiff_t shift =
+        t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNotOne;
+    found = shifts.emplace(type, shift).first;
+  }
+  if (found->second == kNotOne) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + found->second);
+}
+
+}  // namespace detail
+
 template <class T>
 T* Object::get() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) return t;
+    if (auto* t = detail::componentAs<T>(c.get()); t && !c->removed()) return t;
   return nullptr;
 }
 
@@ -210,7 +240,7 @@ template <class T>
 std::vector<T*> Object::getAll() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) out.push_back(t);
+    if (auto* t = detail::componentAs<T>(c.get()); t && !c->removed()) out.push_back(t);
   return out;
 }
 
@@ -226,11 +256,16 @@ T* Object::getInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> Object::getAllInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  if (!includeInactive && !activeInHierarchy()) return out;
-  for (T* t : getAll<T>()) out.push_back(t);
-  for (const auto& child : children_)
-    for (T* t : child->getAllInChildren<T>(includeInactive)) out.push_back(t);
+  appendAllInChildren(out, includeInactive);
   return out;
+}
+
+template <class T>
+void Object::appendAllInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return;
+  for (const auto& c : components_)
+    if (auto* t = detail::componentAs<T>(c.get()); t && !c->removed()) out.push_back(t);
+  for (const auto& child : children_) child->appendAllInChildren(out, includeInactive);
 }
 
 template <class T>

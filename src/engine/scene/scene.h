@@ -197,8 +197,7 @@ T* Scene::findComponent(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::findComponents(bool includeInactive) const {
   std::vector<T*> out;
-  for (const auto& root : roots_)
-    for (T* t : root->getAllInChildren<T>(includeInactive)) out.push_back(t);
+  for (const auto& root : roots_) root->appendAllInChildren(out, includeInactive);
   return out;
 }
 

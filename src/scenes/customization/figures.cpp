@@ -8,6 +8,7 @@
 #include "engine/render/mesh_kit.h"
 #include "scenes/kit/hat_looks.h"
 #include "scenes/kit/palette.h"
+#include "scenes/kit/shared_mesh.h"
 
 namespace scenes::customization {
 namespace {
@@ -44,6 +45,17 @@ eng::Mesh bodyLook(game::Slot slot) {
 /// The shirt, white so that the jersey's picture shows as painted; the front face carries it whole.
 eng::Mesh shirtMesh() { return roundedBox({1.2f, 1.15f, 0.8f}, 0.28f, glm::vec4(1), 3); }
 
+/// Every preview and podium shows the same few looks: one body a colour and one shirt.
+eng::MeshPtr sharedBodyLook(game::Slot slot) {
+  static scenes::kit::MeshShelf<game::Slot> shelf;
+  return shelf.get(slot, [slot] { return bodyLook(slot); });
+}
+
+eng::MeshPtr sharedShirtMesh() {
+  static scenes::kit::MeshShelf<int> shelf;
+  return shelf.get(0, shirtMesh);
+}
+
 void setLayerBelow(eng::Object& o, int layer) {
   o.setLayer(layer);
   for (const auto& c : o.children()) setLayerBelow(*c, layer);
@@ -54,12 +66,12 @@ void setLayerBelow(eng::Object& o, int layer) {
 Figure figure(eng::Scene& scene, eng::Object* parent, const std::string& name, game::Slot slot, int layer) {
   Figure f;
   f.root = &scene.create(name, parent);
-  scene.create("Look", f.root).add<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(bodyLook(slot)));
+  scene.create("Look", f.root).add<eng::MeshRenderer>(sharedBodyLook(slot));
   f.shirt = &scene.create("Base_mesh", f.root);
   f.shirt->setLocalPosition({0, 1.95f, 0});
   // The texture's top row is the collar: the box's front face shows it upright from -z.
   f.shirt->setLocalEuler({0, 180, 0});
-  f.shirt->add<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(shirtMesh()));
+  f.shirt->add<eng::MeshRenderer>(sharedShirtMesh());
   // The hat point faces +z like a ragdoll's head, so the hats are turned to face the camera.
   eng::Object& turn = scene.create("HeadTurn", f.root);
   turn.setLocalPosition({0, kHeadHeight, 0});
@@ -73,7 +85,7 @@ Figure figure(eng::Scene& scene, eng::Object* parent, const std::string& name, g
 eng::Object* seatHat(eng::Scene& scene, eng::Object& hatPoint, int hat, int layer) {
   if (hat < 1 || hat >= game::customization::kHatCount) return nullptr;
   eng::Object& o = scene.create(fmt::format("Hat_{}", hat), &hatPoint);
-  o.add<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(kit::hatMesh(hat)));
+  o.add<eng::MeshRenderer>(kit::sharedHatMesh(hat));
   o.setLocalPosition(game::customization::kHatOffsets[static_cast<std::size_t>(hat)]);
   o.setLocalScale(hat == 9 ? game::customization::kHat9Scale : glm::vec3(1 / kPointScale));
   o.setLayer(layer);

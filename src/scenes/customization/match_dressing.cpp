@@ -26,7 +26,7 @@ void addMatchDressing(eng::Scene& scene, eng::Object& host) {
   hats.hatsSource.resize(cz::kHatCount);
   for (int i = 1; i < cz::kHatCount; ++i) {
     eng::Object& hat = scene.create(fmt::format("Hat_{}", i), &shelf);
-    hat.add<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(kit::hatMesh(i)));
+    hat.add<eng::MeshRenderer>(kit::sharedHatMesh(i));
     hats.hatsSource[static_cast<std::size_t>(i)] = hat.ref();
   }
 

@@ -11,6 +11,7 @@
 #include "customization/in_match_hats.h"
 #include "engine/render/mesh_kit.h"
 #include "scenes/kit/palette.h"
+#include "scenes/kit/shared_mesh.h"
 
 namespace scenes::kit {
 namespace {
@@ -258,6 +259,11 @@ eng::Mesh hatMesh(int hat) {
   const glm::vec3 seat = game::customization::kHatOffsets[static_cast<std::size_t>(hat)] * kPointScale;
   glm::vec3 shift = (designSeat(hat) - seat) / scale;
   return MeshBuilder().add(kMakers[hat](), shift, {}, glm::vec3(1 / scale)).build();
+}
+
+eng::MeshPtr sharedHatMesh(int hat) {
+  static MeshShelf<int> shelf;
+  return shelf.get(hat, [hat] { return hatMesh(hat); });
 }
 
 const char* hatName(int hat) { return hat >= 0 && hat < static_cast<int>(kNames.size()) ? kNames[hat] : ""; }

@@ -12,6 +12,8 @@ namespace scenes::kit {
 /// Hat 1 to 19 (hat 0 is none: an empty mesh), in the frame that the hat takes on the head: its
 /// world size, its brim on the crown of the hood, its front along +z.
 eng::Mesh hatMesh(int hat);
+/// The same, made once and shared by every object that shows it while any scene holds it.
+eng::MeshPtr sharedHatMesh(int hat);
 /// What hat `hat` is, for the panels' captions.
 const char* hatName(int hat);
 

@@ -20,7 +20,9 @@ enum class TreeKind { Round, Pine };
 /// shared meshes, so that forty trees are one mesh drawn forty times.
 class PropKit {
  public:
-  // Nature. `variant` picks one of a few fixed shapes, so that a row does not look copied.
+  // Nature. `variant` picks one of kLooks fixed shapes (any number will do: it wraps round), so
+  // that a row does not look copied and a long one still holds only a few meshes.
+  static constexpr int kLooks = 7;
   eng::MeshPtr tree(TreeKind kind, int variant = 0);
   eng::MeshPtr bush(int variant = 0);
   eng::MeshPtr rock(int variant = 0);

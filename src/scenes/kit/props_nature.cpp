@@ -19,6 +19,8 @@ using namespace palette;
 
 constexpr float kTurn = 6.2831853f;
 
+int lookOf(int variant) { return (variant % PropKit::kLooks + PropKit::kLooks) % PropKit::kLooks; }
+
 eng::Mesh roundTree(int variant) {
   const float grow = 0.85f + 0.3f * hash01(variant, 0);
   MeshBuilder b;
@@ -59,12 +61,14 @@ eng::Mesh pineTree(int variant) {
 }  // namespace
 
 eng::MeshPtr PropKit::tree(TreeKind kind, int variant) {
+  variant = lookOf(variant);
   const bool pine = kind == TreeKind::Pine;
   return cached(fmt::format("tree/{}/{}", pine, variant),
                 [=] { return pine ? pineTree(variant) : roundTree(variant); });
 }
 
 eng::MeshPtr PropKit::bush(int variant) {
+  variant = lookOf(variant);
   return cached(fmt::format("bush/{}", variant), [variant] {
     MeshBuilder b;
     for (int i = 0; i < 4; ++i) {
@@ -85,6 +89,7 @@ eng::MeshPtr PropKit::bush(int variant) {
 }
 
 eng::MeshPtr PropKit::rock(int variant) {
+  variant = lookOf(variant);
   return cached(fmt::format("rock/{}", variant), [variant] {
     MeshBuilder b;
     for (int i = 0; i < 3; ++i) {

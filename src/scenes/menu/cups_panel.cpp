@@ -77,9 +77,9 @@ eng::Object& stageCamera(eng::Scene& scene, eng::Object& stage) {
 
 /// Cup `n`: the named object that is touched and moved, and below it the drawn model that turns
 /// and pulses.
-eng::Object& cupObject(eng::Scene& scene, eng::Object& stage, int n, eng::TexturePtr look) {
+eng::Object& cupObject(eng::Scene& scene, eng::Object& stage, int n, const scenes::cups::CupModel& model,
+                       eng::TexturePtr look) {
   const int slot = (n - 1) % gc::kPerPage;
-  const scenes::cups::CupModel model = scenes::cups::cupModel(n);
   eng::Object& cup = scene.create(Achievements::kTouchNames[static_cast<std::size_t>(n - 1)], &stage);
   cup.setLayer(kStageLayer);
   cup.setLocalPosition({(float(slot) - 1) * kStepGap, kStepTops[slot], 0});
@@ -116,9 +116,9 @@ void buildStage(eng::Scene& scene, Achievements& a) {
   a.textures[gc::kCupCount] = scenes::cups::notEarnedTexture();
   for (int n = 1; n <= gc::kCupCount; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
-    eng::Object& cup = cupObject(scene, stage, n, a.textures[gc::kCupCount]);
-    a.kupalarDizisi[i] = cup.ref();
     const scenes::cups::CupModel model = scenes::cups::cupModel(n);
+    eng::Object& cup = cupObject(scene, stage, n, model, a.textures[gc::kCupCount]);
+    a.kupalarDizisi[i] = cup.ref();
     a.cupsEndPositions[i] = kEnlargedAt;
     a.cupsEndScale[i] = glm::vec3(kEnlargedHeight / model.height);
     a.cupsExplanationHeader[i] = fmt::format("cups.{}.title", n);

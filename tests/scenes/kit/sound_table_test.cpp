@@ -153,7 +153,7 @@ TEST(SoundTable, EveryNamedClipExistsAndIsClean) {
   for (const auto& [name, clip] : allClips()) {
     SCOPED_TRACE(name);
     ASSERT_NE(clip, nullptr);
-    const std::vector<float>& s = clip->samples;
+    const std::vector<float> s = clip->floats();
     ASSERT_GT(clip->length(), 0.01f);
     EXPECT_TRUE(eng::testing::allFinite(s));
     EXPECT_LE(peak(s), 1.0f);
@@ -175,7 +175,7 @@ TEST(SoundTable, ClipsAreLevelledAgainstOneAnother) {
   std::vector<std::pair<float, std::string>> levels;
   // Copies started together sound as one clip that much louder.
   for (const auto& [name, clip] : allClips())
-    levels.emplace_back(loudestDb(clip->samples) + 20 * std::log10(float(howLoud(name).copies)), name);
+    levels.emplace_back(loudestDb(clip->floats()) + 20 * std::log10(float(howLoud(name).copies)), name);
   std::sort(levels.begin(), levels.end());
   for (const auto& [db, name] : levels) {
     SCOPED_TRACE(name);
@@ -214,7 +214,7 @@ TEST(SoundTable, TheMenuTuneIsCalmerThanTheMatchTune) {
   const eng::Song menu = menuTune(), match = matchTune();
   EXPECT_LT(menu.bpm, match.bpm);
   const auto& clips = allClips();
-  EXPECT_LT(loudestDb(clips.at("menuLoop")->samples), loudestDb(clips.at("themeLoopSound")->samples));
+  EXPECT_LT(loudestDb(clips.at("menuLoop")->floats()), loudestDb(clips.at("themeLoopSound")->floats()));
   // Both run 8 to 16 bars of four beats.
   for (const eng::Song* song : {&menu, &match}) {
     std::size_t steps = 0;

@@ -235,20 +235,23 @@ std::vector<float> renderLayer(const Layer& layer, int sampleRate, std::uint64_t
 float loudness(std::span<const float> samples, int sampleRate) {
   if (samples.empty()) return 0;
   // The ear's weighting for loudness: a shelf of +4 dB above 1.7 kHz, and a cut below 38 Hz.
-  Biquad shelf = Biquad::highShelf(1681.97, sampleRate, 0.7072, 4.0);
-  Biquad lowCut = Biquad::highPass(38.14, sampleRate, 0.5003);
-  std::vector<double> energy(samples.size() + 1, 0.0);
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double w = lowCut.process(shelf.process(samples[i]));
-    energy[i + 1] = energy[i] + w * w;
-  }
+  // The window's energy is a running sum: a second pair of filters, a window behind the first,
+  // gives back to the bit what leaves the window, so no buffer as long as the clip is needed.
+  const Biquad shelf = Biquad::highShelf(1681.97, sampleRate, 0.7072, 4.0);
+  const Biquad lowCut = Biquad::highPass(38.14, sampleRate, 0.5003);
+  Biquad leadShelf = shelf, leadCut = lowCut, trailShelf = shelf, trailCut = lowCut;
   const std::size_t window = std::max<std::size_t>(1, std::size_t(kLoudnessWindow * sampleRate));
-  double loudest = 0;
-  const std::size_t lastStart = samples.size() > window ? samples.size() - window : 0;
-  for (std::size_t start = 0; start <= lastStart; ++start) {
-    const std::size_t end = std::min(start + window, samples.size());
-    loudest = std::max(loudest, energy[end] - energy[start]);
+  double inWindow = 0, loudest = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const double w = leadCut.process(leadShelf.process(samples[i]));
+    inWindow += w * w;
+    if (i >= window) {
+      const double gone = trailCut.process(trailShelf.process(samples[i - window]));
+      inWindow -= gone * gone;
+    }
+    if (i + 1 >= window) loudest = std::max(loudest, inWindow);
   }
+  if (samples.size() < window) loudest = inWindow;  // shorter than a window: all of it
   return float(std::sqrt(loudest / double(window)));
 }
 

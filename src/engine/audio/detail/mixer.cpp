@@ -107,7 +107,6 @@ std::shared_ptr<Mixer> Mixer::open(Kind kind, std::string& why) {
 
 Mixer::Mixer(Kind kind, std::unique_ptr<Handles> handles) : kind_(kind), handles_(std::move(handles)) {
   makeCurrent();
-  floatBuffers_ = alIsExtensionPresent("AL_EXT_FLOAT32");
   alDistanceModel(AL_NONE);  // sounds are not placed: every voice plays at its own volume
   for (int i = 0; i < kMaxOneShots; ++i) oneShots_.push_back({newSource(), 0});
 }
@@ -146,15 +145,8 @@ unsigned Mixer::bufferFor(const ClipPtr& clip) {
   ALuint id = 0;
   alGenBuffers(1, &id);
   const auto bytes = [](std::size_t count, std::size_t size) { return ALsizei(count * size); };
-  if (floatBuffers_) {
-    alBufferData(id, AL_FORMAT_MONO_FLOAT32, clip->samples.data(), bytes(clip->samples.size(), sizeof(float)),
-                 clip->sampleRate);
-  } else {
-    std::vector<std::int16_t> pcm(clip->samples.size());
-    std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(),
-                   [](float x) { return std::int16_t(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767)); });
-    alBufferData(id, AL_FORMAT_MONO16, pcm.data(), bytes(pcm.size(), sizeof(std::int16_t)), clip->sampleRate);
-  }
+  alBufferData(id, AL_FORMAT_MONO16, clip->samples.data(), bytes(clip->samples.size(), sizeof(std::int16_t)),
+               clip->sampleRate);
   if (alGetError() != AL_NO_ERROR) {
     spdlog::warn("Sound: OpenAL refused the samples of clip '{}'", clip->name);
     alDeleteBuffers(1, &id);

@@ -50,7 +50,6 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
 
   Kind kind_;
   std::unique_ptr<Handles> handles_;
-  bool floatBuffers_ = false;
   struct Buffer {
     ClipPtr clip;  // held, so the address is never reused while the buffer exists
     unsigned id = 0;

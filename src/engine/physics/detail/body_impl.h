@@ -109,8 +109,9 @@ struct Collider::Impl {
   glm::vec3 scale{1};
   int layer = 0;
   std::uint64_t version = 0;
-  bool dirty = true;   // the shape or the kind needs rebuilding
-  bool quiet = false;  // a layer change: pairs that vanish now end without an exit
+  std::uint64_t scaleSeenAt = 0;  // the object's transform version when its scale was last compared
+  bool dirty = true;              // the shape or the kind needs rebuilding
+  bool quiet = false;             // a layer change: pairs that vanish now end without an exit
 
   bool attached() const { return body != nullptr; }
 };

@@ -21,6 +21,16 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+/// Bullet's pools as big as a busy scene needs (four ragdolls among a few dozen props touch in a
+/// few hundred pairs); past them it takes from the heap, so a bigger scene still runs. Its own
+/// defaults hold about 4 MiB that no scene of ours fills.
+inline btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
 /// Mixes friction (product) and bounce (the larger) per collider pair just before the solver runs.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
@@ -105,7 +115,7 @@ struct PhysicsWorld::Impl {
   void forgetPairs(std::uint64_t colliderId);
 
   physics::PairFilter filter;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{physics::poolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   physics::SoftRowSolver solver;
