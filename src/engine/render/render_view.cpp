@@ -95,7 +95,7 @@ void Renderer::Impl::setFrame(const render::View& view) {
   glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.get());
 }
 
-void Renderer::Impl::shadowPass(const render::View& main) {
+void Renderer::Impl::fitShadow(const render::View& main) {
   const Sky defaults;
   const Sky& s = sky ? *sky : defaults;
   shadow.active = false;
@@ -117,7 +117,10 @@ void Renderer::Impl::shadowPass(const render::View& main) {
                                                c.z - radius - kCasterReach, c.z + radius);
   shadow.viewProj = projection * lightView;
   shadow.active = true;
+}
 
+void Renderer::Impl::shadowPass(const render::View& main) {
+  if (!shadow.active) return;
   setFrame(main);
   const render::Frustum light(shadow.viewProj);
   glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
@@ -134,10 +137,10 @@ void Renderer::Impl::shadowPass(const render::View& main) {
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(programs.depth.get());
   for (const render::DrawItem& item : items) {
-    if (!item.castShadows || item.transparent || !(item.layerBit & main.mask)) continue;
+    if (!item.castShadows || item.transparent || item.merged || !(item.layerBit & main.mask)) continue;
     if (!light.sees(item.centre, item.radius)) continue;
     bindDraw(item.block);
-    drawMesh(*item.mesh);
+    drawMesh(*item.mesh, item.firstIndex, item.indexCount);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -150,7 +153,13 @@ void Renderer::Impl::drawView(const render::View& view) {
   visible.clear();
   blended.clear();
   for (render::DrawItem& item : items) {
+    // The main view draws the merged batches in place of their members; a figure, the members.
+    if (view.batched ? item.merged || item.shadowOnly : item.batch) continue;
     if (!(item.layerBit & view.mask) || !frustum.sees(item.centre, item.radius)) continue;
+    if (item.batch) {
+      (item.transparent ? blended : visible).push_back(&item);  // its depth is its nearest member's
+      continue;
+    }
     item.depth = glm::dot(item.centre - view.position, view.forward);
     (item.transparent ? blended : visible).push_back(&item);
   }
@@ -175,7 +184,7 @@ void Renderer::Impl::drawView(const render::View& view) {
     // screen, and a mirrored object turns it round.
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     bindDraw(item.block);
-    drawMesh(*item.mesh);
+    drawMesh(*item.mesh, item.firstIndex, item.indexCount);
   };
   for (const render::DrawItem* item : visible) draw(*item);
 

@@ -112,6 +112,16 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
 
   r.gather(scene);
   r.buildItems();
+  Camera* main = render::pickMainCamera(r.cameras, r.figureCameras);
+  render::View view;
+  r.shadow.active = false;
+  if (main) {
+    view = render::makeView(*main, {0, 0, r.size.x, r.size.y});
+    view.shadows = true;
+    view.batched = true;
+    r.fitShadow(view);
+    r.mergeDynamics(view);
+  }
   r.uploadBlocks();
 
   const Sky defaults;
@@ -122,9 +132,7 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   glDepthMask(GL_TRUE);
   glClearColor(clear.x, clear.y, clear.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (Camera* main = render::pickMainCamera(r.cameras, r.figureCameras)) {
-    render::View view = render::makeView(*main, {0, 0, r.size.x, r.size.y});
-    view.shadows = true;
+  if (main) {
     r.shadowPass(view);
     r.drawView(view);
   }
