@@ -118,6 +118,7 @@ void Renderer::Impl::buildItems() {
     item.block = std::uint32_t(blocks.size() - 1);
     item.layerBit = 1u << (unsigned(batch.layer) & 31u);
     item.castShadows = batch.castShadows;
+    item.still = true;
     item.centre = batch.gpu.centre;
     item.radius = batch.gpu.radius;
     items.push_back(item);

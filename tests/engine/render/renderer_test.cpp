@@ -132,8 +132,10 @@ TEST_P(RendererTest, StaticObjectsAreBatchedAndLeaveWhenDestroyed) {
   const glm::vec3 post = colourAt(first, pixelOf(*scene, postTop));
   EXPECT_GT(post.z, post.y + 0.1f) << "a blue post is drawn";
 
-  draw(*scene);
-  EXPECT_EQ(renderer().stats().drawCalls, drawCalls) << "a steady frame draws the same";
+  // A steady frame keeps the still casters' shadows: fewer draws, the same picture.
+  const Image second = draw(*scene);
+  EXPECT_LT(renderer().stats().drawCalls, drawCalls) << "the posts' shadows are not drawn again";
+  EXPECT_EQ(second.rgba, first.rgba);
 
   scene->destroy(*scene->findAll("Post")[14]);
   scene->endOfFrame();

@@ -79,6 +79,7 @@ struct DrawItem {
   bool mirrored = false;
   bool transparent = false;
   bool castShadows = true;
+  bool still = false;       // a static batch
   bool merged = false;      // the main view and the shadow map draw it inside a merged batch
   bool batch = false;       // a merged batch: only the main view and the shadow map draw it
   bool shadowOnly = false;  // a merged batch's casters, of which some the main view does not see
@@ -107,6 +108,8 @@ class StaticBatches {
   bool stale(const std::vector<StaticMember>& members) const { return members != members_; }
   void rebuild(const std::vector<StaticMember>& members);
   void clear();
+  /// Counts rebuilds and clears: what was drawn from the batches is stale once it changes.
+  std::uint64_t generation() const { return generation_; }
 
   struct Batch {
     GpuMesh gpu;
@@ -119,6 +122,7 @@ class StaticBatches {
  private:
   std::vector<StaticMember> members_;
   std::vector<Batch> batches_;
+  std::uint64_t generation_ = 0;
 };
 
 /// Small moving meshes with plain materials, merged every frame in world space into one stream per
@@ -153,7 +157,10 @@ class DynamicBatches {
   std::vector<Stream> streams_;
 };
 
-/// The sun's depth map, fitted to the main camera's view.
+/// The sun's depth map, fitted to the main camera's view in coarse steps. What stands still is
+/// drawn into a map of its own only when the fit or the static batches change, and copied in
+/// before the moving casters each frame: on a software rasteriser the scenery's triangles are the
+/// dearest part of the pass.
 struct ShadowMap {
   int size = 0;
   gl::Texture depth;
@@ -162,6 +169,17 @@ struct ShadowMap {
   float texelWorld = 0;
   bool active = false;
   void ensure(int wanted);
+
+  gl::Texture stillDepth;
+  gl::Framebuffer stillFramebuffer;
+  glm::mat4 stillViewProj{0};
+  std::uint64_t stillGeneration = 0;
+  std::uint32_t stillMask = 0;
+  bool stillValid = false;
+  /// True when the still casters must be drawn again for this fit.
+  bool stillStale(std::uint64_t generation, std::uint32_t mask) const {
+    return !stillValid || stillViewProj != viewProj || stillGeneration != generation || stillMask != mask;
+  }
 };
 
 /// What one camera shows: its matrices and which layers it sees.
