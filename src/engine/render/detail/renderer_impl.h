@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's state: programs, caches of meshes and textures, static batches, the shadow map,
 // targets, and the per-frame lists that are refilled (not reallocated) every frame.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -296,6 +297,14 @@ struct Renderer::Impl {
   void setFrame(const render::View& view);
   void bindDraw(std::uint32_t block);
   void drawMesh(const render::GpuMesh& mesh, GLsizei firstIndex = 0, GLsizei indexCount = -1);
+  /// Draws one empty triangle in a state that scenes use and that has not been drawn yet, when the
+  /// last frame took `frameMs` or less; again for each new multisampling.
+  void warmUp(float frameMs);
+  /// All that is left of it at once (at a load).
+  void warmUpAll();
+  std::size_t warmed = 0;
+  int warmedSamples = -1;
+  std::array<TexturePtr, 2> warmTextures;
 };
 
 namespace render {
