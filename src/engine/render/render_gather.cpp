@@ -90,7 +90,7 @@ void Renderer::Impl::buildItems() {
                       m.colour,
                       {m.textureOffset, m.textureScale},
                       {m.unlit ? 1 : 0, m.glow, m.shininess, r.receiveShadows ? 1 : 0},
-                      {m.transparent ? 1 : 0, 0, 0, 0}});
+                      {m.transparent ? 1 : 0, m.texture ? 1 : 0, 0, 0}});
     render::DrawItem item;
     item.mesh = &gpu;
     item.source = r.mesh.get();
