@@ -35,16 +35,8 @@ void append(Mesh& out, const Mesh& mesh, const glm::mat4& model, const glm::mat3
   for (const Vertex& v : mesh.vertices)
     out.vertices.push_back(
         {glm::vec3(model * glm::vec4(v.position, 1)), normalMatrix * v.normal, v.colour * tint, v.uv});
-  const std::size_t n = mesh.indices.size() / 3 * 3;
-  for (std::size_t t = 0; t < n; t += 3) {
-    const std::uint32_t a = first + mesh.indices[t], b = first + mesh.indices[t + 1],
-                        c = first + mesh.indices[t + 2];
-    // Drawn as an unmirrored whole: a mirrored member turns its own faces round here.
-    if (mirrored)
-      out.indices.insert(out.indices.end(), {a, c, b});
-    else
-      out.indices.insert(out.indices.end(), {a, b, c});
-  }
+  // Drawn as an unmirrored whole: a mirrored member turns its own faces round here.
+  appendTriangles(out.indices, mesh.indices, first, mirrored);
 }
 
 }  // namespace
