@@ -124,7 +124,8 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   }
   r.uploadBlocks();
 
-  r.warmUp(stats_.ms);
+  // Never before the first picture: the menu comes first.
+  if (r.frames > 0) r.warmUp(stats_.ms);
 
   const Sky defaults;
   const glm::vec3 clear = r.sky ? r.sky->horizon : defaults.horizon;
@@ -191,7 +192,7 @@ std::string Renderer::description() const { return impl_->rendererName + ", " + 
 
 void Renderer::forgetScene() {
   impl_->context.makeCurrent();
-  impl_->warmUpAll();
+  if (impl_->frames > 0) impl_->warmUpAll();
   impl_->statics.clear();
   impl_->meshes.sweep();
   impl_->textures.sweep();
