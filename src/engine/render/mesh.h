@@ -32,6 +32,11 @@ struct Mesh {
   std::size_t triangleCount() const { return indices.size() / 3; }
 };
 
+/// Appends the triangles of `indices`, their vertices counted from `first`; `mirrored` (a transform
+/// that turns the winding inside out) swaps two corners of each so that the faces stay outward.
+void appendTriangles(std::vector<std::uint32_t>& out, const std::vector<std::uint32_t>& indices,
+                     std::uint32_t first, bool mirrored);
+
 using MeshPtr = std::shared_ptr<const Mesh>;
 
 }  // namespace eng

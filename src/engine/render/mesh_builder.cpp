@@ -19,15 +19,7 @@ MeshBuilder& MeshBuilder::add(const Mesh& part, const glm::mat4& transform) {
     v.normal = length > 0 ? n / length : v.normal;
     mesh_.vertices.push_back(v);
   }
-  for (std::size_t t = 0; t + 2 < part.indices.size(); t += 3) {
-    const std::uint32_t a = first + part.indices[t], b = first + part.indices[t + 1],
-                        c = first + part.indices[t + 2];
-    // A mirror turns the winding inside out; swap two corners to keep the faces outward.
-    if (mirrored)
-      mesh_.indices.insert(mesh_.indices.end(), {a, c, b});
-    else
-      mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
-  }
+  appendTriangles(mesh_.indices, part.indices, first, mirrored);
   return *this;
 }
 

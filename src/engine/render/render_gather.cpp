@@ -90,9 +90,10 @@ void Renderer::Impl::buildItems() {
                       m.colour,
                       {m.textureOffset, m.textureScale},
                       {m.unlit ? 1 : 0, m.glow, m.shininess, r.receiveShadows ? 1 : 0},
-                      {m.transparent ? 1 : 0, 0, 0, 0}});
+                      {m.transparent ? 1 : 0, m.texture ? 1 : 0, 0, 0}});
     render::DrawItem item;
     item.mesh = &gpu;
+    item.source = r.mesh.get();
     item.texture = textures.get(m.texture);
     item.block = std::uint32_t(blocks.size() - 1);
     item.layerBit = 1u << (unsigned(r.object().layer()) & 31u);
@@ -117,6 +118,7 @@ void Renderer::Impl::buildItems() {
     item.block = std::uint32_t(blocks.size() - 1);
     item.layerBit = 1u << (unsigned(batch.layer) & 31u);
     item.castShadows = batch.castShadows;
+    item.still = true;
     item.centre = batch.gpu.centre;
     item.radius = batch.gpu.radius;
     items.push_back(item);
@@ -138,11 +140,14 @@ void Renderer::Impl::bindDraw(std::uint32_t block) {
                     GLintptr(block) * stride, sizeof(render::DrawBlock));
 }
 
-void Renderer::Impl::drawMesh(const render::GpuMesh& mesh) {
+void Renderer::Impl::drawMesh(const render::GpuMesh& mesh, GLsizei firstIndex, GLsizei indexCount) {
+  const GLsizei count = indexCount < 0 ? mesh.indexCount - firstIndex : indexCount;
+  if (count <= 0) return;
   glBindVertexArray(mesh.vao.get());
-  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(std::size_t(firstIndex) * sizeof(std::uint32_t)));
   ++drawCalls;
-  triangles += mesh.indexCount / 3;
+  triangles += count / 3;
 }
 
 }  // namespace eng

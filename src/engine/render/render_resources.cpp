@@ -113,9 +113,10 @@ void StreamBuffer::fill(GLenum target, const void* data, GLsizeiptr bytes) {
   if (bytes > 0) glBufferSubData(target, 0, bytes, data);
 }
 
-void ShadowMap::ensure(int wanted) {
-  if (size == wanted && depth) return;
-  size = wanted;
+namespace {
+
+/// A depth texture of `size` texels and a framebuffer that draws into it.
+void makeDepthTarget(gl::Texture& depth, gl::Framebuffer& framebuffer, int size) {
   depth = gl::makeTexture();
   glBindTexture(GL_TEXTURE_2D, depth.get());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
@@ -132,6 +133,16 @@ void ShadowMap::ensure(int wanted) {
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
+}
+
+}  // namespace
+
+void ShadowMap::ensure(int wanted) {
+  if (size == wanted && depth) return;
+  size = wanted;
+  makeDepthTarget(depth, framebuffer, size);
+  makeDepthTarget(stillDepth, stillFramebuffer, size);
+  stillValid = false;
 }
 
 }  // namespace eng::render

@@ -96,7 +96,8 @@ float sunShadow() {
 }
 
 void main() {
-  vec4 texel = texture(uTexture, vUv);
+  // Most meshes have no texture; the same for every pixel of a draw, the test skips the look-up.
+  vec4 texel = blend.y > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
   vec3 base = vColour.rgb * (texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0));
   float alpha = blend.x > 0.5 ? vColour.a * texel.a : 1.0;
   vec3 colour = base;

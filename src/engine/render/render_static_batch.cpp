@@ -47,11 +47,13 @@ void StaticBatches::rebuild(const std::vector<StaticMember>& members) {
     batches_.push_back(std::move(batch));
   }
   members_ = members;
+  ++generation_;
 }
 
 void StaticBatches::clear() {
   members_.clear();
   batches_.clear();
+  ++generation_;
 }
 
 }  // namespace eng::render

@@ -95,7 +95,14 @@ void Renderer::Impl::setFrame(const render::View& view) {
   glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.get());
 }
 
-void Renderer::Impl::shadowPass(const render::View& main) {
+namespace {
+
+/// The shadow map's fit moves in steps of its sphere's radius divided by this.
+constexpr float kShadowSteps = 4;
+
+}  // namespace
+
+void Renderer::Impl::fitShadow(const render::View& main) {
   const Sky defaults;
   const Sky& s = sky ? *sky : defaults;
   shadow.active = false;
@@ -103,28 +110,34 @@ void Renderer::Impl::shadowPass(const render::View& main) {
   // Both qualities keep 2048 texels: a smaller map costs little less and crawls at the edges;
   // low quality saves on the taps instead.
   shadow.ensure(2048);
-  const auto [centre, radius] = render::shadowSphere(main, s.shadowDistance);
+  const auto [centre, seen] = render::shadowSphere(main, s.shadowDistance);
   const glm::vec3 travel = glm::normalize(s.sunDirection);
   const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::mat4 lightView = glm::lookAtLH(glm::vec3(0), travel, up);
   glm::vec3 c = glm::vec3(lightView * glm::vec4(centre, 1));
+  // The map moves in steps of a quarter of the view's sphere and is that much larger, so that it
+  // stays put while the camera follows the play (and the scenery in it need not be drawn again).
+  // The step is a whole number of texels: shadow edges do not crawl when it moves.
+  const float roughStep = seen / kShadowSteps;
+  const float radius = seen + roughStep;
   shadow.texelWorld = 2 * radius / float(shadow.size);
-  c.x = std::floor(c.x / shadow.texelWorld) * shadow.texelWorld;
-  c.y = std::floor(c.y / shadow.texelWorld) * shadow.texelWorld;
+  const float step = std::max(std::round(roughStep / shadow.texelWorld), 1.0f) * shadow.texelWorld;
+  c = glm::round(c / step) * step;
   // Casters above the sphere (towers, trees) still throw their shadows into it.
   constexpr float kCasterReach = 120;
   const glm::mat4 projection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
                                                c.z - radius - kCasterReach, c.z + radius);
   shadow.viewProj = projection * lightView;
   shadow.active = true;
+}
 
+void Renderer::Impl::shadowPass(const render::View& main) {
+  if (!shadow.active) return;
   setFrame(main);
   const render::Frustum light(shadow.viewProj);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
   glViewport(0, 0, shadow.size, shadow.size);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
@@ -133,12 +146,32 @@ void Renderer::Impl::shadowPass(const render::View& main) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(programs.depth.get());
-  for (const render::DrawItem& item : items) {
-    if (!item.castShadows || item.transparent || !(item.layerBit & main.mask)) continue;
-    if (!light.sees(item.centre, item.radius)) continue;
-    bindDraw(item.block);
-    drawMesh(*item.mesh);
+  const auto drawCasters = [&](bool still) {
+    for (const render::DrawItem& item : items) {
+      if (item.still != still || !item.castShadows || item.transparent || item.merged ||
+          !(item.layerBit & main.mask))
+        continue;
+      if (!light.sees(item.centre, item.radius)) continue;
+      bindDraw(item.block);
+      drawMesh(*item.mesh, item.firstIndex, item.indexCount);
+    }
+  };
+  if (shadow.stillStale(statics.generation(), main.mask)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow.stillFramebuffer.get());
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawCasters(true);
+    shadow.stillViewProj = shadow.viewProj;
+    shadow.stillGeneration = statics.generation();
+    shadow.stillMask = main.mask;
+    shadow.stillValid = true;
   }
+  // A copy of the still casters, then the moving ones over it.
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.stillFramebuffer.get());
+  glBlitFramebuffer(0, 0, shadow.size, shadow.size, 0, 0, shadow.size, shadow.size, GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
+  drawCasters(false);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -150,7 +183,13 @@ void Renderer::Impl::drawView(const render::View& view) {
   visible.clear();
   blended.clear();
   for (render::DrawItem& item : items) {
+    // The main view draws the merged batches in place of their members; a figure, the members.
+    if (view.batched ? item.merged || item.shadowOnly : item.batch) continue;
     if (!(item.layerBit & view.mask) || !frustum.sees(item.centre, item.radius)) continue;
+    if (item.batch) {
+      (item.transparent ? blended : visible).push_back(&item);  // its depth is its nearest member's
+      continue;
+    }
     item.depth = glm::dot(item.centre - view.position, view.forward);
     (item.transparent ? blended : visible).push_back(&item);
   }
@@ -175,7 +214,7 @@ void Renderer::Impl::drawView(const render::View& view) {
     // screen, and a mirrored object turns it round.
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     bindDraw(item.block);
-    drawMesh(*item.mesh);
+    drawMesh(*item.mesh, item.firstIndex, item.indexCount);
   };
   for (const render::DrawItem* item : visible) draw(*item);
 

@@ -112,7 +112,20 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
 
   r.gather(scene);
   r.buildItems();
+  Camera* main = render::pickMainCamera(r.cameras, r.figureCameras);
+  render::View view;
+  r.shadow.active = false;
+  if (main) {
+    view = render::makeView(*main, {0, 0, r.size.x, r.size.y});
+    view.shadows = true;
+    view.batched = true;
+    r.fitShadow(view);
+    r.mergeDynamics(view);
+  }
   r.uploadBlocks();
+
+  // Never before the first picture: the menu comes first.
+  if (r.frames > 0) r.warmUp(stats_.ms);
 
   const Sky defaults;
   const glm::vec3 clear = r.sky ? r.sky->horizon : defaults.horizon;
@@ -122,9 +135,7 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   glDepthMask(GL_TRUE);
   glClearColor(clear.x, clear.y, clear.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (Camera* main = render::pickMainCamera(r.cameras, r.figureCameras)) {
-    render::View view = render::makeView(*main, {0, 0, r.size.x, r.size.y});
-    view.shadows = true;
+  if (main) {
     r.shadowPass(view);
     r.drawView(view);
   }
@@ -181,6 +192,7 @@ std::string Renderer::description() const { return impl_->rendererName + ", " + 
 
 void Renderer::forgetScene() {
   impl_->context.makeCurrent();
+  if (impl_->frames > 0) impl_->warmUpAll();
   impl_->statics.clear();
   impl_->meshes.sweep();
   impl_->textures.sweep();

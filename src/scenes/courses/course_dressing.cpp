@@ -40,8 +40,9 @@ eng::MeshPtr building(int variant) {
     for (int k = -1; k <= 1; ++k)
       for (float face : {-1.0f, 1.0f}) {
         const glm::vec4 glass = (static_cast<int>(y) + k + variant) % 3 ? pal::kGlass : pal::kLampLight;
-        b.add(roundedBox({1.2f, 1.2f, 0.1f}, 0.05f, glass, 1), {2.2f * k, y, face * 3.55f});
-        b.add(roundedBox({0.1f, 1.2f, 1.2f}, 0.05f, glass, 1), {face * 3.55f, y, 2.2f * k});
+        // Sharp panes: a round of a few centimetres shows nothing from the course.
+        b.add(roundedBox({1.2f, 1.2f, 0.1f}, 0, glass), {2.2f * k, y, face * 3.55f});
+        b.add(roundedBox({0.1f, 1.2f, 1.2f}, 0, glass), {face * 3.55f, y, 2.2f * k});
       }
   return share(b.build(), 0.15f);
 }

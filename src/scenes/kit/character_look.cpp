@@ -21,6 +21,10 @@ constexpr glm::vec4 kPupil{0.08f, 0.08f, 0.12f, 1};
 constexpr glm::vec4 kCheek{1.0f, 0.55f, 0.55f, 1};
 /// The darker underside of a shape, for a toy look.
 constexpr float kShade = 0.3f;
+/// Rounds of the limbs and of the little parts (eyes, cheeks, ears): four people on a software
+/// rasteriser are drawn often, and these are a few dozen pixels across at most.
+constexpr int kLimbRings = 8;
+constexpr int kSmallRings = 6;
 
 /// The suit's colours: the slot's screen colour, a lighter belly and darker boots.
 struct Suit {
@@ -40,63 +44,63 @@ void put(eng::Object& part, const eng::Mesh& mesh) {
 eng::Mesh head(const Suit& suit) {
   // The hood is far bigger than the head's collider: a big head reads well from above.
   return MeshBuilder()
-      .add(sphere(0.66f, suit.main, 16), {0, 0.08f, -0.02f})
-      .add(sphere(0.5f, kSkin, 16), {0, 0.02f, 0.34f}, {}, {1, 0.86f, 0.6f})
-      .add(sphere(0.12f, kEyeWhite), {-0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
-      .add(sphere(0.12f, kEyeWhite), {0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
-      .add(sphere(0.065f, kPupil), {-0.19f, 0.1f, 0.67f})
-      .add(sphere(0.065f, kPupil), {0.19f, 0.1f, 0.67f})
-      .add(sphere(0.07f, kCheek), {-0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f})
-      .add(sphere(0.07f, kCheek), {0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f})
-      .add(sphere(0.16f, suit.main), {-0.42f, 0.5f, -0.05f})  // little ears on the hood
-      .add(sphere(0.16f, suit.main), {0.42f, 0.5f, -0.05f})
+      .add(sphere(0.66f, suit.main, 12), {0, 0.08f, -0.02f})
+      .add(sphere(0.5f, kSkin, 12), {0, 0.02f, 0.34f}, {}, {1, 0.86f, 0.6f})
+      .add(sphere(0.12f, kEyeWhite, kSmallRings), {-0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
+      .add(sphere(0.12f, kEyeWhite, kSmallRings), {0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
+      .add(sphere(0.065f, kPupil, kSmallRings), {-0.19f, 0.1f, 0.67f})
+      .add(sphere(0.065f, kPupil, kSmallRings), {0.19f, 0.1f, 0.67f})
+      .add(sphere(0.07f, kCheek, kSmallRings), {-0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f})
+      .add(sphere(0.07f, kCheek, kSmallRings), {0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f})
+      .add(sphere(0.16f, suit.main, kSmallRings), {-0.42f, 0.5f, -0.05f})  // little ears on the hood
+      .add(sphere(0.16f, suit.main, kSmallRings), {0.42f, 0.5f, -0.05f})
       .build();
 }
 
 eng::Mesh torso(const Suit& suit) {
   return MeshBuilder()
-      .add(capsule(0.58f, 0.25f, suit.main, 14))
-      .add(sphere(0.42f, suit.light), {0, -0.15f, 0.22f}, {}, {1, 1, 0.6f})
-      .add(sphere(0.24f, suit.main), {-0.55f, 0.3f, 0})  // shoulders
-      .add(sphere(0.24f, suit.main), {0.55f, 0.3f, 0})
-      .add(capsule(0.3f, 0.1f, suit.main), {0, 0.6f, 0})  // neck under the hood
+      .add(capsule(0.58f, 0.25f, suit.main, 10))
+      .add(sphere(0.42f, suit.light, kLimbRings), {0, -0.15f, 0.22f}, {}, {1, 1, 0.6f})
+      .add(sphere(0.24f, suit.main, kLimbRings), {-0.55f, 0.3f, 0})  // shoulders
+      .add(sphere(0.24f, suit.main, kLimbRings), {0.55f, 0.3f, 0})
+      .add(capsule(0.3f, 0.1f, suit.main, kLimbRings), {0, 0.6f, 0})  // neck under the hood
       .build();
 }
 
 eng::Mesh pelvis(const Suit& suit) {
   return MeshBuilder()
-      .add(sphere(0.56f, suit.main, 14), {0, 0.02f, 0}, {}, {1, 0.9f, 0.95f})
-      .add(sphere(0.27f, suit.main), {-0.3f, -0.15f, 0})  // hips
-      .add(sphere(0.27f, suit.main), {0.3f, -0.15f, 0})
+      .add(sphere(0.56f, suit.main, 10), {0, 0.02f, 0}, {}, {1, 0.9f, 0.95f})
+      .add(sphere(0.27f, suit.main, kLimbRings), {-0.3f, -0.15f, 0})  // hips
+      .add(sphere(0.27f, suit.main, kLimbRings), {0.3f, -0.15f, 0})
       .build();
 }
 
 /// An arm piece along x; `inner` is the local x of the joint it hangs from.
 eng::Mesh armPiece(const Suit& suit, float radius, float inner) {
   return MeshBuilder()
-      .add(capsule(radius, 0.32f, suit.main), {}, {0, 0, 90})
-      .add(sphere(radius + 0.02f, suit.main), {inner, 0, 0})
+      .add(capsule(radius, 0.32f, suit.main, kLimbRings), {}, {0, 0, 90})
+      .add(sphere(radius + 0.02f, suit.main, kLimbRings), {inner, 0, 0})
       .build();
 }
 
 eng::Mesh thigh(const Suit& suit) {
   return MeshBuilder()
-      .add(capsule(0.25f, 0.3f, suit.main))
-      .add(sphere(0.26f, suit.main), {0, 0.3f, 0})
+      .add(capsule(0.25f, 0.3f, suit.main, kLimbRings))
+      .add(sphere(0.26f, suit.main, kLimbRings), {0, 0.3f, 0})
       .build();
 }
 
 eng::Mesh shin(const Suit& suit) {
   return MeshBuilder()
-      .add(capsule(0.22f, 0.27f, suit.main))
-      .add(sphere(0.235f, suit.main), {0, 0.33f, 0})
+      .add(capsule(0.22f, 0.27f, suit.main, kLimbRings))
+      .add(sphere(0.235f, suit.main, kLimbRings), {0, 0.33f, 0})
       .build();
 }
 
 eng::Mesh foot(const Suit& suit) {
   return MeshBuilder()
-      .add(capsule(0.22f, 0.42f, suit.dark), {0, -0.01f, 0.04f}, {90, 0, 0}, {1.1f, 1, 0.85f})
-      .add(sphere(0.21f, suit.main), {0, 0.08f, -0.1f})  // ankle
+      .add(capsule(0.22f, 0.42f, suit.dark, kLimbRings), {0, -0.01f, 0.04f}, {90, 0, 0}, {1.1f, 1, 0.85f})
+      .add(sphere(0.21f, suit.main, kLimbRings), {0, 0.08f, -0.1f})  // ankle
       .build();
 }
 
@@ -106,12 +110,13 @@ eng::Mesh stunStars() {
   MeshBuilder b;
   for (int i = 0; i < 5; ++i) {
     const float a = glm::two_pi<float>() * float(i) / 5;
-    b.add(sphere(0.14f, kStar, 8), {0.45f * std::cos(a), 0.05f * std::sin(3 * a), 0.45f * std::sin(a)});
+    b.add(sphere(0.14f, kStar, kSmallRings),
+          {0.45f * std::cos(a), 0.05f * std::sin(3 * a), 0.45f * std::sin(a)});
   }
   return b.build();
 }
 
-eng::Mesh hand(const Suit& suit) { return MeshBuilder().add(sphere(0.24f, suit.light, 12)).build(); }
+eng::Mesh hand(const Suit& suit) { return MeshBuilder().add(sphere(0.24f, suit.light, kLimbRings)).build(); }
 
 }  // namespace
 

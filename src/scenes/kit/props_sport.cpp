@@ -31,8 +31,8 @@ void addFan(MeshBuilder& b, glm::vec3 seat, int seed) {
   const glm::vec4 hair = kHair[static_cast<int>(hash01(seed, 3) * kHairs) % kHairs];
   const float height = 0.9f + 0.2f * hash01(seed, 4);
   b.add(capsule(0.24f, 0.22f * height, shirt, 5), seat + glm::vec3(0, 0.38f, 0));
-  b.add(sphere(0.24f, skin, 6), seat + glm::vec3(0, 0.78f + 0.1f * height, 0));
-  b.add(sphere(0.25f, hair, 6), seat + glm::vec3(0, 0.86f + 0.1f * height, 0.05f), {}, {1, 0.7f, 1});
+  b.add(sphere(0.24f, skin, 5), seat + glm::vec3(0, 0.78f + 0.1f * height, 0));
+  b.add(sphere(0.25f, hair, 5), seat + glm::vec3(0, 0.86f + 0.1f * height, 0.05f), {}, {1, 0.7f, 1});
   if (hash01(seed, 5) < 0.3f)  // cheering
     b.add(capsule(0.08f, 0.35f, skin, 4), seat + glm::vec3(0.26f, 0.95f, 0), {0, 0, -20});
 }

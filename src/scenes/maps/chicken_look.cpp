@@ -32,26 +32,25 @@ eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
 
 eng::MeshPtr bodyMesh() {
   MeshBuilder b;
-  b.add(eng::kit::sphere(0.75f, pal::kHenWhite, 14), {0, 0, 0}, {0, 0, 0}, {0.95f, 0.85f, 1.1f});
-  b.add(eng::kit::sphere(0.5f, pal::kHenWhite, 10), {0, 0.3f, 0.35f}, {0, 0, 0},
-        {0.9f, 1.1f, 0.9f});  // chest
+  b.add(eng::kit::sphere(0.75f, pal::kHenWhite, 10), {0, 0, 0}, {0, 0, 0}, {0.95f, 0.85f, 1.1f});
+  b.add(eng::kit::sphere(0.5f, pal::kHenWhite, 8), {0, 0.3f, 0.35f}, {0, 0, 0}, {0.9f, 1.1f, 0.9f});  // chest
   // The tail: three feathers fanned up and back.
   for (int k = -1; k <= 1; ++k)
-    b.add(eng::kit::sphere(0.3f, pal::kHenWhite, 8), {0.18f * float(k), 0.45f, -0.8f},
+    b.add(eng::kit::sphere(0.3f, pal::kHenWhite, 6), {0.18f * float(k), 0.45f, -0.8f},
           {-35, 0, 20.0f * float(k)}, {0.55f, 1.3f, 0.6f});
   return share(b.build());
 }
 
 eng::MeshPtr headMesh() {
   MeshBuilder b;
-  b.add(eng::kit::sphere(0.4f, pal::kHenWhite, 12));
+  b.add(eng::kit::sphere(0.4f, pal::kHenWhite, 10));
   for (int k = 0; k < 3; ++k)
-    b.add(eng::kit::sphere(0.14f, pal::kHenComb, 8),
+    b.add(eng::kit::sphere(0.14f, pal::kHenComb, 6),
           {0, 0.38f + 0.04f * float(k % 2), 0.14f - 0.14f * float(k)});
   b.add(eng::kit::cone(0.13f, 0.34f, pal::kHenBeak, 10), {0, 0.0f, 0.34f}, {90, 0, 0});
-  b.add(eng::kit::sphere(0.1f, pal::kHenComb, 8), {0, -0.2f, 0.3f}, {0, 0, 0}, {0.8f, 1.4f, 0.8f});  // wattle
+  b.add(eng::kit::sphere(0.1f, pal::kHenComb, 6), {0, -0.2f, 0.3f}, {0, 0, 0}, {0.8f, 1.4f, 0.8f});  // wattle
   for (float x : {-1.0f, 1.0f}) {
-    b.add(eng::kit::sphere(0.1f, pal::kEyeWhite, 8), {0.27f * x, 0.1f, 0.22f});
+    b.add(eng::kit::sphere(0.1f, pal::kEyeWhite, 6), {0.27f * x, 0.1f, 0.22f});
     b.add(eng::kit::sphere(0.06f, pal::kEye, 6), {0.33f * x, 0.11f, 0.27f});
   }
   return share(b.build(), 0.05f);
@@ -59,7 +58,7 @@ eng::MeshPtr headMesh() {
 
 eng::MeshPtr wingMesh() {
   MeshBuilder b;
-  b.add(eng::kit::sphere(0.45f, pal::darker(pal::kHenWhite, 0.08f), 10), {0, 0, 0}, {15, 0, 0},
+  b.add(eng::kit::sphere(0.45f, pal::darker(pal::kHenWhite, 0.08f), 8), {0, 0, 0}, {15, 0, 0},
         {0.35f, 0.75f, 1.1f});
   return share(b.build());
 }

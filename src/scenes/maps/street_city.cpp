@@ -92,8 +92,8 @@ void buildRow(eng::Scene& scene, float facade, float side, int seed) {
     // Windows in rows on the front, a door and an awning at the street.
     for (float y = 4.2f; y < height - 1.5f; y += 3.2f)
       for (float w = z + 1.6f; w < z + length - 1.6f; w += 2.6f) {
-        m.add(roundedBox({0.3f, 1.7f, 1.5f}, 0.05f, kWindowFrame), {facade + side * 0.05f, y, w + 0.6f});
-        m.add(roundedBox({0.34f, 1.4f, 1.2f}, 0.05f, pal::kGlass), {facade + side * 0.08f, y, w + 0.6f});
+        m.add(roundedBox({0.3f, 1.7f, 1.5f}, 0, kWindowFrame), {facade + side * 0.05f, y, w + 0.6f});
+        m.add(roundedBox({0.34f, 1.4f, 1.2f}, 0, pal::kGlass), {facade + side * 0.08f, y, w + 0.6f});
       }
     m.add(roundedBox({0.3f, 2.6f, 1.6f}, 0.1f, pal::kWoodDark), {facade + side * 0.1f, 1.3f, z + length / 2});
     m.add(roundedBox({2.0f, 0.25f, length * 0.7f}, 0.1f, kAwnings[n % 4]),
@@ -128,8 +128,8 @@ void buildTunnel(eng::Scene& scene) {
   // Windows on its face toward the crossing.
   for (float y = kTunnelHeight + 3; y < top - 2; y += 3.4f)
     for (float x = kNearFacade - 12; x < kFarFacade + 12; x += 3.2f) {
-      m.add(roundedBox({1.8f, 2, 0.3f}, 0.05f, kWindowFrame), {x, y, z0 + 0.05f});
-      m.add(roundedBox({1.5f, 1.7f, 0.34f}, 0.05f, pal::kGlass), {x, y, z0 + 0.08f});
+      m.add(roundedBox({1.8f, 2, 0.3f}, 0, kWindowFrame), {x, y, z0 + 0.05f});
+      m.add(roundedBox({1.5f, 1.7f, 0.34f}, 0, pal::kGlass), {x, y, z0 + 0.08f});
     }
   // A big sign over the mouth.
   m.add(roundedBox({14, 2.2f, 0.4f}, 0.3f, pal::rgb(60, 150, 140)), {2, kTunnelHeight + 2.2f, z0 + 0.5f});

@@ -132,13 +132,44 @@ TEST_P(RendererTest, StaticObjectsAreBatchedAndLeaveWhenDestroyed) {
   const glm::vec3 post = colourAt(first, pixelOf(*scene, postTop));
   EXPECT_GT(post.z, post.y + 0.1f) << "a blue post is drawn";
 
-  draw(*scene);
-  EXPECT_EQ(renderer().stats().drawCalls, drawCalls) << "a steady frame draws the same";
+  // A steady frame keeps the still casters' shadows: fewer draws, the same picture.
+  const Image second = draw(*scene);
+  EXPECT_LT(renderer().stats().drawCalls, drawCalls) << "the posts' shadows are not drawn again";
+  EXPECT_EQ(second.rgba, first.rgba);
 
   scene->destroy(*scene->findAll("Post")[14]);
   scene->endOfFrame();
   const glm::vec3 gone = colourAt(draw(*scene), pixelOf(*scene, postTop));
   EXPECT_LT(gone.z, gone.y) << "the destroyed post left the batch; grass shows";
+}
+
+TEST_P(RendererTest, MovingPlainObjectsShareDrawsAndFollowTheirObjects) {
+  // Odd posts are white meshes tinted red by their material, even ones blue in their vertices.
+  auto scene = stage([](Scene& s) {
+    for (int i = 0; i < 20; ++i) {
+      auto& post = s.create("Post");
+      Material red;
+      red.colour = {0.9f, 0.15f, 0.1f, 1};
+      post.add<MeshRenderer>(std::make_shared<Mesh>(kit::cylinder(
+                                 0.3f, 2, i % 2 ? glm::vec4(1) : glm::vec4(0.2f, 0.3f, 0.9f, 1))),
+                             i % 2 ? red : Material{});
+      post.setPosition({-9.0f + float(i), 1, 6});
+      if (i == 12) post.setLocalScale({-1, 1, 1});  // mirrored, it must still show its outside
+    }
+  });
+  const auto top = [](int i) { return glm::vec3(-9.0f + float(i), 1.5f, 6 - 0.3f); };
+  const Image first = draw(*scene);
+  EXPECT_LT(renderer().stats().drawCalls, 12) << "twenty moving posts share a few draws";
+  for (int i : {12, 14}) {
+    const glm::vec3 blue = colourAt(first, pixelOf(*scene, top(i)));
+    EXPECT_GT(blue.z, blue.y + 0.1f) << "post " << i << " is drawn in its own colours";
+  }
+  const glm::vec3 red = colourAt(first, pixelOf(*scene, top(13)));
+  EXPECT_GT(red.x, red.z + 0.2f) << "a material's colour tints its merged vertices";
+
+  scene->findAll("Post")[14]->setPosition({5, 1, -30});
+  const glm::vec3 moved = colourAt(draw(*scene), pixelOf(*scene, top(14)));
+  EXPECT_LT(moved.z, moved.y) << "the moved post left its place; grass shows";
 }
 
 TEST_P(RendererTest, CameraSeesOnlyTheLayersOfItsMask) {

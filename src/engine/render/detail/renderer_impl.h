@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's state: programs, caches of meshes and textures, static batches, the shadow map,
 // targets, and the per-frame lists that are refilled (not reallocated) every frame.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -70,13 +71,20 @@ class TextureCache {
 /// One thing to draw with the lit program.
 struct DrawItem {
   const GpuMesh* mesh = nullptr;
+  const Mesh* source = nullptr;  // the vertices on this side, for merging
+  GLsizei firstIndex = 0;
+  GLsizei indexCount = -1;  // the whole mesh
   GLuint texture = 0;
   std::uint32_t block = 0;  // index of its DrawBlock
   std::uint32_t layerBit = 1;
   bool mirrored = false;
   bool transparent = false;
   bool castShadows = true;
-  glm::vec3 centre{0};  // world bounding sphere
+  bool still = false;       // a static batch
+  bool merged = false;      // the main view and the shadow map draw it inside a merged batch
+  bool batch = false;       // a merged batch: only the main view and the shadow map draw it
+  bool shadowOnly = false;  // a merged batch's casters, of which some the main view does not see
+  glm::vec3 centre{0};      // world bounding sphere
   float radius = 0;
   float depth = 0;  // along the current view, for sorting
 };
@@ -101,6 +109,8 @@ class StaticBatches {
   bool stale(const std::vector<StaticMember>& members) const { return members != members_; }
   void rebuild(const std::vector<StaticMember>& members);
   void clear();
+  /// Counts rebuilds and clears: what was drawn from the batches is stale once it changes.
+  std::uint64_t generation() const { return generation_; }
 
   struct Batch {
     GpuMesh gpu;
@@ -113,9 +123,45 @@ class StaticBatches {
  private:
   std::vector<StaticMember> members_;
   std::vector<Batch> batches_;
+  std::uint64_t generation_ = 0;
 };
 
-/// The sun's depth map, fitted to the main camera's view.
+/// Small moving meshes with plain materials, merged every frame in world space into one stream per
+/// material: the main view draws each stream in one call and the shadow map in one more, where
+/// they would take two calls a mesh. A stream holds what the view sees first, casters in the
+/// middle, and then the casters only the sun sees, so that each pass draws one range of it.
+class DynamicBatches {
+ public:
+  /// Meshes larger than this are drawn on their own: moving them on this side would cost more than
+  /// the calls it saves.
+  static constexpr std::size_t kVertexLimit = 3000;
+
+  struct Member {
+    std::size_t item;  // in the frame's items, which grow while merging
+    int part;          // 0: seen, casts no shadow; 1: seen and casts; 2: casts, unseen
+  };
+  struct Stream {
+    glm::vec4 params{0};  // the draw block's: unlit, glow, shininess, receives shadows
+    std::uint32_t layerBit = 1;
+    std::vector<Member> members;
+    Mesh merged;
+    GpuMesh gpu;
+    GLsizei ends[3] = {0, 0, 0};  // where each part's indices end
+    float nearest = 0;
+  };
+  std::vector<Stream>& streams() { return streams_; }
+  /// The stream for a material, made on first use and kept with its buffers across frames.
+  Stream& streamFor(glm::vec4 params, std::uint32_t layerBit);
+  void clearMembers();
+
+ private:
+  std::vector<Stream> streams_;
+};
+
+/// The sun's depth map, fitted to the main camera's view in coarse steps. What stands still is
+/// drawn into a map of its own only when the fit or the static batches change, and copied in
+/// before the moving casters each frame: on a software rasteriser the scenery's triangles are the
+/// dearest part of the pass.
 struct ShadowMap {
   int size = 0;
   gl::Texture depth;
@@ -124,6 +170,17 @@ struct ShadowMap {
   float texelWorld = 0;
   bool active = false;
   void ensure(int wanted);
+
+  gl::Texture stillDepth;
+  gl::Framebuffer stillFramebuffer;
+  glm::mat4 stillViewProj{0};
+  std::uint64_t stillGeneration = 0;
+  std::uint32_t stillMask = 0;
+  bool stillValid = false;
+  /// True when the still casters must be drawn again for this fit.
+  bool stillStale(std::uint64_t generation, std::uint32_t mask) const {
+    return !stillValid || stillViewProj != viewProj || stillGeneration != generation || stillMask != mask;
+  }
 };
 
 /// What one camera shows: its matrices and which layers it sees.
@@ -135,6 +192,8 @@ struct View {
   glm::ivec4 viewport{0};  // x, y from the bottom left, width, height
   bool shadows = false;
   bool sky = true;
+  /// Draws the merged batches in place of their members (the main view; a figure draws members).
+  bool batched = false;
   /// A figure in a panel is lit from over the camera's shoulder, whichever way it looks, so that it
   /// always shows its best side; the scene's sun keeps its colour.
   bool shoulderLight = false;
@@ -176,6 +235,7 @@ struct Renderer::Impl {
   render::MeshCache meshes;
   render::TextureCache textures;
   render::StaticBatches statics;
+  render::DynamicBatches dynamics;
   render::ShadowMap shadow;
   GLint blockAlign = 256;
   GLint maxSamples = 0;
@@ -225,6 +285,10 @@ struct Renderer::Impl {
   void gather(Scene& scene);
   void buildItems();
   void uploadBlocks();
+  /// Fits the sun's map to the main view; shadowPass then draws it.
+  void fitShadow(const render::View& main);
+  /// Merges the small plain moving meshes that the main view or the sun's map sees.
+  void mergeDynamics(const render::View& main);
   void shadowPass(const render::View& main);
   void drawView(const render::View& view);
   void drawParticles(const render::View& view);
@@ -232,7 +296,15 @@ struct Renderer::Impl {
   void drawUi(const std::vector<UiDrawItem>& items, CanvasMapping canvas);
   void setFrame(const render::View& view);
   void bindDraw(std::uint32_t block);
-  void drawMesh(const render::GpuMesh& mesh);
+  void drawMesh(const render::GpuMesh& mesh, GLsizei firstIndex = 0, GLsizei indexCount = -1);
+  /// Draws one empty triangle in a state that scenes use and that has not been drawn yet, when the
+  /// last frame took `frameMs` or less; again for each new multisampling.
+  void warmUp(float frameMs);
+  /// All that is left of it at once (at a load).
+  void warmUpAll();
+  std::size_t warmed = 0;
+  int warmedSamples = -1;
+  std::array<TexturePtr, 2> warmTextures;
 };
 
 namespace render {

@@ -32,7 +32,7 @@ struct DrawBlock {
   glm::vec4 tint;
   glm::vec4 uvTransform;  // offset, scale
   glm::vec4 params;       // unlit, glow, shininess, receives shadows
-  glm::vec4 blend;        // x: 1 when alpha is kept (transparent)
+  glm::vec4 blend;        // x: 1 when alpha is kept (transparent); y: 1 when it has a texture
 };
 
 constexpr GLuint kFrameBinding = 0;
