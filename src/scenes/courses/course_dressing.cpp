@@ -87,6 +87,34 @@ eng::MeshPtr candy(int variant) {
   return share(b.build());
 }
 
+/// A red and white cane, hooked at the top.
+eng::MeshPtr candyCane() {
+  constexpr glm::vec4 kCaneRed = pal::rgb(226, 60, 72);
+  MeshBuilder b;
+  for (int k = 0; k < 8; ++k)
+    b.add(cylinder(0.35f, 0.62f, k % 2 ? pal::kGoalWhite : kCaneRed, 10), {0, 0.31f + 0.6f * float(k), 0});
+  // The hook: round pieces along a half circle over the top of the stick, joints hidden.
+  constexpr glm::vec2 kHookCentre{0.8f, 4.8f};
+  for (int k = 0; k < 6; ++k) {
+    const float degrees = 180.0f - 35.0f * float(k), a = glm::radians(degrees);
+    const glm::vec2 at = kHookCentre + 0.8f * glm::vec2(std::cos(a), std::sin(a));
+    b.add(capsule(0.35f, 0.3f, k % 2 ? kCaneRed : pal::kGoalWhite, 6), {at, 0}, {0, 0, degrees});
+  }
+  return share(b.build(), 0.1f);
+}
+
+/// A heap of sugared gum drops in fruit colours.
+eng::MeshPtr gumDrops() {
+  constexpr std::array<glm::vec4, 3> kFruit{pal::rgb(255, 168, 60), pal::rgb(250, 226, 90),
+                                            pal::rgb(176, 130, 230)};
+  MeshBuilder b;
+  const glm::vec3 drops[] = {{0, 0, 0}, {1.6f, 0, 0.6f}, {0.6f, 0, -1.5f}};
+  for (int k = 0; k < 3; ++k)
+    b.add(sphere(1.1f - 0.2f * float(k), kFruit[static_cast<std::size_t>(k)], 10), drops[k], {},
+          {1, 0.9f, 1});
+  return share(b.build(), 0.2f);
+}
+
 eng::MeshPtr lavaRock(int variant) {
   MeshBuilder b;
   b.add(cone(2.4f + variant % 2, 4.0f + 2.0f * (variant % 3), pal::kRockDark, 7), {0, 0, 0});
@@ -105,6 +133,7 @@ struct OwnShapes {
   std::array<eng::MeshPtr, 4> buildings{building(0), building(1), building(2), building(3)};
   std::array<eng::MeshPtr, 3> lavaRocks{lavaRock(0), lavaRock(1), lavaRock(2)};
   std::array<eng::MeshPtr, 2> sweets{candy(0), candy(1)};
+  eng::MeshPtr cane = candyCane(), drops = gumDrops();
   eng::MeshPtr cactus = scenes::courses::cactus(), snowman = scenes::courses::snowman();
   eng::MeshPtr bale = hayBale(), shed = barn();
 };
@@ -132,8 +161,11 @@ Thing thingFor(Dressing d, PropKit& kit, const OwnShapes& own, int n) {
     case Dressing::City:
       return {own.buildings[n % 4], 1};
     case Dressing::Park:
+      // Lollipops, canes and gum drops; a lamp now and then for the dusk.
       if (n % 2) return {own.sweets[n % 4 / 2], 1.3f};
-      return {kit.lampPost(), 1.4f};
+      if (n % 8 == 0) return {kit.lampPost(), 1.4f};
+      if (n % 4 == 2) return {own.cane, 1.2f};
+      return {own.drops, 1.3f};
     case Dressing::Volcano:
       return {own.lavaRocks[n % 3], 1.2f};
     case Dressing::Night:
