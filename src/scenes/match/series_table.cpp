@@ -30,7 +30,9 @@ namespace {
 
 namespace pal = palette;
 
-constexpr float kParkedLow = -600;
+/// Where the table waits until a series' end places it: low enough that its title and podium,
+/// which stand some 470 units above its origin, stay under the bottom of the tallest window.
+constexpr float kParkedLow = -1600;
 /// The podium stands far below every map, where only its own camera looks.
 constexpr glm::vec3 kStage{0, -3000, 0};
 constexpr float kCameraDistance = 14, kCameraHeight = 2.3f, kCameraFov = 30;
