@@ -1,6 +1,7 @@
 #include "engine/ui/floating_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/components.h"
@@ -91,6 +92,11 @@ glm::vec2 FloatingText::clearedPoint(Ui& ui, const Camera& camera, glm::vec2 wan
     const std::optional<glm::vec2> at = text == this ? wanted : text->wantedPoint(camera, ui.screen());
     if (!at) continue;
     const glm::vec2 half = text->measured(ui) * 0.5f;
+    // A text whose point is off the top or the bottom of the window stays off it with its player.
+    if (std::abs(at->y) - half.y > visible.y * 0.5f) {
+      if (text == this) return wanted;
+      continue;
+    }
     group.push_back({text, {at->x, std::max(at->y, bottom + half.y)}, half});
   }
   stackUp(group);

@@ -252,6 +252,10 @@ TEST_F(Drawing, FloatingTextsOfAGroupStandClearOfOneAnotherAndOfTheHudBands) {
   runFrame(*scene);
   for (const FloatingText* tag : tags) EXPECT_LE(tag->canvasPosition().y + line / 2, 360 - 150 + 1e-3);
   EXPECT_GT(loner.canvasPosition().y, 360 - 150);
+  // Off the top of the window, they stay off it with what they follow.
+  target.setPosition({0, 8, 10});
+  runFrame(*scene);
+  for (const FloatingText* tag : tags) EXPECT_GT(tag->canvasPosition().y, 360);
   target.setPosition({0, 0, 10});
   Object& other = scene->create("Other");
   other.setPosition({4, 0, 10});
