@@ -92,12 +92,14 @@ glm::vec2 FloatingText::clearedPoint(Ui& ui, const Camera& camera, glm::vec2 wan
     const std::optional<glm::vec2> at = text == this ? wanted : text->wantedPoint(camera, ui.screen());
     if (!at) continue;
     const glm::vec2 half = text->measured(ui) * 0.5f;
-    // A text whose point is off the top or the bottom of the window stays off it with its player.
-    if (std::abs(at->y) - half.y > visible.y * 0.5f) {
+    // A text whose point is off the window stays off it with its player; one at a side edge
+    // moves in until the whole of it shows.
+    if (std::abs(at->y) - half.y > visible.y * 0.5f || std::abs(at->x) > visible.x * 0.5f) {
       if (text == this) return wanted;
       continue;
     }
-    group.push_back({text, {at->x, std::max(at->y, bottom + half.y)}, half});
+    const float side = std::max(visible.x * 0.5f - half.x, 0.0f);
+    group.push_back({text, {std::clamp(at->x, -side, side), std::max(at->y, bottom + half.y)}, half});
   }
   stackUp(group);
   stackDown(group, top);

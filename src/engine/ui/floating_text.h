@@ -18,9 +18,9 @@ class Ui;
 /// Texts of one nonzero `clearGroup` under one parent keep clear of one another: where two would
 /// overlap, the higher on the screen (the later sibling on a tie) moves up until it stands clear.
 /// They also stay out of `clearBands`, the canvas units at the top and bottom of the window where
-/// the HUD sits, moving down under the top band as a stack; one whose point is off the window
-/// stays off it. Every text of the group works out the same layout, so the result does not depend
-/// on the order of their updates.
+/// the HUD sits, moving down under the top band as a stack, and come in from the side edges until
+/// they show whole; one whose point is off the window stays off it. Every text of the group works
+/// out the same layout, so the result does not depend on the order of their updates.
 class FloatingText : public Cloneable<FloatingText, Label> {
  public:
   Ref<Object> follow;

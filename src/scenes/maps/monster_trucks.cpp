@@ -108,7 +108,7 @@ void dressCanyon(eng::Scene& scene, PropKit& kit) {
                 {-290 + 31.0f * float(k), kCanyonFloor + 11, side * (17 + 2.0f * float(k % 3))});
   props::place(scene, "CanyonWalls", share(walls.build(), 0.5f));
 
-  // Buttes in bands of red rock on their scree, low dunes between them and the cacti: one mesh.
+  // Buttes in bands of red rock on their scree, and the cacti between them: one mesh.
   int n = 0;
   eng::kit::MeshBuilder far;
   const glm::vec3 mesas[] = {{-70, 0, -60}, {-20, 0, -80},  {40, 0, -66},  {90, 0, -40},   {-110, 0, -30},
@@ -119,10 +119,6 @@ void dressCanyon(eng::Scene& scene, PropKit& kit) {
     far.add(butte(), at + glm::vec3(0, -0.6f, 0), {0, 25.0f * float(n), 0}, stretch);
     ++n;
   }
-  for (int k = 0; k < 14; ++k)
-    far.add(eng::kit::sphere(12, pal::kSand, 8),
-            {-260 + 40.0f * float(k), -0.6f, -42.0f - 18.0f * float(k % 3)}, {0, 30.0f * float(k), 0},
-            {1.6f, 0.12f + 0.04f * float(k % 2), 1});
   for (float x = -270; x <= 250; x += 11) {
     far.add(cactus(2.2f + float(n % 3)), {x + 3.0f * float(n % 2), -0.6f, -30 - 6.0f * float(n % 3)},
             {0, 47.0f * float(n), 0});

@@ -256,6 +256,14 @@ TEST_F(Drawing, FloatingTextsOfAGroupStandClearOfOneAnotherAndOfTheHudBands) {
   target.setPosition({0, 8, 10});
   runFrame(*scene);
   for (const FloatingText* tag : tags) EXPECT_GT(tag->canvasPosition().y, 360);
+  // At a side edge of the window they come in until they show whole.
+  const float sideEdge = ui.visibleCanvas().x / 2;
+  target.setPosition({10, 0, 10});
+  runFrame(*scene);
+  ASSERT_LT(loner.canvasPosition().x, sideEdge);
+  ASSERT_GT(loner.canvasPosition().x + ui.textSize(loner, "").x / 2, sideEdge);
+  for (const FloatingText* tag : tags)
+    EXPECT_LE(tag->canvasPosition().x + ui.textSize(*tag, "").x / 2, sideEdge + 1e-3);
   target.setPosition({0, 0, 10});
   Object& other = scene->create("Other");
   other.setPosition({4, 0, 10});
