@@ -62,7 +62,8 @@ void GameController::createHudTexts(const std::string& name_1, const std::string
       match::nameTaggedSlots(scene().services().store->get(keys::gameType), handOver.playerCount);
   for (int i = 0; i < tagged; ++i) {
     const Slot slot = kSlots[i];
-    addFloatingText(slot, *names[i], glm::vec4(screenColour(slot), 1), kNameTagStay, 0);
+    const glm::vec3 colour = glm::mix(screenColour(slot), glm::vec3(1), hudLook.nameLift);
+    addFloatingText(slot, *names[i], glm::vec4(colour, 1), kNameTagStay, 0);
   }
 }
 
