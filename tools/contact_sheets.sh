@@ -5,7 +5,8 @@
 #   tools/contact_sheets.sh [OUT_DIR] [WxH]
 #
 # OUT_DIR (default: contact-sheets/ under the build folder) gets one PNG a shot in shots/, and
-# games.png and menu.png. WxH is the screen size (default 1280x720; 1024x768 for 4:3).
+# games.png and menu.png. WxH is the screen size; without it the sheets are shot at 1280x720 and
+# again at 1024x768 (4:3) in OUT_DIR/4x3.
 # Builds playtest and contact_sheet first if need be.
 set -euo pipefail
 root="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
@@ -138,3 +139,4 @@ mapfile -t menu_shots < <(printf '%s\n' "$out"/shots/menu-*.png | sort)
 tile menu.png "${menu_shots[@]}" >/dev/null
 echo "$out/games.png"
 echo "$out/menu.png"
+if (($# < 2)); then "${BASH_SOURCE[0]}" "$out/4x3" 1024x768; fi

@@ -172,6 +172,8 @@ class GameController : public eng::Cloneable<GameController> {
     glm::vec3 aboveAnchor{0, 3.0f, 0};  // from the rig's "HudText" to the text's middle, clear of the head
     float tauntRise = 0.8f;             // world units a taunt rises over its stay
     float fadeTime = 0.35f;             // after the stay
+    glm::vec2 clearBands{104, 104};     // canvas units at the top and bottom where the HUD sits
+    float nameLift = 0;                 // how far the name tags' colours go toward white, for dark maps
     glm::vec4 grey{0.5f, 0.5f, 0.5f, 1};
   } hudLook;
 

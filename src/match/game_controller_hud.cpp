@@ -62,7 +62,8 @@ void GameController::createHudTexts(const std::string& name_1, const std::string
       match::nameTaggedSlots(scene().services().store->get(keys::gameType), handOver.playerCount);
   for (int i = 0; i < tagged; ++i) {
     const Slot slot = kSlots[i];
-    addFloatingText(slot, *names[i], glm::vec4(screenColour(slot), 1), kNameTagStay, 0);
+    const glm::vec3 colour = glm::mix(screenColour(slot), glm::vec3(1), hudLook.nameLift);
+    addFloatingText(slot, *names[i], glm::vec4(colour, 1), kNameTagStay, 0);
   }
 }
 
@@ -95,6 +96,9 @@ void GameController::addFloatingText(Slot slot, const std::string& text, glm::ve
   // colour order, and a taunt over every name tag.
   label.depth = rise > 0 ? 0 : -1 - index(slot);
   label.follow = anchor->ref();
+  // The texts keep clear of one another and of the HUD's bands, however the players crowd.
+  label.clearGroup = 1;
+  label.clearBands = hudLook.clearBands;
   // A second text over the same player (a taunt over a name tag) stands above the first.
   label.worldOffset = hudLook.aboveAnchor + glm::vec3(0, rise > 0 ? 0.6f : 0, 0);
   if (rise > 0)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,6 +19,7 @@ namespace eng {
 class Scene;
 class Input;
 class Widget;
+class Label;
 class Button;
 class TextInput;
 class Object;
@@ -86,6 +88,8 @@ class Ui {
   /// The quads (text, sprites, images) and 3D views of this frame, back to front. Text and
   /// sprites are rasterised only when they change.
   const std::vector<UiDrawItem>& drawItems(Scene& scene);
+  /// The canvas size of a label's text as it is drawn in `language`, laid out without painting.
+  glm::vec2 textSize(const Label& label, std::string_view language);
 
   // Focus of text input. While a field has it, keys reach nobody else.
   TextInput* focus() const;

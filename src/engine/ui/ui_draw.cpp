@@ -324,6 +324,19 @@ const detail::TextEntry& Ui::Impl::textFor(Component& owner, int slot, std::stri
   return entry;
 }
 
+glm::vec2 Ui::textSize(const Label& label, std::string_view language) {
+  TextStyle s;
+  s.family = theme.fontFamily;
+  s.size = label.fontSize;
+  s.box = label.size;
+  s.bold = label.bold;
+  s.outline = label.outline;
+  s.wrap = label.wrap;
+  s.markup = label.markup;
+  s.language = std::string(language);
+  return impl_->text.measure(label.text(), s).size;
+}
+
 void Ui::Impl::purgeCaches() {
   std::erase_if(texts, [](const auto& e) { return e.second.owner.expired(); });
   std::erase_if(radials, [](const auto& e) { return e.second.owner.expired(); });

@@ -40,6 +40,7 @@ constexpr float kStripe = 3;       // length of one floor stripe
 constexpr float kStartBack = 10;   // the start platform reaches this far behind the line
 constexpr float kStartLength = 8;  // and this far ahead of it
 constexpr float kStartWidth = 13;
+constexpr float kNightNameLift = 0.4f;
 constexpr float kStartLine = -2;       // where the players stand
 constexpr float kStartSpacing = 3.2f;  // between neighbours on the line
 constexpr float kNodeSpacing = 6;      // between the bots' nodes on open floor
@@ -348,6 +349,8 @@ class CourseBuilder {
     hint.setKey("courses.hint");
     hint.colour = pal::kGold;
     parts.match->settings.gameTrickOpen = true;
+    // Under a night sky the names are lighter, or Blue's sinks into the dark.
+    if (plan_.setting.dressing == Dressing::Night) parts.match->hudLook.nameLift = kNightNameLift;
 
     wireFollowers(parts);
     wireRespawns(parts);

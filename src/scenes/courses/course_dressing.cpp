@@ -88,11 +88,61 @@ eng::MeshPtr candy(int variant) {
   return share(b.build());
 }
 
-eng::MeshPtr lavaRock(int variant) {
+/// A red and white cane, hooked at the top.
+eng::MeshPtr candyCane() {
+  constexpr glm::vec4 kCaneRed = pal::rgb(226, 60, 72);
   MeshBuilder b;
-  b.add(cone(2.4f + variant % 2, 4.0f + 2.0f * (variant % 3), pal::kRockDark, 7), {0, 0, 0});
-  b.add(sphere(0.5f, pal::kLava, 6), {0, 4.0f + 2.0f * (variant % 3), 0});
+  for (int k = 0; k < 8; ++k)
+    b.add(cylinder(0.35f, 0.62f, k % 2 ? pal::kGoalWhite : kCaneRed, 10), {0, 0.31f + 0.6f * float(k), 0});
+  // The hook: round pieces along a half circle over the top of the stick, joints hidden.
+  constexpr glm::vec2 kHookCentre{0.8f, 4.8f};
+  for (int k = 0; k < 6; ++k) {
+    const float degrees = 180.0f - 35.0f * float(k), a = glm::radians(degrees);
+    const glm::vec2 at = kHookCentre + 0.8f * glm::vec2(std::cos(a), std::sin(a));
+    b.add(capsule(0.35f, 0.3f, k % 2 ? kCaneRed : pal::kGoalWhite, 6), {at, 0}, {0, 0, degrees});
+  }
+  return share(b.build(), 0.1f);
+}
+
+/// A heap of sugared gum drops in fruit colours.
+eng::MeshPtr gumDrops() {
+  constexpr std::array<glm::vec4, 3> kFruit{pal::rgb(255, 168, 60), pal::rgb(250, 226, 90),
+                                            pal::rgb(176, 130, 230)};
+  MeshBuilder b;
+  const glm::vec3 drops[] = {{0, 0, 0}, {1.6f, 0, 0.6f}, {0.6f, 0, -1.5f}};
+  for (int k = 0; k < 3; ++k)
+    b.add(sphere(1.1f - 0.2f * float(k), kFruit[static_cast<std::size_t>(k)], 10), drops[k], {},
+          {1, 0.9f, 1});
+  return share(b.build(), 0.2f);
+}
+
+/// A little volcano: a cone with a crater, a pool of lava in it and a flow down one side.
+eng::MeshPtr lavaRock(int variant) {
+  const float r = 2.4f + float(variant % 2), h = 4.0f + 2.0f * float(variant % 3);
+  MeshBuilder b;
+  b.add(lathe({{r, 0}, {r * 0.55f, h * 0.75f}, {r * 0.38f, h}, {r * 0.26f, h * 0.92f}, {0, h * 0.92f}},
+              pal::kRockDark, 7));
+  b.add(cylinder(r * 0.27f, 0.1f, pal::kLava, 8), {0, h * 0.93f, 0});
+  // The flow: flat tongues lying on the lower slope, widening as they run down it.
+  const float rise = h * 0.75f, run = r * 0.45f;
+  const float slope = glm::degrees(std::atan2(rise, run)), along = std::hypot(rise, run) / 3;
+  for (int k = 0; k < 3; ++k) {
+    const float t = (float(k) + 0.5f) / 3;  // from the top of the slope down
+    const float y = rise * (1 - t), radius = r - run * (1 - t);
+    b.add(roundedBox({0.45f + 0.2f * float(k), 0.1f, along}, 0.04f, pal::kLava, 1), {0, y, radius + 0.02f},
+          {slope, 0, 0});
+  }
   return share(b.build(), 0.4f);
+}
+
+/// Cooled crust drifting on the lava, with a boulder or two on it.
+eng::MeshPtr crust(int variant) {
+  MeshBuilder b;
+  b.add(cylinder(2.6f + 0.6f * float(variant % 2), 0.5f, pal::darker(pal::kRockDark, 0.15f), 6, 0.15f),
+        {0, 0.1f, 0}, {0, 0, 0}, {1.4f, 1, 1});
+  b.add(sphere(0.9f, pal::kRockDark, 6), {0.8f, 0.5f, 0.3f}, {0, 0, 0}, {1, 0.8f, 1});
+  if (variant % 2) b.add(sphere(0.6f, pal::kRockDark, 6), {-1.3f, 0.4f, -0.4f});
+  return share(b.build(), 0.3f);
 }
 
 /// One thing for a spot along the side: the setting's own mix.
@@ -105,7 +155,9 @@ struct Thing {
 struct OwnShapes {
   std::array<eng::MeshPtr, 4> buildings{building(0), building(1), building(2), building(3)};
   std::array<eng::MeshPtr, 3> lavaRocks{lavaRock(0), lavaRock(1), lavaRock(2)};
+  std::array<eng::MeshPtr, 2> crusts{crust(0), crust(1)};
   std::array<eng::MeshPtr, 2> sweets{candy(0), candy(1)};
+  eng::MeshPtr cane = candyCane(), drops = gumDrops();
   eng::MeshPtr cactus = scenes::courses::cactus(), snowman = scenes::courses::snowman();
   eng::MeshPtr bale = hayBale(), shed = barn();
 };
@@ -133,9 +185,13 @@ Thing thingFor(Dressing d, PropKit& kit, const OwnShapes& own, int n) {
     case Dressing::City:
       return {own.buildings[n % 4], 1};
     case Dressing::Park:
+      // Lollipops, canes and gum drops; a lamp now and then for the dusk.
       if (n % 2) return {own.sweets[n % 4 / 2], 1.3f};
-      return {kit.lampPost(), 1.4f};
+      if (n % 8 == 0) return {kit.lampPost(), 1.4f};
+      if (n % 4 == 2) return {own.cane, 1.2f};
+      return {own.drops, 1.3f};
     case Dressing::Volcano:
+      if (n % 3 == 1) return {own.crusts[n % 2], 1.3f};
       return {own.lavaRocks[n % 3], 1.2f};
     case Dressing::Night:
       if (n % 4 == 1) return {kit.lampPost(), 1.5f};

@@ -43,8 +43,11 @@ constexpr float kStartRadius = 4.6f;
 constexpr float kSeaLevel = -13;
 constexpr float kCryBelow = -1.5f;  // a pelvis this far under the top has gone over the edge
 
-constexpr glm::vec4 kDeck = pal::rgb(98, 122, 176);
-constexpr glm::vec4 kDeckInner = pal::rgb(120, 146, 200);
+// A warm canvas, so that the stage stands out from the sea and every colour on it.
+constexpr glm::vec4 kDeck = pal::rgb(228, 206, 170);
+constexpr glm::vec4 kDeckInner = pal::rgb(240, 224, 194);
+constexpr glm::vec4 kShallows = pal::rgb(92, 196, 214);
+constexpr glm::vec4 kFoam = pal::rgb(236, 248, 252);
 constexpr glm::vec4 kEdge = pal::rgb(255, 206, 58);
 constexpr glm::vec4 kEdgeDark = pal::rgb(220, 120, 40);
 constexpr glm::vec4 kCentreBox = pal::rgb(244, 92, 86);
@@ -100,8 +103,17 @@ void buildSurroundings(eng::Scene& scene, PropKit& kit) {
   const Island islands[] = {{{-34, 0, -46}, 9, 4}, {{38, 0, -58}, 12, 5}, {{-64, 0, -18}, 10, 3},
                             {{60, 0, -8}, 8, 3},   {{8, 0, -82}, 14, 6},  {{-30, 0, 30}, 7, 2},
                             {{42, 0, 34}, 8, 2}};
+  // Where land meets the sea: a ring of foam on a lighter band of shallows, in one mesh.
+  eng::kit::MeshBuilder shore;
+  const auto washAround = [&shore](glm::vec3 at, float radius) {
+    shore.add(eng::kit::cylinder(radius * 1.45f, 0.1f, kShallows, 16),
+              at + glm::vec3(0, kSeaLevel + 0.04f, 0));
+    shore.add(eng::kit::cylinder(radius * 1.08f, 0.1f, kFoam, 16), at + glm::vec3(0, kSeaLevel + 0.1f, 0));
+  };
+  washAround({0, 0, 0}, 5);
   int n = 0;
   for (const Island& i : islands) {
+    washAround(i.at, i.radius);
     const std::vector<glm::vec2> mound{
         {0, -1}, {i.radius, -1}, {i.radius * 0.9f, 0.6f}, {i.radius * 0.55f, 2.2f}, {0, 2.8f}};
     eng::kit::MeshBuilder land;
@@ -121,11 +133,13 @@ void buildSurroundings(eng::Scene& scene, PropKit& kit) {
   const glm::vec3 stacks[] = {{-18, 0, -22}, {20, 0, -28}, {-44, 0, -60}, {26, 0, 18}, {-22, 0, 14}};
   n = 0;
   for (const glm::vec3& at : stacks) {
+    washAround(at, 2.2f + 0.6f * float(n % 2));
     props::place(
         scene, "SeaStack", kit.rock(n % 3),
         {.at = at + glm::vec3(0, kSeaLevel - 1, 0), .yaw = 70.0f * float(n), .scale = 3.5f + float(n % 2)});
     ++n;
   }
+  props::place(scene, "Shore", share(shore.build(), 0));
   // The crowd watches from a raft behind the stage, facing it.
   eng::kit::MeshBuilder raft;
   raft.add(eng::kit::roundedBox({34, 1.4f, 12}, 0.4f, pal::kWood), {0, 0.2f, 0});

@@ -53,6 +53,7 @@ constexpr float kSawRadius = 1.6f;
 
 constexpr glm::vec4 kMesa = pal::rgb(206, 120, 76);
 constexpr glm::vec4 kMesaDark = pal::rgb(170, 90, 60);
+constexpr glm::vec4 kMesaStripe = pal::rgb(228, 164, 110);
 constexpr glm::vec4 kCactus = pal::rgb(84, 150, 84);
 constexpr glm::vec4 kHazard = pal::rgb(250, 200, 40);
 
@@ -66,6 +67,18 @@ eng::Mesh cactus(float height) {
   m.add(eng::kit::capsule(0.3f, height * 0.35f, kCactus, 8), {0.9f, height * 0.6f, 0});
   m.add(eng::kit::capsule(0.3f, height * 0.3f, kCactus, 8), {-0.85f, height * 0.45f, 0});
   m.add(eng::kit::capsule(0.25f, 0.6f, kCactus, 6), {0.55f, height * 0.4f, 0}, {0, 0, 90});
+  return m.build();
+}
+
+/// A butte of red rock in bands, standing on its scree, some 16 units tall and 23 across.
+eng::Mesh butte() {
+  constexpr int kFaces = 7;  // chunky, like the rest of the desert
+  eng::kit::MeshBuilder m;
+  m.add(eng::kit::lathe({{11.5f, 0}, {10, 3.5f}, {0, 3.5f}}, pal::kSandDark, kFaces));
+  m.add(eng::kit::lathe({{10, 3.4f}, {9.2f, 8}, {0, 8}}, kMesa, kFaces));
+  m.add(eng::kit::lathe({{9.3f, 7.9f}, {8.8f, 10}, {0, 10}}, kMesaStripe, kFaces));
+  m.add(eng::kit::lathe({{8.8f, 9.9f}, {8.2f, 14}, {0, 14}}, kMesa, kFaces));
+  m.add(eng::kit::lathe({{9, 13.9f}, {8.8f, 15.4f}, {0, 15.4f}}, kMesaDark, kFaces));
   return m.build();
 }
 
@@ -95,30 +108,35 @@ void dressCanyon(eng::Scene& scene, PropKit& kit) {
                 {-290 + 31.0f * float(k), kCanyonFloor + 11, side * (17 + 2.0f * float(k % 3))});
   props::place(scene, "CanyonWalls", share(walls.build(), 0.5f));
 
+  // Buttes in bands of red rock on their scree, and the cacti between them: one mesh.
   int n = 0;
+  eng::kit::MeshBuilder far;
   const glm::vec3 mesas[] = {{-70, 0, -60}, {-20, 0, -80},  {40, 0, -66},  {90, 0, -40},   {-110, 0, -30},
                              {150, 0, -55}, {-170, 0, -70}, {200, 0, -35}, {-230, 0, -45}, {260, 0, -70}};
   for (const glm::vec3& at : mesas) {
-    eng::kit::MeshBuilder m;
-    m.add(eng::kit::roundedBox({18, 14 + 4.0f * float(n % 2), 14}, 1.5f, kMesa), {0, 7, 0});
-    m.add(eng::kit::roundedBox({20, 2, 16}, 0.8f, kMesaDark), {0, 14.5f + 4.0f * float(n % 2), 0});
-    props::place(scene, "Mesa", share(m.build(), 0.35f), {.at = at, .yaw = 25.0f * float(n)});
+    const float height = 1 + 0.3f * float(n % 3);
+    const glm::vec3 stretch{1.0f + 0.25f * float(n % 2), height, 0.8f + 0.2f * float((n + 1) % 3)};
+    far.add(butte(), at + glm::vec3(0, -0.6f, 0), {0, 25.0f * float(n), 0}, stretch);
     ++n;
   }
-  for (float x = -270; x <= 250; x += 11)
-    props::place(
-        scene, "Cactus", share(cactus(2.2f + float(n % 3))),
-        {.at = {x + 3.0f * float(n % 2), -0.6f, -30 - 6.0f * float(n % 3)}, .yaw = 47.0f * float(n)}),
-        ++n;
+  for (float x = -270; x <= 250; x += 11) {
+    far.add(cactus(2.2f + float(n % 3)), {x + 3.0f * float(n % 2), -0.6f, -30 - 6.0f * float(n % 3)},
+            {0, 47.0f * float(n), 0});
+    ++n;
+  }
+  props::place(scene, "Buttes", share(far.build(), 0.3f));
   for (float x = -280; x <= 260; x += 23)
     props::place(scene, "Rock", kit.rock(n % 3), {.at = {x, -0.6f, 32 + 4.0f * float(n % 2)}, .scale = 2.5f}),
         ++n;
   // The near side, under the camera, is dressed as thickly as the far one: tall cacti between the
   // rocks and low dry scrub nearer the rim.
-  for (float x = -268; x <= 250; x += 17)
-    props::place(scene, "Cactus", share(cactus(3.0f + float(n % 3))),
-                 {.at = {x, -0.6f, 27 + 7.0f * float(n % 3)}, .yaw = 61.0f * float(n), .scale = 1.3f}),
-        ++n;
+  eng::kit::MeshBuilder near;
+  for (float x = -268; x <= 250; x += 17) {
+    near.add(cactus(3.0f + float(n % 3)), {x, -0.6f, 27 + 7.0f * float(n % 3)}, {0, 61.0f * float(n), 0},
+             glm::vec3(1.3f));
+    ++n;
+  }
+  props::place(scene, "Cacti", share(near.build()));
   for (float x = -275; x <= 255; x += 9)
     props::place(scene, "Scrub", kit.bush(n % 3),
                  {.at = {x + 2.0f * float(n % 3), -0.6f, 22 + 9.0f * float(n % 4)}, .scale = 0.9f}),

@@ -104,11 +104,42 @@ eng::Object& buildZone(eng::Scene& scene, game::Slot slot) {
   return zone;
 }
 
+/// The town round the yard, one mesh: a pavement along its walls, the roads that the vans wait
+/// on with their lines, and beyond them grass with trees and hedges out to the edge of the picture.
+void buildStreets(eng::Scene& scene, PropKit& kit) {
+  constexpr float kPavement = 1.6f, kRoad = 9;
+  const glm::vec2 yard = kYard.half + glm::vec2(4);  // the yard's floor reaches past its walls
+  const glm::vec2 kerb = yard + glm::vec2(kPavement), verge = kerb + glm::vec2(kRoad);
+  MeshBuilder town;
+  town.add(eng::kit::ground({400, 400}, pal::kGrass, 30, 0.05f), {0, -0.12f, 0});
+  town.add(
+      eng::kit::roundedBox({2 * verge.x, 0.1f, 2 * verge.y + 20}, 0.05f, pal::darker(pal::kAsphalt, 0.12f)),
+      {0, -0.1f, 10});
+  town.add(eng::kit::roundedBox({2 * kerb.x, 0.14f, 2 * kerb.y}, 0.05f, pal::kConcrete), {0, -0.09f, 0});
+  // Dashed middle lines along the two side roads and the near one.
+  const float sideLine = kerb.x + kRoad / 2, nearLine = kerb.y + kRoad / 2;
+  for (float z = -kerb.y - 8; z <= verge.y + 8; z += 4)
+    for (float x : {-sideLine, sideLine})
+      town.add(eng::kit::roundedBox({0.3f, 0.03f, 2}, 0.01f, pal::kRoadLine), {x, -0.04f, z});
+  for (float x = -sideLine + 4; x <= sideLine - 4; x += 4)
+    town.add(eng::kit::roundedBox({2, 0.03f, 0.3f}, 0.01f, pal::kRoadLine), {x, -0.04f, nearLine});
+  // Trees and hedges on the grass past the roads.
+  int n = 0;
+  for (float z = -kerb.y - 6; z <= verge.y + 12; z += 7, ++n)
+    for (float x : {-verge.x - 3, verge.x + 3}) {
+      const bool round = (n + (x > 0)) % 2 == 0;
+      town.add(*kit.tree(round ? props::TreeKind::Round : props::TreeKind::Pine, n % 3), {x, 0, z},
+               {0, 40.0f * float(n), 0}, glm::vec3(1.4f));
+      town.add(*kit.bush(n % 3), {x + (x > 0 ? -2.2f : 2.2f), 0, z + 3.5f}, {0, 70.0f * float(n), 0});
+    }
+  for (float x = -verge.x + 2; x <= verge.x - 2; x += 5, ++n)
+    town.add(*kit.bush(n % 3), {x, 0, verge.y + 1.5f}, {0, 50.0f * float(n), 0}, glm::vec3(1.3f));
+  props::place(scene, "Street", share(town.build(), 0.05f), {.at = kCentre});
+}
+
 /// The bank behind the far wall, the vault in the middle, walls and lamps round the yard.
 void buildBankYard(eng::Scene& scene, PropKit& kit) {
-  props::place(scene, "Street",
-               std::make_shared<const eng::Mesh>(eng::kit::ground({400, 400}, pal::kConcrete, 30, 0.02f)),
-               {.at = kCentre + glm::vec3(0, -0.05f, 0)});
+  buildStreets(scene, kit);
   MeshBuilder bank;
   bank.add(eng::kit::roundedBox({44, 14, 10}, 0.3f, pal::kWallCream), {0, 7, 0});
   bank.add(eng::kit::extrusion({{-24, 0}, {24, 0}, {0, 5}}, 11, pal::kRoofSlate, 0.2f), {0, 14, 0});

@@ -30,9 +30,9 @@ namespace {
 
 namespace pal = palette;
 
-/// Parked below the screen until the championship's road places it: its title stands 404 above
-/// its origin, so nearer than this the title showed over the end panel of every plain match.
-constexpr float kParkedLow = -1400;
+/// Where the table waits until a series' end places it: low enough that its title and podium,
+/// which stand some 470 units above its origin, stay under the bottom of the tallest window.
+constexpr float kParkedLow = -1600;
 /// The podium stands far below every map, where only its own camera looks.
 constexpr glm::vec3 kStage{0, -3000, 0};
 constexpr float kCameraDistance = 14, kCameraHeight = 2.3f, kCameraFov = 30;

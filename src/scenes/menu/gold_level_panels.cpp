@@ -19,8 +19,8 @@ namespace scenes::menu {
 namespace {
 
 // Under the home screen's gear, clear of the title; over the game lists the gold sits between the
-// title band and the tiles, and the level goes behind them. No anchors: the controller aims the
-// coins and stars at their local positions.
+// title band and the tiles, and the level, which would peep out beside the tiles, leaves with the
+// home screen. No anchors: the controller aims the coins and stars at their local positions.
 constexpr glm::vec2 kGoldCounterAt{400, 214};
 constexpr glm::vec2 kLevelAt{510, 150};
 constexpr glm::vec2 kGoldTap{236, 68}, kGoldTapAt{138, 0};
@@ -67,7 +67,8 @@ void buildCounters(eng::Scene& scene, eng::Object& ui, game::MenuController& m, 
   counter.add<eng::Panel>().blocksTouches = false;
   counter.get<eng::Panel>()->depth = kCounterDepth;
 
-  eng::Object& bar = kit::levelDisplay(scene, ui, "levelbar_Top", kLevelAt, level.displays[0]);
+  eng::Object* home = m.screens._homeUI_Root.get();
+  eng::Object& bar = kit::levelDisplay(scene, home ? *home : ui, "levelbar_Top", kLevelAt, level.displays[0]);
   bar.add<eng::Panel>().blocksTouches = false;
   bar.get<eng::Panel>()->depth = kCounterDepth;
   if (eng::Object* track = bar.findChild("levelTrack"))

@@ -69,11 +69,15 @@ eng::Object& buildList(eng::Scene& scene, eng::Object& parent, const std::string
 
 }  // namespace
 
-void placeModeButton(eng::Object& button, ModeSlot slot) {
+void placeInModeBand(eng::Object& object, float slot) {
   // A little left of centre, clear of the timed reward in the top right corner.
   constexpr float kStep = kModeButtonSize.x + 15, kBelowTop = 58, kLeftOfCentre = 70;
-  button.setLocalPosition({(static_cast<float>(slot) - 1) * kStep - kLeftOfCentre, -kBelowTop, 0});
-  for (eng::Widget* w : button.getAll<eng::Widget>()) w->anchor = eng::Anchor::Top;
+  object.setLocalPosition({(slot - 1) * kStep - kLeftOfCentre, -kBelowTop, 0});
+  for (eng::Widget* w : object.getAll<eng::Widget>()) w->anchor = eng::Anchor::Top;
+}
+
+void placeModeButton(eng::Object& button, ModeSlot slot) {
+  placeInModeBand(button, static_cast<float>(slot));
 }
 
 void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {

@@ -30,6 +30,8 @@ enum class ModeSlot { Championship, Party, Tournament };
 inline constexpr glm::vec2 kModeButtonSize{265, 80};
 /// Anchors the button to the top of the screen at its slot (menu_game_lists.cpp).
 void placeModeButton(eng::Object& button, ModeSlot slot);
+/// Places an object in the band of the mode buttons, at a slot's place (fractions lie between).
+void placeInModeBand(eng::Object& object, float slot);
 
 /// The sprite name of a game's tile picture, and the pictures themselves (tile_pictures.cpp).
 std::string tilePicture(int id);

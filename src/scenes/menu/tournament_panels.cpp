@@ -21,7 +21,8 @@ namespace {
 
 namespace tk = game::tournament;
 
-constexpr glm::vec2 kHintAt{0, 228}, kHint{660, 52};
+constexpr float kHintSlot = 0.5f;  // between the championship's and the party's places
+constexpr glm::vec2 kHint{540, 72};
 constexpr glm::vec2 kCupsCard{1000, 560}, kCupCard{290, 390};
 constexpr float kCupStep = 310;
 constexpr glm::vec2 kPickerCard{1120, 470}, kFlagButton{112, 75};
@@ -83,17 +84,17 @@ void buildModeControls(eng::Scene& scene, game::MenuController& m) {
   cancel.object().setActive(false);
   m.tournament.tournamentMode_CancelButton = cancel.object().ref();
 
-  // The hint sits on a pill of its own between the title band and the tiles.
+  // The hint sits on a pill of its own in the band, where the other two mode buttons were.
   eng::Object& pill = scene.create("tournamentMode_SelectAGamesText2", list);
-  pill.setLocalPosition({kHintAt, 0});
   auto& look = pill.add<eng::Sprite>(theme::buttonSprite(theme::Face::Secondary));
   look.size = kHint;
   look.sliced = true;
+  placeInModeBand(pill, kHintSlot);
   pill.setActive(false);
   m.tournament.tournamentMode_SelectAGamesText2 = pill.ref();
-  eng::Label& hint =
-      kit::label(scene, list, "tournamentMode_SelectAGamesText", kit::TextKey{"tournament.pickGame"},
-                 kHintAt + glm::vec2(0, 3), 28, kHint - glm::vec2(40, 0));
+  eng::Label& hint = kit::label(scene, list, "tournamentMode_SelectAGamesText",
+                                kit::TextKey{"tournament.pickGame"}, {}, 30, kHint - glm::vec2(40, 16));
+  placeInModeBand(hint.object(), kHintSlot);
   hint.object().setActive(false);
   m.tournament.tournamentMode_SelectAGamesText = hint.object().ref();
 }

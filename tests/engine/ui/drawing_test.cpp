@@ -217,5 +217,61 @@ TEST_F(Drawing, FloatingTextFollowsItsObjectAndHidesBehindTheCamera) {
   EXPECT_FALSE(tag.touchable());
 }
 
+TEST_F(Drawing, FloatingTextsOfAGroupStandClearOfOneAnotherAndOfTheHudBands) {
+  scene->create("Eye").add<Camera>();
+  Object& target = scene->create("Target");
+  target.setPosition({0, 0, 10});
+  std::vector<FloatingText*> tags;
+  for (const char* name : {"Ann", "Bob", "Cyrus"}) {
+    FloatingText& tag = add<FloatingText>(name, {0, 0}, {0, 0});
+    tag.setText(name);
+    tag.follow = target.ref();
+    tag.clearGroup = 1;
+    tag.clearBands = {150, 150};
+    tags.push_back(&tag);
+  }
+  FloatingText& loner = add<FloatingText>("Loner", {0, 0}, {0, 0});
+  loner.setText("Loner");
+  loner.follow = target.ref();
+
+  // All over one point: stacked one above another, the first on the point itself.
+  runFrame(*scene);
+  const float wanted = loner.canvasPosition().y, line = ui.textSize(*tags[0], "").y;
+  ASSERT_GT(line, 10);
+  std::vector<float> ys;
+  for (const FloatingText* tag : tags) {
+    EXPECT_NEAR(tag->canvasPosition().x, 0, 1e-3);
+    ys.push_back(tag->canvasPosition().y);
+  }
+  std::sort(ys.begin(), ys.end());
+  EXPECT_NEAR(ys[0], wanted, 1e-3);
+  for (int i = 1; i < 3; ++i) EXPECT_GE(ys[i] - ys[i - 1], line) << "overlapping tags";
+
+  // Up in the top band they stack down from under it; far apart, each stands at its own point.
+  target.setPosition({0, 3.5f, 10});
+  runFrame(*scene);
+  for (const FloatingText* tag : tags) EXPECT_LE(tag->canvasPosition().y + line / 2, 360 - 150 + 1e-3);
+  EXPECT_GT(loner.canvasPosition().y, 360 - 150);
+  // Off the top of the window, they stay off it with what they follow.
+  target.setPosition({0, 8, 10});
+  runFrame(*scene);
+  for (const FloatingText* tag : tags) EXPECT_GT(tag->canvasPosition().y, 360);
+  // At a side edge of the window they come in until they show whole.
+  const float sideEdge = ui.visibleCanvas().x / 2;
+  target.setPosition({10, 0, 10});
+  runFrame(*scene);
+  ASSERT_LT(loner.canvasPosition().x, sideEdge);
+  ASSERT_GT(loner.canvasPosition().x + ui.textSize(loner, "").x / 2, sideEdge);
+  for (const FloatingText* tag : tags)
+    EXPECT_LE(tag->canvasPosition().x + ui.textSize(*tag, "").x / 2, sideEdge + 1e-3);
+  target.setPosition({0, 0, 10});
+  Object& other = scene->create("Other");
+  other.setPosition({4, 0, 10});
+  tags[1]->follow = other.ref();
+  runFrame(*scene);
+  EXPECT_NEAR(tags[0]->canvasPosition().y, wanted, 1e-3);
+  EXPECT_NEAR(tags[1]->canvasPosition().y, wanted, 1e-3);
+}
+
 }  // namespace
 }  // namespace eng::testing

@@ -104,6 +104,8 @@ TEST(EndPanel, ShowsTheWinnerAndItsWayOnAtEveryScreenShape) {
       }
       EXPECT_GT(label["y"].get<float>(), 0) << name;
       EXPECT_LT(label["y"].get<float>(), float(size.y)) << name;
+      // The series table waits wholly out of sight: its title once lay across the buttons.
+      EXPECT_EQ(label["path"].get<std::string>().find("championShipEndGame"), std::string::npos) << name;
     }
     EXPECT_TRUE(shown.contains("BlueWinsText_") && shown.contains("golTextEndGame")) << size.x;
     EXPECT_FALSE(shown.contains("RedWinsText_")) << size.x;
