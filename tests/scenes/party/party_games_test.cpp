@@ -113,22 +113,36 @@ INSTANTIATE_TEST_SUITE_P(EveryDraw, PartyGames, ::testing::ValuesIn(draws()),
                                               info.param.game.sceneName.substr(1));
                          });
 
-// A whole one-person party of courses, begun from the menu as a player begins it: the one-player
-// list's party, Blue steered on the board and standing idle in each course, the bots finishing it,
-// until somebody buys a trophy; the winner's banner leads home.
-TEST(PartyGames, AWholePartyOfCoursesFromTheMenuToATrophy) {
-  if (kSanitized) GTEST_SKIP() << "several minutes of real courses: the plain build plays it";
-  BoardPlay party(1, 3, "1");
+struct Party {
+  int people;
+  const char* list;     // the game list whose party button starts it
+  const char* opening;  // the home screen's way to it
+};
+
+void PrintTo(const Party& p, std::ostream* out) { *out << p.people << " people"; }
+
+class PartyFromTheMenu : public ::testing::TestWithParam<Party> {};
+
+// A whole party, begun from the menu as players begin it: one person among bots plays courses,
+// two or four people play mini games; on the board the people are steered tile by tile, in each
+// game they stand idle while the bots or the clock finish it, until somebody buys a trophy; the
+// winner's banner leads home.
+TEST_P(PartyFromTheMenu, EndsWithATrophyAndGoesHome) {
+  if (kSanitized) GTEST_SKIP() << "several minutes of real games: the plain build plays it";
+  const Party& p = GetParam();
+  BoardPlay party(p.people, 3, p.list);
   ok(*party.play, {{"cmd", "load"}, {"scene", game::kMenuSceneIndex}});
   ok(*party.play, {{"cmd", "run"}, {"seconds", 2}});
-  press(*party.play, {{"calls", "homeMenu_1PlayerGo"}});
-  press(*party.play, {{"calls", "partyModePanelIn"}});
+  press(*party.play, {{"calls", p.opening}});
+  if (p.people == 1) press(*party.play, {{"calls", "partyModePanelIn"}});
   press(*party.play, {{"calls", "preStartPartyMode"}});
+  if (p.people > 1)
+    press(*party.play, {{"calls", "SelectPlayerCount"}, {"argument", std::to_string(p.people)}});
   press(*party.play, {{"calls", "startGameFULL3"}});
   ASSERT_TRUE(party.onBoard());
-  ASSERT_TRUE(party.record().hasBots);
+  ASSERT_EQ(party.record().hasBots, p.people == 1);
+  ASSERT_EQ(party.people(), p.people);
 
-  std::set<int> played;
   int games = 0;
   bool wasOnBoard = true;
   auto winner = [&] {
@@ -136,17 +150,16 @@ TEST(PartyGames, AWholePartyOfCoursesFromTheMenuToATrophy) {
       if (party.onBoard() && party.scene().find(name)) return true;
     return false;
   };
-  for (double t = 0; t < 3000 && !winner(); t += 0.25) {
+  for (double t = 0; t < 6000 && !winner(); t += 0.25) {
     party.step();
     if (party.onBoard() == wasOnBoard) continue;
     wasOnBoard = party.onBoard();
     if (!wasOnBoard) {
       ++games;
-      played.insert(party.scene().index());
-      EXPECT_TRUE(game::isCourseScene(party.scene().name())) << party.scene().name();
+      EXPECT_EQ(game::isCourseScene(party.scene().name()), p.people == 1) << party.scene().name();
     }
   }
-  ASSERT_TRUE(winner()) << "no winner after " << games << " courses";
+  ASSERT_TRUE(winner()) << "no winner after " << games << " games";
   EXPECT_GE(games, 2);
   EXPECT_TRUE(party.warnings.empty())
       << party.warnings.size() << " warnings, the first: " << party.warnings.front();
@@ -154,6 +167,14 @@ TEST(PartyGames, AWholePartyOfCoursesFromTheMenuToATrophy) {
   ok(*party.play, {{"cmd", "run"}, {"seconds", 2}});
   EXPECT_EQ(party.scene().index(), game::kMenuSceneIndex);
 }
+
+INSTANTIATE_TEST_SUITE_P(OneTwoAndFour, PartyFromTheMenu,
+                         ::testing::Values(Party{1, "1", "homeMenu_1PlayerGo"},
+                                           Party{2, "234", "homeMenu_homeParty_234Go"},
+                                           Party{4, "234", "homeMenu_homeParty_234Go"}),
+                         [](const ::testing::TestParamInfo<Party>& info) {
+                           return fmt::format("{}People", info.param.people);
+                         });
 
 }  // namespace
 }  // namespace scenes::test
