@@ -39,17 +39,27 @@ glm::vec2 VeskelJoystick::toLocal(glm::vec2 canvas) const {
   return (canvas - canvasPosition()) / glm::vec2(s.x != 0 ? s.x : 1, s.y != 0 ? s.y : 1);
 }
 
-void VeskelJoystick::touchDown(int finger, glm::vec2 canvas) {
-  if (pointer || !interactable) return;
+glm::vec2 VeskelJoystick::centre() const {
+  const glm::vec4 rect = canvasRect();
+  return {(rect.x + rect.z) / 2, (rect.y + rect.w) / 2};
+}
+
+void VeskelJoystick::take(int finger, glm::vec2 canvas, glm::vec2 origin) {
   pointer = finger;
   pointerAt_ = canvas;
-  const glm::vec4 rect = canvasRect();
-  const glm::vec2 centre{(rect.x + rect.z) / 2, (rect.y + rect.w) / 2};
-  offset = toLocal(relativeToOrigin ? canvas : centre);
+  offset = toLocal(origin);
   eng::callAll(onDown);
 }
 
+void VeskelJoystick::touchDown(int finger, glm::vec2 canvas) {
+  if (pointer || !interactable) return;
+  take(finger, canvas, relativeToOrigin ? canvas : centre());
+}
+
 void VeskelJoystick::touchMove(int finger, glm::vec2 canvas) {
+  // A finger (or a key) held since the stick took no presses takes it as soon as it does, from
+  // its centre: nobody should have to let go of a key held through a countdown or another's turn.
+  if (!pointer && interactable) take(finger, canvas, centre());
   if (pointer == finger) pointerAt_ = canvas;
 }
 

@@ -75,6 +75,9 @@ class VeskelJoystick : public eng::Cloneable<VeskelJoystick, eng::Widget>, publi
 
  private:
   glm::vec2 toLocal(glm::vec2 canvas) const;
+  glm::vec2 centre() const;  // of the stick's rectangle, on the canvas
+  /// Holds the stick by `finger`, now at `canvas`, measured from `origin`; then onDown.
+  void take(int finger, glm::vec2 canvas, glm::vec2 origin);
   glm::vec2 stickValue();
   glm::vec2 scale(glm::vec2 v) const;
   void moveHandle(glm::vec2 v);

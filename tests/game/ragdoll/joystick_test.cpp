@@ -185,6 +185,22 @@ TEST_F(Sticks, DisablingAHeldStickReleasesItThereAndThenAndRefusesPresses) {
   EXPECT_TRUE(stick(Slot::Blue).object().findChild("Visual")->activeSelf());
 }
 
+// A finger held down while the stick took none (as a key held through the countdown) takes the
+// stick as soon as it is switched on, without being lifted first.
+TEST_F(Sticks, AFingerHeldThroughADisabledSpellTakesTheStickWhenItComesBack) {
+  load();
+  stick(Slot::Blue).disableThisJoystick();
+  finger(0, "down", kBlueAt);
+  finger(0, "move", kBlueAt + glm::vec2(0, 50));
+  EXPECT_EQ(store().get(blue.pressed()), 0);
+  stick(Slot::Blue).enableThisJoystick();
+  finger(0, "move", kBlueAt + glm::vec2(0, 50));
+  EXPECT_EQ(store().get(blue.pressed()), 1);
+  EXPECT_FLOAT_EQ(store().get(blue.stickY()), 1);
+  finger(0, "up", kBlueAt + glm::vec2(0, 50));
+  EXPECT_EQ(store().get(blue.pressed()), 0);
+}
+
 TEST_F(Sticks, ShapesScaleTheOffset) {
   struct Case {
     VeskelJoystick::Shape shape;
