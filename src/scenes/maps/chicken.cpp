@@ -44,9 +44,7 @@ constexpr float kWallHeight = 5;
 constexpr float kWallBand = 3;  // the wall triggers' depth along the walls
 constexpr float kTriggerHeight = 4;
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 glm::vec3 inYard(float x, float z) { return kCentre + glm::vec3(x, 0, z); }
 

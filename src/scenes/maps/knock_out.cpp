@@ -49,9 +49,8 @@ constexpr glm::vec4 kEdge = pal::rgb(255, 206, 58);
 constexpr glm::vec4 kEdgeDark = pal::rgb(220, 120, 40);
 constexpr glm::vec4 kCentreBox = pal::rgb(244, 92, 86);
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+// This place's props are shaded by 0.25f unless a call says otherwise.
+eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) { return props::share(std::move(mesh), gradient); }
 
 /// The stage, its bright rim, its corner lamps and the rock it stands on.
 void buildStage(eng::Scene& scene) {

@@ -56,9 +56,7 @@ constexpr glm::vec4 kMesaDark = pal::rgb(170, 90, 60);
 constexpr glm::vec4 kCactus = pal::rgb(84, 150, 84);
 constexpr glm::vec4 kHazard = pal::rgb(250, 200, 40);
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 eng::Mesh cactus(float height) {
   eng::kit::MeshBuilder m;

@@ -62,9 +62,7 @@ constexpr glm::vec2 kTopButtonCorner{330, 130};  // beside the gold and level co
 constexpr glm::vec2 kButtonSize{210, 150};
 constexpr float kParkedY = 2400;  // far beyond the top of any screen
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 /// The dirt strip with its painted lanes, start boxes in the players' colours, the chequered
 /// finish, the barriers along the sides, the end wall and the floor.

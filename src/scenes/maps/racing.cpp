@@ -27,9 +27,7 @@ constexpr glm::vec4 kInfield = pal::rgb(112, 180, 86);
 constexpr glm::vec4 kStripe = pal::rgb(128, 192, 96);
 constexpr glm::vec4 kKerbRed = pal::rgb(226, 58, 52);
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 /// Mown grass out to the hills, a pit building, stands full of people along the far straight,
 /// flags in the players' colours, trees and clouds.
