@@ -19,6 +19,7 @@ namespace {
 
 using nlohmann::json;
 using scenes::test::back;
+using scenes::test::get;
 using scenes::test::ok;
 using scenes::test::pastFirstStart;
 using scenes::test::press;
@@ -29,10 +30,6 @@ bool shows(playtest::Playtest& p, const std::string& text) {
 }
 
 void run(playtest::Playtest& p, double seconds) { ok(p, {{"cmd", "run"}, {"seconds", seconds}}); }
-
-json get(playtest::Playtest& p, const std::string& key) {
-  return ok(p, {{"cmd", "get"}, {"key", key}})["value"];
-}
 
 int count(const json& list, const std::string& item) {
   return static_cast<int>(std::ranges::count(list, json(item)));
