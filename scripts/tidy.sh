@@ -26,9 +26,12 @@ fi
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-# GCC's own warning flags are unknown to clang; they are GCC's business, not a finding.
+# GCC's own warning flags are unknown to clang; they are GCC's business, not a finding. A
+# coroutine that starts its own next round looks endless to clang, and GCC's -Wall already
+# catches the recursion that really is.
 printf '%s\0' "${files[@]}" | xargs -0 -r -n 4 -P "${ORMALUNE_JOBS:-$(nproc)}" \
-  sh -c 'clang-tidy -p "$0" --quiet --extra-arg=-Wno-unknown-warning-option "$@" \
+  sh -c 'clang-tidy -p "$0" --quiet --extra-arg=-Wno-unknown-warning-option \
+           --extra-arg=-Wno-infinite-recursion "$@" \
            >"$(mktemp -p "'"$out"'")" 2>&1 || true' "$db"
 
 # A header's warning comes once from every source that includes it: print each one once.
