@@ -180,8 +180,10 @@ void buildFarm(eng::Scene& scene, PropKit& kit) {
                {.at = inYard(-30, 12)});
   const glm::vec3 clouds[] = {{-40, 30, -90}, {20, 34, -110}, {60, 26, -70}, {-80, 28, -60}};
   n = 0;
-  for (const glm::vec3& at : clouds)
-    props::place(scene, "Cloud", kit.cloud(n % 3), {.at = kCentre + at, .scale = 3.5f + float(n++ % 2)});
+  for (const glm::vec3& at : clouds) {
+    props::place(scene, "Cloud", kit.cloud(n % 3), {.at = kCentre + at, .scale = 3.5f + float(n % 2)});
+    ++n;
+  }
 }
 
 void addYardSounds(eng::Scene& scene) {

@@ -136,8 +136,10 @@ void buildSurroundings(eng::Scene& scene, PropKit& kit) {
                  {.at = raftAt + glm::vec3(-15 + 10 * k, 0.9f, 5), .yaw = 180});
   const glm::vec3 clouds[] = {{-40, 24, -90}, {30, 30, -110}, {70, 20, -60}, {-80, 26, -50}, {0, 34, -140}};
   n = 0;
-  for (const glm::vec3& at : clouds)
-    props::place(scene, "Cloud", kit.cloud(n % 3), {.at = at, .scale = 3.0f + float(n++ % 2)});
+  for (const glm::vec3& at : clouds) {
+    props::place(scene, "Cloud", kit.cloud(n % 3), {.at = at, .scale = 3.0f + float(n % 2)});
+    ++n;
+  }
 }
 
 /// A cry as a player goes over the edge, once per fall.

@@ -149,9 +149,11 @@ void buildFair(eng::Scene& scene, props::PropKit& kit) {
                  {.at = {-18.0f + 12 * float(k), 0, -kTrackHalf - 3}, .yaw = 180});
   const glm::vec3 trees[] = {{-38, 0, -8}, {-36, 0, 10}, {36, 0, -12}, {38, 0, 6}, {-30, 0, 22}, {30, 0, 24}};
   int n = 0;
-  for (const glm::vec3& at : trees)
+  for (const glm::vec3& at : trees) {
     props::place(scene, "Tree", kit.tree(n % 2 ? props::TreeKind::Pine : props::TreeKind::Round, n),
-                 {.at = at, .scale = 1.4f + 0.1f * float(n++ % 3)});
+                 {.at = at, .scale = 1.4f + 0.1f * float(n % 3)});
+    ++n;
+  }
   props::place(scene, "Hills", kit.hillRing(46, 140));
   props::place(scene, "Meadow",
                std::make_shared<const eng::Mesh>(eng::kit::ground({100, 100}, pal::kGrass, 20, 0.05f)),
