@@ -37,7 +37,7 @@ Audio::Audio(AudioBackend backend) : impl_(std::make_unique<Impl>()) {
 
 Audio::~Audio() = default;
 
-void Audio::setRecipes(std::vector<std::pair<std::string, Recipe>> recipes) {
+void Audio::setRecipes(const std::vector<std::pair<std::string, Recipe>>& recipes) {
   impl_->finishPreparing();
   impl_->recipes.clear();
   std::erase_if(impl_->clips, [&](const auto& entry) { return !impl_->songs.contains(entry.first); });
@@ -110,7 +110,7 @@ void Audio::prepare() {
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, Impl::kPrepareThreads);
   for (unsigned k = 0; k < count; ++k)
     e.workers.emplace_back([&e, next](const std::stop_token& stop) {
-      for (std::size_t i; !stop.stop_requested() && (i = (*next)++) < e.jobs.size();) e.jobs[i]();
+      for (std::size_t i = 0; !stop.stop_requested() && (i = (*next)++) < e.jobs.size();) e.jobs[i]();
     });
 }
 

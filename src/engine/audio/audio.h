@@ -34,7 +34,7 @@ class Audio {
   Audio& operator=(const Audio&) = delete;
 
   /// The game's table of recipes; clips are made from them on first use.
-  void setRecipes(std::vector<std::pair<std::string, Recipe>> recipes);
+  void setRecipes(const std::vector<std::pair<std::string, Recipe>>& recipes);
   void setSong(std::string name, Song song);
   /// The clip of a name, or nullptr (and one warning) when no recipe has it.
   ClipPtr clip(const std::string& name);

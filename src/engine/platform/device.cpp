@@ -13,7 +13,7 @@
 
 #include <spdlog/spdlog.h>
 
-extern char** environ;  // POSIX declares it in no header
+extern char** environ;  // NOLINT: POSIX declares it in no header, and it is the process's own
 
 namespace eng {
 

@@ -69,7 +69,7 @@ std::pair<glm::vec3, float> shadowSphere(const View& view, float distance) {
 void Renderer::Impl::setFrame(const render::View& view) {
   const Sky defaults;
   const Sky& s = sky ? *sky : defaults;
-  render::FrameBlock f;
+  render::FrameBlock f{};
   f.viewProj = view.projection * view.view;
   f.invViewProj = glm::inverse(f.viewProj);
   f.lightViewProj = shadow.viewProj;

@@ -110,7 +110,7 @@ TweenHandle Tweens::add(Ref<Object> target, float duration, std::function<void(f
       .duration = duration,
       .delay = options.delay,
       .loopsLeft = options.loops,
-      .options = std::move(options),
+      .options = options,
       .apply = std::move(apply),
       .start = std::move(start),
       .end = std::move(end),
@@ -126,8 +126,8 @@ void Tweens::kill(TweenHandle handle, bool complete) {
 
 void Tweens::killAll(const Object& target, std::string_view kind) {
   // By index: an end hook may start other tweens.
-  for (std::size_t i = 0; i < impl_->tweens.size(); ++i) {
-    Impl::Tween& t = *impl_->tweens[i];
+  for (auto& tween : impl_->tweens) {
+    Impl::Tween& t = *tween;
     if (!t.dead && t.bound && t.target.get() == &target && (kind.empty() || t.options.kind == kind))
       Impl::finish(t, false);
   }

@@ -3,7 +3,8 @@
 
 namespace eng {
 
-void callAll(std::vector<Binding> bindings) {
+// By value: the list is a copy, since a call may change the original or destroy its owner.
+void callAll(std::vector<Binding> bindings) {  // NOLINT(performance-unnecessary-value-param)
   for (const Binding& b : bindings)
     if (b.call) b.call();
 }

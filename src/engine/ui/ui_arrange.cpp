@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -101,9 +102,9 @@ Arrangement Ui::Impl::arrange(Scene& scene) {
 }
 
 const Placed* Ui::Impl::openPopup(const Arrangement& arrangement) const {
-  for (auto it = arrangement.rbegin(); it != arrangement.rend(); ++it) {
-    const auto* popup = dynamic_cast<const PopupList*>(it->widget);
-    if (popup && popup->open() && !it->closing) return &*it;
+  for (const auto& it : std::ranges::reverse_view(arrangement)) {
+    const auto* popup = dynamic_cast<const PopupList*>(it.widget);
+    if (popup && popup->open() && !it.closing) return &it;
   }
   return nullptr;
 }
@@ -126,7 +127,7 @@ std::vector<glm::vec4> Ui::Impl::popupRows(const Placed& placed) const {
   std::vector<glm::vec4> rows;
   for (std::size_t i = 0; i < popup.items.size(); ++i) {
     const float y1 = top - static_cast<float>(i) * row;
-    rows.push_back({r.x, y1 - row, r.z, y1});
+    rows.emplace_back(r.x, y1 - row, r.z, y1);
   }
   return rows;
 }
@@ -141,12 +142,11 @@ detail::Hit Ui::Impl::hitAt(const Arrangement& arrangement, glm::vec2 p) const {
       return {popup};
     return {nullptr, true};
   }
-  for (auto it = arrangement.rbegin(); it != arrangement.rend(); ++it) {
-    if (it->closing) continue;
-    if (detail::handlerOf(it->widget)) {
-      if (detail::inside(detail::intersect(detail::touchRect(*it->widget, it->rect), it->clip), p))
-        return {&*it};
-    } else if (it->widget->blocksTouches && detail::inside(detail::intersect(it->rect, it->clip), p)) {
+  for (const auto& it : std::ranges::reverse_view(arrangement)) {
+    if (it.closing) continue;
+    if (detail::handlerOf(it.widget)) {
+      if (detail::inside(detail::intersect(detail::touchRect(*it.widget, it.rect), it.clip), p)) return {&it};
+    } else if (it.widget->blocksTouches && detail::inside(detail::intersect(it.rect, it.clip), p)) {
       return {nullptr, true};
     }
   }

@@ -54,7 +54,7 @@ class carRoamStreet : public eng::Cloneable<carRoamStreet> {
   void playHornRandom();
 
   /// One car down lane `lane` (1 to 6) now; nothing for a lane without a spawn point or templates.
-  void spawnCar(int lane);
+  void spawnCar(int k);
 
  private:
   struct Lane {

@@ -74,10 +74,10 @@ CupsHost* Achievements::host() const {
   return nullptr;
 }
 
-eng::Store& Achievements::store() const { return *const_cast<Achievements*>(this)->scene().services().store; }
+eng::Store& Achievements::store() const { return *scene().services().store; }
 
 std::string Achievements::text(const std::string& key) const {
-  const eng::Texts* texts = const_cast<Achievements*>(this)->scene().services().texts;
+  const eng::Texts* texts = scene().services().texts;
   return texts ? texts->get(key) : key;
 }
 
@@ -140,7 +140,7 @@ void Achievements::sayfayaGoreAktifPasif() {
 }
 
 bool Achievements::inView(glm::vec2 pixel, glm::vec2& local, glm::vec2& size) const {
-  eng::Scene& sc = const_cast<Achievements*>(this)->scene();
+  eng::Scene& sc = scene();
   const eng::Ui* ui = sc.services().ui;
   if (!ui) return false;
   for (const eng::FigureView* view : sc.findComponents<eng::FigureView>()) {

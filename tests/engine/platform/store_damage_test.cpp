@@ -76,6 +76,7 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
+    // NOLINT(cppcoreguidelines-interfaces-global-init): std::ios flags are constants
     {"not a database",
      [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "my shopping list\n"; }},
     // The second page holds the settings table: a wrecked page header fails the integrity check.

@@ -53,8 +53,11 @@ class RendererTest : public ::testing::TestWithParam<Quality> {
   }
 
  private:
-  static inline std::unique_ptr<GlContext> context_;
-  static inline std::unique_ptr<Renderer> renderer_;
+  // One context for the whole suite, as making one costs more than the tests.
+  static inline std::unique_ptr<GlContext>
+      context_;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+  static inline std::unique_ptr<Renderer>
+      renderer_;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 };
 
 // The box turned 45 degrees shows two faces to the camera: the right one towards the sun.

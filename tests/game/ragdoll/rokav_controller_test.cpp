@@ -172,7 +172,8 @@ TEST(Rokav, ReRunsMatchBitForBit) {
     return std::array<glm::vec3, 2>{rootAt(blue), rootAt(red)};
   };
   const auto first = runOnce(), second = runOnce();
-  EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);
+  EXPECT_EQ(std::memcmp(&first, &second, sizeof first),
+            0);  // NOLINT(bugprone-suspicious-memory-comparison): bit for bit
 }
 
 }  // namespace

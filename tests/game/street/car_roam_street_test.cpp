@@ -72,7 +72,7 @@ TEST(StreetTraffic, EachLaneSetStartsItsLanesAndKeepsItsPace) {
       std::set<const eng::Object*> now;
       for (eng::Object* car : t.cars()) {
         now.insert(car);
-        if (!last.count(car)) spawnTimes[Traffic::laneOf(*car)].push_back(time);
+        if (!last.contains(car)) spawnTimes[Traffic::laneOf(*car)].push_back(time);
       }
       last = now;
     });
@@ -114,7 +114,7 @@ TEST(StreetTraffic, CarsDriveTwoHundredAlongTheirLaneAndGoTwoSecondsAfterArrivin
     for (auto& [lane, ref] : refs) {
       if (eng::Object* car = ref.get())
         lastZ[lane] = car->position().z;
-      else if (!goneAt.count(lane))
+      else if (!goneAt.contains(lane))
         goneAt[lane] = time;
     }
   });

@@ -242,7 +242,7 @@ TEST(MenuStore, WrongOrOutOfRangeValuesInEveryMenuKeyNeverBreakTheMenu) {
                            "adsDrovik_RejectIndex", "effectToggleStatus", "customizationType",
                            "customizeInputMode", "sira_customizePanel", "sira_bluepivot", "sira2_bluepivot",
                            "gameType", "gameMap", "tournamentMode", "isItAlreadyDone_aTournamentModeGame"})
-    keys.push_back(read);
+    keys.emplace_back(read);
   for (const json& value : bad) {
     for (const std::string& key : keys)
       if (key != "firstOpenforDailyRew") ok(play, {{"cmd", "set"}, {"key", key}, {"value", value}});

@@ -163,7 +163,7 @@ float Biquad::process(float x) {
 float envelopeGain(const Envelope& envelope, float t, float length) {
   if (t <= 0 || t >= length) return 0;
   const float attack = std::max(envelope.attack, kMinAttack);
-  float gain;
+  float gain = 0;
   if (t < attack) {
     gain = t / attack;
   } else {

@@ -111,7 +111,7 @@ struct PhysicsWorld::Impl {
   physics::SoftRowSolver solver;
   physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   float stepTime;
-  std::array<LayerMask, 32> layerMasks;
+  std::array<LayerMask, 32> layerMasks{};
 
   std::vector<RigidBody::Impl*> bodies;  // in registration order, which fixes Bullet's order
   std::vector<Collider::Impl*> colliders;

@@ -104,9 +104,9 @@ class StaticBatches {
 
   struct Batch {
     GpuMesh gpu;
-    int layer;
-    bool unlit, castShadows, receiveShadows;
-    float shininess;
+    int layer{};
+    bool unlit{}, castShadows{}, receiveShadows{};
+    float shininess{};
   };
   const std::vector<Batch>& batches() const { return batches_; }
 
@@ -243,8 +243,8 @@ Camera* pickMainCamera(const std::vector<Camera*>& cameras, const std::vector<co
 View makeView(const Camera& camera, glm::ivec4 viewport);
 /// The six planes of a view-projection matrix, each (normal, distance) facing inward.
 struct Frustum {
-  glm::vec4 planes[6];
-  explicit Frustum(const glm::mat4& viewProj);
+  glm::vec4 planes[6]{};
+  explicit Frustum(const glm::mat4& m);
   bool sees(glm::vec3 centre, float radius) const;
 };
 
