@@ -11,18 +11,21 @@
 
 namespace {
 
-// Counted by the global operator new below, so it has to be global itself.
-std::atomic<std::size_t> allocations{0};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the global operator new counts here
+std::atomic<std::size_t> allocations{0};
 
 }  // namespace
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;  // NOLINT(cppcoreguidelines-no-malloc): new itself
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): this is new itself
+  if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }               // NOLINT(cppcoreguidelines-no-malloc)
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }  // NOLINT(cppcoreguidelines-no-malloc)
+// NOLINTNEXTLINE(cppcoreguidelines-no-malloc): frees what new above took from malloc
+void operator delete(void* p) noexcept { std::free(p); }
+// NOLINTNEXTLINE(cppcoreguidelines-no-malloc): frees what new above took from malloc
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -21,7 +21,7 @@ void fadeBack(eng::Tweens& tweens, eng::Object& o, glm::vec4 to, const std::func
       [ref](glm::vec4 c) {
         if (ref) ref->colour = c;
       },
-      to, kFadeTime, {.time = eng::TimeBase::Real, .kind = "colour", .onComplete = std::move(done)});
+      to, kFadeTime, {.time = eng::TimeBase::Real, .kind = "colour", .onComplete = done});
 }
 
 }  // namespace

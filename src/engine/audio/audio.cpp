@@ -37,11 +37,12 @@ Audio::Audio(AudioBackend backend) : impl_(std::make_unique<Impl>()) {
 
 Audio::~Audio() = default;
 
-void Audio::setRecipes(const std::vector<std::pair<std::string, Recipe>>& recipes) {
+void Audio::setRecipes(std::vector<std::pair<std::string, Recipe>> recipes) {
   impl_->finishPreparing();
   impl_->recipes.clear();
   std::erase_if(impl_->clips, [&](const auto& entry) { return !impl_->songs.contains(entry.first); });
-  for (auto& [name, recipe] : recipes) impl_->recipes.insert_or_assign(std::move(name), std::move(recipe));
+  for (auto& entry : recipes)
+    impl_->recipes.insert_or_assign(std::move(entry.first), std::move(entry.second));
 }
 
 void Audio::setSong(std::string name, Song song) {

@@ -34,7 +34,7 @@ class Audio {
   Audio& operator=(const Audio&) = delete;
 
   /// The game's table of recipes; clips are made from them on first use.
-  void setRecipes(const std::vector<std::pair<std::string, Recipe>>& recipes);
+  void setRecipes(std::vector<std::pair<std::string, Recipe>> recipes);
   void setSong(std::string name, Song song);
   /// The clip of a name, or nullptr (and one warning) when no recipe has it.
   ClipPtr clip(const std::string& name);
@@ -81,7 +81,7 @@ class AudioSource : public Cloneable<AudioSource> {
   void stop();
   bool isPlaying() const;
   /// Overlaps whatever plays; continues when the source goes away.
-  void playOneShot(const ClipPtr& clip, float volumeScale = 1);
+  void playOneShot(const ClipPtr& oneShot, float volumeScale = 1);
   /// Clip by name from the engine's table.
   void playOneShot(const std::string& clipName, float volumeScale = 1);
 

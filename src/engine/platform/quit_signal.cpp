@@ -8,8 +8,8 @@ namespace {
 
 // A signal handler can reach nothing but a lock-free object with static storage: this flag is the
 // one piece of process-wide state in the engine, written only by the handler and by clear().
-std::atomic<bool> quitFlag{
-    false};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): a signal handler sets it
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the signal handler writes it
+std::atomic<bool> quitFlag{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void onQuitSignal(int) { quitFlag.store(true, std::memory_order_relaxed); }

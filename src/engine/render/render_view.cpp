@@ -9,8 +9,10 @@
 namespace eng {
 namespace render {
 
-Frustum::Frustum(const glm::mat4& m) {
-  const auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+Frustum::Frustum(const glm::mat4& viewProj) {
+  const auto row = [&](int i) {
+    return glm::vec4(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
+  };
   const glm::vec4 w = row(3);
   for (int i = 0; i < 3; ++i) {
     planes[2 * i] = w + row(i);

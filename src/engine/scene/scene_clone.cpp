@@ -29,8 +29,8 @@ Object& Scene::copyTree(const Object& original, Object* parent, Cloner& cloner) 
   copy.setLocalPosition(original.localPosition());
   copy.setLocalRotation(original.localRotation());
   copy.setLocalScale(original.localScale());
-  cloner.objects[const_cast<Object*>(&original)] =
-      &copy;  // NOLINT(cppcoreguidelines-pro-type-const-cast): a key
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): only a key; nothing writes through it
+  cloner.objects[const_cast<Object*>(&original)] = &copy;
   for (const auto& component : original.components()) {
     if (component->removed()) continue;
     std::shared_ptr<Component> duplicate = component->clone();

@@ -89,14 +89,14 @@ void Scene::lateUpdate() {
 void Scene::notifyAppResume() {
   refreshUpdateList();
   const auto& list = life_->updateList;
-  for (auto i : list)
+  for (auto* i : list)
     if (callable(*i) && i->started) i->onAppResume();
 }
 
 void Scene::notifyAppQuit() {
   refreshUpdateList();
   const auto& list = life_->updateList;
-  for (auto i : list)
+  for (auto* i : list)
     if (callable(*i) && i->started) i->onAppQuit();
 }
 

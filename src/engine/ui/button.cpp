@@ -4,7 +4,8 @@
 namespace eng {
 
 // By value: the list is a copy, since a call may change the original or destroy its owner.
-void callAll(std::vector<Binding> bindings) {  // NOLINT(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point
+void callAll(std::vector<Binding> bindings) {
   for (const Binding& b : bindings)
     if (b.call) b.call();
 }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -102,9 +101,9 @@ Arrangement Ui::Impl::arrange(Scene& scene) {
 }
 
 const Placed* Ui::Impl::openPopup(const Arrangement& arrangement) const {
-  for (const auto& it : std::ranges::reverse_view(arrangement)) {
-    const auto* popup = dynamic_cast<const PopupList*>(it.widget);
-    if (popup && popup->open() && !it.closing) return &it;
+  for (auto it = arrangement.rbegin(); it != arrangement.rend(); ++it) {
+    const auto* popup = dynamic_cast<const PopupList*>(it->widget);
+    if (popup && popup->open() && !it->closing) return &*it;
   }
   return nullptr;
 }
@@ -132,21 +131,23 @@ std::vector<glm::vec4> Ui::Impl::popupRows(const Placed& placed) const {
   return rows;
 }
 
-detail::Hit Ui::Impl::hitAt(const Arrangement& arrangement, glm::vec2 p) const {
+detail::Hit Ui::Impl::hitAt(const Arrangement& arrangement, glm::vec2 canvas) const {
   if (const Placed* popup = openPopup(arrangement)) {
     // An open list takes every finger: its rows, its own box, and elsewhere a tap that closes it.
     const std::vector<glm::vec4> rows = popupRows(*popup);
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (detail::inside(rows[i], p)) return {popup, false, static_cast<int>(i)};
-    if (detail::inside(detail::intersect(detail::touchRect(*popup->widget, popup->rect), popup->clip), p))
+      if (detail::inside(rows[i], canvas)) return {popup, false, static_cast<int>(i)};
+    if (detail::inside(detail::intersect(detail::touchRect(*popup->widget, popup->rect), popup->clip),
+                       canvas))
       return {popup};
     return {nullptr, true};
   }
-  for (const auto& it : std::ranges::reverse_view(arrangement)) {
-    if (it.closing) continue;
-    if (detail::handlerOf(it.widget)) {
-      if (detail::inside(detail::intersect(detail::touchRect(*it.widget, it.rect), it.clip), p)) return {&it};
-    } else if (it.widget->blocksTouches && detail::inside(detail::intersect(it.rect, it.clip), p)) {
+  for (auto it = arrangement.rbegin(); it != arrangement.rend(); ++it) {
+    if (it->closing) continue;
+    if (detail::handlerOf(it->widget)) {
+      if (detail::inside(detail::intersect(detail::touchRect(*it->widget, it->rect), it->clip), canvas))
+        return {&*it};
+    } else if (it->widget->blocksTouches && detail::inside(detail::intersect(it->rect, it->clip), canvas)) {
       return {nullptr, true};
     }
   }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "engine/platform/input.h"
 #include "engine/scene/object.h"
@@ -158,9 +157,9 @@ void Ui::dispatch(Scene& scene, Input& input) {
   if (input.wheel() != 0) {
     const glm::vec2 at = ui.mouseSeen ? ui.mouse : glm::vec2(0);
     const Arrangement arrangement = ui.arrange(scene);
-    for (const auto& it : std::ranges::reverse_view(arrangement)) {
-      auto* list = dynamic_cast<ScrollList*>(it.widget);
-      if (list && !it.closing && detail::inside(detail::intersect(it.rect, it.clip), at)) {
+    for (auto it = arrangement.rbegin(); it != arrangement.rend(); ++it) {
+      auto* list = dynamic_cast<ScrollList*>(it->widget);
+      if (list && !it->closing && detail::inside(detail::intersect(it->rect, it->clip), at)) {
         // A turn away from the person (positive) shows what comes earlier, as a drag down would.
         list->scrollBy(-input.wheel() * kWheelStep);
         break;

@@ -1,6 +1,5 @@
 #include "engine/ui/widget.h"
 
-#include <ranges>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -30,9 +29,9 @@ Frame frameOf(const Widget& w, const CanvasFit& fit) {
   std::vector<const Object*> chain;
   for (const Object* o = &w.object(); o && (!parent || o != &parent->object()); o = o->parent())
     chain.push_back(o);
-  for (auto& it : std::ranges::reverse_view(chain)) {
-    frame.position += frame.scale * glm::vec2(it->localPosition());
-    frame.scale *= glm::vec2(it->localScale());
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    frame.position += frame.scale * glm::vec2((*it)->localPosition());
+    frame.scale *= glm::vec2((*it)->localScale());
   }
   return frame;
 }

@@ -178,18 +178,18 @@ void Achievements::update() {
     }
 }
 
-void Achievements::touched(int n) {
+void Achievements::touched(int cup) {
   eng::Store& s = store();
-  s.set(ck::cupsId, n);
-  const int claim = s.getInt(cups::reclaimedKey(n));
+  s.set(ck::cupsId, cup);
+  const int claim = s.getInt(cups::reclaimedKey(cup));
   setActive(claimReward, claim == cups::kRewardWaiting);
   setActive(claimReward2, claim == cups::kClaimed);
-  const int i = n - 1;
+  const int i = cup - 1;
   if (eng::Label* title = cupsExplanationHeaderText ? cupsExplanationHeaderText->get<eng::Label>() : nullptr)
     title->setKey(cupsExplanationHeader[i]);
   const std::string explanation = text(cupsExplanation[i]);
   setText(cupsExplanationText,
-          s.getInt(cups::completedKey(n)) == 1 ? kCongratulations + explanation : explanation);
+          s.getInt(cups::completedKey(cup)) == 1 ? kCongratulations + explanation : explanation);
   setActive(cupsInformationUpdated, true);
   eng::Tweens* tweens = scene().services().tweens;
   if (eng::Object* panel = scene().find("cupsInformationUpdated"); panel && tweens)

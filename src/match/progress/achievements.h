@@ -109,7 +109,7 @@ class Achievements : public eng::Cloneable<Achievements> {
   void startWatcher(int cup);
   /// What cup `cup`'s watcher tests, read afresh.
   bool earned(int cup) const;
-  void touched(int n);
+  void touched(int cup);
   /// The text of a key in the current language.
   std::string text(const std::string& key) const;
   /// The pixel of the touch inside the cups' view, and the view's size, when it is on the view.

@@ -63,10 +63,10 @@ enum class Top {
 };
 
 struct Design {
-  Base base;
-  Body body;
-  Handles handles;
-  Top top;
+  Base base{};
+  Body body{};
+  Handles handles{};
+  Top top{};
   float width = 1;   // the body's radius
   float height = 1;  // the body's height
   float stem = 0.5f;

@@ -98,7 +98,7 @@ void buildPauseCard(eng::Scene& scene, eng::Object& holder, game::GameController
   struct Entry {
     const char* name{};
     const char* text{};  // its key
-    theme::Face look;
+    theme::Face look{};
     std::optional<theme::Icon> icon;  // none for the restart, which has no fitting picture
     const char* call{};
     Binding op{};

@@ -75,8 +75,8 @@ struct Damage {
   std::function<void(const fs::path&)> apply;
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-interfaces-global-init): std::ios::trunc is a constant
 const Damage kDamages[] = {
-    // NOLINT(cppcoreguidelines-interfaces-global-init): std::ios flags are constants
     {"not a database",
      [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "my shopping list\n"; }},
     // The second page holds the settings table: a wrecked page header fails the integrity check.

@@ -54,10 +54,10 @@ class RendererTest : public ::testing::TestWithParam<Quality> {
 
  private:
   // One context for the whole suite, as making one costs more than the tests.
-  static inline std::unique_ptr<GlContext>
-      context_;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-  static inline std::unique_ptr<Renderer>
-      renderer_;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): made once, in SetUpTestSuite
+  static inline std::unique_ptr<GlContext> context_;
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): made once, in SetUpTestSuite
+  static inline std::unique_ptr<Renderer> renderer_;
 };
 
 // The box turned 45 degrees shows two faces to the camera: the right one towards the sun.

@@ -67,8 +67,8 @@ struct MenuCalls {
   std::vector<int> gold;
   int levelUps = 0, bonuses = 0;
 };
-MenuCalls menuCalls;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): a scene builder is a
-                      // plain function
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a scene builder is a plain function
+MenuCalls menuCalls;
 
 void buildMenu(eng::Scene& scene) {
   eng::Object& host = scene.create("Scene");

@@ -15,7 +15,7 @@ class Oscillator {
  public:
   Oscillator(Wave wave, float dutyCycle, std::uint64_t seed);
   /// The next sample, for a frequency given in cycles per sample.
-  float next(double dt);
+  float next(double cyclesPerSample);
 
  private:
   Wave wave_;

@@ -35,6 +35,7 @@ Collider::Impl* colliderOf(const btCollisionObject& object, int childIndex);
 
 struct PairKey {
   std::uint64_t low, high;
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the 0 in the defaulted comparison
   auto operator<=>(const PairKey&) const = default;
 };
 

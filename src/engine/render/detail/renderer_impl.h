@@ -229,7 +229,7 @@ struct Renderer::Impl {
   void drawView(const render::View& view);
   void drawParticles(const render::View& view);
   void drawRibbons(const render::View& view);
-  void drawUi(const std::vector<UiDrawItem>& items, CanvasMapping canvas);
+  void drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas);
   void setFrame(const render::View& view);
   void bindDraw(std::uint32_t block);
   void drawMesh(const render::GpuMesh& mesh);
@@ -244,7 +244,7 @@ View makeView(const Camera& camera, glm::ivec4 viewport);
 /// The six planes of a view-projection matrix, each (normal, distance) facing inward.
 struct Frustum {
   glm::vec4 planes[6]{};
-  explicit Frustum(const glm::mat4& m);
+  explicit Frustum(const glm::mat4& viewProj);
   bool sees(glm::vec3 centre, float radius) const;
 };
 
