@@ -11,16 +11,20 @@
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the global operator new counts here
 std::atomic<std::size_t> allocations{0};
 
 }  // namespace
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): this is new itself
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+// NOLINTNEXTLINE(cppcoreguidelines-no-malloc): frees what new above took from malloc
 void operator delete(void* p) noexcept { std::free(p); }
+// NOLINTNEXTLINE(cppcoreguidelines-no-malloc): frees what new above took from malloc
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {

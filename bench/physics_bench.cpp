@@ -7,7 +7,7 @@
 #include "engine/scene/object.h"
 
 // The test ragdoll is shared with the tests; this target compiles bench/ only, so it comes here.
-#include "../tests/engine/physics/ragdoll_rig.cpp"
+#include "../tests/engine/physics/ragdoll_rig.cpp"  // NOLINT(bugprone-suspicious-include): the rig the tests use
 
 namespace {
 

@@ -18,7 +18,7 @@ root="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 # Everything needed to build, test and run, and to playtest without a screen.
 # Named in full, so installs skip recommends.
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache pkg-config clang-format clang-tidy
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libbox2d-dev libglm-dev libpango1.0-dev libcairo2-dev libopenal-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libmd-dev libcli11-dev

@@ -63,7 +63,7 @@ std::vector<std::string> gameScenes() {
 std::string poseHash(eng::Scene& scene) {
   std::uint64_t h = 1469598103934665603ull;
   auto mix = [&h](float f) {
-    std::uint32_t bits;
+    std::uint32_t bits = 0;
     std::memcpy(&bits, &f, sizeof bits);
     for (int i = 0; i < 4; ++i) {
       h ^= (bits >> (8 * i)) & 0xffu;

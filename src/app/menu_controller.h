@@ -286,7 +286,7 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void openPanel(eng::Object* panel, float fade);
   /// Fades the panel out and hides it 0.3 s later, unless it is opened again in between.
   void closePanel(eng::Object* panel, float fade);
-  void panelDeaktif(eng::Ref<eng::Object> panel);
+  void panelDeaktif(const eng::Ref<eng::Object>& panel);
   void fadeTo(eng::Object* object, float alpha, float duration);
 
   // Every frame (menu_controller_frame.cpp).

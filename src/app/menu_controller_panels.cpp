@@ -40,7 +40,7 @@ void MenuController::closePanel(eng::Object* panel, float fade) {
   fadeTo(panel, 0, fade);
 }
 
-void MenuController::panelDeaktif(eng::Ref<eng::Object> panel) {
+void MenuController::panelDeaktif(const eng::Ref<eng::Object>& panel) {
   if (!panel) return;
   startSequence("panelDeaktif", panelDeaktifNum(panel, ++hideTickets_[panel.get()]));
 }

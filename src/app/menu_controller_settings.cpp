@@ -113,7 +113,7 @@ void MenuController::checkBotModeStatus() {
   auto& marks = gameSettings.botStatusTicks;
   for (int i = 0; i < 3; ++i) {
     setActive(marks[static_cast<std::size_t>(i)], i == s);
-    setActive(marks[static_cast<std::size_t>(3 + i)], i == s);
+    setActive(marks[3 + static_cast<std::size_t>(i)], i == s);
     tint(marks[static_cast<std::size_t>(i)], i == s ? kChosenGreen : kWhite);
   }
   setActive(marks[6], s == 0);

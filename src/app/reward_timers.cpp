@@ -204,7 +204,7 @@ void DailyRewards::CheckRewards() {
   const int length = static_cast<int>(settings.rewards.size());
   if (d == 0) {
     availableReward = 0;
-  } else if (d >= 2 && settings.resetPrize) {
+  } else if (d >= 2 && settings.resetPrize) {  // NOLINT(bugprone-branch-clone): two reasons, one outcome
     availableReward = 1;
     lastReward = 0;
   } else if (lastReward >= length) {

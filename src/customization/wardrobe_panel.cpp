@@ -26,9 +26,7 @@ MenuHub* menuHubOn(const eng::Object& object) {
 
 MenuHub* WardrobePanel::hub() const { return menuHubOn(object()); }
 
-eng::Store& WardrobePanel::store() const {
-  return *const_cast<WardrobePanel*>(this)->scene().services().store;
-}
+eng::Store& WardrobePanel::store() const { return *scene().services().store; }
 
 void WardrobePanel::awake() { range_ = std::max(1, itemSetLength()); }
 

@@ -59,8 +59,8 @@ std::vector<std::string> splitIds(const std::string& list) {
 
 }  // namespace
 
-Engine::Impl::Impl(EngineConfig cfg)
-    : config(std::move(cfg)),
+Engine::Impl::Impl(EngineConfig engineConfig)
+    : config(std::move(engineConfig)),
       settings(loadSettings(config.configFile)),
       store(openStore(config.storeFile)),
       audio(audioBackend(config)),

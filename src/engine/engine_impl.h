@@ -24,7 +24,7 @@ class Window;
 }
 
 struct Engine::Impl {
-  explicit Impl(EngineConfig config);
+  explicit Impl(EngineConfig engineConfig);
   ~Impl();
 
   EngineConfig config;

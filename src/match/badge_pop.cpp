@@ -14,14 +14,14 @@ constexpr float kShrinkTime = 0.15f, kFadeTime = 0.25f;
 
 /// A widget's colour tweened back on the real clock, as every canvas tween runs.
 template <class W>
-void fadeBack(eng::Tweens& tweens, eng::Object& o, glm::vec4 to, std::function<void()> done = {}) {
+void fadeBack(eng::Tweens& tweens, eng::Object& o, glm::vec4 to, const std::function<void()>& done = {}) {
   eng::Ref<W> ref = o.getRef<W>();
   tweens.colour(
       o.ref(), [ref] { return ref ? ref->colour : glm::vec4(1); },
       [ref](glm::vec4 c) {
         if (ref) ref->colour = c;
       },
-      to, kFadeTime, {.time = eng::TimeBase::Real, .kind = "colour", .onComplete = std::move(done)});
+      to, kFadeTime, {.time = eng::TimeBase::Real, .kind = "colour", .onComplete = done});
 }
 
 }  // namespace

@@ -286,7 +286,7 @@ class GameController : public eng::Cloneable<GameController> {
   // The end (game_controller_end.cpp, game_controller_end_panel.cpp).
   /// Ends the match with a colour word or "Draw". The first outcome is final, in every mode.
   /// Returns at once; the end goes on in timed sequences.
-  void _GameController_GameEndFunction(std::string_view outcome);
+  void _GameController_GameEndFunction(std::string_view word);
   /// The end of one game of a championship series (game_controller_championship.cpp): the series
   /// table, the series' pay and count, then the scorer; games remain, the next follows.
   void championShipGameEnd(std::string_view Winner);

@@ -113,10 +113,10 @@ void VeskelJoystick::update() {
   if (const std::optional<Slot> own = slot()) publish(*own);
 }
 
-void VeskelJoystick::publish(Slot own) {
+void VeskelJoystick::publish(Slot colour) {
   eng::Store& store = *scene().services().store;
-  const keys::SlotKeys& k = keys::of(own);
-  PressTimes& t = times[index(own)];
+  const keys::SlotKeys& k = keys::of(colour);
+  PressTimes& t = times[index(colour)];
   const float now = static_cast<float>(scene().clock().gameTime);
   if (scaledValue.x != 0 || scaledValue.y != 0) {
     store.set(k.pressed(), 1);

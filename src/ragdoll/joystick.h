@@ -81,7 +81,7 @@ class VeskelJoystick : public eng::Cloneable<VeskelJoystick, eng::Widget>, publi
   glm::vec2 stickValue();
   glm::vec2 scale(glm::vec2 v) const;
   void moveHandle(glm::vec2 v);
-  void publish(Slot slot);
+  void publish(Slot colour);
   void setImagesShown(bool shown);
   /// Lets go of the stick: no pointer, then onUp.
   void NullPointerNow();

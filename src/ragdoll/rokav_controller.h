@@ -65,7 +65,7 @@ struct RokavBody {
 class RokavController : public eng::Cloneable<RokavController> {
  public:
   RokavController() = default;
-  RokavController(RokavBody body, std::string colour)
+  RokavController(const RokavBody& body, std::string colour)
       : thisPlayerColor(std::move(colour)),
         Rokav_Parts(body.parts),
         RightHand(body.rightHand),

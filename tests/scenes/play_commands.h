@@ -27,6 +27,16 @@ inline nlohmann::json ok(playtest::Playtest& p, const nlohmann::json& command) {
   return answer;
 }
 
+/// A store key's value as the game holds it now; null where nothing set it.
+inline nlohmann::json get(playtest::Playtest& p, const std::string& key) {
+  return ok(p, {{"cmd", "get"}, {"key", key}})["value"];
+}
+
+/// Sets a store key, as a save or a setting would.
+inline void set(playtest::Playtest& p, const std::string& key, const nlohmann::json& value) {
+  ok(p, {{"cmd", "set"}, {"key", key}, {"value", value}});
+}
+
 /// The names of the operations that a finger could press now.
 inline std::set<std::string> pressable(playtest::Playtest& p) {
   std::set<std::string> out;

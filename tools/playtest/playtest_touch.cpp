@@ -22,7 +22,7 @@ constexpr int kMaxStrokes = 40;
 
 int colourSlot(std::string word) {
   std::ranges::transform(word, word.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
-  const auto it = std::ranges::find(kColours, word);
+  const auto* const it = std::ranges::find(kColours, word);
   if (it == kColours.end()) throw CommandError("\"colour\" is one of Blue, Red, Green, Yellow");
   return int(it - kColours.begin());
 }

@@ -55,7 +55,8 @@ void Audio::setRecipes(std::vector<std::pair<std::string, Recipe>> recipes) {
   impl_->finishPreparing();
   impl_->recipes.clear();
   std::erase_if(impl_->clips, [&](const auto& entry) { return !impl_->songs.contains(entry.first); });
-  for (auto& [name, recipe] : recipes) impl_->recipes.insert_or_assign(std::move(name), std::move(recipe));
+  for (auto& entry : recipes)
+    impl_->recipes.insert_or_assign(std::move(entry.first), std::move(entry.second));
 }
 
 void Audio::setSong(std::string name, Song song) {
@@ -124,7 +125,7 @@ void Audio::prepare() {
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, Impl::kPrepareThreads);
   for (unsigned k = 0; k < count; ++k)
     e.workers.emplace_back([&e, next](const std::stop_token& stop) {
-      for (std::size_t i; !stop.stop_requested() && (i = (*next)++) < e.jobs.size();) e.jobs[i]();
+      for (std::size_t i = 0; !stop.stop_requested() && (i = (*next)++) < e.jobs.size();) e.jobs[i]();
     });
 }
 

@@ -89,7 +89,7 @@ class AudioSource : public Cloneable<AudioSource> {
   void stop();
   bool isPlaying() const;
   /// Overlaps whatever plays; continues when the source goes away.
-  void playOneShot(const ClipPtr& clip, float volumeScale = 1);
+  void playOneShot(const ClipPtr& oneShot, float volumeScale = 1);
   /// Clip by name from the engine's table.
   void playOneShot(const std::string& clipName, float volumeScale = 1);
 

@@ -133,12 +133,12 @@ void PhysicsWorld::Impl::gatherEvents() {
   std::stable_sort(touching.begin(), touching.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < touching.size(); ++i) {
-    if (kept > 0 && touching[kept - 1].first == touching[i].first) {
-      touching[kept - 1].second.ofFirst.impulse += touching[i].second.ofFirst.impulse;
-      touching[kept - 1].second.ofSecond.impulse += touching[i].second.ofSecond.impulse;
+  for (auto& i : touching) {
+    if (kept > 0 && touching[kept - 1].first == i.first) {
+      touching[kept - 1].second.ofFirst.impulse += i.second.ofFirst.impulse;
+      touching[kept - 1].second.ofSecond.impulse += i.second.ofSecond.impulse;
     } else {
-      touching[kept++] = touching[i];
+      touching[kept++] = i;
     }
   }
   touching.resize(kept);

@@ -13,7 +13,9 @@
 
 #include <spdlog/spdlog.h>
 
-extern char** environ;  // POSIX declares it in no header
+// POSIX declares it in no header (only GNU's unistd.h does), and it is the process's own.
+// NOLINTNEXTLINE(readability-redundant-declaration,cppcoreguidelines-avoid-non-const-global-variables)
+extern char** environ;
 
 namespace eng {
 

@@ -247,7 +247,7 @@ void Http::get(std::string url, float timeoutSeconds, Callback done) {
   impl_->submit({std::move(url), std::nullopt, timeoutMs(timeoutSeconds), std::move(done)});
 }
 
-void Http::postForm(std::string url, std::map<std::string, std::string> fields, float timeoutSeconds,
+void Http::postForm(std::string url, const std::map<std::string, std::string>& fields, float timeoutSeconds,
                     Callback done) {
   impl_->submit({std::move(url), formBody(fields), timeoutMs(timeoutSeconds), std::move(done)});
 }

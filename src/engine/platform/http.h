@@ -27,7 +27,7 @@ class Http {
   /// not positive or not finite means 10 s. Callbacks never run inside get or postForm.
   void get(std::string url, float timeoutSeconds, Callback done);
   /// A POST of the fields, URL-encoded, as application/x-www-form-urlencoded.
-  void postForm(std::string url, std::map<std::string, std::string> fields, float timeoutSeconds,
+  void postForm(std::string url, const std::map<std::string, std::string>& fields, float timeoutSeconds,
                 Callback done);
   /// Delivers finished replies in the order they finished; call once a frame on the game thread.
   /// Never waits for the network.

@@ -57,9 +57,9 @@ fs::path assetFolderFor(const fs::path& executable) {
   candidates.push_back(fs::path(ORMALUNE_SOURCE_DIR) / "assets");  // run from its build folder
 #endif
 #ifdef ORMALUNE_ASSET_DIR
-  candidates.push_back(ORMALUNE_ASSET_DIR);  // an installed executable moved out of its prefix
+  candidates.emplace_back(ORMALUNE_ASSET_DIR);  // an installed executable moved out of its prefix
 #endif
-  const fs::path here = fs::absolute("assets");
+  fs::path here = fs::absolute("assets");
   std::error_code error;
   for (const fs::path& candidate : candidates) {
     if (fs::is_directory(candidate, error)) return candidate;

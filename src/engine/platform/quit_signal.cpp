@@ -8,6 +8,7 @@ namespace {
 
 // A signal handler can reach nothing but a lock-free object with static storage: this flag is the
 // one piece of process-wide state in the engine, written only by the handler and by clear().
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the signal handler writes it
 std::atomic<bool> quitFlag{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 

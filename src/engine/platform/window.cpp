@@ -331,7 +331,7 @@ void Window::updateControls(Input& input) {
   for (int slot = 0; slot < int(kKeyClusters.size()); ++slot) {
     ControlState state = clustersOn ? clusterControl(kKeyClusters[slot], held) : ControlState{};
     if (const auto padId = padSlots_.padIn(slot)) {
-      SDL_GameController* pad = pads_.at(*padId).controller.get();
+      SDL_GameController* pad = pads_.at(static_cast<int>(*padId)).controller.get();
       glm::vec2 stick = padStick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
                                  SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
       const glm::vec2 dpad{float(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) -

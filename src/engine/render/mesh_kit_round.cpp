@@ -70,15 +70,15 @@ Mesh roundedBox(glm::vec3 size, float radius, glm::vec4 colour, int segments) {
     const auto& cv = coords[std::size_t(v)];
     for (float sign : {1.0f, -1.0f}) {
       const auto first = std::uint32_t(mesh.vertices.size());
-      for (std::size_t j = 0; j < cv.size(); ++j) {
-        for (std::size_t i = 0; i < cu.size(); ++i) {
+      for (float j : cv) {
+        for (float i : cu) {
           glm::vec3 p;
           p[axis] = sign * half[axis];
-          p[u] = cu[i];
-          p[v] = cv[j];
+          p[u] = i;
+          p[v] = j;
           const glm::vec3 core = glm::clamp(p, -inner, inner);
           const glm::vec3 normal = glm::normalize(p - core);
-          const glm::vec2 uv{(cu[i] / half[u] + 1) * 0.5f, (1 - cv[j] / half[v]) * 0.5f};
+          const glm::vec2 uv{(i / half[u] + 1) * 0.5f, (1 - j / half[v]) * 0.5f};
           mesh.vertices.push_back({core + normal * radius, normal, colour, uv});
         }
       }

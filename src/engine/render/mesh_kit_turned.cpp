@@ -49,7 +49,7 @@ Mesh lathe(const std::vector<glm::vec2>& profile, glm::vec4 colour, int segments
   for (glm::vec2& p : closed) p.x = std::max(p.x, 0.0f);
   // Ends off the axis get a flat cap, so that every lathe is closed.
   if (closed.front().x > 0) closed.insert(closed.begin(), {0, closed.front().y});
-  if (closed.back().x > 0) closed.push_back({0, closed.back().y});
+  if (closed.back().x > 0) closed.emplace_back(0, closed.back().y);
   Mesh mesh;
   detail::revolve(mesh, detail::shadeProfile(closed, kCreaseDegrees), colour, segments);
   return mesh;

@@ -19,8 +19,7 @@ constexpr float kRegionSize = 48;
 void StaticBatches::rebuild(const std::vector<StaticMember>& members) {
   using Key = std::tuple<int, bool, bool, bool, float, int, int>;
   std::map<Key, kit::MeshBuilder> groups;
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    const StaticMember& m = members[i];
+  for (const auto& m : members) {
     const glm::mat4 model = glm::translate(glm::mat4(1), m.offset) * m.world;
     const glm::vec3 centre = glm::vec3(model * glm::vec4(m.mesh->bounds().centre(), 1));
     const Key key{m.layer,

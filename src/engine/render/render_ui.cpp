@@ -11,7 +11,7 @@ CanvasMapping CanvasMapping::fit(glm::ivec2 pixels) {
   return {glm::vec2(pixels) * 0.5f, {scale, -scale}};
 }
 
-void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& list, CanvasMapping canvas) {
+void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas) {
   const glm::vec2 screen(size);
   const auto toPixel = [&](glm::vec2 c) { return canvas.origin + c * canvas.axes; };  // from the top left
   const auto toWindow = [&](glm::vec2 p) { return glm::vec2(p.x, screen.y - p.y); };  // from the bottom left
@@ -59,7 +59,7 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& list, CanvasMapping c
 
   setUiState();
   uiBatch.clear();
-  for (const UiDrawItem& item : list) {
+  for (const UiDrawItem& item : uiItems) {
     if (item.kind == UiDrawItem::Kind::Figure) {
       flush();
       const Camera* camera = item.camera;

@@ -9,8 +9,10 @@
 namespace eng {
 namespace render {
 
-Frustum::Frustum(const glm::mat4& m) {
-  const auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+Frustum::Frustum(const glm::mat4& viewProj) {
+  const auto row = [&](int i) {
+    return glm::vec4(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
+  };
   const glm::vec4 w = row(3);
   for (int i = 0; i < 3; ++i) {
     planes[2 * i] = w + row(i);
@@ -69,7 +71,7 @@ std::pair<glm::vec3, float> shadowSphere(const View& view, float distance) {
 void Renderer::Impl::setFrame(const render::View& view) {
   const Sky defaults;
   const Sky& s = sky ? *sky : defaults;
-  render::FrameBlock f;
+  render::FrameBlock f{};
   f.viewProj = view.projection * view.view;
   f.invViewProj = glm::inverse(f.viewProj);
   f.lightViewProj = shadow.viewProj;

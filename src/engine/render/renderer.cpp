@@ -32,7 +32,7 @@ void instanceAttribute(GLuint slot, GLsizei stride, std::size_t offset) {
 
 }  // namespace
 
-Renderer::Impl::Impl(GlContext& ctx) : context(ctx), programs(render::buildPrograms()) {
+Renderer::Impl::Impl(GlContext& context) : context(context), programs(render::buildPrograms()) {
   glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &blockAlign);
   blockAlign = std::max(blockAlign, 16);
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);

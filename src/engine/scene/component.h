@@ -19,6 +19,8 @@ class Component : public std::enable_shared_from_this<Component> {
  public:
   Component() = default;
   /// Copies the fields a subclass copies; the copy belongs to no object and runs no sequence.
+  /// GCC wants the base named; it is made fresh, as the copy has no owner yet.
+  // NOLINTNEXTLINE(bugprone-copy-constructor-init,readability-redundant-member-init)
   Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component();

@@ -25,7 +25,7 @@ glm::vec3 quatToEuler(glm::quat rotation) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
   auto at = [&](int row, int column) { return m[column][row]; };
   const float sinX = glm::clamp(-at(1, 2), -1.0f, 1.0f);
-  float x, y, z;
+  float x = 0, y = 0, z = 0;
   if (std::abs(sinX) < 0.99999f) {
     x = std::asin(sinX);
     y = std::atan2(at(0, 2), at(2, 2));

@@ -23,7 +23,7 @@ class Random {
   std::uint64_t next();
 
  private:
-  std::uint64_t state_[2];
+  std::uint64_t state_[2]{};
 };
 
 }  // namespace eng

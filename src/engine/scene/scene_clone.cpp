@@ -29,6 +29,7 @@ Object& Scene::copyTree(const Object& original, Object* parent, Cloner& cloner) 
   copy.setLocalPosition(original.localPosition());
   copy.setLocalRotation(original.localRotation());
   copy.setLocalScale(original.localScale());
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): only a key; nothing writes through it
   cloner.objects[const_cast<Object*>(&original)] = &copy;
   for (const auto& component : original.components()) {
     if (component->removed()) continue;

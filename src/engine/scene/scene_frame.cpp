@@ -89,15 +89,15 @@ void Scene::lateUpdate() {
 void Scene::notifyAppResume() {
   refreshUpdateList();
   const auto& list = life_->updateList;
-  for (std::size_t i = 0, n = list.size(); i < n; ++i)
-    if (callable(*list[i]) && list[i]->started) list[i]->onAppResume();
+  for (auto* i : list)
+    if (callable(*i) && i->started) i->onAppResume();
 }
 
 void Scene::notifyAppQuit() {
   refreshUpdateList();
   const auto& list = life_->updateList;
-  for (std::size_t i = 0, n = list.size(); i < n; ++i)
-    if (callable(*list[i]) && list[i]->started) list[i]->onAppQuit();
+  for (auto* i : list)
+    if (callable(*i) && i->started) i->onAppQuit();
 }
 
 void Scene::endOfFrame() {

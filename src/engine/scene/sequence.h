@@ -20,7 +20,7 @@ class SequenceRunner;
 enum class WaitKind { GameSeconds, RealSeconds, Frame, EndOfFrame, PhysicsStep };
 
 struct Wait {
-  WaitKind kind;
+  WaitKind kind{};
   float amount = 0;  // seconds, for the two timed kinds
 };
 

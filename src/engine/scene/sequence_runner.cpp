@@ -19,7 +19,7 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) const {
 SequenceRunner::~SequenceRunner() { stopEverything(); }
 
 void SequenceRunner::start(const Component& owner, std::string_view name, Sequence::Handle handle) {
-  std::uint32_t slot;
+  std::uint32_t slot = 0;
   if (!free_.empty()) {
     slot = free_.back();
     free_.pop_back();

@@ -60,16 +60,17 @@ struct Path {
 };
 }  // namespace
 
-TweenHandle Tweens::value(Ref<Object> target, std::function<float()> get, std::function<void(float)> set,
-                          float to, float duration, TweenOptions options) {
+TweenHandle Tweens::value(Ref<Object> target, const std::function<float()>& get,
+                          const std::function<void(float)>& set, float to, float duration,
+                          TweenOptions options) {
   auto from = std::make_shared<float>(0);
   return run(
       std::move(target), duration, [from, set, to](float p) { set(*from + (to - *from) * p); },
       std::move(options), [from, get] { *from = get(); });
 }
 
-TweenHandle Tweens::colour(Ref<Object> target, std::function<glm::vec4()> get,
-                           std::function<void(glm::vec4)> set, glm::vec4 to, float duration,
+TweenHandle Tweens::colour(Ref<Object> target, const std::function<glm::vec4()>& get,
+                           const std::function<void(glm::vec4)>& set, glm::vec4 to, float duration,
                            TweenOptions options) {
   auto from = std::make_shared<glm::vec4>(0);
   return run(

@@ -108,6 +108,7 @@ TweenHandle Tweens::add(Ref<Object> target, float duration, std::function<void(f
       .target = std::move(target),
       .bound = bound,
       .duration = duration,
+      // NOLINTNEXTLINE(bugprone-use-after-move): a braced list runs in order; these read before the move
       .delay = options.delay,
       .loopsLeft = options.loops,
       .options = std::move(options),
@@ -126,6 +127,7 @@ void Tweens::kill(TweenHandle handle, bool complete) {
 
 void Tweens::killAll(const Object& target, std::string_view kind) {
   // By index: an end hook may start other tweens.
+  // NOLINTNEXTLINE(modernize-loop-convert): a range loop's iterators would not survive that
   for (std::size_t i = 0; i < impl_->tweens.size(); ++i) {
     Impl::Tween& t = *impl_->tweens[i];
     if (!t.dead && t.bound && t.target.get() == &target && (kind.empty() || t.options.kind == kind))

@@ -57,10 +57,12 @@ class Tweens {
                   TweenOptions options = {}, std::function<void()> start = {});
 
   // Values through a getter and a setter; the start value is read when the tween begins.
-  TweenHandle value(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float to,
-                    float duration, TweenOptions options = {});
-  TweenHandle colour(Ref<Object> target, std::function<glm::vec4()> get, std::function<void(glm::vec4)> set,
-                     glm::vec4 to, float duration, TweenOptions options = {});
+  TweenHandle value(Ref<Object> target, const std::function<float()>& get,
+                    const std::function<void(float)>& set, float to, float duration,
+                    TweenOptions options = {});
+  TweenHandle colour(Ref<Object> target, const std::function<glm::vec4()>& get,
+                     const std::function<void(glm::vec4)>& set, glm::vec4 to, float duration,
+                     TweenOptions options = {});
 
   // Transforms.
   TweenHandle move(Object& object, glm::vec3 to, float duration, TweenOptions options = {});

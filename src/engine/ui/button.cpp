@@ -3,6 +3,8 @@
 
 namespace eng {
 
+// By value: the list is a copy, since a call may change the original or destroy its owner.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point
 void callAll(std::vector<Binding> bindings) {
   for (const Binding& b : bindings)
     if (b.call) b.call();

@@ -14,9 +14,9 @@ constexpr glm::vec2 kParkedBeyond{1500, 537};
 struct CanvasFit {
   explicit CanvasFit(glm::ivec2 pixels = {1280, 720});
 
-  glm::vec2 screen;   // window pixels
-  float scale;        // pixels per canvas unit
-  glm::vec2 visible;  // canvas units the window shows, at least 1280 x 720
+  glm::vec2 screen;     // window pixels
+  float scale;          // pixels per canvas unit
+  glm::vec2 visible{};  // canvas units the window shows, at least 1280 x 720
 
   glm::vec2 toCanvas(glm::vec2 pixel) const;
   glm::vec2 toPixel(glm::vec2 canvas) const;

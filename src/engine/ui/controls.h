@@ -143,7 +143,7 @@ class ScrollList : public Cloneable<ScrollList, Widget>, public TouchHandler {
   float spacing = 10;
   float position = 0;
   /// Scrolls so that a child is in view (used by tools that press an item off screen).
-  void reveal(const Object& child);
+  void reveal(const Object& target);
   /// Places the children for the current position; the widget system calls it every frame.
   void layout();
   float contentLength() const;

@@ -126,27 +126,28 @@ std::vector<glm::vec4> Ui::Impl::popupRows(const Placed& placed) const {
   std::vector<glm::vec4> rows;
   for (std::size_t i = 0; i < popup.items.size(); ++i) {
     const float y1 = top - static_cast<float>(i) * row;
-    rows.push_back({r.x, y1 - row, r.z, y1});
+    rows.emplace_back(r.x, y1 - row, r.z, y1);
   }
   return rows;
 }
 
-detail::Hit Ui::Impl::hitAt(const Arrangement& arrangement, glm::vec2 p) const {
+detail::Hit Ui::Impl::hitAt(const Arrangement& arrangement, glm::vec2 canvas) const {
   if (const Placed* popup = openPopup(arrangement)) {
     // An open list takes every finger: its rows, its own box, and elsewhere a tap that closes it.
     const std::vector<glm::vec4> rows = popupRows(*popup);
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (detail::inside(rows[i], p)) return {popup, false, static_cast<int>(i)};
-    if (detail::inside(detail::intersect(detail::touchRect(*popup->widget, popup->rect), popup->clip), p))
+      if (detail::inside(rows[i], canvas)) return {popup, false, static_cast<int>(i)};
+    if (detail::inside(detail::intersect(detail::touchRect(*popup->widget, popup->rect), popup->clip),
+                       canvas))
       return {popup};
     return {nullptr, true};
   }
   for (auto it = arrangement.rbegin(); it != arrangement.rend(); ++it) {
     if (it->closing) continue;
     if (detail::handlerOf(it->widget)) {
-      if (detail::inside(detail::intersect(detail::touchRect(*it->widget, it->rect), it->clip), p))
+      if (detail::inside(detail::intersect(detail::touchRect(*it->widget, it->rect), it->clip), canvas))
         return {&*it};
-    } else if (it->widget->blocksTouches && detail::inside(detail::intersect(it->rect, it->clip), p)) {
+    } else if (it->widget->blocksTouches && detail::inside(detail::intersect(it->rect, it->clip), canvas)) {
       return {nullptr, true};
     }
   }

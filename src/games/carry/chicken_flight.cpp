@@ -102,6 +102,7 @@ void ChickenController::checkChasers() {
 void ChickenController::startFlight(int slotIndex, const eng::Object& tracker) {
   eng::Random& random = scene().random();
   const int k = random.range(0, 2);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): a handle, which the scene hands out
   flight.lastChasedPlayerObj = const_cast<eng::Object&>(tracker).ref();
   const eng::Store& store = *scene().services().store;
   const keys::SlotKeys& keys = keys::of(kSlots[slotIndex]);

@@ -14,7 +14,7 @@ void AscenderObject::start() {
 void AscenderObject::fixedUpdate() {
   eng::RigidBody* rb = _rb.get();
   if (!rb || isMoving) return;
-  timer += scene().clock().kPhysicsStep;
+  timer += eng::Clock::kPhysicsStep;
   rb->setVelocity(glm::vec3(0));
   if (timer < cooldown) return;
   isMoving = true;

@@ -69,7 +69,7 @@ void soccerBall::onCollisionEnter(const eng::Collision& contact) {
   eng::RigidBody* body = r.get();
   if (!contact.object || !body) return;
   const std::string& name = contact.object->name();
-  const auto kicker = std::ranges::find(kCharacters, name);
+  const auto* const kicker = std::ranges::find(kCharacters, name);
   if (kicker != kCharacters.end()) {
     if (calls.playBallHitSound) calls.playBallHitSound();
     if (kickAllowed(static_cast<int>(kicker - kCharacters.begin())))

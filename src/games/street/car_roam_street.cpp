@@ -83,8 +83,8 @@ eng::Sequence carRoamStreet::laneSpawner(int k) {
   startSequence(sequenceName(k), laneSpawner(k));
 }
 
-void carRoamStreet::spawnCar(int k) {
-  const Lane l = lane(k);
+void carRoamStreet::spawnCar(int laneNumber) {
+  const Lane l = lane(laneNumber);
   if (l.spawnPoint >= int(carSpawnPoints.size()) || cars_Lane.empty()) return;
   const eng::Object* point = carSpawnPoints[l.spawnPoint].get();
   if (!point) return;

@@ -53,8 +53,8 @@ class carRoamStreet : public eng::Cloneable<carRoamStreet> {
   void remapRefs(const eng::CloneMap& map) override;
   void playHornRandom();
 
-  /// One car down lane `lane` (1 to 6) now; nothing for a lane without a spawn point or templates.
-  void spawnCar(int lane);
+  /// One car down lane `laneNumber` (1 to 6) now; nothing for a lane without a spawn point or templates.
+  void spawnCar(int laneNumber);
 
  private:
   struct Lane {

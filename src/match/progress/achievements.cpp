@@ -74,10 +74,10 @@ CupsHost* Achievements::host() const {
   return nullptr;
 }
 
-eng::Store& Achievements::store() const { return *const_cast<Achievements*>(this)->scene().services().store; }
+eng::Store& Achievements::store() const { return *scene().services().store; }
 
 std::string Achievements::text(const std::string& key) const {
-  const eng::Texts* texts = const_cast<Achievements*>(this)->scene().services().texts;
+  const eng::Texts* texts = scene().services().texts;
   return texts ? texts->get(key) : key;
 }
 
@@ -140,7 +140,7 @@ void Achievements::sayfayaGoreAktifPasif() {
 }
 
 bool Achievements::inView(glm::vec2 pixel, glm::vec2& local, glm::vec2& size) const {
-  eng::Scene& sc = const_cast<Achievements*>(this)->scene();
+  eng::Scene& sc = scene();
   const eng::Ui* ui = sc.services().ui;
   if (!ui) return false;
   for (const eng::FigureView* view : sc.findComponents<eng::FigureView>()) {
@@ -178,18 +178,18 @@ void Achievements::update() {
     }
 }
 
-void Achievements::touched(int n) {
+void Achievements::touched(int cup) {
   eng::Store& s = store();
-  s.set(ck::cupsId, n);
-  const int claim = s.getInt(cups::reclaimedKey(n));
+  s.set(ck::cupsId, cup);
+  const int claim = s.getInt(cups::reclaimedKey(cup));
   setActive(claimReward, claim == cups::kRewardWaiting);
   setActive(claimReward2, claim == cups::kClaimed);
-  const int i = n - 1;
+  const int i = cup - 1;
   if (eng::Label* title = cupsExplanationHeaderText ? cupsExplanationHeaderText->get<eng::Label>() : nullptr)
     title->setKey(cupsExplanationHeader[i]);
   const std::string explanation = text(cupsExplanation[i]);
   setText(cupsExplanationText,
-          s.getInt(cups::completedKey(n)) == 1 ? kCongratulations + explanation : explanation);
+          s.getInt(cups::completedKey(cup)) == 1 ? kCongratulations + explanation : explanation);
   setActive(cupsInformationUpdated, true);
   eng::Tweens* tweens = scene().services().tweens;
   if (eng::Object* panel = scene().find("cupsInformationUpdated"); panel && tweens)

@@ -26,6 +26,7 @@
 #include "ragdoll/rokav_controller.h"
 #include "ragdoll/rokav_rig.h"
 #include "scenes/courses/course_parts.h"
+#include "scenes/kit/props.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/match/match_kit.h"
 
@@ -54,9 +55,7 @@ constexpr float kBoundsTop = -3;  // a body this low has fallen
 constexpr float kCameraLead = 7;  // the view looks this far ahead of Blue
 constexpr std::string_view kFinishTrigger = "finishTrigger_1Player_GameOver";
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 /// The safe column of each row of a tile field, read in turn: it wanders, one column at a time.
 constexpr std::array<int, 16> kTileLane{1, 1, 2, 2, 1, 0, 0, 1, 2, 1, 1, 0, 1, 2, 2, 1};

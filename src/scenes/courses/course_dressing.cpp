@@ -10,6 +10,7 @@
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
 #include "scenes/courses/course_parts.h"
+#include "scenes/kit/props.h"
 
 namespace scenes::courses {
 namespace {
@@ -24,9 +25,8 @@ constexpr float kSideNear = 13;  // the nearest scenery to the centre line
 constexpr float kSideFar = 34;
 constexpr float kSpacing = 7;  // between things along each side
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) {
-  return std::make_shared<const eng::Mesh>(tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+// This place's props are shaded by 0.25f unless a call says otherwise.
+eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) { return props::share(std::move(mesh), gradient); }
 
 /// A tall block of flats with rows of lit and dark windows.
 eng::MeshPtr building(int variant) {

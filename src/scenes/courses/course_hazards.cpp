@@ -55,60 +55,70 @@ bool hazardIsItsOwnFloor(Piece piece) {
   return piece == Piece::Lift || piece == Piece::Bobber || piece == Piece::HugeWheel;
 }
 
-void placeHazards(eng::Scene& scene, const Section& s, const Stretch& at) {
-  const float edge = at.width / 2;
-  switch (s.piece) {
+void placeHazards(eng::Scene& scene, const Section& section, const Stretch& stretch) {
+  const float edge = stretch.width / 2;
+  switch (section.piece) {
     case Piece::Piston:
       // Rams from the edges toward the middle, one side and then the other.
-      for (int k = 0; k < s.count; ++k)
-        placePiston(scene, {at.at(spot(s, k), side(k) * (edge + 0.2f)), side(k) * 90}, s.amount);
+      for (int k = 0; k < section.count; ++k)
+        placePiston(scene, {stretch.at(spot(section, k), side(k) * (edge + 0.2f)), side(k) * 90},
+                    section.amount);
       break;
     case Piece::Boxer:
       // A glove at yaw 0 stands on the right (-x) and punches toward +x.
-      for (int k = 0; k < s.count; ++k)
-        placeBoxer(scene, {at.at(spot(s, k), -side(k) * (edge - kGloveReach)), k % 2 ? 180.0f : 0.0f});
+      for (int k = 0; k < section.count; ++k)
+        placeBoxer(scene,
+                   {stretch.at(spot(section, k), -side(k) * (edge - kGloveReach)), k % 2 ? 180.0f : 0.0f});
       break;
     case Piece::Lift:
       // Level with the floor when up; each sinks by the section's amount now and then.
-      decks(s, at, s.amount + kDeckAboveFoot, [&](glm::vec3 foot) { placeLift(scene, {foot}, s.amount); });
+      decks(section, stretch, section.amount + kDeckAboveFoot,
+            [&](glm::vec3 foot) { placeLift(scene, {foot}, section.amount); });
       break;
     case Piece::Bobber:
-      decks(s, at, kBobDepth / 2 + kDeckAboveFoot,
+      decks(section, stretch, kBobDepth / 2 + kDeckAboveFoot,
             [&](glm::vec3 foot) { placeBobber(scene, {foot}, kBobDepth); });
       break;
     case Piece::SlidingBar:
-      for (int k = 0; k < s.count; ++k) placeSlidingBar(scene, {at.at(spot(s, k))}, s.amount);
+      for (int k = 0; k < section.count; ++k)
+        placeSlidingBar(scene, {stretch.at(spot(section, k))}, section.amount);
       break;
     case Piece::Pendulum:
       // Along the course on the odd ones, across it on the even ones.
-      for (int k = 0; k < s.count; ++k) placePendulum(scene, {at.at(spot(s, k))}, k % 2 == 0);
+      for (int k = 0; k < section.count; ++k)
+        placePendulum(scene, {stretch.at(spot(section, k))}, k % 2 == 0);
       break;
     case Piece::Spinner:
-      for (int k = 0; k < s.count; ++k) placeSpinner(scene, {at.at(spot(s, k))}, s.amount);
+      for (int k = 0; k < section.count; ++k)
+        placeSpinner(scene, {stretch.at(spot(section, k))}, section.amount);
       break;
     case Piece::SpinningDisc:
-      for (int k = 0; k < s.count; ++k) placeSpinningDisc(scene, {at.at(spot(s, k))}, s.amount);
+      for (int k = 0; k < section.count; ++k)
+        placeSpinningDisc(scene, {stretch.at(spot(section, k))}, section.amount);
       break;
     case Piece::Wheel:
-      for (int k = 0; k < s.count; ++k) placeWheel(scene, {at.at(spot(s, k))}, s.amount);
+      for (int k = 0; k < section.count; ++k)
+        placeWheel(scene, {stretch.at(spot(section, k))}, section.amount);
       break;
     case Piece::HugeWheel:
       // A rolling drum for a bridge, its top level with the floor at both ends.
-      placeHugeWheel(scene, {at.at(s.length / 2) - glm::vec3(0, kDeckAboveFoot, 0)}, s.amount,
-                     s.length - 0.6f);
+      placeHugeWheel(scene, {stretch.at(section.length / 2) - glm::vec3(0, kDeckAboveFoot, 0)},
+                     section.amount, section.length - 0.6f);
       break;
     case Piece::BallCannon:
-      cannons(scene, s, at);
+      cannons(scene, section, stretch);
       break;
     case Piece::JumpZone:
-      for (int k = 0; k < s.count; ++k) placeJumpZone(scene, {at.at(spot(s, k))}, {at.width - 1, 3});
+      for (int k = 0; k < section.count; ++k)
+        placeJumpZone(scene, {stretch.at(spot(section, k))}, {stretch.width - 1, 3});
       break;
     case Piece::Bumper:
       // Posts to either side of the middle: the first throws ahead, the next back.
-      for (int k = 0; k < s.count; ++k) placeBumper(scene, {at.at(spot(s, k), side(k) * 2)}, k % 2 == 0);
+      for (int k = 0; k < section.count; ++k)
+        placeBumper(scene, {stretch.at(spot(section, k), side(k) * 2)}, k % 2 == 0);
       break;
     case Piece::Conveyor:
-      placeConveyor(scene, {at.at(s.length / 2)}, {at.width - 0.2f, s.length - 1});
+      placeConveyor(scene, {stretch.at(section.length / 2)}, {stretch.width - 0.2f, section.length - 1});
       break;
     default:
       break;

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/courses/course_pieces.h"
 #include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
 
 namespace scenes::courses::detail {
 
@@ -31,10 +32,7 @@ constexpr glm::vec4 kPlatform = pal::rgb(112, 186, 246);
 constexpr glm::vec4 kPlatformDark = pal::rgb(62, 120, 196);
 constexpr glm::vec4 kBelt = pal::rgb(64, 66, 80);
 
-/// A mesh shared by whatever draws it, shaded darker at its foot for the toy look.
-inline eng::MeshPtr share(const eng::Mesh& mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(mesh, glm::vec4(1), gradient));
-}
+using props::share;
 
 /// The piece's root at its placement: the foot, turned by the yaw.
 inline eng::Object& pieceRoot(eng::Scene& scene, const std::string& name, const Placement& where) {

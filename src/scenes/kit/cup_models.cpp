@@ -63,10 +63,10 @@ enum class Top {
 };
 
 struct Design {
-  Base base;
-  Body body;
-  Handles handles;
-  Top top;
+  Base base{};
+  Body body{};
+  Handles handles{};
+  Top top{};
   float width = 1;   // the body's radius
   float height = 1;  // the body's height
   float stem = 0.5f;
@@ -182,7 +182,7 @@ std::vector<glm::vec2> starOutline(float outer, float inner, int points = 5) {
   for (int i = 0; i < points * 2; ++i) {
     const float a = kTurn * 0.25f + kTurn * float(i) / float(points * 2);
     const float r = i % 2 ? inner : outer;
-    out.push_back({r * std::cos(a), r * std::sin(a)});
+    out.emplace_back(r * std::cos(a), r * std::sin(a));
   }
   return out;
 }

@@ -72,6 +72,7 @@ void keyLabels(eng::Scene& scene, eng::Object& visual, game::Slot slot) {
 }  // namespace
 
 bool keysWorthShowing(const eng::Scene& scene) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): only read
   const eng::Device* device = const_cast<eng::Scene&>(scene).services().device;
   const std::string platform = device ? device->platform() : "";
   return platform != "Android" && platform != "iOS";

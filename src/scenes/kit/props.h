@@ -67,6 +67,10 @@ struct Placement {
   Collision collision = Collision::None;
 };
 
+/// `mesh` as one mesh to share between objects, its lower part shaded darker by `gradient`: the
+/// toy look every prop and floor has.
+eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f);
+
 /// A static object drawing `mesh`, with a box round its bounds or a hull of its points if asked.
 eng::Object& place(eng::Scene& scene, const std::string& name, eng::MeshPtr mesh,
                    const Placement& placement = {}, eng::Object* parent = nullptr);

@@ -87,6 +87,10 @@ eng::MeshPtr PropKit::trafficCone() {
   });
 }
 
+eng::MeshPtr share(eng::Mesh mesh, float gradient) {
+  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
+}
+
 eng::Object& place(eng::Scene& scene, const std::string& name, eng::MeshPtr mesh, const Placement& placement,
                    eng::Object* parent) {
   eng::Object& object = scene.create(name, parent);

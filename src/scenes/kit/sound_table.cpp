@@ -24,8 +24,8 @@ std::vector<std::pair<std::string, eng::Recipe>> soundRecipes() {
   sound::addPropSounds(recipes);
   sound::addVoiceSounds(recipes);
   for (const auto& [name, clip] : kAliases) {
-    const auto same =
-        std::find_if(recipes.begin(), recipes.end(), [&](const auto& r) { return r.first == clip; });
+    const auto same = std::find_if(recipes.begin(), recipes.end(),
+                                   [&clip = clip](const auto& r) { return r.first == clip; });
     if (same == recipes.end()) continue;
     eng::Recipe copy = same->second;  // before the table grows under it
     recipes.emplace_back(std::string(name), std::move(copy));

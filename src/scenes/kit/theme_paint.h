@@ -12,8 +12,9 @@ namespace scenes::theme::paint {
 /// The dark rim that every icon shape wears, so that it reads over the world and over panels.
 constexpr float kInk = 6;
 
-/// A closed polygon as the current path.
-inline void polygon(eng::Canvas2D& c, std::initializer_list<glm::vec2> points) {
+/// The open path through `points`, as the current path.
+template <class Points>
+void trace(eng::Canvas2D& c, const Points& points) {
   bool first = true;
   for (glm::vec2 p : points) {
     if (first)
@@ -22,11 +23,16 @@ inline void polygon(eng::Canvas2D& c, std::initializer_list<glm::vec2> points) {
       c.lineTo(p);
     first = false;
   }
+}
+
+/// A closed polygon as the current path.
+inline void polygon(eng::Canvas2D& c, std::initializer_list<glm::vec2> points) {
+  trace(c, points);
   c.close();
 }
 
 inline void polygon(eng::Canvas2D& c, const std::vector<glm::vec2>& points) {
-  for (std::size_t i = 0; i < points.size(); ++i) i == 0 ? c.moveTo(points[i]) : c.lineTo(points[i]);
+  trace(c, points);
   c.close();
 }
 
@@ -39,19 +45,9 @@ inline void inked(eng::Canvas2D& c, glm::vec4 colour, float width = kInk) {
 /// A thick line with a dark rim under a coloured core.
 inline void inkedLine(eng::Canvas2D& c, std::initializer_list<glm::vec2> points, glm::vec4 colour,
                       float width) {
-  auto path = [&] {
-    bool first = true;
-    for (glm::vec2 p : points) {
-      if (first)
-        c.moveTo(p);
-      else
-        c.lineTo(p);
-      first = false;
-    }
-  };
-  path();
+  trace(c, points);
   c.stroke(palette::kOutline, width + kInk);
-  path();
+  trace(c, points);
   c.stroke(colour, width);
 }
 

@@ -24,7 +24,6 @@ namespace scenes {
 namespace {
 
 namespace pal = palette;
-using courses::Placement;
 
 constexpr float kMatchTimeScale = 1.4f;
 constexpr float kStationLength = 17;  // along the lane, one piece each

@@ -44,9 +44,7 @@ constexpr float kWallHeight = 5;
 constexpr float kWallBand = 3;  // the wall triggers' depth along the walls
 constexpr float kTriggerHeight = 4;
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 glm::vec3 inYard(float x, float z) { return kCentre + glm::vec3(x, 0, z); }
 
@@ -182,8 +180,10 @@ void buildFarm(eng::Scene& scene, PropKit& kit) {
                {.at = inYard(-30, 12)});
   const glm::vec3 clouds[] = {{-40, 30, -90}, {20, 34, -110}, {60, 26, -70}, {-80, 28, -60}};
   n = 0;
-  for (const glm::vec3& at : clouds)
-    props::place(scene, "Cloud", kit.cloud(n % 3), {.at = kCentre + at, .scale = 3.5f + float(n++ % 2)});
+  for (const glm::vec3& at : clouds) {
+    props::place(scene, "Cloud", kit.cloud(n % 3), {.at = kCentre + at, .scale = 3.5f + float(n % 2)});
+    ++n;
+  }
 }
 
 void addYardSounds(eng::Scene& scene) {

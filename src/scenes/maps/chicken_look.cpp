@@ -13,6 +13,7 @@
 #include "games/carry/chicken_controller.h"
 #include "ragdoll/hand_contact.h"
 #include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
 
 namespace scenes::carry {
 namespace {
@@ -26,9 +27,7 @@ constexpr glm::vec3 kColliderSize{1.3f, 2.0f, 1.6f};
 constexpr glm::vec3 kColliderCentre{0, 0.25f, 0};
 constexpr glm::vec3 kHeadAt{0, 0.72f, 0.5f}, kWingAt{0.68f, 0.08f, -0.05f}, kLegAt{0.3f, -0.42f, 0.05f};
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 eng::MeshPtr bodyMesh() {
   MeshBuilder b;

@@ -7,6 +7,7 @@
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
 #include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
 
 namespace scenes::cars {
 namespace {
@@ -23,9 +24,7 @@ constexpr glm::vec4 kTaxiSign = pal::rgb(255, 250, 230);
 constexpr glm::vec4 kWood = pal::kWood;
 constexpr float kAxleFromEnd = 0.95f;
 
-eng::MeshPtr share(eng::Mesh mesh) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), 0.2f));
-}
+using props::share;
 
 /// Head lights at the nose (-z), tail lights at the back, bumpers at both ends.
 void addLights(MeshBuilder& m, glm::vec3 size, float y, glm::vec4 trim) {

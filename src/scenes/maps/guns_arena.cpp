@@ -30,7 +30,7 @@ eng::Object& solid(eng::Scene& scene, const std::string& name, glm::vec3 centre,
 }  // namespace
 
 eng::MeshPtr shareMesh(const eng::kit::MeshBuilder& b, float gradient) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(b.build(), glm::vec4(1), gradient));
+  return props::share(b.build(), gradient);
 }
 
 void layLand(eng::Scene& scene, props::PropKit& kit, glm::vec4 land, glm::vec4 hills, float hillsFrom) {

@@ -52,9 +52,8 @@ constexpr glm::vec4 kEdge = pal::rgb(255, 206, 58);
 constexpr glm::vec4 kEdgeDark = pal::rgb(220, 120, 40);
 constexpr glm::vec4 kCentreBox = pal::rgb(244, 92, 86);
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+// This place's props are shaded by 0.25f unless a call says otherwise.
+eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) { return props::share(std::move(mesh), gradient); }
 
 /// The stage, its bright rim, its corner lamps and the rock it stands on.
 void buildStage(eng::Scene& scene) {
@@ -151,8 +150,10 @@ void buildSurroundings(eng::Scene& scene, PropKit& kit) {
                  {.at = raftAt + glm::vec3(-15 + 10 * k, 0.9f, 5), .yaw = 180});
   const glm::vec3 clouds[] = {{-40, 24, -90}, {30, 30, -110}, {70, 20, -60}, {-80, 26, -50}, {0, 34, -140}};
   n = 0;
-  for (const glm::vec3& at : clouds)
-    props::place(scene, "Cloud", kit.cloud(n % 3), {.at = at, .scale = 3.0f + float(n++ % 2)});
+  for (const glm::vec3& at : clouds) {
+    props::place(scene, "Cloud", kit.cloud(n % 3), {.at = at, .scale = 3.0f + float(n % 2)});
+    ++n;
+  }
 }
 
 /// A cry as a player goes over the edge, once per fall.

@@ -57,9 +57,7 @@ constexpr glm::vec4 kMesaStripe = pal::rgb(228, 164, 110);
 constexpr glm::vec4 kCactus = pal::rgb(84, 150, 84);
 constexpr glm::vec4 kHazard = pal::rgb(250, 200, 40);
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 eng::Mesh cactus(float height) {
   eng::kit::MeshBuilder m;

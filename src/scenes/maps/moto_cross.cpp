@@ -29,9 +29,7 @@ constexpr glm::vec4 kMeadow = pal::rgb(132, 176, 80);
 constexpr glm::vec4 kField = pal::rgb(186, 170, 86);
 constexpr glm::vec4 kBarnRed = pal::rgb(186, 62, 50);
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 /// A dirt mound of the infield: a low lathe, darker at its foot.
 eng::Mesh mound(float radius, float height) {

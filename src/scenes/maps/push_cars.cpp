@@ -62,9 +62,7 @@ constexpr glm::vec2 kTopButtonCorner{330, 130};  // beside the gold and level co
 constexpr glm::vec2 kButtonSize{210, 150};
 constexpr float kParkedY = 2400;  // far beyond the top of any screen
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 /// The dirt strip with its painted lanes, start boxes in the players' colours, the chequered
 /// finish, the barriers along the sides, the end wall and the floor.
@@ -151,9 +149,11 @@ void buildFair(eng::Scene& scene, props::PropKit& kit) {
                  {.at = {-18.0f + 12 * float(k), 0, -kTrackHalf - 3}, .yaw = 180});
   const glm::vec3 trees[] = {{-38, 0, -8}, {-36, 0, 10}, {36, 0, -12}, {38, 0, 6}, {-30, 0, 22}, {30, 0, 24}};
   int n = 0;
-  for (const glm::vec3& at : trees)
+  for (const glm::vec3& at : trees) {
     props::place(scene, "Tree", kit.tree(n % 2 ? props::TreeKind::Pine : props::TreeKind::Round, n),
-                 {.at = at, .scale = 1.4f + 0.1f * float(n++ % 3)});
+                 {.at = at, .scale = 1.4f + 0.1f * float(n % 3)});
+    ++n;
+  }
   props::place(scene, "Hills", kit.hillRing(46, 140));
   props::place(scene, "Meadow",
                std::make_shared<const eng::Mesh>(eng::kit::ground({100, 100}, pal::kGrass, 20, 0.05f)),

@@ -24,6 +24,7 @@
 #include "ragdoll/rokav_controller.h"
 #include "ragdoll/rokav_rig.h"
 #include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
 #include "scenes/maps/race_kit.h"
 
 namespace scenes::race {
@@ -93,9 +94,7 @@ Build buildOf(Vehicle v) {
           {-1.0f, 0.55f, -1.6f}};
 }
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 /// A moving part: drawn, never batched with the scenery.
 eng::Object& part(eng::Scene& scene, const std::string& name, eng::MeshPtr mesh, eng::Object& parent,

@@ -42,12 +42,12 @@ enum class Vehicle { Kart, Bike, Truck };
 
 /// How a map's road, its edge and its walls look.
 struct TrackLook {
-  glm::vec4 road, roadEdge;
-  glm::vec4 kerbA, kerbB;  // the stripes along both edges
-  glm::vec4 wallA, wallB;  // alternate wall pieces
+  glm::vec4 road{}, roadEdge{};
+  glm::vec4 kerbA{}, kerbB{};  // the stripes along both edges
+  glm::vec4 wallA{}, wallB{};  // alternate wall pieces
   float wallHeight = 2.2f;
   bool tyreWalls = false;  // stacks of tyres rather than blocks
-  glm::vec4 dust;          // what the wheels kick up
+  glm::vec4 dust{};        // what the wheels kick up
 };
 
 /// One race map: its track, its vehicle and where things lie along the track.

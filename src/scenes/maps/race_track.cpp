@@ -81,9 +81,8 @@ void addBand(eng::Mesh& mesh, const Track& t, float from, float to, float lift, 
   }
 }
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+// This place's props are shaded by 0 unless a call says otherwise.
+eng::MeshPtr share(eng::Mesh mesh, float gradient = 0) { return props::share(std::move(mesh), gradient); }
 
 /// A trigger box across the road at `p`, its origin at aiming height.
 eng::Object& gate(eng::Scene& scene, const std::string& name, const TrackPoint& p, float width) {

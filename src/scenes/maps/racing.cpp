@@ -27,9 +27,7 @@ constexpr glm::vec4 kInfield = pal::rgb(112, 180, 86);
 constexpr glm::vec4 kStripe = pal::rgb(128, 192, 96);
 constexpr glm::vec4 kKerbRed = pal::rgb(226, 58, 52);
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 /// Mown grass out to the hills, a pit building, stands full of people along the far straight,
 /// flags in the players' colours, trees and clouds.
@@ -69,9 +67,11 @@ void dressCircuit(eng::Scene& scene, PropKit& kit) {
     }
   }
   for (float x : {-62.0f, -56.0f, 56.0f, 62.0f, 68.0f})
-    for (float z : {-30.0f, -10.0f, 10.0f})
-      props::place(scene, "Tree", kit.tree(props::TreeKind::Round, n++),
+    for (float z : {-30.0f, -10.0f, 10.0f}) {
+      props::place(scene, "Tree", kit.tree(props::TreeKind::Round, n),
                    {.at = {x, 0, z + 3.0f * float(n % 3)}, .yaw = 20.0f * float(n), .scale = 1.4f});
+      ++n;
+    }
   for (float x : {-20.0f, 0.0f, 20.0f})
     props::place(scene, "Lamp", kit.lampPost(7), {.at = {x, 0, farZ + 4}});
   const glm::vec3 clouds[] = {{-60, 40, -140}, {20, 46, -160}, {80, 38, -120}, {-110, 44, -100}};

@@ -10,6 +10,7 @@
 #include "ragdoll/ragdoll_layers.h"
 #include "scenes/courses/course_pieces.h"
 #include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
 
 namespace scenes::run_away {
 namespace {
@@ -26,9 +27,7 @@ constexpr float kWallHeight = 4.5f, kParapet = 1.1f, kWall = 1.4f;
 constexpr std::string_view kBallName = "BallPrefab_2";  // the impact sensor knows its copies
 constexpr float kCooldownMin = 4, kCooldownMax = 7;
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 void slab(MeshBuilder& m, glm::vec3 low, glm::vec3 high, glm::vec4 colour, float radius = 0) {
   m.add(roundedBox(high - low, radius, colour), (low + high) * 0.5f);

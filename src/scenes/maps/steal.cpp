@@ -46,9 +46,7 @@ constexpr float kFloorDepth = 4;  // thick, for bundles that drop back from high
 constexpr glm::vec3 kBundleSize{1.5f, 0.8f, 1.0f};
 constexpr float kBundleMass = 2;
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 glm::vec3 inYard(float x, float z) { return kCentre + glm::vec3(x, 0, z); }
 

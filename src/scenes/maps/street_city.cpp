@@ -13,6 +13,7 @@
 #include "engine/render/mesh_kit.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
 #include "scenes/maps/street_layout.h"
 
 namespace scenes::street {
@@ -33,9 +34,7 @@ constexpr glm::vec4 kAwnings[] = {pal::rgb(60, 150, 140), pal::rgb(236, 140, 60)
 constexpr glm::vec4 kWalls[] = {pal::kWallCream,         pal::kWallBrick,         pal::rgb(150, 190, 200),
                                 pal::rgb(236, 200, 120), pal::rgb(200, 160, 190), pal::rgb(170, 190, 140)};
 
-eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.2f) {
-  return std::make_shared<const eng::Mesh>(eng::kit::tinted(std::move(mesh), glm::vec4(1), gradient));
-}
+using props::share;
 
 /// A box between two corners, for slabs and strips that are easier to give by their extent.
 void slab(MeshBuilder& m, glm::vec3 low, glm::vec3 high, glm::vec4 colour, float radius = 0) {

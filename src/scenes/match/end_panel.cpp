@@ -30,7 +30,7 @@ constexpr float kParkedHigh = 600, kParkedLow = -600;
 constexpr glm::vec2 kBannerSize{820, 200};
 constexpr float kNameFont = 66, kWordFont = 40, kDrawFont = 80;
 // On the ribbon's band, which stands a little above the banner's middle.
-constexpr glm::vec2 kNameAt{0, 42}, kWordAt{0, -36}, kDrawAt{0, 12};
+constexpr glm::vec2 kWordAt{0, -36}, kDrawAt{0, 12};
 constexpr glm::vec2 kButtonSize{360, 92};
 constexpr glm::vec2 kGoldOffset{-60, 0};      // the gold row sits left of its place, clear of the x3 offer
 constexpr glm::vec2 kNoVideoNoteAt{0, -310};  // under the end panel's gold and the offers' cards

@@ -96,13 +96,13 @@ void buildPauseCard(eng::Scene& scene, eng::Object& holder, game::GameController
   kit::label(scene, &face.object(), "Title", kit::TextKey{"match.paused"}, {0, 185}, 54, {400, 70});
 
   struct Entry {
-    const char* name;
-    const char* text;  // its key
-    theme::Face look;
+    const char* name{};
+    const char* text{};  // its key
+    theme::Face look{};
     std::optional<theme::Icon> icon;  // none for the restart, which has no fitting picture
-    const char* call;
-    Binding op;
-    float parkedY;
+    const char* call{};
+    Binding op{};
+    float parkedY{};
   };
   const std::array<Entry, 3> kEntries{{
       {"resumeButton", "match.resume", theme::Face::Go, theme::Icon::Play, "contiuneFunction",

@@ -1,6 +1,5 @@
 // The game-selection screen: a tile with a picture for every game, the courses for one person in
-// one list and the games for two to four in the other. A game whose scene is not built yet keeps
-// its tile, greyed, with a "coming soon" ribbon, and takes no touch.
+// one list and the games for two to four in the other.
 #include <string>
 
 #include "app/menu_controller.h"

@@ -4,6 +4,7 @@
 // six maps in two rows, maps 2 to 6 behind a price until bought. The map shops open from the
 // buttons on the tank and combat tiles; each map shop leads on to its game's settings.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include <fmt/format.h>
@@ -103,7 +104,7 @@ void sliderRow(eng::Scene& scene, eng::Object& parent, MenuController& m, int ga
                                eng::Object* label = o ? o->findChild("Label") : nullptr;
                                if (s && label)
                                  label->get<eng::Label>()->setText(
-                                     fmt::format("{}%", int(s->value * 100 + 0.5f)));
+                                     fmt::format("{}%", std::lround(s->value * 100)));
                              }});
 }
 

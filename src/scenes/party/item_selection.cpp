@@ -264,10 +264,10 @@ void buildPlayerTabs(eng::Scene& scene, eng::Object& card, CustomizationScreenCo
 
 void buildTypeTabs(eng::Scene& scene, eng::Object& card, CustomizationScreenController& screen) {
   struct Tab {
-    int type;
-    const char* key;
+    int type{};
+    const char* key{};
     std::optional<theme::Icon> icon;  // none: the colour dots
-    float x;
+    float x{};
   };
   const Tab tabs[] = {{kColorType, "partyItems.colour", std::nullopt, -130},
                       {kHatType, "partyItems.hat", theme::Icon::Hat, 130}};

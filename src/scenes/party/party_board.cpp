@@ -80,11 +80,15 @@ void buildIsland(eng::Scene& scene, props::PropKit& kit) {
   // Trees out beyond the fences; in the middle of the diamond only low bushes and a rock, so that
   // nothing stands between the camera and a player.
   int n = 0;
-  for (glm::vec3 at : {glm::vec3{-19, 0, -2}, {19, 0, -4}, {-19, 0, -30}, {18, 0, -32}})
+  for (glm::vec3 at : {glm::vec3{-19, 0, -2}, {19, 0, -4}, {-19, 0, -30}, {18, 0, -32}}) {
     props::place(scene, "Tree", kit.tree(n % 2 ? props::TreeKind::Round : props::TreeKind::Pine, n),
-                 {.at = at, .yaw = 37.0f * float(n++), .scale = 1.4f});
-  for (glm::vec3 at : {glm::vec3{-2, 0, -12}, {3, 0, -17}, {-1, 0, -21}, {2, 0, -8}})
-    props::place(scene, "Bush", kit.bush(n), {.at = at, .yaw = 53.0f * float(n++), .scale = 1.3f});
+                 {.at = at, .yaw = 37.0f * float(n), .scale = 1.4f});
+    ++n;
+  }
+  for (glm::vec3 at : {glm::vec3{-2, 0, -12}, {3, 0, -17}, {-1, 0, -21}, {2, 0, -8}}) {
+    props::place(scene, "Bush", kit.bush(n), {.at = at, .yaw = 53.0f * float(n), .scale = 1.3f});
+    ++n;
+  }
   props::place(scene, "Rock", kit.rock(1), {.at = {0, 0, -15}, .scale = 1.6f});
 }
 

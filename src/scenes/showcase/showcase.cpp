@@ -90,8 +90,10 @@ void addDressing(eng::Scene& scene, PropKit& kit) {
   }
   const glm::vec3 clouds[] = {{-40, 34, 90}, {10, 40, 110}, {55, 30, 80}, {-70, 28, 60}, {80, 36, 40}};
   n = 0;
-  for (glm::vec3 at : clouds)
-    props::place(scene, "Cloud", kit.cloud(n), {.at = at, .scale = 2.2f + 0.4f * (n++ % 2)});
+  for (glm::vec3 at : clouds) {
+    props::place(scene, "Cloud", kit.cloud(n), {.at = at, .scale = 2.2f + 0.4f * (n % 2)});
+    ++n;
+  }
 
   // Things to trip over at the pitch's edge.
   props::place(scene, "Crate", kit.crate(),

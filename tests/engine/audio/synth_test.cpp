@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/audio/signal_measures.h"
 
@@ -179,7 +180,7 @@ TEST(Synth, LoopedRecipesJoinWithoutASeam) {
 }
 
 Song oneTrack(std::vector<int> notes, Layer voice) {
-  return {.bpm = 120, .stepsPerBeat = 4, .tracks = {{.voice = voice, .notes = std::move(notes)}}};
+  return {.bpm = 120, .stepsPerBeat = 4, .tracks = {{.voice = std::move(voice), .notes = std::move(notes)}}};
 }
 
 // Played in a loop, a song runs on through its seam: a note held across it, and the release of
@@ -189,7 +190,7 @@ TEST(Synth, SongsLoopWithoutASeam) {
   tone.envelope = {.attack = 0.01f, .decay = 0.1f, .sustain = 0.7f, .release = 0.4f};
   const int r = Track::kRest, h = Track::kHold;
   const struct {
-    const char* name;
+    const char* name{};
     Song song;
   } cases[] = {
       {"held across the seam", oneTrack({-12, h, h, r, r, r, 0, h, h, h, h, h}, tone)},

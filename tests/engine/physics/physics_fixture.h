@@ -1,5 +1,6 @@
 #pragma once
 // A scene with a physics world, stepped by hand, and a component that records what it hears.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ class PhysicsScene {
       scene->afterPhysicsStep();
     }
   }
-  void seconds(float s) { steps(static_cast<int>(s / world.settings().step + 0.5f)); }
+  void seconds(float s) { steps(static_cast<int>(std::lround(s / world.settings().step))); }
   /// Destruction and removals happen here.
   void endFrame() { scene->endOfFrame(); }
 

@@ -80,7 +80,8 @@ TEST(Ragdoll, RerunsMatchBitForBit) {
     return t.pelvis.position();
   };
   const glm::vec3 first = runOnce(), second = runOnce();
-  EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0)
+  // Bit for bit, on purpose: the same inputs must give the very same floats.
+  EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0)  // NOLINT(bugprone-suspicious-memory-comparison)
       << first.x << " " << first.y << " " << first.z << " vs " << second.x << " " << second.y << " "
       << second.z;
 }

@@ -32,7 +32,7 @@ struct Shape {
 TEST(Shapes, SizesAxesCentresAndScaleReachBullet) {
   struct Case {
     Shape shape;
-    float top;
+    float top{};
   };
   constexpr float c = 10.75f;  // the shape's centre
   const Case cases[] = {
@@ -68,8 +68,8 @@ TEST(Shapes, SizesAxesCentresAndScaleReachBullet) {
 TEST(Shapes, BodiesOfEachShapeRestOnTheGround) {
   struct Case {
     Shape shape;
-    float restingY;
-    bool upright;
+    float restingY{};
+    bool upright{};
   };
   const Case cases[] = {
       {{"cylinder", [](Object& o) -> Collider& { return o.add<CylinderCollider>(1, 0.5f, 1); }}, 0.25f, true},

@@ -18,7 +18,7 @@ class EnvGuard {
   }
 
   /// nullopt unsets the variable.
-  void set(const std::string& name, std::optional<std::string> value) {
+  void set(const std::string& name, const std::optional<std::string>& value) {
     const char* old = std::getenv(name.c_str());
     saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
     apply(name, value);

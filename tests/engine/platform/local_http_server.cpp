@@ -144,7 +144,7 @@ void LocalHttpServer::serve(int connection) {
       if (released_.wait_for(lock, std::chrono::milliseconds(kStepMs), [&] { return release_; })) send = true;
     }
     if (stopping_) break;
-    char byte;
+    char byte = 0;
     if (!send && readable(connection, POLLIN | POLLRDHUP) && ::recv(connection, &byte, 1, MSG_PEEK) <= 0) {
       ++hangUps_;
       break;

@@ -2,9 +2,9 @@
 // it was at one commit, never a mix of two, and never older than a flush that returned.
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <random>
@@ -114,7 +114,7 @@ TEST(StoreCrash, AKillAtAnyMomentLeavesOneWholeGeneration) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
-    for (int reported; (reported = nextReport(pipeEnds[0])) > 0;) flushed = reported;
+    for (int reported = 0; (reported = nextReport(pipeEnds[0])) > 0;) flushed = reported;
     close(pipeEnds[0]);
 
     interruptedWrites += fs::exists(fs::path(file.string() + "-journal"));

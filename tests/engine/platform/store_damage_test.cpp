@@ -75,6 +75,7 @@ struct Damage {
   std::function<void(const fs::path&)> apply;
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-interfaces-global-init): std::ios::trunc is a constant
 const Damage kDamages[] = {
     {"not a database",
      [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "my shopping list\n"; }},

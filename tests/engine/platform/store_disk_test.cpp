@@ -49,7 +49,7 @@ class SmallDisk {
   void fill() {
     std::ofstream out(at_ / "filler", std::ios::binary);
     const std::string block(4096, 'x');
-    while (out.write(block.data(), block.size())) out.flush();
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) out.flush();
   }
   void unfill() { fs::remove(at_ / "filler"); }
 

@@ -72,7 +72,7 @@ const std::vector<glm::vec2> kStar = [] {
   std::vector<glm::vec2> star;
   for (int i = 0; i < 10; ++i) {
     const float a = float(i) * kPi / 5, r = i % 2 ? 0.45f : 1.0f;
-    star.push_back({r * std::sin(a), r * std::cos(a)});  // clockwise: the kit must turn it round
+    star.emplace_back(r * std::sin(a), r * std::cos(a));  // clockwise: the kit must turn it round
   }
   return star;
 }();
@@ -269,7 +269,7 @@ TEST(MeshKit, GroundFacesUpAndRipplesTheSameEveryTime) {
   // The stored normals lean the way the surface does: compare with the slope between close neighbours.
   const Mesh fine = kit::ground({40, 40}, kWhite, 400, 0.3f);
   for (int k : {50, 130, 200, 333}) {
-    const auto at = [&](int i, int j) { return fine.vertices[std::size_t(j * 401 + i)]; };
+    const auto at = [&](int i, int j) { return fine.vertices[std::size_t(j) * 401 + std::size_t(i)]; };
     const glm::vec3 n = at(k, k).normal;
     const float slopeX = (at(k + 1, k).position.y - at(k - 1, k).position.y) / 0.2f;
     const float slopeZ = (at(k, k + 1).position.y - at(k, k - 1).position.y) / 0.2f;

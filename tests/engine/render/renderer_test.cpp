@@ -53,7 +53,10 @@ class RendererTest : public ::testing::TestWithParam<Quality> {
   }
 
  private:
+  // One context for the whole suite, as making one costs more than the tests.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): made once, in SetUpTestSuite
   static inline std::unique_ptr<GlContext> context_;
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): made once, in SetUpTestSuite
   static inline std::unique_ptr<Renderer> renderer_;
 };
 

@@ -16,7 +16,7 @@ class BareMenu {
   using Extra = std::function<void(eng::Scene&, MenuController&)>;
 
   /// `extra` adds to the scene and sets the controller's scene values before it starts.
-  explicit BareMenu(Extra extra = {}, std::vector<eng::SceneEntry> more = {}) {
+  explicit BareMenu(const Extra& extra = {}, std::vector<eng::SceneEntry> more = {}) {
     playtest::Options o;
     o.scenes = {{"blank", [](eng::Scene&) {}},
                 {"menu", [extra](eng::Scene& s) {

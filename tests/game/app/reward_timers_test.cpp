@@ -88,7 +88,7 @@ TEST(RewardTimes, TheRoundTripTextReadsBackAndNonsenseIsNoTime) {
   EXPECT_EQ(formatRoundTrip(t), "2026-03-01T12:00:01.2340000Z");
   EXPECT_TRUE(near(parseRoundTrip(formatRoundTrip(t)), t));
   struct Case {
-    const char* text;
+    const char* text{};
     std::optional<WallTime> time;
   };
   for (const Case& c : {

@@ -63,7 +63,7 @@ class Path : public ::testing::Test {
 TEST_F(Path, NodesAreNumberedByStretchForkAndPlace) {
   struct Case {
     nodeIndexes at;
-    float x, z;
+    float x{}, z{};
   };
   const Case cases[] = {
       {{0, 0, 0}, 0, -2}, {{0, 0, 1}, 0, -6}, {{1, 0, 0}, -3, -10}, {{1, 1, 0}, 3, -10}, {{2, 0, 0}, 0, -14}};

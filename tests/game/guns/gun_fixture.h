@@ -30,7 +30,7 @@ struct GunFloor {
     std::vector<std::pair<std::string, eng::Recipe>> recipes;
     for (const char* n :
          {"shot", "empty", "impact", "blast", "score", "pain", "stun", "hit", "punch", "dizzy"})
-      recipes.push_back({n, eng::Recipe{}});
+      recipes.emplace_back(n, eng::Recipe{});
     t.audio.setRecipes(std::move(recipes));
     // Created inactive, the controller never wakes; the gun reads only its flags.
     eng::Object& host = t.scene->create("_Scene");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -94,7 +95,7 @@ class MatchEnd : public ::testing::Test {
   }
   void frame() { play->engine().runFrame(false); }
   void runReal(float seconds) {
-    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) frame();
+    for (int i = 0; i < int(std::lround(seconds * 60)); ++i) frame();
   }
   /// The end, told `winner`, played until its panel has settled.
   void endWith(std::string_view winner) {

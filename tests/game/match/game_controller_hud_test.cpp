@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "common/keys.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -197,8 +199,9 @@ TEST_F(Hud, TauntsShowOnlyForColoursThatPlayAndThenGo) {
     match().createHudTextsHumiliate(c.colour, "EZ PZ");
     frame();
     const std::optional<Slot> slot = slotOf(c.colour);
-    const std::size_t tagCount = slot ? before.count(index(*slot)) ? before.at(index(*slot)).size() : 0 : 0;
-    const std::size_t now = slot && texts().count(index(*slot)) ? texts().at(index(*slot)).size() : 0;
+    const std::size_t tagCount =
+        slot ? before.contains(index(*slot)) ? before.at(index(*slot)).size() : 0 : 0;
+    const std::size_t now = slot && texts().contains(index(*slot)) ? texts().at(index(*slot)).size() : 0;
     EXPECT_EQ(now, tagCount + (c.shown ? 1 : 0));
     if (!c.shown) continue;
     eng::FloatingText* taunt = texts().at(index(*slot)).back();

@@ -67,6 +67,7 @@ struct MenuCalls {
   std::vector<int> gold;
   int levelUps = 0, bonuses = 0;
 };
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a scene builder is a plain function
 MenuCalls menuCalls;
 
 void buildMenu(eng::Scene& scene) {

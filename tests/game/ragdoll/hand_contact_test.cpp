@@ -65,7 +65,7 @@ TEST(HandContact, AHeldStickFlingsTheHeldPlayerAfterASecond) {
   double thrownAt = 0;
   glm::vec3 release{};
   s.t.run(1, [&] {
-    if (thrownAt || h.hasJoint) return;
+    if (thrownAt > 0 || h.hasJoint) return;
     thrownAt = s.t.scene->clock().gameTime;
     release = s.redAt();
     s.t.stick(Slot::Blue, 0, 0);
@@ -140,7 +140,7 @@ TEST(HandContact, ABotThrowsAfterASecondThenPausesItsAutoThrow) {
   t.run(3, [&] {
     for (HandContact* h : hands)
       if (!held && h->hasJoint) held = h, grabbed = t.scene->clock().gameTime;
-    if (held && !thrown && !held->hasJoint) thrown = t.scene->clock().gameTime;
+    if (held && thrown == 0 && !held->hasJoint) thrown = t.scene->clock().gameTime;
   });
   ASSERT_TRUE(held);
   EXPECT_EQ(held->lastGrabbedLayer, 0);  // a throw forgets what the hand took

@@ -2,8 +2,6 @@
 // steering, and reruns.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "game/ragdoll/rokav_fixture.h"
 #include "ragdoll/hand_contact.h"
 
@@ -172,7 +170,8 @@ TEST(Rokav, ReRunsMatchBitForBit) {
     return std::array<glm::vec3, 2>{rootAt(blue), rootAt(red)};
   };
   const auto first = runOnce(), second = runOnce();
-  EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);
+  // Root by root, coordinate by coordinate, the very same floats.
+  EXPECT_EQ(first, second);
 }
 
 }  // namespace

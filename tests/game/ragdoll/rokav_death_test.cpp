@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -20,7 +21,7 @@ constexpr glm::vec3 kOverTheEdge{103, 0, 0};  // the floor ends at x = 100
 /// The floor with its volume and a reset point for Blue at the origin; players join through add().
 struct Arena {
   explicit Arena(std::string gameType) {
-    t.store.set(keys::gameType, gameType);
+    t.store.set(keys::gameType, std::move(gameType));
     t.store.set(keys::playerCount, 1);
     t.scene->create("ResetPointBlue").setPosition({0, 0, 0});
   }

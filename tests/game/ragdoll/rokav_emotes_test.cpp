@@ -21,7 +21,7 @@ struct EmoteFloor {
       : t(sceneIndex, std::move(sceneName)) {
     std::vector<std::pair<std::string, eng::Recipe>> recipes;
     for (const char* n : {"giggle", "happy", "happyHum", "yeeha", "footstep"})
-      recipes.push_back({n, eng::Recipe{}});
+      recipes.emplace_back(n, eng::Recipe{});
     t.audio.setRecipes(std::move(recipes));
   }
   double now() const { return t.scene->clock().gameTime; }

@@ -2,6 +2,7 @@
 // A flat floor with a physics world, an in-memory store, game-time tweens and a silent sound that
 // records clips, driven frame by frame in the engine's order at 60 frames a second and the matches' time
 // scale, for ragdoll characters.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ class RokavFloor {
   /// Frames for this much game time; `each` runs after every frame.
   template <class Each>
   void run(float gameSeconds, Each each) {
-    const int frames = static_cast<int>(gameSeconds / (eng::Clock::kFrameTime * kTimeScale) + 0.5f);
+    const int frames = static_cast<int>(std::lround(gameSeconds / (eng::Clock::kFrameTime * kTimeScale)));
     for (int i = 0; i < frames; ++i) {
       frame();
       each();

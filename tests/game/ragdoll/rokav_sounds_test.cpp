@@ -19,7 +19,7 @@ struct QuietFloor {
     std::vector<std::pair<std::string, eng::Recipe>> recipes;
     for (const char* n : {"score", "scoreNeg", "whistle", "localScore", "death", "explosion", "footstep",
                           "giggle", "happy", "happyHum", "yeeha"})
-      recipes.push_back({n, eng::Recipe{}});
+      recipes.emplace_back(n, eng::Recipe{});
     t.audio.setRecipes(std::move(recipes));
   }
   RokavFloor t;

@@ -30,7 +30,7 @@ struct StunScene {
     std::vector<std::pair<std::string, eng::Recipe>> recipes;
     for (const char* n :
          {"stun", "dizzy", "pain", "getUp", "hit", "punch", "boing", "footstep", "grab", "throw"})
-      recipes.push_back({n, eng::Recipe{}});
+      recipes.emplace_back(n, eng::Recipe{});
     t.audio.setRecipes(std::move(recipes));
     t.run(1);
     standing = pelvisY();
@@ -67,7 +67,7 @@ TEST(RokavStun, AHazardStunsLimpUnderStarsAndThePlayerStandsAgainAfterTheStunTim
   s.throwAt("car_Body", layers::kHazard, 8);
   double stunnedAt = 0;
   s.t.run(1, [&] {
-    if (!stunnedAt && s.blue.isRagdollStunned) stunnedAt = s.t.scene->clock().gameTime;
+    if (stunnedAt == 0 && s.blue.isRagdollStunned) stunnedAt = s.t.scene->clock().gameTime;
   });
   ASSERT_GT(stunnedAt, 0) << "the hit did not stun";
   EXPECT_TRUE(s.blue.ragdoll.isRagdoll);
@@ -82,7 +82,7 @@ TEST(RokavStun, AHazardStunsLimpUnderStarsAndThePlayerStandsAgainAfterTheStunTim
   // Limp for the time drawn by the sensor that was hit, then up again.
   double upAt = 0;
   s.t.run(3, [&] {
-    if (!upAt && !s.blue.isRagdollStunned) upAt = s.t.scene->clock().gameTime;
+    if (upAt == 0 && !s.blue.isRagdollStunned) upAt = s.t.scene->clock().gameTime;
   });
   ASSERT_GT(upAt, 0) << "the stun did not end";
   const double lasted = upAt - stunnedAt;
@@ -110,9 +110,9 @@ TEST(RokavStun, AnOrdinaryBumpOnlySoundsAndDoesNotStun) {
 
 TEST(RokavStun, EachNamedHazardGuardsItselfAndSetsTheNextStunChance) {
   struct Case {
-    const char* name;
-    bool ImpactGuards::*flag;  // null: no guard
-    float chance;
+    const char* name{};
+    bool ImpactGuards::*flag{};  // null: no guard
+    float chance{};
     bool carMode = false;
   };
   const Case cases[] = {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "game/ragdoll/rokav_fixture.h"
 #include "match/game_controller.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -42,7 +43,7 @@ struct Traffic : RokavFloor {
   }
   std::vector<eng::Object*> cars() const { return scene->findAll(carRoamStreet::kCarName); }
   /// The lane (1 to 6) of a car, from where along x it drives.
-  static int laneOf(const eng::Object& car) { return int(car.position().x / kLaneSpacing + 0.5f) + 1; }
+  static int laneOf(const eng::Object& car) { return int(std::lround(car.position().x / kLaneSpacing)) + 1; }
 
   carRoamStreet* traffic = nullptr;
   eng::Object* flashers = nullptr;
@@ -72,7 +73,7 @@ TEST(StreetTraffic, EachLaneSetStartsItsLanesAndKeepsItsPace) {
       std::set<const eng::Object*> now;
       for (eng::Object* car : t.cars()) {
         now.insert(car);
-        if (!last.count(car)) spawnTimes[Traffic::laneOf(*car)].push_back(time);
+        if (!last.contains(car)) spawnTimes[Traffic::laneOf(*car)].push_back(time);
       }
       last = now;
     });
@@ -114,7 +115,7 @@ TEST(StreetTraffic, CarsDriveTwoHundredAlongTheirLaneAndGoTwoSecondsAfterArrivin
     for (auto& [lane, ref] : refs) {
       if (eng::Object* car = ref.get())
         lastZ[lane] = car->position().z;
-      else if (!goneAt.count(lane))
+      else if (!goneAt.contains(lane))
         goneAt[lane] = time;
     }
   });

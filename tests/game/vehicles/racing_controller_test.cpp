@@ -26,7 +26,7 @@ struct RaceFloor : RokavFloor {
     store.set(keys::playerCount, 1);
     std::vector<std::pair<std::string, eng::Recipe>> recipes;
     for (const char* n : {"carCrash_1", "carCrash_2", "localScore", "score"})
-      recipes.push_back({n, eng::Recipe{}});
+      recipes.emplace_back(n, eng::Recipe{});
     audio.setRecipes(std::move(recipes));
     match = &scene->create(std::string(GameController::kObjectName)).add<GameController>();
     scene->create(std::string(RacingController::kSoundSource)).add<eng::AudioSource>();
@@ -82,8 +82,8 @@ TEST(RaceCheckpoints, CountInOrderAndOpenALapOnlyWhenTheFirstSixAreTaken) {
     std::vector<bool> flagsAfter;
   };
   std::vector<std::string> six = allGates(6), five = allGates(5);
-  six.push_back("FinishLine");
-  five.push_back("FinishLine");
+  six.emplace_back("FinishLine");
+  five.emplace_back("FinishLine");
   std::vector<std::string> sixOfSeven = six;
   const Case cases[] = {
       {"a full lap", kRacing, 6, six, 1, std::vector<bool>(6, false)},

@@ -82,9 +82,9 @@ class SeriesEnd : public ::testing::Test {
 TEST_F(SeriesEnd, WhileGamesRemainTheWinnerScoresAndTheNextGameLoads) {
   struct Case {
     Series series;
-    const char* winner;
-    std::array<int, 4> after;
-    const char* next;
+    const char* winner{};
+    std::array<int, 4> after{};
+    const char* next{};
   };
   const Case cases[] = {
       {{.mode = 1, .left = 3, .people = 1}, "Blue", {5, 0, 0, 0}, "_234Players_Map_7_Racing"},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "customization/customization_keys.h"
 #include "customization/in_match_hats.h"
 #include "customization/in_match_jerseys.h"

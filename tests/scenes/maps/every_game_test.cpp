@@ -42,7 +42,7 @@ TEST_P(EveryGame, EndsWithAWinnerAndNoWarning) {
   MapPlay m(std::string(info.sceneName), people, int(info.id));
   std::mt19937 random(static_cast<unsigned>(info.id * 10 + people));
   std::uniform_real_distribution<float> axis(-1, 1);
-  const bool ended = m.runUntilOver(kLongest, 0.5, [&] {
+  const bool ended = m.runUntilOver(kLongest, 0.5, [&, people = people] {
     for (int slot = 0; slot < people; ++slot)
       m.play->engine().input().setControl(
           slot, {.stick = {axis(random), axis(random)}, .button = std::bernoulli_distribution(0.3)(random)});

@@ -12,7 +12,6 @@ namespace scenes {
 namespace {
 
 using test::MapPlay;
-using test::ok;
 
 constexpr const char* kMap = "_234Players_Map_9_Street";
 

@@ -19,6 +19,7 @@ namespace {
 
 using nlohmann::json;
 using scenes::test::back;
+using scenes::test::get;
 using scenes::test::ok;
 using scenes::test::pastFirstStart;
 using scenes::test::press;
@@ -29,10 +30,6 @@ bool shows(playtest::Playtest& p, const std::string& text) {
 }
 
 void run(playtest::Playtest& p, double seconds) { ok(p, {{"cmd", "run"}, {"seconds", seconds}}); }
-
-json get(playtest::Playtest& p, const std::string& key) {
-  return ok(p, {{"cmd", "get"}, {"key", key}})["value"];
-}
 
 int count(const json& list, const std::string& item) {
   return static_cast<int>(std::ranges::count(list, json(item)));
@@ -245,7 +242,7 @@ TEST(MenuStore, WrongOrOutOfRangeValuesInEveryMenuKeyNeverBreakTheMenu) {
                            "adsDrovik_RejectIndex", "effectToggleStatus", "customizationType",
                            "customizeInputMode", "sira_customizePanel", "sira_bluepivot", "sira2_bluepivot",
                            "gameType", "gameMap", "tournamentMode", "isItAlreadyDone_aTournamentModeGame"})
-    keys.push_back(read);
+    keys.emplace_back(read);
   for (const json& value : bad) {
     for (const std::string& key : keys)
       if (key != "firstOpenforDailyRew") ok(play, {{"cmd", "set"}, {"key", key}, {"value", value}});

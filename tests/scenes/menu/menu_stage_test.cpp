@@ -43,7 +43,7 @@ TEST(MenuStage, TheRagdollsStandOnTheMeadowBesideTheButtons) {
     const json root = home.object(std::string("Rokav_Player_") + colour + "/Rokav_Root");
     ASSERT_TRUE(root["ok"].get<bool>()) << root.dump();
     EXPECT_GT(root["position"][1].get<float>(), 1.4f) << "on its feet";
-    const json screen = root["screen"];
+    const json& screen = root["screen"];
     ASSERT_FALSE(screen.is_null());
     // Left and right of the two big buttons, not behind them.
     const float x = screen[0].get<float>();

@@ -17,14 +17,11 @@ namespace {
 
 using nlohmann::json;
 using scenes::test::back;
+using scenes::test::get;
 using scenes::test::ok;
 using scenes::test::pastFirstStart;
 using scenes::test::press;
 using scenes::test::pressable;
-
-json get(playtest::Playtest& p, const std::string& key) {
-  return ok(p, {{"cmd", "get"}, {"key", key}})["value"];
-}
 
 game::MenuController& menu(playtest::Playtest& p) { return *game::menuControllerOf(p.engine().scene()); }
 

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 /// A save as a few minutes of play leave it: hundreds of keys of every type.
 const fs::path& playedSave() {
   static const fs::path file = [] {
-    const fs::path f = fs::path(::testing::TempDir()) / fmt::format("played-{}.db", ::getpid());
+    fs::path f = fs::path(::testing::TempDir()) / fmt::format("played-{}.db", ::getpid());
     playtest::MonkeyOptions options;
     options.seed = 5;
     options.seconds = test::kSanitized ? 60 : 120;

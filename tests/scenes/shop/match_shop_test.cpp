@@ -19,17 +19,12 @@ namespace {
 
 using nlohmann::json;
 using scenes::test::back;
+using scenes::test::get;
 using scenes::test::ok;
 using scenes::test::pastFirstStart;
 using scenes::test::press;
 using scenes::test::pressable;
-
-json get(playtest::Playtest& p, const std::string& key) {
-  return ok(p, {{"cmd", "get"}, {"key", key}})["value"];
-}
-void set(playtest::Playtest& p, const std::string& key, const json& value) {
-  ok(p, {{"cmd", "set"}, {"key", key}, {"value", value}});
-}
+using scenes::test::set;
 
 game::MenuController& menu(playtest::Playtest& p) { return *game::menuControllerOf(p.engine().scene()); }
 

@@ -15,14 +15,11 @@
 namespace {
 
 using nlohmann::json;
+using scenes::test::get;
 using scenes::test::ok;
 using scenes::test::pastFirstStart;
 using scenes::test::press;
 using scenes::test::pressable;
-
-json get(playtest::Playtest& p, const std::string& key) {
-  return ok(p, {{"cmd", "get"}, {"key", key}})["value"];
-}
 
 bool shows(playtest::Playtest& p, const std::string& text) {
   for (const std::string& t : scenes::test::shownTexts(p))

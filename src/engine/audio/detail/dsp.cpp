@@ -63,8 +63,8 @@ Oscillator::Oscillator(Wave wave, float dutyCycle, std::uint64_t seed)
       phase_(wave == Wave::Saw ? 0.5 : 0.0),
       noise_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
 
-float Oscillator::next(double dt) {
-  dt = std::clamp(dt, 0.0, 0.49);
+float Oscillator::next(double cyclesPerSample) {
+  const double dt = std::clamp(cyclesPerSample, 0.0, 0.49);
   const double p = phase_;
   phase_ += dt;
   if (phase_ >= 1) phase_ -= 1;
@@ -163,7 +163,7 @@ float Biquad::process(float x) {
 float envelopeGain(const Envelope& envelope, float t, float length) {
   if (t <= 0 || t >= length) return 0;
   const float attack = std::max(envelope.attack, kMinAttack);
-  float gain;
+  float gain = 0;
   if (t < attack) {
     gain = t / attack;
   } else {

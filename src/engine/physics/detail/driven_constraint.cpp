@@ -75,9 +75,7 @@ void DrivenConstraint::measure() {
     LimitRow& row = limitRows_[limitCount_++];
     row.axis = parentFrame * limitRowAxis(p, unit);
     row.locked = low >= high;
-    if (row.locked) {
-      row.gap = p[i] - low;
-    } else if (p[i] - low <= high - p[i]) {
+    if (row.locked || p[i] - low <= high - p[i]) {
       row.gap = p[i] - low;
     } else {
       row.gap = high - p[i];

@@ -45,6 +45,7 @@ Collider::Impl* colliderOf(const btCollisionObject& object, int childIndex);
 
 struct PairKey {
   std::uint64_t low, high;
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the 0 in the defaulted comparison
   auto operator<=>(const PairKey&) const = default;
 };
 
@@ -121,7 +122,7 @@ struct PhysicsWorld::Impl {
   physics::SoftRowSolver solver;
   physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   float stepTime;
-  std::array<LayerMask, 32> layerMasks;
+  std::array<LayerMask, 32> layerMasks{};
 
   std::vector<RigidBody::Impl*> bodies;  // in registration order, which fixes Bullet's order
   std::vector<Collider::Impl*> colliders;

@@ -114,9 +114,9 @@ class StaticBatches {
 
   struct Batch {
     GpuMesh gpu;
-    int layer;
-    bool unlit, castShadows, receiveShadows;
-    float shininess;
+    int layer{};
+    bool unlit{}, castShadows{}, receiveShadows{};
+    float shininess{};
   };
   const std::vector<Batch>& batches() const { return batches_; }
 
@@ -293,7 +293,7 @@ struct Renderer::Impl {
   void drawView(const render::View& view);
   void drawParticles(const render::View& view);
   void drawRibbons(const render::View& view);
-  void drawUi(const std::vector<UiDrawItem>& items, CanvasMapping canvas);
+  void drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas);
   void setFrame(const render::View& view);
   void bindDraw(std::uint32_t block);
   void drawMesh(const render::GpuMesh& mesh, GLsizei firstIndex = 0, GLsizei indexCount = -1);
@@ -315,7 +315,7 @@ Camera* pickMainCamera(const std::vector<Camera*>& cameras, const std::vector<co
 View makeView(const Camera& camera, glm::ivec4 viewport);
 /// The six planes of a view-projection matrix, each (normal, distance) facing inward.
 struct Frustum {
-  glm::vec4 planes[6];
+  glm::vec4 planes[6]{};
   explicit Frustum(const glm::mat4& viewProj);
   bool sees(glm::vec3 centre, float radius) const;
 };

@@ -49,7 +49,7 @@ struct Scene::Lifecycle {
   std::vector<Ref<Component>> toRemove;
   struct Delayed {
     Ref<Object> object;
-    double due;  // game time
+    double due{};  // game time
   };
   std::vector<Delayed> delayed;
 

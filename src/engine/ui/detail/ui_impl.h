@@ -90,11 +90,11 @@ struct Ui::Impl {
   /// The open pop-up list that takes the fingers, if any (the topmost).
   const detail::Placed* openPopup(const detail::Arrangement& arrangement) const;
   /// The rows of an open pop-up list: below it, or above where the window ends.
-  std::vector<glm::vec4> popupRows(const detail::Placed& popup) const;
+  std::vector<glm::vec4> popupRows(const detail::Placed& placed) const;
   detail::Hit hitAt(const detail::Arrangement& arrangement, glm::vec2 canvas) const;
 
   // ui_draw.cpp
-  const detail::TextEntry& textFor(Component& owner, int slot, std::string_view text, std::uint64_t version,
+  const detail::TextEntry& textFor(Component& owner, int slot, std::string_view value, std::uint64_t version,
                                    const TextStyle& style);
   void purgeCaches();
 };
