@@ -39,7 +39,7 @@ const glm::vec4 kStone = pal::rgb(170, 156, 140);
 void buildGround(eng::Scene& scene, PropKit& kit) {
   guns::layLand(scene, kit, pal::kSand, pal::kSandDark, 70);
   kit::MeshBuilder court = guns::floorSlab(kFlagstone, kCourtyard, 2);
-  // Flagstones from the gate to the middle, darker drifts of sand, and the tracks of a jeep.
+  // Flagstones from the gate to the middle, drifts of paler sand, and the tracks of a jeep.
   for (int k = 0; k < 7; ++k)
     court.add(
         kit::roundedBox({2.2f, 0.08f, 1.1f}, 0.2f, k % 2 ? kPathStone : pal::darker(kPathStone, 0.06f), 1),
@@ -47,7 +47,7 @@ void buildGround(eng::Scene& scene, PropKit& kit) {
   const glm::vec3 drifts[] = {{-14, 0, -6}, {12, 0, 6}, {-6, 0, 7}, {16, 0, -7}, {-17, 0, 6}, {5, 0, -3}};
   int n = 0;
   for (const glm::vec3& at : drifts)
-    court.add(kit::cylinder(1.6f + float(n % 3) * 0.7f, 0.06f, pal::kSand, 14), at + glm::vec3(0, 0.04f, 0),
+    court.add(kit::cylinder(1.6f + float(n % 3) * 0.7f, 0.06f, pal::kSand, 14), at + glm::vec3(0, 0.07f, 0),
               {0, 0, 0}, {1.6f, 1, 1}),
         ++n;
   guns::addTracks(court, {.from = {-kHalf.x + 1, 7.5f}, .yaw = 80, .turn = 40, .length = 24, .gauge = 1.5f},
