@@ -47,8 +47,8 @@ void buildGround(eng::Scene& scene, PropKit& kit) {
   const glm::vec3 drifts[] = {{-14, 0, -6}, {12, 0, 6}, {-6, 0, 7}, {16, 0, -7}, {-17, 0, 6}, {5, 0, -3}};
   int n = 0;
   for (const glm::vec3& at : drifts)
-    court.add(kit::cylinder(1.6f + float(n % 3) * 0.7f, 0.06f, pal::kSand, 14), at + glm::vec3(0, 0.07f, 0),
-              {0, 0, 0}, {1.6f, 1, 1}),
+    court.add(kit::cylinder(1.6f + float(n % 3) * 0.7f, 0.06f, pal::lighter(kCourtyard, 0.14f), 14),
+              at + glm::vec3(0, 0.07f, 0), {0, 0, 0}, {1.6f, 1, 1}),
         ++n;
   guns::addTracks(court, {.from = {-kHalf.x + 1, 7.5f}, .yaw = 80, .turn = 40, .length = 24, .gauge = 1.5f},
                   pal::darker(kCourtyard, 0.2f));
