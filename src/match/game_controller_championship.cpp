@@ -80,8 +80,10 @@ eng::Sequence GameController::championShipGameEndNum(std::string winner) {
   playerControlButtonsOut();
   checkAdAvailable();
 
-  // The name tags and taunts would float over the table.
+  // The name tags and taunts would float over the table, and so would the time-up banner.
   if (eng::Object* hudText = sc.find("HUDText")) hudText->setActive(false);
+  if (const eng::Object* clock = timer.gameTimeObject.get())
+    if (eng::Object* banner = sc.find(clock->name() + "(Clone)")) banner->setActive(false);
   eng::Object* table = sc.find("championShipEndGame");
   if (table) table->setLocalPosition(kTablePlace);
   auto inTable = [table](const std::string& name) { return table ? table->findChild(name) : nullptr; };

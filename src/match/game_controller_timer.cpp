@@ -22,7 +22,8 @@ constexpr float kStepTime = 1.4f;
 constexpr int kWarningSteps = 5;
 constexpr float kBannerScale = 1.5f, kBannerShrunk = 0.75f, kBannerShrinkTime = 1.5f;
 constexpr float kBannerSlideTime = 12, kBannerSlideToY = -600;
-constexpr float kBannerSpriteAlpha = 0.5f;
+/// The banner's plate: a strong red under the white words, so that they read over any ground.
+constexpr glm::vec4 kBannerPlate{0.84f, 0.2f, 0.16f, 0.92f};
 /// Developer key Z leaves this many steps.
 constexpr int kShortcutSteps = 2;
 
@@ -94,7 +95,7 @@ void GameController::timerFadeOutFunc() {
     text->colour = glm::vec4(1);
   }
   if (eng::Object* sprite = banner.findChild("Sprite"))
-    if (auto* image = sprite->get<eng::Sprite>()) image->colour = {1, 1, 1, kBannerSpriteAlpha};
+    if (auto* image = sprite->get<eng::Sprite>()) image->colour = kBannerPlate;
   banner.setParent(original->parent(), false);
   banner.setLocalPosition(original->localPosition());
   banner.setLocalScale(glm::vec3(kBannerScale));

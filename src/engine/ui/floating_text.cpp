@@ -14,7 +14,9 @@
 namespace eng {
 namespace {
 
-constexpr float kGap = 2;  // canvas units between two texts of a group
+/// Canvas units kept between two texts of a group: wider across, so that names side by side never
+/// run together into one line.
+constexpr glm::vec2 kGap{18, 2};
 
 struct Stacked {
   const FloatingText* text;
@@ -35,7 +37,7 @@ void clearOfEarlier(std::vector<Stacked>& texts, std::size_t i, float away) {
     bool moved = false;
     for (std::size_t j = 0; j < i; ++j)
       if (overlap(texts[i], texts[j])) {
-        texts[i].at.y = texts[j].at.y + away * (texts[j].half.y + texts[i].half.y + kGap);
+        texts[i].at.y = texts[j].at.y + away * (texts[j].half.y + texts[i].half.y + kGap.y);
         moved = true;
       }
     if (!moved) return;

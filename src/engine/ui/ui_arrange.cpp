@@ -38,6 +38,11 @@ int depthOf(const Object& o) {
   return w ? w->depth : 0;
 }
 
+bool behindParent(const Object& o) {
+  const Widget* w = o.get<Widget>();
+  return w && w->behindParent;
+}
+
 /// Objects in drawing order: as they stand in the tree, ordered by depth among siblings.
 std::vector<Object*> ordered(std::span<const std::shared_ptr<Object>> objects) {
   std::vector<Object*> out;
@@ -61,6 +66,9 @@ struct Walker {
       // A parked widget hides its whole subtree, at every shape of window.
       if (parkedAway(widgets.front()->canvasPosition())) return;
       childAlpha = groupAlpha * widgets.front()->alpha;
+      if (childAlpha > 0)
+        for (Object* child : ordered(object.children()))
+          if (behindParent(*child)) visit(*child, childAlpha, clip, list);
       const Button* button = object.get<Button>();
       const bool tinted = button && button->isHeld();
       for (Widget* w : widgets) {
@@ -81,7 +89,8 @@ struct Walker {
       }
     }
     if (childAlpha > 0)
-      for (Object* child : ordered(object.children())) visit(*child, childAlpha, childClip, childList);
+      for (Object* child : ordered(object.children()))
+        if (widgets.empty() || !behindParent(*child)) visit(*child, childAlpha, childClip, childList);
     for (const Placed& p : closing) out.push_back(p);
   }
 };

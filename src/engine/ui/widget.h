@@ -28,6 +28,9 @@ class Widget : public Component {
   float alpha = 1;
   /// Draw order among siblings of one panel; higher on top.
   int depth = 0;
+  /// Drawn before the widgets of its parent object rather than after them: a plate or a shadow
+  /// that belongs under its parent's text. (The object's first widget decides for the object.)
+  bool behindParent = false;
   /// A panel blocks touches to what lies behind it, even where nothing is drawn.
   bool blocksTouches = false;
 

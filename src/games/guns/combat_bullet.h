@@ -26,7 +26,7 @@ class CombatBullet : public eng::Cloneable<CombatBullet> {
   eng::Ref<eng::Object> thisParent;     // the shooter's player object; it hears the kill
   eng::Ref<eng::AudioSource> s;
   std::string bulletBlownUp = "bulletBlownUp";
-  std::vector<std::string> impactSounds{"bulletImpact"};
+  std::vector<std::string> impactSounds{"bulletHit"};
 
   void onCollisionEnter(const eng::Collision& hit) override;
   void remapRefs(const eng::CloneMap& map) override;

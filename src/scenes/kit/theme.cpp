@@ -86,11 +86,13 @@ SpriteRecipe panel(glm::vec4 rim, glm::vec4 top, glm::vec4 bottom) {
           }};
 }
 
+/// Exactly as tall as its two borders: a field is about as tall as they are, and a middle band of
+/// the picture squeezed into a pixel or two would blur out past the rounded ends.
 SpriteRecipe field() {
-  return {{112, 72}, 26, [](Canvas2D& c) {
-            c.roundedRect({3, 3, 106, 66}, 22);
+  return {{112, 52}, 26, [](Canvas2D& c) {
+            c.roundedRect({3, 3, 106, 46}, 22);
             c.fill(kOutline);
-            c.roundedRect({7, 7, 98, 58}, 18);
+            c.roundedRect({7, 7, 98, 38}, 18);
             c.fillVertical({0.86f, 0.87f, 0.92f, 1}, {1, 1, 1, 1}, 7, 26);
           }};
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
+#include "engine/ui/floating_text.h"
 #include "games/carry/steal_controller.h"
 #include "match/game_controller.h"
 #include "ragdoll/joystick.h"
@@ -156,11 +157,12 @@ void buildSurroundings(eng::Scene& scene, PropKit& kit) {
   }
 }
 
-/// A cry as a player goes over the edge, once per fall.
+/// A cry as a player goes over the edge, once per fall; and the name tag put away.
 class FallCry : public eng::Cloneable<FallCry> {
  public:
   std::array<eng::Ref<game::RokavController>, 4> players{};
   std::array<bool, 4> falling{};
+  std::array<bool, 4> tagless{};
   void update() override {
     const eng::Store* store = scene().services().store;
     const bool effectsOn = store && store->get(game::keys::effectToggleStatus) == 0;
@@ -169,11 +171,24 @@ class FallCry : public eng::Cloneable<FallCry> {
       if (!p || !p->object().activeInHierarchy()) continue;
       const float y = p->part(game::Root).position().y;
       if (y > 0) falling[i] = false;
+      // Over the edge the body drops behind the stage, and its name would float on over it.
+      if (y < kCryBelow && !tagless[i]) tagless[i] = dropTags(game::kSlots[i]);
       if (falling[i] || y > kCryBelow || !p->isPlayerAlive) continue;
       falling[i] = true;
       if (auto* source = p->object().get<eng::AudioSource>(); source && effectsOn)
         source->playOneShot("fallScream", 0.8f);
     }
+  }
+
+ private:
+  /// Switches off the texts over the player of `slot`; whether the HUD was there to ask.
+  bool dropTags(game::Slot slot) {
+    eng::Object* hud = scene().find("HUDText");
+    if (!hud) return false;
+    const std::string name = fmt::format("HudText_{}", game::colourWord(slot));
+    for (const auto& child : hud->children())
+      if (auto* tag = child->get<eng::FloatingText>(); tag && child->name() == name) tag->setEnabled(false);
+    return true;
   }
 };
 

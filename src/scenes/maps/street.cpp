@@ -34,7 +34,8 @@ using eng::kit::roundedBox;
 
 constexpr std::string_view kGame = "_234Players_Map_9_Street";
 constexpr float kStartX = -16.5f;  // on the start pavement
-constexpr float kBusDriveOff = 7;
+constexpr float kBusDriveOff = 5;
+constexpr float kBusRideTo = -16;  // from where it waits
 constexpr float kSpawnWaitMin = 2, kSpawnWaitMax = 3.2f;
 constexpr glm::vec4 kBusPaint = pal::rgb(246, 240, 226);
 constexpr glm::vec4 kBusStripe = pal::rgb(40, 150, 130);
@@ -139,7 +140,9 @@ game::streetExitBus& buildBus(eng::Scene& scene, match::MatchParts& parts) {
   bus.add<eng::BoxCollider>(kBusSize).setCentre({0, kBusSize.y / 2, 0});
   auto& exit = bus.add<game::streetExitBus>();
   exit.GC = parts.match->object().getRef<game::GameController>();
-  exit.driveOff.path = {kBusAt + glm::vec3(0, 0, -12), kBusAt + glm::vec3(0, 0, -70)};
+  // Up its bay toward the tunnel, stopping short of the houses at the bay's end: the end's camera
+  // follows the winner on board, and beyond there it would look into a wall.
+  exit.driveOff.path = {kBusAt + glm::vec3(0, 0, -8), kBusAt + glm::vec3(0, 0, kBusRideTo)};
   exit.driveOff.duration = kBusDriveOff;
   return exit;
 }

@@ -55,7 +55,8 @@ void buildCountdown(eng::Scene& scene, MatchParts& parts) {
   pill.size = {190, 70};
   pill.colour = {0.1f, 0.08f, 0.18f, 0.35f};
   pill.depth = -1;
-  pill.setEnabled(false);  // shown at GO
+  pill.behindParent = true;  // under the digits
+  pill.setEnabled(false);    // shown at GO
 }
 
 /// A pill per colour along the top, in the colour, that reads the dead word when its player is out.

@@ -25,6 +25,19 @@ constexpr float kLinesX = 190, kLineTop = 120, kLineStep = 82;
 constexpr glm::vec2 kLineBox{400, 70};
 constexpr float kTurn = 6.2831853f;
 
+/// Hides the panel's close button while the count panel that its start opens stands over it:
+/// the front panel's own close is the one to see, and it takes every touch meanwhile.
+class HiddenUnderCountPanel : public eng::Cloneable<HiddenUnderCountPanel> {
+ public:
+  eng::Ref<game::MenuController> menu;
+  void update() override {
+    const game::MenuController* m = menu.get();
+    const eng::Object* front = m ? m->countPanel.PlayerCountPanel.get() : nullptr;
+    const float alpha = front && front->activeInHierarchy() ? 0.0f : 1.0f;
+    for (eng::Widget* w : object().getAll<eng::Widget>()) w->alpha = alpha;
+  }
+};
+
 /// The board from above: an island in the sea, a loop of tiles in the players' colours and the
 /// tile kinds' marks, a chest by the trophy tile.
 void paintBoard(eng::Canvas2D& c) {
@@ -124,6 +137,7 @@ void buildPartyPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m
     m.ButtonClickPlay();
     m.partyModePanelOut();
   });
+  close.object().add<HiddenUnderCountPanel>().menu = m.object().getRef<game::MenuController>();
 }
 
 void buildPartyButton(eng::Scene& scene, eng::Object& games, game::MenuController& m) {

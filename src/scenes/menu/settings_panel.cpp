@@ -23,13 +23,20 @@ constexpr glm::vec2 kCard{1180, 640};
 /// Over the jersey and hat panels, which can open it.
 constexpr int kSettingsDepth = 30;
 
-constexpr float kLeftLabelX = -465, kChoicesX = -280;
+constexpr float kLeftLabelX = -465, kChoicesX = -292;
 constexpr float kRowSound = 150, kRowVibration = 40, kRowBots = -70, kRowLanguage = -190;
-constexpr glm::vec2 kChoice{140, 76};
-constexpr float kChoiceStep = 148;
+constexpr glm::vec2 kChoice{158, 76};
+constexpr float kChoiceStep = 166;
+constexpr float kChoiceFont = 27;  // a little under the button's own, so that every word has room
 
 constexpr float kNamesX = 350, kNamesTop = 150, kNameStep = 62;
 constexpr glm::vec2 kNameField{330, 54};
+
+/// A choice's word, set a size down from a plain button's.
+void choiceWord(eng::Button& choice) {
+  if (eng::Object* word = choice.object().findChild("Label"))
+    if (auto* label = word->get<eng::Label>()) label->fontSize = kChoiceFont;
+}
 
 /// A rounded tick in a choice's top right corner, shown while the choice holds.
 eng::Object& tick(eng::Scene& scene, eng::Object& button) {
@@ -77,6 +84,7 @@ void vibrationRow(eng::Scene& scene, eng::Object& card, MenuController& m) {
         "changeHapticModeStatus", [&m, ref = b.object().ref()] { m.changeHapticModeStatus(ref.get()); },
         name);
     m.gameSettings.hapticStatusTicks[i] = tick(scene, b.object()).ref();
+    choiceWord(b);
   }
 }
 
@@ -93,6 +101,7 @@ void botsRow(eng::Scene& scene, eng::Object& card, MenuController& m) {
     b.addClick(
         "changeBotModeStatus", [&m, ref = b.object().ref()] { m.changeBotModeStatus(ref.get()); }, name);
     m.gameSettings.botStatusTicks[i] = tick(scene, b.object()).ref();
+    choiceWord(b);
   }
   // Hard opens at level 8: a small sign under its button says so, and stays.
   eng::Label& from = kit::label(scene, &card, "hardFromLevel", kit::TextKey{"menu.hardFromLevel"},

@@ -46,6 +46,7 @@ eng::Object& priceLabel(eng::Scene& scene, eng::Object& parent) {
   shadow.colour = palette::kShadow;
   shadow.outline = false;
   shadow.depth = -1;
+  shadow.behindParent = true;
   return price.object();
 }
 

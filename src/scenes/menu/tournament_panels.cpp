@@ -145,6 +145,7 @@ void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m,
   shadow.colour = palette::kShadow;
   shadow.outline = false;
   shadow.depth = -1;
+  shadow.behindParent = true;
   m.tournament.tournamentModeCurrentGameName = game.object().ref();
   for (int k = 1; k <= tk::kTournaments; ++k) buildCupCard(scene, card, k, m, cups, prices);
   withClick(closeButton(scene, card, kCupsCard), m).addClick("tournamentModePanelOut2", [&m] {

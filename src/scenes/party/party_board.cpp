@@ -140,7 +140,7 @@ void buildPartyBoard(eng::Scene& scene) {
 
   auto& camera = parts.camera->add<game::AdventureCameraController>();
   camera.speed = 0.3f;
-  camera.offset = {0, 0, -15};
+  camera.offset = {0, 0, -11};
   parts.camera->setPosition({track.starts[0].x - camera.offset.x, 24, track.starts[0].z - camera.offset.z});
   parts.camera->setEuler({58, 180, 0});
 

@@ -112,7 +112,11 @@ TEST_F(WidgetTree, DrawOrderIsTheTreeWithSiblingsByDepth) {
   Sprite& underHigh = add<Sprite>("UnderHigh", {0, 0}, {10, 10}, &high.object());
   Panel& front = add<Panel>("Front", {0, 0}, {100, 100});
   front.depth = -1;  // a root drawn before the other root, though made after it
-  const std::vector<Widget*> expected{&front, &back, &low, &high, &underHigh};
+  // A plate under its parent's own widget, and what stands on the plate, before the parent too.
+  Sprite& plate = add<Sprite>("Plate", {0, 0}, {10, 10}, &high.object());
+  plate.behindParent = true;
+  Sprite& onPlate = add<Sprite>("OnPlate", {0, 0}, {10, 10}, &plate.object());
+  const std::vector<Widget*> expected{&front, &back, &low, &plate, &onPlate, &high, &underHigh};
   EXPECT_EQ(ui.drawList(*scene), expected);
 }
 

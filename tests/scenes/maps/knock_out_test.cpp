@@ -71,6 +71,27 @@ TEST(KnockOutMap, BotsKnockPlayersOffBeforeTheTimeIsUp) {
   EXPECT_GE(blueKnockedOff, 1) << "of " << std::size(seeds);
 }
 
+// A player over the edge drops behind the stage: its name tag goes with it rather than float on
+// over the stage, and the others keep theirs.
+TEST(KnockOutMap, ANameTagGoesOverTheEdgeWithItsPlayer) {
+  playtest::Options options;
+  options.scene = kMap;
+  playtest::Playtest play(options);
+  ok(play, {{"cmd", "set"}, {"key", "playerCount"}, {"value", 4}});
+  ok(play, {{"cmd", "load"}, {"scene", kMap}});
+  ok(play, {{"cmd", "run"}, {"seconds", 3.5}});
+  auto tagShown = [&](const std::string& colour) {
+    for (eng::FloatingText* t : play.engine().scene().find("UI Root")->getAllInChildren<eng::FloatingText>())
+      if (t->object().name() == "HudText_" + colour) return t->enabled();
+    return false;
+  };
+  ASSERT_TRUE(tagShown("Blue"));
+  ok(play, {{"cmd", "place"}, {"name", "Rokav_Player_Blue/Rokav_Root"}, {"position", {0, -4, -12}}});
+  ok(play, {{"cmd", "run"}, {"frames", 2}});
+  EXPECT_FALSE(tagShown("Blue"));
+  EXPECT_TRUE(tagShown("Red"));
+}
+
 TEST(KnockOutMap, AbsentColoursAreNeitherSeenNorTouched) {
   struct Case {
     int people;

@@ -9,6 +9,8 @@
 #include "common/game_table.h"
 #include "engine/engine.h"
 #include "engine/platform/store.h"
+#include "engine/scene/object.h"
+#include "engine/ui/controls.h"
 #include "party/adventure_game_data.h"
 #include "playtest/playtest.h"
 #include "scenes/play_commands.h"
@@ -74,10 +76,14 @@ TEST(PartyEntry, BackClosesTheCountAndTheHatsBeforeTheParty) {
   press(play, {{"calls", "homeMenu_234PlayersGo"}});
   press(play, {{"calls", "partyModePanelIn"}});
   press(play, {{"calls", "preStartPartyMode"}});
-  // The count first: its close brings the party panel back.
+  // The count first, whose own close is the only one seen: its close brings the party panel back.
   ASSERT_TRUE(pressable(play).contains("SelectPlayerCount"));
+  const eng::Object* partyClose = menu(play).party.partyModePanel.get()->findChild("Card/Close");
+  ASSERT_NE(partyClose, nullptr);
+  EXPECT_EQ(partyClose->get<eng::Button>()->effectiveAlpha(), 0);
   back(play);
   EXPECT_TRUE(pressable(play).contains("preStartPartyMode"));
+  EXPECT_TRUE(pressable(play).contains("partyModePanelOut"));
   EXPECT_EQ(get(play, "partyMode"), 1);
   // Then the hats: closed, they give way to the count again, and that to the party.
   press(play, {{"calls", "preStartPartyMode"}});
