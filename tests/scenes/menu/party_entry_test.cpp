@@ -78,7 +78,7 @@ TEST(PartyEntry, BackClosesTheCountAndTheHatsBeforeTheParty) {
   press(play, {{"calls", "preStartPartyMode"}});
   // The count first, whose own close is the only one seen: its close brings the party panel back.
   ASSERT_TRUE(pressable(play).contains("SelectPlayerCount"));
-  const eng::Object* partyClose = menu(play).party.partyModePanel.get()->findChild("Card/Close");
+  const eng::Object* partyClose = menu(play).party.partyModePanel->findChild("Card/Close");
   ASSERT_NE(partyClose, nullptr);
   EXPECT_EQ(partyClose->get<eng::Button>()->effectiveAlpha(), 0);
   back(play);
