@@ -73,6 +73,7 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& list, CanvasMapping c
                                 std::max(1, int(std::lround(rect.z - rect.x))),
                                 std::max(1, int(std::lround(rect.w - rect.y)))};
       render::View view = render::makeView(*camera, viewport);
+      view.framebuffer = target();
       view.shadows = false;  // the sun's map is fitted to the main view, far from a panel's figure
       view.shoulderLight = true;
       glEnable(GL_SCISSOR_TEST);
