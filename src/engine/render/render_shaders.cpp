@@ -115,7 +115,8 @@ void main() {
     vec3 h = normalize(l + v);
     float gloss = params.z;
     float specular = pow(max(dot(n, h), 0.0), mix(8.0, 72.0, gloss)) * gloss * shade * step(0.0, facing);
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * (0.5 + 0.5 * shade);
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * (0.5 + 0.5 * shade);
     colour = base * (ambient + sunColour.rgb * (0.85 * wrap * shade)) + sunColour.rgb * specular * 0.6 +
              rim * 0.25 * (skyFill.rgb * 0.6 + base * 0.6);
     // A little more colour than the light alone gives: toys are bright and clean. Unlit colours

@@ -24,11 +24,12 @@ enum class Warm {
   BlendedTextured,
   Particles,
   Ribbons,
-  Upscale  // the stretch of a smaller world over the screen
+  Upscale,  // the stretch of a smaller world over the screen
+  Widgets   // over the resolved picture
 };
 constexpr std::array kSteps{Warm::Shadow,  Warm::Solid,   Warm::SolidTextured,   Warm::SolidClamped,
                             Warm::Sky,     Warm::Blended, Warm::BlendedTextured, Warm::Particles,
-                            Warm::Ribbons, Warm::Upscale};
+                            Warm::Ribbons, Warm::Upscale, Warm::Widgets};
 
 /// What the warmed states were drawn with: the multisampled target or not, a world target of its
 /// own or not, and each quality's program for meshes.
@@ -84,7 +85,7 @@ void Renderer::Impl::warmUp(float frameMs) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   const bool blended = step == Warm::Blended || step == Warm::BlendedTextured || step == Warm::Particles ||
-                       step == Warm::Ribbons;
+                       step == Warm::Ribbons || step == Warm::Widgets;
   glDepthMask(blended || step == Warm::Sky ? GL_FALSE : GL_TRUE);
   if (blended) {
     glEnable(GL_BLEND);
@@ -97,7 +98,7 @@ void Renderer::Impl::warmUp(float frameMs) {
   glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
   GLuint texture = textures.white();
   if (step == Warm::SolidTextured || step == Warm::BlendedTextured) texture = textures.get(warmTextures[0]);
-  if (step == Warm::SolidClamped) texture = textures.get(warmTextures[1]);
+  if (step == Warm::SolidClamped || step == Warm::Widgets) texture = textures.get(warmTextures[1]);
   glBindTexture(GL_TEXTURE_2D, texture);
   switch (step) {
     case Warm::Shadow:
@@ -112,6 +113,11 @@ void Renderer::Impl::warmUp(float frameMs) {
       break;
     case Warm::Ribbons:
       glUseProgram(programs.ribbons.get());
+      break;
+    case Warm::Widgets:
+      glBindFramebuffer(GL_FRAMEBUFFER, context.framebuffer());
+      glDisable(GL_DEPTH_TEST);
+      glUseProgram(programs.ui.get());
       break;
     default:
       glUseProgram(litProgram());

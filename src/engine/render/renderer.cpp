@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <spdlog/spdlog.h>
@@ -149,9 +150,19 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
     r.drawView(view);
     r.upscaleWorld();
   }
-  r.drawUi(items, canvas);
-
-  r.resolve();
+  // Flat widgets gain nothing from multisampling, and blending them into four samples a pixel
+  // costs a software rasteriser dearly: they go over the resolved picture. A figure in a panel
+  // keeps its smoothed edges.
+  const bool figures = std::any_of(items.begin(), items.end(), [](const UiDrawItem& item) {
+    return item.kind == UiDrawItem::Kind::Figure;
+  });
+  if (figures) {
+    r.drawUi(items, canvas, r.target());
+    r.resolve();
+  } else {
+    r.resolve();
+    r.drawUi(items, canvas, r.context.framebuffer());
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, r.context.framebuffer());
   glBindVertexArray(0);
   glFinish();

@@ -305,7 +305,8 @@ struct Renderer::Impl {
   void drawView(const render::View& view);
   void drawParticles(const render::View& view);
   void drawRibbons(const render::View& view);
-  void drawUi(const std::vector<UiDrawItem>& items, CanvasMapping canvas);
+  /// The widgets and their figures, into the framebuffer `into`.
+  void drawUi(const std::vector<UiDrawItem>& items, CanvasMapping canvas, GLuint into);
   void setFrame(const render::View& view);
   GLuint litProgram() const { return quality == Quality::Low ? programs.litLow.get() : programs.lit.get(); }
   void bindDraw(std::uint32_t block);
