@@ -119,7 +119,9 @@ namespace {
 void makeDepthTarget(gl::Texture& depth, gl::Framebuffer& framebuffer, int size) {
   depth = gl::makeTexture();
   glBindTexture(GL_TEXTURE_2D, depth.get());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+  // Sixteen bits hold the sun's depth range finely enough behind the polygon offset and the push
+  // along the normal, at half the memory and half the copy a frame of twenty-four.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
