@@ -162,25 +162,14 @@ void Renderer::Impl::ensureTargets(glm::ivec2 wanted, int wantedSamples) {
   resolved.reset();
   resolvedColour.reset();
   if (samples <= 1) return;
-  msaaColour = gl::makeRenderbuffer();
-  glBindRenderbuffer(GL_RENDERBUFFER, msaaColour.get());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-  msaaDepth = gl::makeRenderbuffer();
-  glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth.get());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
-  msaa = gl::makeFramebuffer();
-  glBindFramebuffer(GL_FRAMEBUFFER, msaa.get());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColour.get());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth.get());
-  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  msaaColour = gl::makeRenderbuffer(GL_RGBA8, size.x, size.y, samples);
+  msaaDepth = gl::makeRenderbuffer(GL_DEPTH24_STENCIL8, size.x, size.y, samples);
+  msaa = gl::makeFramebuffer(msaaColour, &msaaDepth, GL_DEPTH_STENCIL_ATTACHMENT);
+  bool complete = bool(msaa);
   if (complete && context.framebuffer() == 0) {
-    resolvedColour = gl::makeRenderbuffer();
-    glBindRenderbuffer(GL_RENDERBUFFER, resolvedColour.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    resolved = gl::makeFramebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved.get());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColour.get());
-    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    resolvedColour = gl::makeRenderbuffer(GL_RGBA8, size.x, size.y);
+    resolved = gl::makeFramebuffer(resolvedColour);
+    complete = bool(resolved);
   }
   if (!complete) {
     // Drawing straight into the screen's framebuffer still works, only without smoothing.

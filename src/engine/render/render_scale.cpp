@@ -28,17 +28,10 @@ void Renderer::Impl::ensureWorldTarget() {
   }
   if (world && wanted == worldSize) return;
   worldSize = wanted;
-  worldColour = gl::makeRenderbuffer();
-  glBindRenderbuffer(GL_RENDERBUFFER, worldColour.get());
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, worldSize.x, worldSize.y);
-  worldDepth = gl::makeRenderbuffer();
-  glBindRenderbuffer(GL_RENDERBUFFER, worldDepth.get());
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, worldSize.x, worldSize.y);
-  world = gl::makeFramebuffer();
-  glBindFramebuffer(GL_FRAMEBUFFER, world.get());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColour.get());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth.get());
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  worldColour = gl::makeRenderbuffer(GL_RGBA8, worldSize.x, worldSize.y);
+  worldDepth = gl::makeRenderbuffer(GL_DEPTH_COMPONENT24, worldSize.x, worldSize.y);
+  world = gl::makeFramebuffer(worldColour, &worldDepth);
+  if (!world) {
     // The world is drawn at full size then, as on high quality.
     world.reset();
     worldColour.reset();
