@@ -29,11 +29,11 @@ void Renderer::Impl::ensureWorldTarget() {
   if (world && wanted == worldSize) return;
   worldSize = wanted;
   worldColour = gl::makeRenderbuffer(GL_RGBA8, worldSize.x, worldSize.y);
-  worldDepth = gl::makeRenderbuffer(GL_DEPTH_COMPONENT24, worldSize.x, worldSize.y);
-  world = gl::makeFramebuffer(worldColour, &worldDepth);
+  // The screen's formats: a software rasteriser then compiles one program for both targets.
+  worldDepth = gl::makeRenderbuffer(GL_DEPTH24_STENCIL8, worldSize.x, worldSize.y);
+  world = gl::makeFramebuffer(worldColour, &worldDepth, GL_DEPTH_STENCIL_ATTACHMENT);
   if (!world) {
     // The world is drawn at full size then, as on high quality.
-    world.reset();
     worldColour.reset();
     worldDepth.reset();
     worldSize = size;
