@@ -8,6 +8,8 @@
 //   scene_figures low|high SCENE [SECS] the same, every frame drawn at 1280 x 720
 //   scene_figures loads [COUNT] [undrawn]  COUNT loads of the game scenes in turn, drawn unless
 //                                       asked otherwise
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -49,6 +51,14 @@ double statusMiB(const char* field) {
     if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
       return std::stod(line.substr(n + 1)) / 1024.0;
   return 0;
+}
+
+/// Processor time of every thread of this process so far, in seconds.
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 std::vector<std::string> gameScenes() {
@@ -129,6 +139,7 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
   double worst = 0;
   int worstAt = 0, mostDraws = 0;
   const Clock::time_point t = Clock::now();
+  const double cpuBefore = cpuSeconds();
   for (int i = 0; i < frames; ++i) {
     const Clock::time_point f = Clock::now();
     engine.runFrame(draw);
@@ -139,6 +150,7 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
     if (draw) mostDraws = std::max(mostDraws, engine.renderer()->stats().drawCalls);
   }
   const double wall = msSince(t) / 1000;
+  const double cpu = cpuSeconds() - cpuBefore;
   const double library = engine.physics().librarySeconds() - libraryBefore;
   out["frames"] = frames;
   out["worst_frame_ms"] = worst;
@@ -152,6 +164,8 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
   if (draw) {
     out["fps"] = frames / wall;
     out["draw_calls"] = mostDraws;
+    // The work of a picture on every thread: on a busy machine it says more than the rate does.
+    out["cpu_ms_per_frame"] = cpu * 1000 / frames;
     out["renderer"] = engine.renderer()->description();
   } else {
     out["times_real"] = seconds / wall;

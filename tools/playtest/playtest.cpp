@@ -26,6 +26,7 @@ eng::EngineConfig engineConfig(Options& options) {
   config.configFile = options.config;
   config.seed = options.seed;
   config.devKeys = options.devKeys;
+  config.quality = options.quality;
   config.clockStart = options.clock.value_or(std::chrono::system_clock::now());
   if (options.scenes.empty()) {
     scenes::addGame(config);

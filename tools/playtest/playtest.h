@@ -28,6 +28,7 @@ struct Options {
   std::optional<std::chrono::system_clock::time_point> clock;  // default: now
   std::optional<std::filesystem::path> config;
   bool devKeys = false;
+  std::optional<eng::Quality> quality;  // of the pictures `shot` takes; default: as the game picks
   /// The scenes and their set-up; none means the game's own.
   std::vector<eng::SceneEntry> scenes;
   std::function<void(eng::Engine&)> setUp;

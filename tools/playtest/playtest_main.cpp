@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
   app.add_option("--clock", clock, "Wall clock at the start, local time: 2026-01-31T12:00:00; default: now");
   app.add_option("--config", config, "Service addresses and accounts (JSON)");
   app.add_flag("--dev-keys", options.devKeys, "Keys reach the game by name");
+  std::string quality;
+  app.add_option("--quality", quality, "Drawing quality of shots; default: low on a software renderer")
+      ->check(CLI::IsMember({"low", "high"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (quality == "low") options.quality = eng::Quality::Low;
+  if (quality == "high") options.quality = eng::Quality::High;
   if (store) options.store = *store;
   if (config) options.config = *config;
 

@@ -48,17 +48,10 @@ class OffscreenContext final : public GlContext {
     // doubled the first frames' time in measurements, so keep it.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 
-    colour_ = gl::makeRenderbuffer();
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size_.x, size_.y);
-    depth_ = gl::makeRenderbuffer();
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size_.x, size_.y);
-    framebuffer_ = gl::makeFramebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_.get());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.get());
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    colour_ = gl::makeRenderbuffer(GL_RGBA8, size_.x, size_.y);
+    depth_ = gl::makeRenderbuffer(GL_DEPTH24_STENCIL8, size_.x, size_.y);
+    framebuffer_ = gl::makeFramebuffer(colour_, &depth_, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (!framebuffer_) {
       release();
       throw std::runtime_error(kNoGles);
     }

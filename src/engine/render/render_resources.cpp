@@ -119,7 +119,9 @@ namespace {
 void makeDepthTarget(gl::Texture& depth, gl::Framebuffer& framebuffer, int size) {
   depth = gl::makeTexture();
   glBindTexture(GL_TEXTURE_2D, depth.get());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+  // Sixteen bits hold the sun's depth range finely enough behind the polygon offset and the push
+  // along the normal, at half the memory and half the copy a frame of twenty-four.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -160,25 +162,14 @@ void Renderer::Impl::ensureTargets(glm::ivec2 wanted, int wantedSamples) {
   resolved.reset();
   resolvedColour.reset();
   if (samples <= 1) return;
-  msaaColour = gl::makeRenderbuffer();
-  glBindRenderbuffer(GL_RENDERBUFFER, msaaColour.get());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-  msaaDepth = gl::makeRenderbuffer();
-  glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth.get());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
-  msaa = gl::makeFramebuffer();
-  glBindFramebuffer(GL_FRAMEBUFFER, msaa.get());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColour.get());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth.get());
-  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  msaaColour = gl::makeRenderbuffer(GL_RGBA8, size.x, size.y, samples);
+  msaaDepth = gl::makeRenderbuffer(GL_DEPTH24_STENCIL8, size.x, size.y, samples);
+  msaa = gl::makeFramebuffer(msaaColour, &msaaDepth, GL_DEPTH_STENCIL_ATTACHMENT);
+  bool complete = bool(msaa);
   if (complete && context.framebuffer() == 0) {
-    resolvedColour = gl::makeRenderbuffer();
-    glBindRenderbuffer(GL_RENDERBUFFER, resolvedColour.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    resolved = gl::makeFramebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved.get());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColour.get());
-    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    resolvedColour = gl::makeRenderbuffer(GL_RGBA8, size.x, size.y);
+    resolved = gl::makeFramebuffer(resolvedColour);
+    complete = bool(resolved);
   }
   if (!complete) {
     // Drawing straight into the screen's framebuffer still works, only without smoothing.

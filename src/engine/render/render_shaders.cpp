@@ -77,22 +77,22 @@ float sunShadow() {
   if (cameraPos.w < 0.5 || params.w < 0.5) return 1.0;
   if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
   // One bilinear comparison first: wholly lit or wholly shadowed, as most pixels are, it is the
-  // answer. Only near an edge do more taps, spread over a few texels, soften it: four on low
-  // quality, the eight around the centre on high.
+  // answer. Only near an edge do four more taps, a texel or so off diagonally, soften it. A
+  // software rasteriser runs every tap for every pixel whatever the test says, so low quality keeps
+  // to the first: its edge is a texel wide, and a ninth of the work.
   float centre = texture(uShadow, vShadow);
+#ifndef ONE_SHADOW_TAP
   if (centre <= 0.0 || centre >= 1.0) return centre;
-  vec2 spread = vec2(fogRange.z * abs(fogRange.w));
+  vec2 spread = vec2(fogRange.z * fogRange.w);
   float sum = centre;
   sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(-1.0, -1.0), vShadow.z));
   sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(1.0, -1.0), vShadow.z));
   sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(-1.0, 1.0), vShadow.z));
   sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(1.0, 1.0), vShadow.z));
-  if (fogRange.w > 0.0) return sum * 0.2;
-  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(-1.0, 0.0), vShadow.z));
-  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(1.0, 0.0), vShadow.z));
-  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(0.0, -1.0), vShadow.z));
-  sum += texture(uShadow, vec3(vShadow.xy + spread * vec2(0.0, 1.0), vShadow.z));
-  return sum / 9.0;
+  return sum * 0.2;
+#else
+  return centre;
+#endif
 }
 
 void main() {
@@ -115,7 +115,8 @@ void main() {
     vec3 h = normalize(l + v);
     float gloss = params.z;
     float specular = pow(max(dot(n, h), 0.0), mix(8.0, 72.0, gloss)) * gloss * shade * step(0.0, facing);
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * (0.5 + 0.5 * shade);
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * (0.5 + 0.5 * shade);
     colour = base * (ambient + sunColour.rgb * (0.85 * wrap * shade)) + sunColour.rgb * specular * 0.6 +
              rim * 0.25 * (skyFill.rgb * 0.6 + base * 0.6);
     // A little more colour than the light alone gives: toys are bright and clean. Unlit colours
@@ -297,8 +298,8 @@ gl::Program link(const std::string& vertex, const std::string& fragment, const c
   return program;
 }
 
-std::string scene(const char* body, bool withDraw) {
-  return std::string(kHeader) + (withDraw ? kDrawBlock : "") + body;
+std::string scene(const char* body, bool withDraw, const char* defines = "") {
+  return std::string(kHeader) + defines + (withDraw ? kDrawBlock : "") + body;
 }
 
 }  // namespace
@@ -306,6 +307,7 @@ std::string scene(const char* body, bool withDraw) {
 Programs buildPrograms() {
   Programs p;
   p.lit = link(scene(kLitVertex, true), scene(kLitFragment, true), "lit");
+  p.litLow = link(scene(kLitVertex, true), scene(kLitFragment, true, "#define ONE_SHADOW_TAP\n"), "lit low");
   p.depth = link(scene(kDepthVertex, true), scene(kDepthFragment, false), "depth");
   p.sky = link(scene(kSkyVertex, false), scene(kSkyFragment, false), "sky");
   p.particles = link(scene(kParticleVertex, false), scene(kParticleFragment, false), "particles");

@@ -11,7 +11,7 @@ CanvasMapping CanvasMapping::fit(glm::ivec2 pixels) {
   return {glm::vec2(pixels) * 0.5f, {scale, -scale}};
 }
 
-void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas) {
+void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint into) {
   const glm::vec2 screen(size);
   const auto toPixel = [&](glm::vec2 c) { return canvas.origin + c * canvas.axes; };  // from the top left
   const auto toWindow = [&](glm::vec2 p) { return glm::vec2(p.x, screen.y - p.y); };  // from the bottom left
@@ -23,7 +23,7 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
 
   GLuint batchTexture = 0;
   const auto setUiState = [&] {
-    glBindFramebuffer(GL_FRAMEBUFFER, target());
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -73,6 +73,7 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
                                 std::max(1, int(std::lround(rect.z - rect.x))),
                                 std::max(1, int(std::lround(rect.w - rect.y)))};
       render::View view = render::makeView(*camera, viewport);
+      view.framebuffer = into;
       view.shadows = false;  // the sun's map is fitted to the main view, far from a panel's figure
       view.shoulderLight = true;
       glEnable(GL_SCISSOR_TEST);

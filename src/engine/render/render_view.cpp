@@ -91,7 +91,7 @@ void Renderer::Impl::setFrame(const render::View& view) {
   f.horizon = glm::vec4(s.horizon, 1);
   f.fogColour = glm::vec4(s.fogColour, 1);
   f.fogRange = {s.fogStart, 1.0f / std::max(s.fogEnd - s.fogStart, 1e-3f),
-                1.0f / float(std::max(shadow.size, 1)), quality == Quality::High ? -1.0f : 0.75f};
+                1.0f / float(std::max(shadow.size, 1)), 1.0f};
   glBindBuffer(GL_UNIFORM_BUFFER, frameUniforms.get());
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof f, &f);
   glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.get());
@@ -178,7 +178,7 @@ void Renderer::Impl::shadowPass(const render::View& main) {
 }
 
 void Renderer::Impl::drawView(const render::View& view) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target());
+  glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
   glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
   setFrame(view);
   const render::Frustum frustum(view.projection * view.view);
@@ -205,7 +205,7 @@ void Renderer::Impl::drawView(const render::View& view) {
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glUseProgram(programs.lit.get());
+  glUseProgram(litProgram());
   glActiveTexture(GL_TEXTURE0 + render::kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadow.depth.get());
   glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
@@ -235,7 +235,7 @@ void Renderer::Impl::drawView(const render::View& view) {
   glDepthMask(GL_FALSE);
   if (!blended.empty()) {
     glEnable(GL_CULL_FACE);
-    glUseProgram(programs.lit.get());
+    glUseProgram(litProgram());
     for (const render::DrawItem* item : blended) draw(*item);
   }
   glDisable(GL_CULL_FACE);

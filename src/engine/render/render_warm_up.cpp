@@ -23,48 +23,69 @@ enum class Warm {
   Blended,
   BlendedTextured,
   Particles,
-  Ribbons
+  Ribbons,
+  Upscale,  // the stretch of a smaller world over the screen
+  Widgets   // over the resolved picture
 };
-constexpr std::array kSteps{Warm::Shadow,          Warm::Solid,     Warm::SolidTextured,
-                            Warm::SolidClamped,    Warm::Sky,       Warm::Blended,
-                            Warm::BlendedTextured, Warm::Particles, Warm::Ribbons};
+constexpr std::array kSteps{Warm::Shadow,  Warm::Solid,   Warm::SolidTextured,   Warm::SolidClamped,
+                            Warm::Sky,     Warm::Blended, Warm::BlendedTextured, Warm::Particles,
+                            Warm::Ribbons, Warm::Upscale, Warm::Widgets};
+
+/// What the warmed states were drawn with: the multisampled target or not, a world target of its
+/// own or not, and each quality's program for meshes.
+int targetsKey(int samples, bool world, Quality quality) {
+  return samples * 4 + (world ? 2 : 0) + (quality == Quality::Low ? 1 : 0);
+}
 
 }  // namespace
 
 void Renderer::Impl::warmUpAll() {
-  while (warmed < kSteps.size() || warmedSamples != samples) warmUp(0);
+  // The world's target first, then (where it is another) the screen's, into which figures draw.
+  const auto total = [&] { return world ? 2 * kSteps.size() : kSteps.size(); };
+  while (warmed < total() || warmedTargets != targetsKey(samples, bool(world), quality)) warmUp(0);
 }
 
 void Renderer::Impl::warmUp(float frameMs) {
-  const int samplesNow = samples;
-  if (warmedSamples != samplesNow) {
-    // The multisampled target is a new set of states: warm again.
-    warmedSamples = samplesNow;
+  const int key = targetsKey(samples, bool(world), quality);
+  if (warmedTargets != key) {
+    // Other targets or programs are a new set of states: warm again.
+    warmedTargets = key;
     warmed = 0;
   }
-  if (warmed >= kSteps.size() || frameMs > kCheapFrameMs) return;
+  const std::size_t total = world ? 2 * kSteps.size() : kSteps.size();
+  if (warmed >= total || frameMs > kCheapFrameMs) return;
   if (!warmTextures[0]) {
-    // A pixel each way a scene's textures are sampled: filtered and repeating, or clamped.
+    // A few pixels each way a scene's textures are sampled: filtered and repeating, or clamped.
+    // Two by two, so that its upload makes mipmaps as a scene's does (a program of its own too).
     for (std::size_t i = 0; i < warmTextures.size(); ++i) {
       auto t = std::make_shared<Texture>();
-      t->width = t->height = 1;
-      t->rgba = {255, 255, 255, 255};
+      t->width = t->height = 2;
+      t->rgba.assign(16, 255);
       t->clamp = i == 1;
       warmTextures[i] = std::move(t);
     }
   }
-  const Warm step = kSteps[warmed++];
+  const GLuint into = warmed < kSteps.size() ? worldTarget() : target();
+  const Warm step = kSteps[warmed++ % kSteps.size()];
+  if (step == Warm::Upscale) {
+    if (world) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, world.get());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target());
+      glBlitFramebuffer(0, 0, 1, 1, 0, 0, 2, 2, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    return;
+  }
 
   // Three vertices at one point: every state is set up and nothing is drawn.
   glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.get());
   bindDraw(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, step == Warm::Shadow ? shadow.framebuffer.get() : target());
+  glBindFramebuffer(GL_FRAMEBUFFER, step == Warm::Shadow ? shadow.framebuffer.get() : into);
   glViewport(0, 0, 1, 1);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   const bool blended = step == Warm::Blended || step == Warm::BlendedTextured || step == Warm::Particles ||
-                       step == Warm::Ribbons;
+                       step == Warm::Ribbons || step == Warm::Widgets;
   glDepthMask(blended || step == Warm::Sky ? GL_FALSE : GL_TRUE);
   if (blended) {
     glEnable(GL_BLEND);
@@ -77,7 +98,7 @@ void Renderer::Impl::warmUp(float frameMs) {
   glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
   GLuint texture = textures.white();
   if (step == Warm::SolidTextured || step == Warm::BlendedTextured) texture = textures.get(warmTextures[0]);
-  if (step == Warm::SolidClamped) texture = textures.get(warmTextures[1]);
+  if (step == Warm::SolidClamped || step == Warm::Widgets) texture = textures.get(warmTextures[1]);
   glBindTexture(GL_TEXTURE_2D, texture);
   switch (step) {
     case Warm::Shadow:
@@ -93,8 +114,13 @@ void Renderer::Impl::warmUp(float frameMs) {
     case Warm::Ribbons:
       glUseProgram(programs.ribbons.get());
       break;
+    case Warm::Widgets:
+      glBindFramebuffer(GL_FRAMEBUFFER, context.framebuffer());
+      glDisable(GL_DEPTH_TEST);
+      glUseProgram(programs.ui.get());
+      break;
     default:
-      glUseProgram(programs.lit.get());
+      glUseProgram(litProgram());
       break;
   }
   glBindVertexArray(skyVao.get());

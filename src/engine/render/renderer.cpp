@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <spdlog/spdlog.h>
@@ -109,6 +110,7 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   r.triangles = 0;
   drainErrors();  // earlier ones are not this frame's
   r.ensureTargets(glm::max(r.context.drawableSize(), glm::ivec2(1)), quality_ == Quality::High ? 4 : 0);
+  r.ensureWorldTarget();
 
   r.gather(scene);
   r.buildItems();
@@ -116,7 +118,8 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   render::View view;
   r.shadow.active = false;
   if (main) {
-    view = render::makeView(*main, {0, 0, r.size.x, r.size.y});
+    view = render::makeView(*main, {0, 0, r.worldSize.x, r.worldSize.y});
+    view.framebuffer = r.worldTarget();
     view.shadows = true;
     view.batched = true;
     r.fitShadow(view);
@@ -129,19 +132,37 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
 
   const Sky defaults;
   const glm::vec3 clear = r.sky ? r.sky->horizon : defaults.horizon;
-  glBindFramebuffer(GL_FRAMEBUFFER, r.target());
-  glViewport(0, 0, r.size.x, r.size.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(clear.x, clear.y, clear.z, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const bool scaled = main && r.world;
+  if (scaled) {
+    glBindFramebuffer(GL_FRAMEBUFFER, r.world.get());
+    glViewport(0, 0, r.worldSize.x, r.worldSize.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, r.target());
+  glViewport(0, 0, r.size.x, r.size.y);
+  // A stretched world covers every pixel of the screen's colour.
+  glClear(scaled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (main) {
     r.shadowPass(view);
     r.drawView(view);
+    r.upscaleWorld();
   }
-  r.drawUi(items, canvas);
-
-  r.resolve();
+  // Flat widgets gain nothing from multisampling, and blending them into four samples a pixel
+  // costs a software rasteriser dearly: they go over the resolved picture. A figure in a panel
+  // keeps its smoothed edges.
+  const bool figures = std::any_of(items.begin(), items.end(), [](const UiDrawItem& item) {
+    return item.kind == UiDrawItem::Kind::Figure;
+  });
+  if (figures) {
+    r.drawUi(items, canvas, r.target());
+    r.resolve();
+  } else {
+    r.resolve();
+    r.drawUi(items, canvas, r.context.framebuffer());
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, r.context.framebuffer());
   glBindVertexArray(0);
   glFinish();

@@ -15,8 +15,9 @@ namespace eng {
 class Scene;
 class Ui;
 
-/// Low: no smoothing of edges, shadow edges softened with fewer taps (the default on a software
-/// rasteriser). High: 4x multisampling and softer shadow edges.
+/// Low: the world drawn at a lower resolution and stretched (the widgets stay sharp), no smoothing
+/// of edges, one shadow look-up a pixel (the default on a software rasteriser). High: full
+/// resolution, 4x multisampling and softer shadow edges.
 enum class Quality { Low, High };
 
 struct RenderStats {

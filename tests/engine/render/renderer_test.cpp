@@ -310,6 +310,38 @@ TEST_P(RendererTest, ParticlesAndLinesDraw) {
   EXPECT_LT(line.x, 0.3f);
 }
 
+TEST_P(RendererTest, TheWorldFillsThePictureUnderPixelSharpWidgets) {
+  auto scene = stage();
+  const Image plain = draw(*scene);
+  // The other quality draws the same world, whatever its resolution.
+  renderer().setQuality(GetParam() == Quality::Low ? Quality::High : Quality::Low);
+  const Image other = draw(*scene);
+  renderer().setQuality(GetParam());
+  for (const glm::vec3 at : {kLitFace, kSunnyGround, kShadowedGround}) {
+    const glm::vec3 a = colourAt(plain, pixelOf(*scene, at)), b = colourAt(other, pixelOf(*scene, at));
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(a[k], b[k], 0.06f);
+  }
+  // To the last row and column: no strip of the clear colour where a smaller world was stretched.
+  for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(kSize.x - 1, 0), glm::vec2(0, kSize.y - 1),
+                                 glm::vec2(kSize.x - 1, kSize.y - 1)})
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(colourAt(plain, corner)[k], colourAt(other, corner)[k], 0.06f);
+
+  // A white quad from pixel 10 to 60 across: its edge pixels are its own, their neighbours the world's.
+  std::vector<UiDrawItem> items(1);
+  items[0].rect = {-600, -100, -400, 100};
+  const Image image = draw(*scene, items);
+  const auto rgb = [](const Image& i, int x, int y) {
+    const std::uint8_t* p = &i.rgba[(std::size_t(y) * std::size_t(i.width) + std::size_t(x)) * 4];
+    return glm::ivec3(p[0], p[1], p[2]);
+  };
+  for (int y = 70; y < 110; y += 7) {
+    EXPECT_EQ(rgb(image, 10, y), glm::ivec3(255)) << y;
+    EXPECT_EQ(rgb(image, 59, y), glm::ivec3(255)) << y;
+    EXPECT_EQ(rgb(image, 9, y), rgb(plain, 9, y)) << y;
+    EXPECT_EQ(rgb(image, 60, y), rgb(plain, 60, y)) << y;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, ::testing::Values(Quality::Low, Quality::High),
                          [](const auto& info) { return info.param == Quality::High ? "High" : "Low"; });
 

@@ -74,4 +74,27 @@ inline Renderbuffer makeRenderbuffer() {
   return Renderbuffer(id);
 }
 
+/// Storage of `format` to draw into, with `samples` a pixel when that is more than one.
+inline Renderbuffer makeRenderbuffer(GLenum format, GLsizei width, GLsizei height, GLsizei samples = 0) {
+  Renderbuffer storage = makeRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, storage.get());
+  if (samples > 1)
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  else
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  return storage;
+}
+
+/// A framebuffer drawing into `colour` and, when given, `depth` at `depthAttachment`; left bound.
+/// Empty when the driver does not take the pair.
+inline Framebuffer makeFramebuffer(const Renderbuffer& colour, const Renderbuffer* depth = nullptr,
+                                   GLenum depthAttachment = GL_DEPTH_ATTACHMENT) {
+  Framebuffer framebuffer = makeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.get());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour.get());
+  if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, depth->get());
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) framebuffer.reset();
+  return framebuffer;
+}
+
 }  // namespace eng::gl

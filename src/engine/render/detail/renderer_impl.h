@@ -190,6 +190,7 @@ struct View {
   glm::vec3 position{0}, forward{0, 0, 1};
   std::uint32_t mask = ~0u;
   glm::ivec4 viewport{0};  // x, y from the bottom left, width, height
+  GLuint framebuffer = 0;  // drawn into
   bool shadows = false;
   bool sky = true;
   /// Draws the merged batches in place of their members (the main view; a figure draws members).
@@ -254,6 +255,17 @@ struct Renderer::Impl {
   GLuint target() const { return msaa ? msaa.get() : context.framebuffer(); }
   void ensureTargets(glm::ivec2 wanted, int wantedSamples);
 
+  // On low quality the world is drawn into a smaller target and stretched over the screen, so
+  // that a software rasteriser shades a fraction of the pixels; the widgets stay sharp.
+  glm::ivec2 worldSize{0};
+  gl::Framebuffer world;
+  gl::Renderbuffer worldColour, worldDepth;
+  GLuint worldTarget() const { return world ? world.get() : target(); }
+  /// Makes the world's target for this quality, or drops it where the world is drawn at full size.
+  void ensureWorldTarget();
+  /// Stretches the world's picture over the screen's target.
+  void upscaleWorld();
+
   // Buffers refilled each frame.
   gl::Buffer frameUniforms;
   render::StreamBuffer drawUniforms, particleBuffer, ribbonBuffer, uiVertices;
@@ -293,8 +305,10 @@ struct Renderer::Impl {
   void drawView(const render::View& view);
   void drawParticles(const render::View& view);
   void drawRibbons(const render::View& view);
-  void drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas);
+  /// The widgets and their figures, into the framebuffer `into`.
+  void drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint into);
   void setFrame(const render::View& view);
+  GLuint litProgram() const { return quality == Quality::Low ? programs.litLow.get() : programs.lit.get(); }
   void bindDraw(std::uint32_t block);
   void drawMesh(const render::GpuMesh& mesh, GLsizei firstIndex = 0, GLsizei indexCount = -1);
   /// Draws one empty triangle in a state that scenes use and that has not been drawn yet, when the
@@ -303,7 +317,7 @@ struct Renderer::Impl {
   /// All that is left of it at once (at a load).
   void warmUpAll();
   std::size_t warmed = 0;
-  int warmedSamples = -1;
+  int warmedTargets = -1;
   std::array<TexturePtr, 2> warmTextures;
 };
 

@@ -21,8 +21,7 @@ struct FrameBlock {
   glm::vec4 zenith;
   glm::vec4 horizon;
   glm::vec4 fogColour;
-  glm::vec4 fogRange;  // start, 1 / (end - start), shadow texel in uv, edge taps' spread in texels (< 0:
-                       // eight taps)
+  glm::vec4 fogRange;  // start, 1 / (end - start), shadow texel in uv, edge taps' spread in texels
 };
 
 /// One draw's transform and material. Binding point 1, a range of one big buffer per draw.
@@ -45,6 +44,7 @@ enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
 
 struct Programs {
   gl::Program lit;        // meshes: sun, shadow, sky fill, rim, fog
+  gl::Program litLow;     // the same with one shadow look-up a pixel, for low quality
   gl::Program depth;      // the shadow map
   gl::Program sky;        // the gradient behind everything
   gl::Program particles;  // soft round billboards, instanced
