@@ -184,15 +184,19 @@ nlohmann::json loads(int count, bool draw) {
   } else {
     engine.audio().finishPreparing();
   }
-  double worstLoad = 0, afterFirstRound = 0;
+  double worstLoad = 0, afterFirstRound = 0, peakAfterFirstRound = 0;
   for (int i = 0; i < count; ++i) {
     worstLoad = std::max(worstLoad, loadForOne(*play, all[std::size_t(i) % all.size()]));
     for (int f = 0; f < 5; ++f) engine.runFrame(draw);
-    if (i + 1 == int(all.size())) afterFirstRound = statusMiB("VmRSS");
+    if (i + 1 == int(all.size())) {
+      afterFirstRound = statusMiB("VmRSS");
+      peakAfterFirstRound = statusMiB("VmHWM");
+    }
   }
   return {{"loads", count},
           {"worst_load_ms", worstLoad},
           {"rss_after_first_round_mib", afterFirstRound},
+          {"peak_after_first_round_mib", peakAfterFirstRound},
           {"rss_at_end_mib", statusMiB("VmRSS")},
           {"peak_mib", statusMiB("VmHWM")}};
 }

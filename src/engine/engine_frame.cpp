@@ -1,4 +1,6 @@
 // The frame: one fixed logic step of the game, and the real-time loop around it.
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -42,6 +44,11 @@ void Engine::runFrame(bool draw) {
   if (pending && !scene.loadPending()) {
     if (e.renderer) e.renderer->forgetScene();
     e.commit();
+    // What the last scene freed goes back to the system (a few ms). The allocator trims only the
+    // tops of its heaps by itself, and not at all while drawing offscreen (gl_offscreen.cpp):
+    // pages freed below live blocks, in the renderer's threads' heaps above all, would stay
+    // resident, and every load leave a little more behind.
+    malloc_trim(0);
   }
   e.ui.dispatch(scene, e.input);
 

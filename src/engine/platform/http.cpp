@@ -9,7 +9,6 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -61,10 +60,11 @@ std::string formBody(const std::map<std::string, std::string>& fields) {
   return body;
 }
 
-void initialiseCurlOnce() {
+/// Empty when curl is ready; else why not.
+std::string initialiseCurlOnce() {
   // curl_global_init must run once before any other curl call and is not safe to race.
   static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
+  return result == CURLE_OK ? std::string() : curl_easy_strerror(result);
 }
 
 struct Request {
@@ -120,6 +120,10 @@ struct Http::Impl {
   std::size_t inFlight = 0;  // game thread only: asked for and not yet delivered
   std::thread worker;
 
+  /// Curl, its multi handle and the worker are made with the first request: a game whose
+  /// services are all switched off never pays for the TLS library or a thread. Empty when running;
+  /// else why it cannot.
+  std::string ensureRunning();
   void run();
   bool start(std::unordered_map<CURL*, std::unique_ptr<Transfer>>& active, Request request);
   void complete(std::unique_ptr<Transfer> transfer, CURLcode result);
@@ -133,10 +137,23 @@ struct Http::Impl {
   void submit(Request request);
 };
 
+std::string Http::Impl::ensureRunning() {
+  if (worker.joinable()) return {};
+  if (std::string why = initialiseCurlOnce(); !why.empty()) return "cannot start HTTP: " + why;
+  multi.reset(curl_multi_init());
+  if (!multi) return "cannot start HTTP: out of memory";
+  worker = std::thread([this] { run(); });
+  return {};
+}
+
 void Http::Impl::submit(Request request) {
   ++inFlight;
   if (request.url.empty()) {
     deliverLater({.status = 0, .body = {}, .error = "no address set"}, std::move(request.done));
+    return;
+  }
+  if (std::string why = ensureRunning(); !why.empty()) {
+    deliverLater({.status = 0, .body = {}, .error = std::move(why)}, std::move(request.done));
     return;
   }
   {
@@ -227,14 +244,10 @@ void Http::Impl::run() {
   for (auto& [easy, transfer] : active) curl_multi_remove_handle(multi.get(), easy);
 }
 
-Http::Http() : impl_(std::make_unique<Impl>()) {
-  initialiseCurlOnce();
-  impl_->multi.reset(curl_multi_init());
-  if (!impl_->multi) throw std::runtime_error("cannot start HTTP: out of memory");
-  impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });
-}
+Http::Http() : impl_(std::make_unique<Impl>()) {}
 
 Http::~Http() {
+  if (!impl_->worker.joinable()) return;
   {
     std::lock_guard lock(impl_->mutex);
     impl_->stopping = true;

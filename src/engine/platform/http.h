@@ -1,7 +1,7 @@
 #pragma once
-// HTTP without blocking a frame: requests run on a worker thread; replies are handed to their
-// callbacks on the game thread by poll(), once a frame. Only http and https addresses are fetched,
-// and redirects are followed only to those.
+// HTTP without blocking a frame: requests run on a worker thread, started with the first one;
+// replies are handed to their callbacks on the game thread by poll(), once a frame. Only http and
+// https addresses are fetched, and redirects are followed only to those.
 #include <functional>
 #include <map>
 #include <memory>

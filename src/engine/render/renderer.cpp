@@ -215,6 +215,7 @@ void Renderer::forgetScene() {
   impl_->context.makeCurrent();
   if (impl_->frames > 0) impl_->warmUpAll();
   impl_->statics.clear();
+  impl_->dynamics.clear();
   impl_->meshes.sweep();
   impl_->textures.sweep();
 }

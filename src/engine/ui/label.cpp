@@ -26,7 +26,7 @@ void Label::setKey(std::string key) {
 
 void Label::follow(Texts* texts) {
   if (!texts || listening_.texts == texts) return;
-  if (listening_.texts) listening_.texts->unlisten(listening_.id);
+  listening_.stop();
   listening_.texts = texts;
   // The table outlives every scene; the weak handle covers a label gone without its destroy call.
   std::weak_ptr<Component> self = weak_from_this();
@@ -43,9 +43,11 @@ void Label::onEnable() {
   follow(texts);
 }
 
-void Label::onDestroy() {
-  if (listening_.texts) listening_.texts->unlisten(listening_.id);
-  listening_.texts = nullptr;
+void Label::onDestroy() { listening_.stop(); }
+
+void Label::Listening::stop() {
+  if (texts) texts->unlisten(id);
+  texts = nullptr;
 }
 
 }  // namespace eng

@@ -47,6 +47,10 @@ class Label : public Cloneable<Label, Widget> {
     Listening() = default;
     Listening(const Listening&) {}
     Listening& operator=(const Listening&) = delete;
+    /// A label that was never woken (it stayed in an inactive panel) gets no destroy call: its
+    /// listener goes with it here, or the table would keep one for every such label ever built.
+    ~Listening() { stop(); }
+    void stop();
     Texts* texts = nullptr;
     int id = 0;
   };

@@ -26,6 +26,7 @@ class Texts {
   /// Called after each change of language. Returns an id for removal.
   int listen(std::function<void()> onChange);
   void unlisten(int id);
+  std::size_t listenerCount() const { return listeners_.size(); }
 
  private:
   std::string language_ = "en";

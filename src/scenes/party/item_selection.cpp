@@ -126,7 +126,7 @@ std::array<eng::Ref<eng::Camera>, kHats + 1> buildHatStage(eng::Scene& scene) {
   stage.setLocalPosition(kHatStage);
   for (int hat = 1; hat <= kHats; ++hat) {
     const glm::vec3 at{kHatGap * float(hat), 0, 0};
-    auto mesh = std::make_shared<const eng::Mesh>(kit::hatMesh(hat));
+    const eng::MeshPtr mesh = kit::sharedHatMesh(hat);
     const eng::Bounds b = mesh->bounds();
     const glm::vec3 extent = b.size();
     const float scale = 1 / std::max({extent.x, extent.y, extent.z, 0.01f});

@@ -126,5 +126,18 @@ TEST_F(LabelKeys, ALabelFollowsItsKeyAcrossLanguagesEvenWhileInactive) {
   EXPECT_EQ(label.text(), "Fixed");
 }
 
+TEST_F(LabelKeys, ALabelThatWasNeverWokenStopsListeningWhenItGoes) {
+  // A panel that stays shut, as a pause panel does through a whole match.
+  const std::size_t before = texts.listenerCount();
+  Object& panel = scene->create("Panel");
+  panel.setActive(false);
+  Label& label = add<Label>("Caption", {0, 0}, {300, 60}, &panel);
+  label.setKey("play");
+  EXPECT_EQ(texts.listenerCount(), before + 1);
+  scene->destroy(panel);
+  runFrame(*scene);
+  EXPECT_EQ(texts.listenerCount(), before);
+}
+
 }  // namespace
 }  // namespace eng::testing

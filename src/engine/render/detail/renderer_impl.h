@@ -153,6 +153,9 @@ class DynamicBatches {
   /// The stream for a material, made on first use and kept with its buffers across frames.
   Stream& streamFor(glm::vec4 params, std::uint32_t layerBit);
   void clearMembers();
+  /// At a load: the next scene's materials make their own streams, and the last one's go with
+  /// their buffers rather than pile up over the scenes played.
+  void clear() { streams_.clear(); }
 
  private:
   std::vector<Stream> streams_;
