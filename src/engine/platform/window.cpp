@@ -5,6 +5,13 @@
 #include <spdlog/spdlog.h>
 #include <algorithm>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
 #include "engine/engine.h"
 
 namespace eng::detail {
@@ -47,6 +54,24 @@ SDL_Surface* loadIcon(const std::filesystem::path& file) {
   cairo_surface_destroy(png);
   return icon;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The leak checker runs after SDL has unloaded the GL driver, whose statics then no longer hold
+/// the few blocks it keeps for the life of the process: they would be reported as ours, with
+/// stacks into a library that is gone. The sanitizer builds keep the driver loaded to the end.
+void keepGlDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void keepGlDriverLoaded() {}
+#endif
 
 }  // namespace
 
@@ -102,6 +127,7 @@ Window::Window(const WindowOptions& options) : devKeys_(options.devKeys) {
         "the graphics driver.",
         why));
   }
+  keepGlDriverLoaded();
   // Vsync when the driver has it; the frame loop paces itself either way.
   if (SDL_GL_SetSwapInterval(1) != 0) spdlog::info("no vsync: {}", SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), 320, 180);
