@@ -1,6 +1,5 @@
 // After a game is chosen: how many people play, the customization step that follows, and the
 // launch that hands the choice over to the game's scene.
-#include <array>
 #include <optional>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "common/game_table.h"
 #include "common/keys.h"
 #include "common/tournament.h"
+#include "customization/customization_keys.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -31,9 +31,6 @@ constexpr float kToCustomizeDelay = 0.3f;
 constexpr float kCountButtonScale = 3, kChosenCountButtonScale = 3.35f;
 constexpr int kFallbackCount = 2;
 
-// The customization keys name the four slots bluepivot, blueguard, redpivot and redguard.
-constexpr std::array<std::string_view, 4> kSlotParts{"bluepivot", "blueguard", "redpivot", "redguard"};
-
 /// "1" to "4"; anything else is no count.
 std::optional<int> countOf(std::string_view text) {
   if (text.size() != 1 || text[0] < '1' || text[0] > '4') return std::nullopt;
@@ -48,12 +45,8 @@ bool isTwoToFourGame(std::string_view sceneName) {
 }  // namespace
 
 void menu::copyWornToBrowse(eng::Store& store, bool jerseys, bool hats) {
-  if (jerseys)
-    for (std::string_view part : kSlotParts)
-      store.setInt(fmt::format("sira_{}2", part), store.getInt(fmt::format("sira_{}", part)));
-  if (hats)
-    for (std::string_view part : kSlotParts)
-      store.setInt(fmt::format("sira2_{}2", part), store.getInt(fmt::format("sira2_{}", part)));
+  if (jerseys) customization::browseEquipped(store, customization::Wear::Jersey);
+  if (hats) customization::browseEquipped(store, customization::Wear::Hat);
 }
 
 void MenuController::startGameFULL() {

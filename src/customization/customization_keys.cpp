@@ -61,4 +61,10 @@ int storedItem(const eng::Store& store, const std::string& key, int range) {
   return k >= 0 && k < range ? k : 0;
 }
 
+void browseEquipped(eng::Store& store, Wear wear) {
+  const int range = wear == Wear::Jersey ? kJerseyCount : kHatCount;
+  for (Slot slot : kSlots)
+    store.setInt(browsedKey(wear, slot), storedItem(store, equippedKey(wear, slot), range));
+}
+
 }  // namespace game::customization

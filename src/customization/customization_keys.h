@@ -62,4 +62,8 @@ void unlockForAll(eng::Store& store, Wear wear, int item, int items, LockFlags& 
 /// another type, which the store reads as 0).
 int storedItem(const eng::Store& store, const std::string& key, int range);
 
+/// Every slot's browsed item set to the equipped one, as a panel opens: an equipped value out of
+/// range (a damaged save) is browsed, and so later worn, as item 0.
+void browseEquipped(eng::Store& store, Wear wear);
+
 }  // namespace game::customization

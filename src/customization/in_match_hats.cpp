@@ -49,7 +49,8 @@ void inGameCustomizationHats_4::checkHats() {
   if (store.get(game::keys::playerCount) == 1) {
     for (Slot slot : bots) store.setInt(matchHatKey(slot), botHat(scene().looksRandom()));
   } else {
-    for (Slot slot : bots) store.setInt(matchHatKey(slot), store.getInt(equippedKey(Wear::Hat, slot)));
+    for (Slot slot : bots)
+      store.setInt(matchHatKey(slot), storedItem(store, equippedKey(Wear::Hat, slot), kHatCount));
   }
   GC = eng::Ref<GameController>{};
   if (eng::Object* host = scene().find(GameController::kObjectName)) GC = host->getRef<GameController>();

@@ -85,11 +85,8 @@ class LabMenuHub : public eng::Cloneable<LabMenuHub>, public cz::MenuHub {
     if (!panel) return;
     panel->currentStartStatus = "1";
     s.set(cz::keys::sira_customizePanel, 0);
-    for (game::Slot slot : game::kSlots) {
-      if (copyJerseys)
-        s.setInt(cz::browsedKey(cz::Wear::Jersey, slot), s.getInt(cz::equippedKey(cz::Wear::Jersey, slot)));
-      s.setInt(cz::browsedKey(cz::Wear::Hat, slot), s.getInt(cz::equippedKey(cz::Wear::Hat, slot)));
-    }
+    if (copyJerseys) cz::browseEquipped(s, cz::Wear::Jersey);
+    cz::browseEquipped(s, cz::Wear::Hat);
     if (eng::Object* root = panel->customizeMainPanelObj.get()) {
       root->setActive(true);
       fadeIn(scene(), *root, 0.1f);

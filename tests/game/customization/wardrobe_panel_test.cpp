@@ -1,5 +1,6 @@
 // The customization panels on the simulated clock: first-run locks, browsing, buying and its
 // refusals, commit and revert, the closes, and stored values that no panel wrote.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -213,14 +214,22 @@ TEST_F(Wardrobe, StoredValuesOfTheWrongTypeOrOutOfRangeShowItemZero) {
     const char* what;
     eng::Store::Value value;
   };
-  const std::vector<Case> cases{
-      {"too large", 99}, {"negative", -3}, {"a string", std::string("7")}, {"a float", 2.5f}};
+  const std::vector<Case> cases{{"too large", 99},
+                                {"far too large", INT_MAX},
+                                {"negative", -3},
+                                {"a string", std::string("7")},
+                                {"a float", 2.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
     for (const char* key : {"sira2_bluepivot", "sira2_bluepivot2", "sira_bluepivot", "sira_bluepivot2",
                             "sira_customizePanel", "customizationType", "playerCount"})
       store().set(key, c.value);
+    // The menu's copy of the worn items into the browsed ones, as a panel opens.
+    browseEquipped(store(), Wear::Hat);
+    browseEquipped(store(), Wear::Jersey);
+    EXPECT_EQ(store().getInt("sira2_bluepivot2"), 0);
+    EXPECT_EQ(store().getInt("sira_bluepivot2"), 0);
     open();
     EXPECT_EQ(text(hats().slots[0].counter), "1 / 20");
     EXPECT_TRUE(hats().formalar_1[0][0]->activeSelf());
