@@ -29,7 +29,10 @@ struct Detail {
   /// Eyes, cheeks, face and belly: they sit inside the outline and throw no shadow of their own.
   bool features;
 };
-constexpr Detail kLook{12, 8, 6, true};
+/// In play a head is at most some sixty pixels across and a limb twenty-five: their outlines stay
+/// within half a pixel of round. Close up (the menu's figures fill half the screen) they are finer.
+constexpr Detail kLook{10, 6, 4, true};
+constexpr Detail kCloseUpLook{12, 8, 6, true};
 /// What the sun's map draws in the look's place: the same outline, coarsely turned.
 constexpr Detail kShadowLook{6, 4, 3, false};
 
@@ -45,9 +48,9 @@ Suit suitOf(game::Slot slot) {
 
 /// A part's look and its stand-in in the sun's map, both made by `make(detail)`.
 template <typename Make>
-void put(eng::Object& part, Make make) {
+void put(eng::Object& part, const Detail& detail, Make make) {
   auto& look = part.add<eng::MeshRenderer>(
-      std::make_shared<const eng::Mesh>(tinted(make(kLook), glm::vec4(1), kShade)));
+      std::make_shared<const eng::Mesh>(tinted(make(detail), glm::vec4(1), kShade)));
   look.shadowMesh = std::make_shared<const eng::Mesh>(make(kShadowLook));
 }
 
@@ -57,7 +60,7 @@ eng::Mesh head(const Suit& suit, const Detail& d) {
   MeshBuilder b;
   b.add(sphere(0.66f, suit.main, d.big), {0, 0.08f, -0.02f});
   if (d.features)
-    b.add(sphere(0.5f, kSkin, d.big), {0, 0.02f, 0.34f}, {}, {1, 0.86f, 0.6f})
+    b.add(sphere(0.5f, kSkin, d.big - 2), {0, 0.02f, 0.34f}, {}, {1, 0.86f, 0.6f})
         .add(sphere(0.12f, kEyeWhite, d.small), {-0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
         .add(sphere(0.12f, kEyeWhite, d.small), {0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
         .add(sphere(0.065f, kPupil, d.small), {-0.19f, 0.1f, 0.67f})
@@ -135,26 +138,27 @@ eng::Mesh hand(const Suit& suit, const Detail& d) {
 
 }  // namespace
 
-void dressRokav(game::RokavController& c, game::Slot slot) {
+void dressRokav(game::RokavController& c, game::Slot slot, bool closeUp) {
   const Suit suit = suitOf(slot);
+  const Detail& detail = closeUp ? kCloseUpLook : kLook;
   const auto with = [&suit](auto look) { return [&suit, look](const Detail& d) { return look(suit, d); }; };
-  put(c.part(game::Root), with(pelvis));
-  put(c.part(game::Body), with(torso));
-  put(c.part(game::Head), with(head));
+  put(c.part(game::Root), detail, with(pelvis));
+  put(c.part(game::Body), detail, with(torso));
+  put(c.part(game::Head), detail, with(head));
   // Right pieces hang from their inner (-x) end, left pieces from +x.
   const auto arm = [&suit](float radius, float inner) {
     return [&suit, radius, inner](const Detail& d) { return armPiece(suit, d, radius, inner); };
   };
-  put(c.part(game::UpperRightArm), arm(0.19f, -0.3f));
-  put(c.part(game::LowerRightArm), arm(0.18f, -0.3f));
-  put(c.part(game::UpperLeftArm), arm(0.19f, 0.3f));
-  put(c.part(game::LowerLeftArm), arm(0.18f, 0.3f));
-  for (PartIndex i : {game::UpperRightLeg, game::UpperLeftLeg}) put(c.part(i), with(thigh));
-  for (PartIndex i : {game::LowerRightLeg, game::LowerLeftLeg}) put(c.part(i), with(shin));
-  for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), with(foot));
+  put(c.part(game::UpperRightArm), detail, arm(0.19f, -0.3f));
+  put(c.part(game::LowerRightArm), detail, arm(0.18f, -0.3f));
+  put(c.part(game::UpperLeftArm), detail, arm(0.19f, 0.3f));
+  put(c.part(game::LowerLeftArm), detail, arm(0.18f, 0.3f));
+  for (PartIndex i : {game::UpperRightLeg, game::UpperLeftLeg}) put(c.part(i), detail, with(thigh));
+  for (PartIndex i : {game::LowerRightLeg, game::LowerLeftLeg}) put(c.part(i), detail, with(shin));
+  for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), detail, with(foot));
   for (eng::RigidBody* h : {c.RightHand.get(), c.LeftHand.get()})
-    if (h) put(h->object(), with(hand));
-  if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, stunStars);
+    if (h) put(h->object(), detail, with(hand));
+  if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, detail, stunStars);
 
   // A soft dark disc under the feet, which the controller detaches and keeps on the floor.
   eng::Object& shadow = c.scene().create(fmt::format("{}PlayerShadow", game::lowerWord(slot)), &c.object());
