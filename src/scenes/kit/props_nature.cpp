@@ -21,11 +21,16 @@ constexpr float kTurn = 6.2831853f;
 
 int lookOf(int variant) { return (variant % PropKit::kLooks + PropKit::kLooks) % PropKit::kLooks; }
 
+// Trees stand by the dozen at the edge of play, a few dozen pixels tall: their clumps are lumpy
+// already, and a trunk mostly hidden under them needs no bevel.
+constexpr int kClumpRings = 6;
+constexpr int kTrunkSegments = 8;
+
 eng::Mesh roundTree(int variant) {
   const float grow = 0.85f + 0.3f * hash01(variant, 0);
   MeshBuilder b;
-  b.add(cylinder(0.32f, 2.6f, kBark, 10, 0.08f), {0, 1.3f, 0});
-  b.add(cylinder(0.12f, 1.0f, kBark, 8), {0.35f, 2.3f, 0}, {0, 0, -40});
+  b.add(cylinder(0.32f, 2.6f, kBark, kTrunkSegments), {0, 1.3f, 0});
+  b.add(cylinder(0.12f, 1.0f, kBark, 6), {0.35f, 2.3f, 0}, {0, 0, -40});
   struct Clump {
     glm::vec3 at;
     float radius;
@@ -38,7 +43,7 @@ eng::Mesh roundTree(int variant) {
   int i = 0;
   for (const Clump& clump : clumps) {
     const glm::vec4 leaf = blend(kLeaf, kLeafLight, hash01(variant, ++i));
-    b.add(sphere(clump.radius, leaf, 9), clump.at * glm::vec3(1, grow, 1), {},
+    b.add(sphere(clump.radius, leaf, kClumpRings), clump.at * glm::vec3(1, grow, 1), {},
           glm::vec3(1, 0.9f + 0.15f * hash01(variant, 10 + i), 1));
   }
   return tinted(b.build(), glm::vec4(1), 0.35f);
@@ -47,7 +52,7 @@ eng::Mesh roundTree(int variant) {
 eng::Mesh pineTree(int variant) {
   const float grow = 0.85f + 0.35f * hash01(variant, 1);
   MeshBuilder b;
-  b.add(cylinder(0.28f, 1.6f, kBark, 10, 0.06f), {0, 0.8f, 0});
+  b.add(cylinder(0.28f, 1.6f, kBark, kTrunkSegments), {0, 0.8f, 0});
   const float tiers[][3] = {
       {2.0f, 2.4f, 1.1f}, {1.6f, 2.2f, 2.3f}, {1.15f, 2.0f, 3.5f}};  // radius, height, base
   int i = 0;
