@@ -33,9 +33,11 @@ eng::MeshPtr building(int variant) {
   constexpr std::array<glm::vec4, 4> kWalls{pal::kWallCream, pal::kWallBrick, pal::kConcrete,
                                             pal::rgb(150, 180, 210)};
   const float h = 10.0f + 4.0f * static_cast<float>(variant % 3);
+  // A block stands a dozen units from the course at the nearest: one step of round on its edges
+  // reads as well as three.
   MeshBuilder b;
-  b.add(roundedBox({7, h, 7}, 0.3f, kWalls[variant % 4]), {0, h / 2, 0});
-  b.add(roundedBox({7.4f, 0.6f, 7.4f}, 0.2f, pal::kRoofSlate), {0, h + 0.3f, 0});
+  b.add(roundedBox({7, h, 7}, 0.3f, kWalls[variant % 4], 1), {0, h / 2, 0});
+  b.add(roundedBox({7.4f, 0.6f, 7.4f}, 0.2f, pal::kRoofSlate, 1), {0, h + 0.3f, 0});
   for (float y = 2; y < h - 1; y += 2.2f)
     for (int k = -1; k <= 1; ++k)
       for (float face : {-1.0f, 1.0f}) {
@@ -209,7 +211,7 @@ void dressCourse(eng::Scene& scene, const Setting& setting, float length, PropKi
   const OwnShapes own;
   eng::Object& below = props::place(
       scene, "Below",
-      std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 90, roughness)),
+      std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 60, roughness)),
       {.at = {0, kBelow, -length / 2}});
   if (setting.dressing == Dressing::Volcano)
     if (auto* r = below.get<eng::MeshRenderer>()) r->material.glow = 0.35f;
