@@ -67,7 +67,7 @@ eng::MeshPtr sandbagWall(float length, int rows, glm::vec4 colour) {
     const float shift = row % 2 ? kBagLength / 2 : 0;
     const glm::vec4 shade = row % 2 ? pal::lighter(colour, 0.08f) : colour;
     for (float x = -length / 2 + shift; x <= length / 2 - kBagLength / 2; x += kBagLength)
-      b.add(kit::capsule(kBagRadius, kBagLength - 2 * kBagRadius, shade, 8),
+      b.add(kit::capsule(kBagRadius, kBagLength - 2 * kBagRadius, shade, 6),
             {x + kBagLength / 2, kBagRadius + float(row) * kBagRadius * 1.7f, 0}, {0, 0, 90}, {1, 1, 1.5f});
   }
   return shareMesh(b);
@@ -145,8 +145,8 @@ void addTracks(kit::MeshBuilder& floor, const Tracks& tracks, glm::vec4 colour) 
     const glm::vec2 side{ahead.y, -ahead.x};
     for (float s : {-0.5f, 0.5f}) {
       const glm::vec2 p = at + side * (s * tracks.gauge);
-      floor.add(kit::roundedBox({0.34f, 0.05f, kPrint * 0.55f}, 0.02f, colour, 1), {p.x, 0.06f, p.y},
-                {0, yaw, 0});
+      // Sharp: a round of two centimetres on a print in the mud shows nothing.
+      floor.add(kit::roundedBox({0.34f, 0.05f, kPrint * 0.55f}, 0, colour), {p.x, 0.06f, p.y}, {0, yaw, 0});
     }
     at += ahead * kPrint;
   }
