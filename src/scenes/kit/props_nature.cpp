@@ -21,8 +21,8 @@ constexpr float kTurn = 6.2831853f;
 
 int lookOf(int variant) { return (variant % PropKit::kLooks + PropKit::kLooks) % PropKit::kLooks; }
 
-// Trees stand by the dozen at the edge of play, a few dozen pixels tall: their clumps are lumpy
-// already, and a trunk mostly hidden under them needs no bevel.
+// Trees and bushes stand by the dozen at the edge of play, a few dozen pixels tall: their clumps
+// are lumpy already, and a trunk mostly hidden under them needs no bevel.
 constexpr int kClumpRings = 6;
 constexpr int kTrunkSegments = 8;
 
@@ -79,14 +79,14 @@ eng::MeshPtr PropKit::bush(int variant) {
     for (int i = 0; i < 4; ++i) {
       const float a = kTurn * i / 4 + hash01(variant, i);
       const float r = 0.55f + 0.25f * hash01(variant, 10 + i);
-      b.add(sphere(r, blend(kLeaf, kGrassDark, hash01(variant, 20 + i)), 8),
+      b.add(sphere(r, blend(kLeaf, kGrassDark, hash01(variant, 20 + i)), kClumpRings),
             {std::cos(a) * 0.45f, r * 0.8f, std::sin(a) * 0.45f});
     }
-    b.add(sphere(0.7f, kLeaf, 8), {0, 0.8f, 0});
+    b.add(sphere(0.7f, kLeaf, kClumpRings), {0, 0.8f, 0});
     for (int i = 0; i < 5; ++i) {
       const float a = kTurn * hash01(variant, 30 + i);
       const glm::vec4 petal = i % 2 ? kFlowerPink : kFlowerWhite;
-      b.add(sphere(0.09f, petal, 5),
+      b.add(sphere(0.09f, petal, 3),  // a dab of colour a pixel or two across
             {std::cos(a) * 0.7f, 0.9f + 0.4f * hash01(variant, 40 + i), std::sin(a) * 0.7f});
     }
     return tinted(b.build(), glm::vec4(1), 0.35f);
