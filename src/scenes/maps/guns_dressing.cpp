@@ -19,10 +19,10 @@ const glm::vec4 kAmmoBand = pal::rgb(240, 200, 60);
 
 constexpr float kBagLength = 0.95f, kBagRadius = 0.26f;
 
-/// A ring of `radius` about the y axis, of wire `thickness` thick.
+/// A ring of `radius` about the y axis, of wire `thickness` thick: a pixel in play, so four sides.
 eng::Mesh ring(float radius, float thickness, glm::vec4 colour, int segments) {
   std::vector<glm::vec2> profile;
-  constexpr int kAround = 6;
+  constexpr int kAround = 4;
   for (int k = 0; k <= kAround; ++k) {
     const float a = glm::radians(360.0f * float(k) / kAround);
     profile.emplace_back(radius + thickness * std::cos(a), thickness * std::sin(a));
@@ -84,7 +84,7 @@ eng::MeshPtr barbedFence(float length) {
   }
   // Loops of wire a little tilted, so that the row reads as one coil.
   for (float x = -length / 2 + 0.3f; x < length / 2; x += 0.7f)
-    b.add(ring(0.45f, 0.04f, kWire, 10), {x, 0.5f, 0}, {0, 28, 90});
+    b.add(ring(0.45f, 0.04f, kWire, 8), {x, 0.5f, 0}, {0, 28, 90});
   for (float y : {0.3f, 0.95f})
     b.add(kit::roundedBox({length, 0.03f, 0.03f}, 0.01f, kWire, 1), {0, y, 0.05f});
   return shareMesh(b, 0.1f);
