@@ -120,7 +120,7 @@ std::vector<eng::Ref<eng::Object>> buildMeadow(eng::Scene& scene, game::MenuCont
       {{25, 0, -24}, props::TreeKind::Round, 1, 1.5f},  {{11, 0, -32}, props::TreeKind::Pine, 2, 1.2f}};
   int n = 0;
   for (const Tree& t : trees)
-    props::place(scene, fmt::format("Tree{}", ++n), kit.tree(t.kind, t.variant),
+    props::place(scene, fmt::format("Tree{}", ++n), kit.tree(t.kind, t.variant, true),
                  {.at = t.at, .scale = t.scale});
   props::place(scene, "Crate", kit.crate(1.4f), {.at = {-11, 0, -6}, .yaw = 20});
   props::place(scene, "Barrel", kit.barrel(), {.at = {11.5f, 0, -7}});
