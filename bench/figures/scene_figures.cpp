@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -138,6 +139,7 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
   const double libraryBefore = engine.physics().librarySeconds();
   double worst = 0;
   int worstAt = 0, mostDraws = 0;
+  double triangles = 0;
   const Clock::time_point t = Clock::now();
   const double cpuBefore = cpuSeconds();
   for (int i = 0; i < frames; ++i) {
@@ -147,7 +149,10 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
       worst = ms;
       worstAt = i;
     }
-    if (draw) mostDraws = std::max(mostDraws, engine.renderer()->stats().drawCalls);
+    if (draw) {
+      mostDraws = std::max(mostDraws, engine.renderer()->stats().drawCalls);
+      triangles += engine.renderer()->stats().triangles;
+    }
   }
   const double wall = msSince(t) / 1000;
   const double cpu = cpuSeconds() - cpuBefore;
@@ -164,6 +169,7 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
   if (draw) {
     out["fps"] = frames / wall;
     out["draw_calls"] = mostDraws;
+    out["triangles"] = std::lround(triangles / std::max(frames, 1));  // a frame's, on average
     // The work of a picture on every thread: on a busy machine it says more than the rate does.
     out["cpu_ms_per_frame"] = cpu * 1000 / frames;
     out["renderer"] = engine.renderer()->description();

@@ -17,6 +17,9 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
   MeshPtr mesh;
   Material material;
   bool castShadows = true;
+  /// Drawn into the sun's map in place of `mesh` when set: a coarser shape of the same outline
+  /// throws the same soft shadow for a fraction of the triangles.
+  MeshPtr shadowMesh;
   bool receiveShadows = true;
   // The renderer's own switch is Component::setEnabled.
 };

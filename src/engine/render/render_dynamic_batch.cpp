@@ -22,10 +22,11 @@ void DynamicBatches::clearMembers() {
 
 namespace {
 
-/// Plain, solid and small enough to move on this side.
+/// Plain, solid and small enough to move on this side, and so is its stand-in.
 bool mergeable(const DrawItem& item, const DrawBlock& block, GLuint white) {
   return item.source && item.texture == white && !item.transparent && block.params.y == 0 &&
-         item.source->vertices.size() <= DynamicBatches::kVertexLimit;
+         item.source->vertices.size() <= DynamicBatches::kVertexLimit &&
+         (!item.shadowSource || item.shadowSource->vertices.size() <= DynamicBatches::kVertexLimit);
 }
 
 /// Appends `mesh` moved by `model` (and its normals by `normalMatrix`), tinted by `tint`.
@@ -57,7 +58,13 @@ void Renderer::Impl::mergeDynamics(const render::View& main) {
     if (!seen && !casts) continue;
     item.depth = glm::dot(item.centre - main.position, main.forward);
     const render::DrawBlock& block = blocks[item.block];
-    dynamics.streamFor(block.params, item.layerBit).members.push_back({i, seen ? (casts ? 1 : 0) : 2});
+    auto& members = dynamics.streamFor(block.params, item.layerBit).members;
+    if (item.shadowSource) {
+      if (seen) members.push_back({i, 0});
+      if (casts) members.push_back({i, 3});
+    } else {
+      members.push_back({i, seen ? (casts ? 1 : 0) : 2});
+    }
   }
 
   for (render::DynamicBatches::Stream& s : dynamics.streams()) {
@@ -68,14 +75,14 @@ void Renderer::Impl::mergeDynamics(const render::View& main) {
     });
     s.merged.vertices.clear();
     s.merged.indices.clear();
-    s.ends[0] = s.ends[1] = s.ends[2] = 0;
+    s.ends[0] = s.ends[1] = s.ends[2] = s.ends[3] = 0;
     s.nearest = items[s.members.front().item].depth;
     for (const auto& m : s.members) {
       const render::DrawItem& item = items[m.item];
       const render::DrawBlock& block = blocks[item.block];
-      render::append(s.merged, *item.source, block.model, glm::mat3(block.normalMatrix), block.tint,
-                     item.mirrored);
-      for (int p = m.part; p < 3; ++p) s.ends[p] = GLsizei(s.merged.indices.size());
+      render::append(s.merged, m.part == 3 ? *item.shadowSource : *item.source, block.model,
+                     glm::mat3(block.normalMatrix), block.tint, item.mirrored);
+      for (int p = m.part; p < 4; ++p) s.ends[p] = GLsizei(s.merged.indices.size());
       if (m.part < 2) s.nearest = std::min(s.nearest, item.depth);
     }
     render::uploadMesh(s.gpu, s.merged);
@@ -98,12 +105,12 @@ void Renderer::Impl::mergeDynamics(const render::View& main) {
       seen.indexCount = s.ends[1];
       items.push_back(seen);
     }
-    // What the sun sees: parts 1 and 2.
-    if (s.ends[2] > s.ends[0]) {
+    // What the sun sees: parts 1 to 3.
+    if (s.ends[3] > s.ends[0]) {
       render::DrawItem casting = batch;
       casting.shadowOnly = true;
       casting.firstIndex = s.ends[0];
-      casting.indexCount = s.ends[2] - s.ends[0];
+      casting.indexCount = s.ends[3] - s.ends[0];
       items.push_back(casting);
     }
   }

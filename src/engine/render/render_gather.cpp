@@ -32,8 +32,8 @@ void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 of
       if (!renderer->mesh) continue;
       const Material& m = renderer->material;
       if (object.isStatic() && batchable(m)) {
-        impl.staticMembers.push_back({renderer, renderer->mesh, object.worldMatrix(), m.colour, offset,
-                                      object.layer(), m.unlit, renderer->castShadows,
+        impl.staticMembers.push_back({renderer, renderer->mesh, renderer->shadowMesh, object.worldMatrix(),
+                                      m.colour, offset, object.layer(), m.unlit, renderer->castShadows,
                                       renderer->receiveShadows, m.shininess});
       } else {
         impl.dynamicRenderers.push_back(renderer);
@@ -100,6 +100,10 @@ void Renderer::Impl::buildItems() {
     item.mirrored = glm::determinant(glm::mat3(model)) < 0;
     item.transparent = m.transparent;
     item.castShadows = r.castShadows;
+    if (r.shadowMesh && r.castShadows) {
+      item.shadowMesh = &meshes.get(r.shadowMesh);
+      item.shadowSource = r.shadowMesh.get();
+    }
     item.centre = glm::vec3(model * glm::vec4(gpu.centre, 1));
     item.radius = gpu.radius * largestScale(model);
     items.push_back(item);
@@ -118,6 +122,7 @@ void Renderer::Impl::buildItems() {
     item.block = std::uint32_t(blocks.size() - 1);
     item.layerBit = 1u << (unsigned(batch.layer) & 31u);
     item.castShadows = batch.castShadows;
+    item.shadowOnly = batch.shadowOnly;
     item.still = true;
     item.centre = batch.gpu.centre;
     item.radius = batch.gpu.radius;

@@ -17,21 +17,29 @@ constexpr float kRegionSize = 48;
 }  // namespace
 
 void StaticBatches::rebuild(const std::vector<StaticMember>& members) {
-  using Key = std::tuple<int, bool, bool, bool, float, int, int>;
+  // The last member says whether the batch holds stand-ins that only the sun's map draws.
+  using Key = std::tuple<int, bool, bool, bool, float, int, int, bool>;
   std::map<Key, kit::MeshBuilder> groups;
   for (const auto& m : members) {
     const glm::mat4 model = glm::translate(glm::mat4(1), m.offset) * m.world;
     const glm::vec3 centre = glm::vec3(model * glm::vec4(m.mesh->bounds().centre(), 1));
+    const bool standIn = m.castShadows && m.shadowMesh;
     const Key key{m.layer,
                   m.unlit,
-                  m.castShadows,
+                  m.castShadows && !standIn,
                   m.receiveShadows,
                   m.shininess,
                   int(std::floor(centre.x / kRegionSize)),
-                  int(std::floor(centre.z / kRegionSize))};
+                  int(std::floor(centre.z / kRegionSize)),
+                  false};
     Mesh part = *m.mesh;
     for (Vertex& v : part.vertices) v.colour *= m.colour;
     groups[key].add(part, model);
+    if (standIn) {
+      // Grouped with the other stand-ins of its region; of the material only the layer matters.
+      const Key shadowKey{m.layer, false, true, false, 0.0f, std::get<5>(key), std::get<6>(key), true};
+      groups[shadowKey].add(*m.shadowMesh, model);
+    }
   }
   batches_.clear();
   batches_.reserve(groups.size());
@@ -42,6 +50,7 @@ void StaticBatches::rebuild(const std::vector<StaticMember>& members) {
     batch.castShadows = std::get<2>(key);
     batch.receiveShadows = std::get<3>(key);
     batch.shininess = std::get<4>(key);
+    batch.shadowOnly = std::get<7>(key);
     uploadMesh(batch.gpu, builder.build());
     batches_.push_back(std::move(batch));
   }

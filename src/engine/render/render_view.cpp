@@ -155,7 +155,10 @@ void Renderer::Impl::shadowPass(const render::View& main) {
         continue;
       if (!light.sees(item.centre, item.radius)) continue;
       bindDraw(item.block);
-      drawMesh(*item.mesh, item.firstIndex, item.indexCount);
+      if (item.shadowMesh)
+        drawMesh(*item.shadowMesh);
+      else
+        drawMesh(*item.mesh, item.firstIndex, item.indexCount);
     }
   };
   if (shadow.stillStale(statics.generation(), main.mask)) {
@@ -186,7 +189,7 @@ void Renderer::Impl::drawView(const render::View& view) {
   blended.clear();
   for (render::DrawItem& item : items) {
     // The main view draws the merged batches in place of their members; a figure, the members.
-    if (view.batched ? item.merged || item.shadowOnly : item.batch) continue;
+    if (item.shadowOnly || (view.batched ? item.merged : item.batch)) continue;
     if (!(item.layerBit & view.mask) || !frustum.sees(item.centre, item.radius)) continue;
     if (item.batch) {
       (item.transparent ? blended : visible).push_back(&item);  // its depth is its nearest member's

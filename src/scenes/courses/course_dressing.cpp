@@ -28,21 +28,35 @@ constexpr float kSpacing = 7;  // between things along each side
 // This place's props are shaded by 0.25f unless a call says otherwise.
 eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) { return props::share(std::move(mesh), gradient); }
 
+/// A window pane proud of a wall that faces +z: its face, top and sides. Its back is in the wall and
+/// its underside faces the ground, which the camera over the course never sees.
+eng::Mesh pane(glm::vec4 glass) {
+  constexpr float kSide = 1.2f, kDepth = 0.1f;
+  MeshBuilder b;
+  b.add(quad({kSide, kSide}, glass), {0, 0, kDepth / 2});
+  b.add(quad({kSide, kDepth}, glass), {0, kSide / 2, 0}, {-90, 0, 0});
+  for (float x : {-1.0f, 1.0f}) b.add(quad({kDepth, kSide}, glass), {x * kSide / 2, 0, 0}, {0, x * 90, 0});
+  return b.build();
+}
+
 /// A tall block of flats with rows of lit and dark windows.
 eng::MeshPtr building(int variant) {
   constexpr std::array<glm::vec4, 4> kWalls{pal::kWallCream, pal::kWallBrick, pal::kConcrete,
                                             pal::rgb(150, 180, 210)};
   const float h = 10.0f + 4.0f * static_cast<float>(variant % 3);
+  // A block stands a dozen units from the course at the nearest: one step of round on its edges
+  // reads as well as three.
   MeshBuilder b;
-  b.add(roundedBox({7, h, 7}, 0.3f, kWalls[variant % 4]), {0, h / 2, 0});
-  b.add(roundedBox({7.4f, 0.6f, 7.4f}, 0.2f, pal::kRoofSlate), {0, h + 0.3f, 0});
+  b.add(roundedBox({7, h, 7}, 0.3f, kWalls[variant % 4], 1), {0, h / 2, 0});
+  b.add(roundedBox({7.4f, 0.6f, 7.4f}, 0.2f, pal::kRoofSlate, 1), {0, h + 0.3f, 0});
+  const eng::Mesh lit = pane(pal::kLampLight), dark = pane(pal::kGlass);
   for (float y = 2; y < h - 1; y += 2.2f)
     for (int k = -1; k <= 1; ++k)
       for (float face : {-1.0f, 1.0f}) {
-        const glm::vec4 glass = (static_cast<int>(y) + k + variant) % 3 ? pal::kGlass : pal::kLampLight;
+        const eng::Mesh& glass = (static_cast<int>(y) + k + variant) % 3 ? dark : lit;
         // Sharp panes: a round of a few centimetres shows nothing from the course.
-        b.add(roundedBox({1.2f, 1.2f, 0.1f}, 0, glass), {2.2f * k, y, face * 3.55f});
-        b.add(roundedBox({0.1f, 1.2f, 1.2f}, 0, glass), {face * 3.55f, y, 2.2f * k});
+        b.add(glass, {2.2f * k, y, face * 3.55f}, {0, face > 0 ? 0.0f : 180.0f, 0});
+        b.add(glass, {face * 3.55f, y, 2.2f * k}, {0, face * 90, 0});
       }
   return share(b.build(), 0.15f);
 }
@@ -209,7 +223,7 @@ void dressCourse(eng::Scene& scene, const Setting& setting, float length, PropKi
   const OwnShapes own;
   eng::Object& below = props::place(
       scene, "Below",
-      std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 90, roughness)),
+      std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 60, roughness)),
       {.at = {0, kBelow, -length / 2}});
   if (setting.dressing == Dressing::Volcano)
     if (auto* r = below.get<eng::MeshRenderer>()) r->material.glow = 0.35f;

@@ -234,6 +234,13 @@ eng::Object& placeBumper(eng::Scene& scene, const Placement& where, bool rightSi
     b.add(kit::cone(0.3f, 0.45f, pal::kGoalWhite, 3), {0, y, along * (kBumperRadius + 0.05f)},
           {along * 90, 0, 0}, {1, 1, 0.3f});
   eng::Object& bumper = drawn(scene, "BumperPost", root, share(b.build(), 0.15f));
+  // In the sun's map the post is a plain drum of its height.
+  bumper.get<eng::MeshRenderer>()->shadowMesh =
+      share(kit::MeshBuilder()
+                .add(kit::cylinder(kBumperRadius + 0.15f, kBumperHeight, kFrameDark, 12),
+                     {0, kBumperHeight * 0.5f, 0})
+                .build(),
+            0);
   auto& shape = bumper.add<eng::CylinderCollider>(kBumperRadius, kBumperHeight, 1);
   shape.setCentre({0, kBumperHeight * 0.5f, 0});
   shape.setBounce(0.6f);

@@ -81,6 +81,15 @@ eng::MeshPtr gloveMesh() {
   return share(b.build(), 0.1f);
 }
 
+/// The glove's outline for the sun's map: its fist, cuff and spring as three plain shapes.
+eng::MeshPtr gloveStandIn() {
+  kit::MeshBuilder b;
+  b.add(kit::sphere(kGloveRadius, kStrikeRed, 6), {0.05f, 0, 0}, {}, {1.1f, 0.95f, 1});
+  b.add(kit::cylinder(0.5f, 0.45f, pal::kGoalWhite, 8), {-0.7f, 0, 0}, {0, 0, 90});
+  b.add(kit::cylinder(0.22f, 0.72f, pal::kMetal, 6), {-1.3f, 0, 0}, {0, 0, 90});
+  return share(b.build(), 0);
+}
+
 eng::MeshPtr glovePostMesh() {
   kit::MeshBuilder b;
   b.add(kit::cylinder(0.28f, kGloveRest.y + 0.4f, kFrame, 12, 0.05f),
@@ -150,6 +159,7 @@ eng::Object& placeBoxer(eng::Scene& scene, const Placement& where) {
   post.add<eng::CapsuleCollider>(0.3f, kGloveRest.y, 1).setCentre({-0.9f, kGloveRest.y * 0.5f + 0.2f, 0});
   // The ragdoll knows the glove by this name on the hazard layer, and is punched back by it.
   eng::Object& glove = drawn(scene, "SM_Prop_BoxingGlove_01", root, gloveMesh(), kGloveRest);
+  glove.get<eng::MeshRenderer>()->shadowMesh = gloveStandIn();
   glove.setLayer(game::layers::kHazard);
   glove.add<eng::SphereCollider>(kGloveRadius);
   auto& body = trackBody(glove, kGloveMass, root.right());

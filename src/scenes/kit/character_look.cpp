@@ -21,10 +21,20 @@ constexpr glm::vec4 kPupil{0.08f, 0.08f, 0.12f, 1};
 constexpr glm::vec4 kCheek{1.0f, 0.55f, 0.55f, 1};
 /// The darker underside of a shape, for a toy look.
 constexpr float kShade = 0.3f;
-/// Rounds of the limbs and of the little parts (eyes, cheeks, ears): four people on a software
-/// rasteriser are drawn often, and these are a few dozen pixels across at most.
-constexpr int kLimbRings = 8;
-constexpr int kSmallRings = 6;
+
+/// How finely a figure is turned: rounds of the hood and the big body parts, of the limbs, and of
+/// the little parts (eyes, cheeks, ears). Four people on a software rasteriser are drawn often.
+struct Detail {
+  int big, limb, small;
+  /// Eyes, cheeks, face and belly: they sit inside the outline and throw no shadow of their own.
+  bool features;
+};
+/// In play a head is at most some sixty pixels across and a limb twenty-five: their outlines stay
+/// within half a pixel of round. Close up (the menu's figures fill half the screen) they are finer.
+constexpr Detail kLook{10, 6, 4, true};
+constexpr Detail kCloseUpLook{12, 8, 6, true};
+/// What the sun's map draws in the look's place: the same outline, coarsely turned.
+constexpr Detail kShadowLook{6, 4, 3, false};
 
 /// The suit's colours: the slot's screen colour, a lighter belly and darker boots.
 struct Suit {
@@ -36,106 +46,119 @@ Suit suitOf(game::Slot slot) {
   return {glm::vec4(c, 1), glm::vec4(glm::mix(c, glm::vec3(1), 0.35f), 1), glm::vec4(c * 0.6f, 1)};
 }
 
-void put(eng::Object& part, const eng::Mesh& mesh) {
-  part.add<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(tinted(mesh, glm::vec4(1), kShade)));
+/// A part's look and its stand-in in the sun's map, both made by `make(detail)`.
+template <typename Make>
+void put(eng::Object& part, const Detail& detail, Make make) {
+  auto& look = part.add<eng::MeshRenderer>(
+      std::make_shared<const eng::Mesh>(tinted(make(detail), glm::vec4(1), kShade)));
+  look.shadowMesh = std::make_shared<const eng::Mesh>(make(kShadowLook));
 }
 
 /// Offsets are in each part's frame, which in the build pose is the world's, centred on the part.
-eng::Mesh head(const Suit& suit) {
+eng::Mesh head(const Suit& suit, const Detail& d) {
   // The hood is far bigger than the head's collider: a big head reads well from above.
-  return MeshBuilder()
-      .add(sphere(0.66f, suit.main, 12), {0, 0.08f, -0.02f})
-      .add(sphere(0.5f, kSkin, 12), {0, 0.02f, 0.34f}, {}, {1, 0.86f, 0.6f})
-      .add(sphere(0.12f, kEyeWhite, kSmallRings), {-0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
-      .add(sphere(0.12f, kEyeWhite, kSmallRings), {0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
-      .add(sphere(0.065f, kPupil, kSmallRings), {-0.19f, 0.1f, 0.67f})
-      .add(sphere(0.065f, kPupil, kSmallRings), {0.19f, 0.1f, 0.67f})
-      .add(sphere(0.07f, kCheek, kSmallRings), {-0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f})
-      .add(sphere(0.07f, kCheek, kSmallRings), {0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f})
-      .add(sphere(0.16f, suit.main, kSmallRings), {-0.42f, 0.5f, -0.05f})  // little ears on the hood
-      .add(sphere(0.16f, suit.main, kSmallRings), {0.42f, 0.5f, -0.05f})
+  MeshBuilder b;
+  b.add(sphere(0.66f, suit.main, d.big), {0, 0.08f, -0.02f});
+  if (d.features)
+    b.add(sphere(0.5f, kSkin, d.big - 2), {0, 0.02f, 0.34f}, {}, {1, 0.86f, 0.6f})
+        .add(sphere(0.12f, kEyeWhite, d.small), {-0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
+        .add(sphere(0.12f, kEyeWhite, d.small), {0.19f, 0.1f, 0.6f}, {}, {1, 1.15f, 0.6f})
+        .add(sphere(0.065f, kPupil, d.small), {-0.19f, 0.1f, 0.67f})
+        .add(sphere(0.065f, kPupil, d.small), {0.19f, 0.1f, 0.67f})
+        .add(sphere(0.07f, kCheek, d.small), {-0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f})
+        .add(sphere(0.07f, kCheek, d.small), {0.33f, -0.08f, 0.55f}, {}, {1, 0.7f, 0.4f});
+  return b
+      .add(sphere(0.16f, suit.main, d.small), {-0.42f, 0.5f, -0.05f})  // little ears on the hood
+      .add(sphere(0.16f, suit.main, d.small), {0.42f, 0.5f, -0.05f})
       .build();
 }
 
-eng::Mesh torso(const Suit& suit) {
-  return MeshBuilder()
-      .add(capsule(0.58f, 0.25f, suit.main, 10))
-      .add(sphere(0.42f, suit.light, kLimbRings), {0, -0.15f, 0.22f}, {}, {1, 1, 0.6f})
-      .add(sphere(0.24f, suit.main, kLimbRings), {-0.55f, 0.3f, 0})  // shoulders
-      .add(sphere(0.24f, suit.main, kLimbRings), {0.55f, 0.3f, 0})
-      .add(capsule(0.3f, 0.1f, suit.main, kLimbRings), {0, 0.6f, 0})  // neck under the hood
+eng::Mesh torso(const Suit& suit, const Detail& d) {
+  MeshBuilder b;
+  b.add(capsule(0.58f, 0.25f, suit.main, d.big - 2));
+  if (d.features) b.add(sphere(0.42f, suit.light, d.limb), {0, -0.15f, 0.22f}, {}, {1, 1, 0.6f});
+  return b
+      .add(sphere(0.24f, suit.main, d.limb), {-0.55f, 0.3f, 0})  // shoulders
+      .add(sphere(0.24f, suit.main, d.limb), {0.55f, 0.3f, 0})
+      .add(capsule(0.3f, 0.1f, suit.main, d.limb), {0, 0.6f, 0})  // neck under the hood
       .build();
 }
 
-eng::Mesh pelvis(const Suit& suit) {
+eng::Mesh pelvis(const Suit& suit, const Detail& d) {
   return MeshBuilder()
-      .add(sphere(0.56f, suit.main, 10), {0, 0.02f, 0}, {}, {1, 0.9f, 0.95f})
-      .add(sphere(0.27f, suit.main, kLimbRings), {-0.3f, -0.15f, 0})  // hips
-      .add(sphere(0.27f, suit.main, kLimbRings), {0.3f, -0.15f, 0})
+      .add(sphere(0.56f, suit.main, d.big - 2), {0, 0.02f, 0}, {}, {1, 0.9f, 0.95f})
+      .add(sphere(0.27f, suit.main, d.limb), {-0.3f, -0.15f, 0})  // hips
+      .add(sphere(0.27f, suit.main, d.limb), {0.3f, -0.15f, 0})
       .build();
 }
 
 /// An arm piece along x; `inner` is the local x of the joint it hangs from.
-eng::Mesh armPiece(const Suit& suit, float radius, float inner) {
+eng::Mesh armPiece(const Suit& suit, const Detail& d, float radius, float inner) {
   return MeshBuilder()
-      .add(capsule(radius, 0.32f, suit.main, kLimbRings), {}, {0, 0, 90})
-      .add(sphere(radius + 0.02f, suit.main, kLimbRings), {inner, 0, 0})
+      .add(capsule(radius, 0.32f, suit.main, d.limb), {}, {0, 0, 90})
+      .add(sphere(radius + 0.02f, suit.main, d.limb), {inner, 0, 0})
       .build();
 }
 
-eng::Mesh thigh(const Suit& suit) {
+eng::Mesh thigh(const Suit& suit, const Detail& d) {
   return MeshBuilder()
-      .add(capsule(0.25f, 0.3f, suit.main, kLimbRings))
-      .add(sphere(0.26f, suit.main, kLimbRings), {0, 0.3f, 0})
+      .add(capsule(0.25f, 0.3f, suit.main, d.limb))
+      .add(sphere(0.26f, suit.main, d.limb), {0, 0.3f, 0})
       .build();
 }
 
-eng::Mesh shin(const Suit& suit) {
+eng::Mesh shin(const Suit& suit, const Detail& d) {
   return MeshBuilder()
-      .add(capsule(0.22f, 0.27f, suit.main, kLimbRings))
-      .add(sphere(0.235f, suit.main, kLimbRings), {0, 0.33f, 0})
+      .add(capsule(0.22f, 0.27f, suit.main, d.limb))
+      .add(sphere(0.235f, suit.main, d.limb), {0, 0.33f, 0})
       .build();
 }
 
-eng::Mesh foot(const Suit& suit) {
+eng::Mesh foot(const Suit& suit, const Detail& d) {
   return MeshBuilder()
-      .add(capsule(0.22f, 0.42f, suit.dark, kLimbRings), {0, -0.01f, 0.04f}, {90, 0, 0}, {1.1f, 1, 0.85f})
-      .add(sphere(0.21f, suit.main, kLimbRings), {0, 0.08f, -0.1f})  // ankle
+      .add(capsule(0.22f, 0.42f, suit.dark, d.limb), {0, -0.01f, 0.04f}, {90, 0, 0}, {1.1f, 1, 0.85f})
+      .add(sphere(0.21f, suit.main, d.limb), {0, 0.08f, -0.1f})  // ankle
       .build();
 }
 
 /// Five little stars circling over a stunned head.
-eng::Mesh stunStars() {
+eng::Mesh stunStars(const Detail& d) {
   constexpr glm::vec4 kStar{1.0f, 0.88f, 0.2f, 1};
   MeshBuilder b;
   for (int i = 0; i < 5; ++i) {
     const float a = glm::two_pi<float>() * float(i) / 5;
-    b.add(sphere(0.14f, kStar, kSmallRings),
-          {0.45f * std::cos(a), 0.05f * std::sin(3 * a), 0.45f * std::sin(a)});
+    b.add(sphere(0.14f, kStar, d.small), {0.45f * std::cos(a), 0.05f * std::sin(3 * a), 0.45f * std::sin(a)});
   }
   return b.build();
 }
 
-eng::Mesh hand(const Suit& suit) { return MeshBuilder().add(sphere(0.24f, suit.light, kLimbRings)).build(); }
+eng::Mesh hand(const Suit& suit, const Detail& d) {
+  return MeshBuilder().add(sphere(0.24f, suit.light, d.limb)).build();
+}
 
 }  // namespace
 
-void dressRokav(game::RokavController& c, game::Slot slot) {
+void dressRokav(game::RokavController& c, game::Slot slot, bool closeUp) {
   const Suit suit = suitOf(slot);
-  put(c.part(game::Root), pelvis(suit));
-  put(c.part(game::Body), torso(suit));
-  put(c.part(game::Head), head(suit));
+  const Detail& detail = closeUp ? kCloseUpLook : kLook;
+  const auto with = [&suit](auto look) { return [&suit, look](const Detail& d) { return look(suit, d); }; };
+  put(c.part(game::Root), detail, with(pelvis));
+  put(c.part(game::Body), detail, with(torso));
+  put(c.part(game::Head), detail, with(head));
   // Right pieces hang from their inner (-x) end, left pieces from +x.
-  put(c.part(game::UpperRightArm), armPiece(suit, 0.19f, -0.3f));
-  put(c.part(game::LowerRightArm), armPiece(suit, 0.18f, -0.3f));
-  put(c.part(game::UpperLeftArm), armPiece(suit, 0.19f, 0.3f));
-  put(c.part(game::LowerLeftArm), armPiece(suit, 0.18f, 0.3f));
-  for (PartIndex i : {game::UpperRightLeg, game::UpperLeftLeg}) put(c.part(i), thigh(suit));
-  for (PartIndex i : {game::LowerRightLeg, game::LowerLeftLeg}) put(c.part(i), shin(suit));
-  for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), foot(suit));
+  const auto arm = [&suit](float radius, float inner) {
+    return [&suit, radius, inner](const Detail& d) { return armPiece(suit, d, radius, inner); };
+  };
+  put(c.part(game::UpperRightArm), detail, arm(0.19f, -0.3f));
+  put(c.part(game::LowerRightArm), detail, arm(0.18f, -0.3f));
+  put(c.part(game::UpperLeftArm), detail, arm(0.19f, 0.3f));
+  put(c.part(game::LowerLeftArm), detail, arm(0.18f, 0.3f));
+  for (PartIndex i : {game::UpperRightLeg, game::UpperLeftLeg}) put(c.part(i), detail, with(thigh));
+  for (PartIndex i : {game::LowerRightLeg, game::LowerLeftLeg}) put(c.part(i), detail, with(shin));
+  for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), detail, with(foot));
   for (eng::RigidBody* h : {c.RightHand.get(), c.LeftHand.get()})
-    if (h) put(h->object(), hand(suit));
-  if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, stunStars());
+    if (h) put(h->object(), detail, with(hand));
+  if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, detail, stunStars);
 
   // A soft dark disc under the feet, which the controller detaches and keeps on the floor.
   eng::Object& shadow = c.scene().create(fmt::format("{}PlayerShadow", game::lowerWord(slot)), &c.object());

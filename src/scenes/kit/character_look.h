@@ -6,7 +6,8 @@
 
 namespace scenes::kit {
 
-/// Puts mesh renderers on the character's parts and hands.
-void dressRokav(game::RokavController& character, game::Slot slot);
+/// Puts mesh renderers on the character's parts and hands; `closeUp` turns their rounds finer, for
+/// a camera that shows the figure large.
+void dressRokav(game::RokavController& character, game::Slot slot, bool closeUp = false);
 
 }  // namespace scenes::kit

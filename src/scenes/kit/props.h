@@ -23,7 +23,8 @@ class PropKit {
   // Nature. `variant` picks one of kLooks fixed shapes (any number will do: it wraps round), so
   // that a row does not look copied and a long one still holds only a few meshes.
   static constexpr int kLooks = 7;
-  eng::MeshPtr tree(TreeKind kind, int variant = 0);
+  /// `closeUp` turns it finer, for a camera that shows it large (the menu's).
+  eng::MeshPtr tree(TreeKind kind, int variant = 0, bool closeUp = false);
   eng::MeshPtr bush(int variant = 0);
   eng::MeshPtr rock(int variant = 0);
   eng::MeshPtr cloud(int variant = 0);

@@ -21,11 +21,22 @@ constexpr float kTurn = 6.2831853f;
 
 int lookOf(int variant) { return (variant % PropKit::kLooks + PropKit::kLooks) % PropKit::kLooks; }
 
-eng::Mesh roundTree(int variant) {
+// Trees and bushes stand by the dozen at the edge of play, a few dozen pixels tall: their clumps
+// are lumpy already, and a trunk mostly hidden under them needs no bevel. Close up, as in the
+// menu, they are turned finer.
+constexpr int kClumpRings = 6, kCloseUpClumpRings = 9;
+constexpr int kTrunkSegments = 8;
+
+eng::Mesh trunk(float radius, float height, float bevel, bool closeUp) {
+  return closeUp ? cylinder(radius, height, kBark, 10, bevel)
+                 : cylinder(radius, height, kBark, kTrunkSegments);
+}
+
+eng::Mesh roundTree(int variant, bool closeUp) {
   const float grow = 0.85f + 0.3f * hash01(variant, 0);
   MeshBuilder b;
-  b.add(cylinder(0.32f, 2.6f, kBark, 10, 0.08f), {0, 1.3f, 0});
-  b.add(cylinder(0.12f, 1.0f, kBark, 8), {0.35f, 2.3f, 0}, {0, 0, -40});
+  b.add(trunk(0.32f, 2.6f, 0.08f, closeUp), {0, 1.3f, 0});
+  b.add(cylinder(0.12f, 1.0f, kBark, 6), {0.35f, 2.3f, 0}, {0, 0, -40});
   struct Clump {
     glm::vec3 at;
     float radius;
@@ -38,16 +49,16 @@ eng::Mesh roundTree(int variant) {
   int i = 0;
   for (const Clump& clump : clumps) {
     const glm::vec4 leaf = blend(kLeaf, kLeafLight, hash01(variant, ++i));
-    b.add(sphere(clump.radius, leaf, 9), clump.at * glm::vec3(1, grow, 1), {},
-          glm::vec3(1, 0.9f + 0.15f * hash01(variant, 10 + i), 1));
+    b.add(sphere(clump.radius, leaf, closeUp ? kCloseUpClumpRings : kClumpRings),
+          clump.at * glm::vec3(1, grow, 1), {}, glm::vec3(1, 0.9f + 0.15f * hash01(variant, 10 + i), 1));
   }
   return tinted(b.build(), glm::vec4(1), 0.35f);
 }
 
-eng::Mesh pineTree(int variant) {
+eng::Mesh pineTree(int variant, bool closeUp) {
   const float grow = 0.85f + 0.35f * hash01(variant, 1);
   MeshBuilder b;
-  b.add(cylinder(0.28f, 1.6f, kBark, 10, 0.06f), {0, 0.8f, 0});
+  b.add(trunk(0.28f, 1.6f, 0.06f, closeUp), {0, 0.8f, 0});
   const float tiers[][3] = {
       {2.0f, 2.4f, 1.1f}, {1.6f, 2.2f, 2.3f}, {1.15f, 2.0f, 3.5f}};  // radius, height, base
   int i = 0;
@@ -60,11 +71,11 @@ eng::Mesh pineTree(int variant) {
 
 }  // namespace
 
-eng::MeshPtr PropKit::tree(TreeKind kind, int variant) {
+eng::MeshPtr PropKit::tree(TreeKind kind, int variant, bool closeUp) {
   variant = lookOf(variant);
   const bool pine = kind == TreeKind::Pine;
-  return cached(fmt::format("tree/{}/{}", pine, variant),
-                [=] { return pine ? pineTree(variant) : roundTree(variant); });
+  return cached(fmt::format("tree/{}/{}/{}", pine, variant, closeUp),
+                [=] { return pine ? pineTree(variant, closeUp) : roundTree(variant, closeUp); });
 }
 
 eng::MeshPtr PropKit::bush(int variant) {
@@ -74,14 +85,14 @@ eng::MeshPtr PropKit::bush(int variant) {
     for (int i = 0; i < 4; ++i) {
       const float a = kTurn * i / 4 + hash01(variant, i);
       const float r = 0.55f + 0.25f * hash01(variant, 10 + i);
-      b.add(sphere(r, blend(kLeaf, kGrassDark, hash01(variant, 20 + i)), 8),
+      b.add(sphere(r, blend(kLeaf, kGrassDark, hash01(variant, 20 + i)), kClumpRings),
             {std::cos(a) * 0.45f, r * 0.8f, std::sin(a) * 0.45f});
     }
-    b.add(sphere(0.7f, kLeaf, 8), {0, 0.8f, 0});
+    b.add(sphere(0.7f, kLeaf, kClumpRings), {0, 0.8f, 0});
     for (int i = 0; i < 5; ++i) {
       const float a = kTurn * hash01(variant, 30 + i);
       const glm::vec4 petal = i % 2 ? kFlowerPink : kFlowerWhite;
-      b.add(sphere(0.09f, petal, 5),
+      b.add(sphere(0.09f, petal, 3),  // a dab of colour a pixel or two across
             {std::cos(a) * 0.7f, 0.9f + 0.4f * hash01(variant, 40 + i), std::sin(a) * 0.7f});
     }
     return tinted(b.build(), glm::vec4(1), 0.35f);

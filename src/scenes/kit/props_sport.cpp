@@ -21,7 +21,8 @@ constexpr float kSeatSpacing = 0.8f;
 /// Roughly one seat in eight stays empty, so that the crowd does not look printed.
 constexpr float kEmptySeatChance = 0.12f;
 
-/// A little seated fan: body, head, and an arm raised now and then. Few rings: there are hundreds.
+/// A little seated fan: body, head, and an arm raised now and then. There are hundreds, a few
+/// pixels tall each: every part is a sphere of three rings, its body and arm stretched.
 void addFan(MeshBuilder& b, glm::vec3 seat, int seed) {
   constexpr int kShirts = sizeof(kCrowdShirts) / sizeof(kCrowdShirts[0]);
   constexpr int kSkins = sizeof(kSkinTones) / sizeof(kSkinTones[0]);
@@ -30,11 +31,12 @@ void addFan(MeshBuilder& b, glm::vec3 seat, int seed) {
   const glm::vec4 skin = kSkinTones[static_cast<int>(hash01(seed, 2) * kSkins) % kSkins];
   const glm::vec4 hair = kHair[static_cast<int>(hash01(seed, 3) * kHairs) % kHairs];
   const float height = 0.9f + 0.2f * hash01(seed, 4);
-  b.add(capsule(0.24f, 0.22f * height, shirt, 5), seat + glm::vec3(0, 0.38f, 0));
-  b.add(sphere(0.24f, skin, 5), seat + glm::vec3(0, 0.78f + 0.1f * height, 0));
-  b.add(sphere(0.25f, hair, 5), seat + glm::vec3(0, 0.86f + 0.1f * height, 0.05f), {}, {1, 0.7f, 1});
+  constexpr int kRings = 3;
+  b.add(sphere(0.24f, shirt, kRings), seat + glm::vec3(0, 0.38f, 0), {}, {1, 1 + 0.46f * height, 1});
+  b.add(sphere(0.24f, skin, kRings), seat + glm::vec3(0, 0.78f + 0.1f * height, 0));
+  b.add(sphere(0.25f, hair, kRings), seat + glm::vec3(0, 0.86f + 0.1f * height, 0.05f), {}, {1, 0.7f, 1});
   if (hash01(seed, 5) < 0.3f)  // cheering
-    b.add(capsule(0.08f, 0.35f, skin, 4), seat + glm::vec3(0.26f, 0.95f, 0), {0, 0, -20});
+    b.add(sphere(0.08f, skin, kRings), seat + glm::vec3(0.26f, 0.95f, 0), {0, 0, -20}, {1, 3.2f, 1});
 }
 
 }  // namespace

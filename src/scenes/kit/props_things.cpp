@@ -51,17 +51,16 @@ eng::MeshPtr PropKit::crate(float side) {
     const float h = side * 0.5f, t = side * 0.12f;
     MeshBuilder b;
     b.add(roundedBox(glm::vec3(side * 0.96f), side * 0.04f, kWood, 1), {0, h, 0});
-    // Battens along every edge, darker, standing a little proud of the boards.
+    // Battens along every edge, darker, standing a little proud of the boards. They are a few
+    // pixels wide in play: sharp, they cost a ninth of the triangles and look the same.
     for (float a : {-1.0f, 1.0f})
       for (float c : {-1.0f, 1.0f}) {
-        b.add(roundedBox({t, side, t}, t * 0.25f, kWoodDark, 1), {a * (h - t * 0.4f), h, c * (h - t * 0.4f)});
-        b.add(roundedBox({side, t, t}, t * 0.25f, kWoodDark, 1),
-              {0, h + a * (h - t * 0.4f), c * (h - t * 0.4f)});
-        b.add(roundedBox({t, t, side}, t * 0.25f, kWoodDark, 1),
-              {a * (h - t * 0.4f), h + c * (h - t * 0.4f), 0});
+        b.add(roundedBox({t, side, t}, 0, kWoodDark), {a * (h - t * 0.4f), h, c * (h - t * 0.4f)});
+        b.add(roundedBox({side, t, t}, 0, kWoodDark), {0, h + a * (h - t * 0.4f), c * (h - t * 0.4f)});
+        b.add(roundedBox({t, t, side}, 0, kWoodDark), {a * (h - t * 0.4f), h + c * (h - t * 0.4f), 0});
       }
     for (float c : {-1.0f, 1.0f})
-      b.add(roundedBox({side * 1.3f, t * 0.8f, t * 0.5f}, t * 0.2f, kWoodDark, 1), {0, h, c * h}, {0, 0, 45});
+      b.add(roundedBox({side * 1.3f, t * 0.8f, t * 0.5f}, 0, kWoodDark), {0, h, c * h}, {0, 0, 45});
     return tinted(b.build(), glm::vec4(1), 0.2f);
   });
 }

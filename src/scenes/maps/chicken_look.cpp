@@ -29,51 +29,58 @@ constexpr glm::vec3 kHeadAt{0, 0.72f, 0.5f}, kWingAt{0.68f, 0.08f, -0.05f}, kLeg
 
 using props::share;
 
-eng::MeshPtr bodyMesh() {
+// A hen is some forty pixels across in play: its rounds are turned for that. Each part also has a
+// stand-in for the sun's map, its outline alone, coarser still.
+
+eng::MeshPtr bodyMesh(bool standIn) {
   MeshBuilder b;
-  b.add(eng::kit::sphere(0.75f, pal::kHenWhite, 10), {0, 0, 0}, {0, 0, 0}, {0.95f, 0.85f, 1.1f});
-  b.add(eng::kit::sphere(0.5f, pal::kHenWhite, 8), {0, 0.3f, 0.35f}, {0, 0, 0}, {0.9f, 1.1f, 0.9f});  // chest
+  b.add(eng::kit::sphere(0.75f, pal::kHenWhite, standIn ? 6 : 8), {0, 0, 0}, {0, 0, 0}, {0.95f, 0.85f, 1.1f});
+  b.add(eng::kit::sphere(0.5f, pal::kHenWhite, standIn ? 4 : 6), {0, 0.3f, 0.35f}, {0, 0, 0},
+        {0.9f, 1.1f, 0.9f});  // chest
   // The tail: three feathers fanned up and back.
   for (int k = -1; k <= 1; ++k)
-    b.add(eng::kit::sphere(0.3f, pal::kHenWhite, 6), {0.18f * float(k), 0.45f, -0.8f},
+    b.add(eng::kit::sphere(0.3f, pal::kHenWhite, 4), {0.18f * float(k), 0.45f, -0.8f},
           {-35, 0, 20.0f * float(k)}, {0.55f, 1.3f, 0.6f});
   return share(b.build());
 }
 
-eng::MeshPtr headMesh() {
+eng::MeshPtr headMesh(bool standIn) {
   MeshBuilder b;
-  b.add(eng::kit::sphere(0.4f, pal::kHenWhite, 10));
+  b.add(eng::kit::sphere(0.4f, pal::kHenWhite, standIn ? 6 : 8));
   for (int k = 0; k < 3; ++k)
-    b.add(eng::kit::sphere(0.14f, pal::kHenComb, 6),
+    b.add(eng::kit::sphere(0.14f, pal::kHenComb, 4),
           {0, 0.38f + 0.04f * float(k % 2), 0.14f - 0.14f * float(k)});
-  b.add(eng::kit::cone(0.13f, 0.34f, pal::kHenBeak, 10), {0, 0.0f, 0.34f}, {90, 0, 0});
-  b.add(eng::kit::sphere(0.1f, pal::kHenComb, 6), {0, -0.2f, 0.3f}, {0, 0, 0}, {0.8f, 1.4f, 0.8f});  // wattle
+  b.add(eng::kit::cone(0.13f, 0.34f, pal::kHenBeak, standIn ? 6 : 8), {0, 0.0f, 0.34f}, {90, 0, 0});
+  if (standIn) return share(b.build(), 0);
+  b.add(eng::kit::sphere(0.1f, pal::kHenComb, 4), {0, -0.2f, 0.3f}, {0, 0, 0}, {0.8f, 1.4f, 0.8f});  // wattle
   for (float x : {-1.0f, 1.0f}) {
-    b.add(eng::kit::sphere(0.1f, pal::kEyeWhite, 6), {0.27f * x, 0.1f, 0.22f});
-    b.add(eng::kit::sphere(0.06f, pal::kEye, 6), {0.33f * x, 0.11f, 0.27f});
+    b.add(eng::kit::sphere(0.1f, pal::kEyeWhite, 4), {0.27f * x, 0.1f, 0.22f});
+    b.add(eng::kit::sphere(0.06f, pal::kEye, 4), {0.33f * x, 0.11f, 0.27f});
   }
   return share(b.build(), 0.05f);
 }
 
-eng::MeshPtr wingMesh() {
+eng::MeshPtr wingMesh(bool standIn) {
   MeshBuilder b;
-  b.add(eng::kit::sphere(0.45f, pal::darker(pal::kHenWhite, 0.08f), 8), {0, 0, 0}, {15, 0, 0},
+  b.add(eng::kit::sphere(0.45f, pal::darker(pal::kHenWhite, 0.08f), standIn ? 4 : 6), {0, 0, 0}, {15, 0, 0},
         {0.35f, 0.75f, 1.1f});
   return share(b.build());
 }
 
-eng::MeshPtr legMesh() {
+eng::MeshPtr legMesh(bool standIn) {
   MeshBuilder b;
-  b.add(eng::kit::cylinder(0.07f, 0.3f, pal::kHenBeak, 8), {0, -0.15f, 0});
+  b.add(eng::kit::cylinder(0.07f, 0.3f, pal::kHenBeak, standIn ? 4 : 6), {0, -0.15f, 0});
+  if (standIn) return share(b.build(), 0);
   for (float yaw : {-30.0f, 0.0f, 30.0f})
-    b.add(eng::kit::capsule(0.05f, 0.22f, pal::kHenBeak, 6), {0, -0.3f, 0.06f}, {90, yaw, 0});
+    b.add(eng::kit::capsule(0.05f, 0.22f, pal::kHenBeak, 4), {0, -0.3f, 0.06f}, {90, yaw, 0});
   return share(b.build(), 0);
 }
 
-eng::Object& part(eng::Scene& scene, eng::Object& parent, const char* name, eng::MeshPtr mesh, glm::vec3 at) {
+eng::Object& part(eng::Scene& scene, eng::Object& parent, const char* name, eng::MeshPtr (*mesh)(bool),
+                  glm::vec3 at) {
   eng::Object& o = scene.create(name, &parent);
   o.setLocalPosition(at);
-  o.add<eng::MeshRenderer>(std::move(mesh));
+  o.add<eng::MeshRenderer>(mesh(false)).shadowMesh = mesh(true);
   return o;
 }
 
@@ -120,12 +127,12 @@ game::ChickenController& buildHen(eng::Scene& scene, glm::vec3 feet) {
   body.setContinuous(true);
 
   eng::Object& model = scene.create("ChickenModel_", &hen);
-  part(scene, model, "ChickenMesh", bodyMesh(), {0, 0, 0});
-  part(scene, model, "Head", headMesh(), kHeadAt);
-  part(scene, model, "WingL", wingMesh(), {-kWingAt.x, kWingAt.y, kWingAt.z});
-  part(scene, model, "WingR", wingMesh(), kWingAt);
-  part(scene, model, "LegL", legMesh(), {-kLegAt.x, kLegAt.y, kLegAt.z});
-  part(scene, model, "LegR", legMesh(), kLegAt);
+  part(scene, model, "ChickenMesh", bodyMesh, {0, 0, 0});
+  part(scene, model, "Head", headMesh, kHeadAt);
+  part(scene, model, "WingL", wingMesh, {-kWingAt.x, kWingAt.y, kWingAt.z});
+  part(scene, model, "WingR", wingMesh, kWingAt);
+  part(scene, model, "LegL", legMesh, {-kLegAt.x, kLegAt.y, kLegAt.z});
+  part(scene, model, "LegR", legMesh, kLegAt);
   for (const auto& child : model.children()) child->setLayer(game::layers::kGrabbableItem);
 
   auto& animator = hen.add<eng::Animator>();

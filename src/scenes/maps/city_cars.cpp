@@ -26,57 +26,62 @@ constexpr float kAxleFromEnd = 0.95f;
 
 using props::share;
 
+/// The rounded boxes of a body. A round of a tenth of a unit or less is a pixel or two in play, so
+/// one step of it will do; a stand-in for the sun's map has them sharp.
+struct Box {
+  bool sharp = false;
+  eng::Mesh operator()(glm::vec3 size, float radius, glm::vec4 colour) const {
+    return roundedBox(size, sharp ? 0 : radius, colour, radius > 0.1f ? 3 : 1);
+  }
+};
+
 /// Head lights at the nose (-z), tail lights at the back, bumpers at both ends.
-void addLights(MeshBuilder& m, glm::vec3 size, float y, glm::vec4 trim) {
+void addLights(MeshBuilder& m, const Box& box, glm::vec3 size, float y, glm::vec4 trim) {
   const float half = size.z / 2;
   for (float side : {-1.0f, 1.0f}) {
     m.add(sphere(0.18f, pal::kLampLight, 8), {side * size.x * 0.32f, y, -half + 0.02f});
-    m.add(roundedBox({0.36f, 0.18f, 0.1f}, 0.04f, kTailLight), {side * size.x * 0.34f, y + 0.05f, half});
+    m.add(box({0.36f, 0.18f, 0.1f}, 0.04f, kTailLight), {side * size.x * 0.34f, y + 0.05f, half});
   }
-  m.add(roundedBox({size.x * 0.98f, 0.26f, 0.3f}, 0.1f, trim), {0, 0.48f, -half + 0.05f});
-  m.add(roundedBox({size.x * 0.98f, 0.26f, 0.3f}, 0.1f, trim), {0, 0.48f, half - 0.05f});
+  m.add(box({size.x * 0.98f, 0.26f, 0.3f}, 0.1f, trim), {0, 0.48f, -half + 0.05f});
+  m.add(box({size.x * 0.98f, 0.26f, 0.3f}, 0.1f, trim), {0, 0.48f, half - 0.05f});
 }
 
-void sedan(MeshBuilder& m, const Style& s, glm::vec3 size) {
-  m.add(roundedBox({size.x, 0.8f, size.z}, 0.3f, s.paint), {0, 0.85f, 0});
+void sedan(MeshBuilder& m, const Box& box, const Style& s, glm::vec3 size) {
+  m.add(box({size.x, 0.8f, size.z}, 0.3f, s.paint), {0, 0.85f, 0});
   // The cabin sits back from the nose: glass all round under a painted roof.
-  m.add(roundedBox({size.x * 0.86f, 0.62f, size.z * 0.5f}, 0.22f, pal::kGlass), {0, 1.5f, 0.25f});
-  m.add(roundedBox({size.x * 0.88f, 0.14f, size.z * 0.46f}, 0.07f, s.paint), {0, 1.84f, 0.28f});
+  m.add(box({size.x * 0.86f, 0.62f, size.z * 0.5f}, 0.22f, pal::kGlass), {0, 1.5f, 0.25f});
+  m.add(box({size.x * 0.88f, 0.14f, size.z * 0.46f}, 0.07f, s.paint), {0, 1.84f, 0.28f});
   for (float side : {-1.0f, 1.0f})  // the pillar between the doors
-    m.add(roundedBox({0.06f, 0.6f, 0.14f}, 0.02f, s.paint), {side * size.x * 0.43f, 1.5f, 0.25f});
-  addLights(m, size, 0.95f, s.trim);
+    m.add(box({0.06f, 0.6f, 0.14f}, 0.02f, s.paint), {side * size.x * 0.43f, 1.5f, 0.25f});
+  addLights(m, box, size, 0.95f, s.trim);
 }
 
-void van(MeshBuilder& m, const Style& s, glm::vec3 size) {
-  m.add(roundedBox({size.x, size.y - 0.5f, size.z}, 0.35f, s.paint), {0, 0.25f + size.y / 2, 0});
-  m.add(roundedBox({size.x * 0.96f, 0.6f, 0.5f}, 0.15f, pal::kGlass), {0, size.y - 0.7f, -size.z / 2 + 0.2f});
+void van(MeshBuilder& m, const Box& box, const Style& s, glm::vec3 size) {
+  m.add(box({size.x, size.y - 0.5f, size.z}, 0.35f, s.paint), {0, 0.25f + size.y / 2, 0});
+  m.add(box({size.x * 0.96f, 0.6f, 0.5f}, 0.15f, pal::kGlass), {0, size.y - 0.7f, -size.z / 2 + 0.2f});
   for (float side : {-1.0f, 1.0f})
-    m.add(roundedBox({0.08f, 0.55f, 1.1f}, 0.1f, pal::kGlass),
-          {side * size.x / 2, size.y - 0.7f, -size.z / 2 + 1});
-  m.add(roundedBox({size.x * 1.01f, 0.22f, size.z * 0.7f}, 0.08f, pal::lighter(s.paint, 0.5f)),
-        {0, 1.1f, 0.4f});
-  addLights(m, size, 0.9f, s.trim);
+    m.add(box({0.08f, 0.55f, 1.1f}, 0.1f, pal::kGlass), {side * size.x / 2, size.y - 0.7f, -size.z / 2 + 1});
+  m.add(box({size.x * 1.01f, 0.22f, size.z * 0.7f}, 0.08f, pal::lighter(s.paint, 0.5f)), {0, 1.1f, 0.4f});
+  addLights(m, box, size, 0.9f, s.trim);
 }
 
-void pickup(MeshBuilder& m, const Style& s, glm::vec3 size) {
-  m.add(roundedBox({size.x, 0.85f, size.z}, 0.3f, s.paint), {0, 0.88f, 0});
-  m.add(roundedBox({size.x * 0.92f, 0.95f, size.z * 0.32f}, 0.25f, s.paint), {0, 1.6f, -0.55f});
-  m.add(roundedBox({size.x * 0.94f, 0.5f, size.z * 0.3f}, 0.18f, pal::kGlass), {0, 1.7f, -0.58f});
+void pickup(MeshBuilder& m, const Box& box, const Style& s, glm::vec3 size) {
+  m.add(box({size.x, 0.85f, size.z}, 0.3f, s.paint), {0, 0.88f, 0});
+  m.add(box({size.x * 0.92f, 0.95f, size.z * 0.32f}, 0.25f, s.paint), {0, 1.6f, -0.55f});
+  m.add(box({size.x * 0.94f, 0.5f, size.z * 0.3f}, 0.18f, pal::kGlass), {0, 1.7f, -0.58f});
   // The open bed, with a crate in it.
-  m.add(roundedBox({size.x * 0.8f, 0.1f, size.z * 0.4f}, 0.03f, pal::darker(s.paint, 0.5f)),
-        {0, 1.32f, 1.1f});
-  m.add(roundedBox({0.9f, 0.6f, 0.8f}, 0.06f, kWood), {0.2f, 1.6f, 1.3f});
-  addLights(m, size, 0.95f, s.trim);
+  m.add(box({size.x * 0.8f, 0.1f, size.z * 0.4f}, 0.03f, pal::darker(s.paint, 0.5f)), {0, 1.32f, 1.1f});
+  m.add(box({0.9f, 0.6f, 0.8f}, 0.06f, kWood), {0.2f, 1.6f, 1.3f});
+  addLights(m, box, size, 0.95f, s.trim);
 }
 
 /// A soap-box cart: a tub, a flat back board to push against, a seat and a steering wheel.
-void cart(MeshBuilder& m, const Style& s, glm::vec3 size) {
-  m.add(roundedBox({size.x, 0.7f, size.z}, 0.3f, s.paint), {0, 0.8f, 0});
-  m.add(roundedBox({size.x * 0.8f, 0.12f, size.z * 0.55f}, 0.05f, s.trim), {0, 1.2f, 0.1f});
-  m.add(roundedBox({size.x * 0.95f, size.y - 0.6f, 0.3f}, 0.12f, pal::lighter(s.paint, 0.25f)),
+void cart(MeshBuilder& m, const Box& box, const Style& s, glm::vec3 size) {
+  m.add(box({size.x, 0.7f, size.z}, 0.3f, s.paint), {0, 0.8f, 0});
+  m.add(box({size.x * 0.8f, 0.12f, size.z * 0.55f}, 0.05f, s.trim), {0, 1.2f, 0.1f});
+  m.add(box({size.x * 0.95f, size.y - 0.6f, 0.3f}, 0.12f, pal::lighter(s.paint, 0.25f)),
         {0, 0.6f + (size.y - 0.6f) / 2, size.z / 2 - 0.15f});
-  m.add(roundedBox({size.x * 0.6f, 0.35f, 0.32f}, 0.1f, pal::kRoadLine),
-        {0, size.y - 0.5f, size.z / 2 - 0.15f});
+  m.add(box({size.x * 0.6f, 0.35f, 0.32f}, 0.1f, pal::kRoadLine), {0, size.y - 0.5f, size.z / 2 - 0.15f});
   m.add(eng::kit::cylinder(0.35f, 0.08f, s.trim, 14), {0, 1.55f, -size.z * 0.18f}, {60, 0, 0});
   m.add(eng::kit::cone(0.3f, 0.6f, pal::darker(s.paint, 0.3f), 10), {0, 0.85f, -size.z / 2 - 0.1f},
         {-90, 0, 0});
@@ -100,29 +105,30 @@ glm::vec3 sizeOf(Kind kind) {
   return {2.0f, 1.9f, 4.4f};
 }
 
-eng::MeshPtr body(const Style& style) {
+eng::MeshPtr body(const Style& style, bool standIn) {
   MeshBuilder m;
+  const Box box{standIn};
   const glm::vec3 size = sizeOf(style.kind);
   switch (style.kind) {
     case Kind::Van:
-      van(m, style, size);
+      van(m, box, style, size);
       break;
     case Kind::Pickup:
-      pickup(m, style, size);
+      pickup(m, box, style, size);
       break;
     case Kind::Cart:
-      cart(m, style, size);
+      cart(m, box, style, size);
       break;
     case Kind::Taxi:
-      sedan(m, style, size);
-      m.add(roundedBox({0.9f, 0.3f, 0.45f}, 0.1f, kTaxiSign), {0, 2.05f, 0.3f});
-      m.add(roundedBox({0.95f, 0.08f, 0.5f}, 0.03f, style.trim), {0, 1.92f, 0.3f});
+      sedan(m, box, style, size);
+      m.add(box({0.9f, 0.3f, 0.45f}, 0.1f, kTaxiSign), {0, 2.05f, 0.3f});
+      m.add(box({0.95f, 0.08f, 0.5f}, 0.03f, style.trim), {0, 1.92f, 0.3f});
       break;
     case Kind::Sedan:
-      sedan(m, style, size);
+      sedan(m, box, style, size);
       break;
   }
-  return share(m.build());
+  return share(m.build(), standIn ? 0 : 0.2f);
 }
 
 eng::MeshPtr axle(float width) {
@@ -148,13 +154,23 @@ eng::Object& build(eng::Scene& scene, const std::string& name, const Style& styl
   eng::Object& car = scene.create(name, parent);
   const glm::vec3 size = sizeOf(style.kind);
   eng::Object& look = scene.create("Body", &car);
-  look.add<eng::MeshRenderer>().mesh = body(style);
+  auto& drawn = look.add<eng::MeshRenderer>();
+  drawn.mesh = body(style);
+  drawn.shadowMesh = body(style, true);
   auto& wheels = car.add<RollingWheels>();
   const eng::MeshPtr wheelMesh = axle(size.x);
+  // Under the car a wheel's shadow is a blot: plain drums cast it.
+  MeshBuilder drums;
+  for (float side : {-1.0f, 1.0f})
+    drums.add(eng::kit::cylinder(kWheelRadius, 0.36f, kTyre, 8), {side * (size.x / 2 - 0.12f), 0, 0},
+              {0, 0, 90});
+  const eng::MeshPtr wheelStandIn = share(drums.build(), 0);
   for (float end : {-1.0f, 1.0f}) {
     eng::Object& a = scene.create(end < 0 ? "Wheel_Front" : "Wheel_Rear", &car);
     a.setLocalPosition({0, kWheelRadius, end * (size.z / 2 - kAxleFromEnd)});
-    a.add<eng::MeshRenderer>().mesh = wheelMesh;
+    auto& wheel = a.add<eng::MeshRenderer>();
+    wheel.mesh = wheelMesh;
+    wheel.shadowMesh = wheelStandIn;
     (end < 0 ? wheels.front : wheels.rear) = a.ref();
   }
   return car;

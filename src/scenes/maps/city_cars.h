@@ -22,8 +22,8 @@ struct Style {
 glm::vec3 sizeOf(Kind kind);
 inline constexpr float kWheelRadius = 0.45f;
 
-/// The body of a car, without its wheels.
-eng::MeshPtr body(const Style& style);
+/// The body of a car, without its wheels; a `standIn` is its coarse twin for the sun's map.
+eng::MeshPtr body(const Style& style, bool standIn = false);
 /// Two wheels on one axle along x, for a car of `width`.
 eng::MeshPtr axle(float width);
 

@@ -19,10 +19,10 @@ const glm::vec4 kAmmoBand = pal::rgb(240, 200, 60);
 
 constexpr float kBagLength = 0.95f, kBagRadius = 0.26f;
 
-/// A ring of `radius` about the y axis, of wire `thickness` thick.
+/// A ring of `radius` about the y axis, of wire `thickness` thick: a pixel in play, so four sides.
 eng::Mesh ring(float radius, float thickness, glm::vec4 colour, int segments) {
   std::vector<glm::vec2> profile;
-  constexpr int kAround = 6;
+  constexpr int kAround = 4;
   for (int k = 0; k <= kAround; ++k) {
     const float a = glm::radians(360.0f * float(k) / kAround);
     profile.emplace_back(radius + thickness * std::cos(a), thickness * std::sin(a));
@@ -67,7 +67,7 @@ eng::MeshPtr sandbagWall(float length, int rows, glm::vec4 colour) {
     const float shift = row % 2 ? kBagLength / 2 : 0;
     const glm::vec4 shade = row % 2 ? pal::lighter(colour, 0.08f) : colour;
     for (float x = -length / 2 + shift; x <= length / 2 - kBagLength / 2; x += kBagLength)
-      b.add(kit::capsule(kBagRadius, kBagLength - 2 * kBagRadius, shade, 8),
+      b.add(kit::capsule(kBagRadius, kBagLength - 2 * kBagRadius, shade, 6),
             {x + kBagLength / 2, kBagRadius + float(row) * kBagRadius * 1.7f, 0}, {0, 0, 90}, {1, 1, 1.5f});
   }
   return shareMesh(b);
@@ -84,7 +84,7 @@ eng::MeshPtr barbedFence(float length) {
   }
   // Loops of wire a little tilted, so that the row reads as one coil.
   for (float x = -length / 2 + 0.3f; x < length / 2; x += 0.7f)
-    b.add(ring(0.45f, 0.04f, kWire, 10), {x, 0.5f, 0}, {0, 28, 90});
+    b.add(ring(0.45f, 0.04f, kWire, 8), {x, 0.5f, 0}, {0, 28, 90});
   for (float y : {0.3f, 0.95f})
     b.add(kit::roundedBox({length, 0.03f, 0.03f}, 0.01f, kWire, 1), {0, y, 0.05f});
   return shareMesh(b, 0.1f);
@@ -145,8 +145,8 @@ void addTracks(kit::MeshBuilder& floor, const Tracks& tracks, glm::vec4 colour) 
     const glm::vec2 side{ahead.y, -ahead.x};
     for (float s : {-0.5f, 0.5f}) {
       const glm::vec2 p = at + side * (s * tracks.gauge);
-      floor.add(kit::roundedBox({0.34f, 0.05f, kPrint * 0.55f}, 0.02f, colour, 1), {p.x, 0.06f, p.y},
-                {0, yaw, 0});
+      // Sharp: a round of two centimetres on a print in the mud shows nothing.
+      floor.add(kit::roundedBox({0.34f, 0.05f, kPrint * 0.55f}, 0, colour), {p.x, 0.06f, p.y}, {0, yaw, 0});
     }
     at += ahead * kPrint;
   }

@@ -92,6 +92,17 @@ eng::MeshPtr tankHullMesh(game::Slot slot) {
   return shareMesh(b);
 }
 
+/// The hull's outline for the sun's map: sharp boxes and a plain barrel.
+eng::MeshPtr tankHullStandIn() {
+  kit::MeshBuilder b;
+  b.add(kit::roundedBox({1.8f, 0.7f, 2.5f}, 0, kTankGreen), {0, -0.1f, 0.1f});
+  for (float side : {-1.0f, 1.0f})
+    b.add(kit::roundedBox({0.34f, 0.5f, 2.7f}, 0, kTread), {side * 1.02f, -0.32f, 0.1f});
+  b.add(kit::roundedBox({1.0f, 0.4f, 0.9f}, 0, kTankDark), {0, 0.35f, -0.75f});
+  b.add(kit::cylinder(0.15f, 1.35f, kTankDark, 6), {0, 0.35f, -1.525f}, {90, 0, 0});
+  return shareMesh(b, 0);
+}
+
 eng::MeshPtr wheelMesh() {
   kit::MeshBuilder b;
   b.add(kit::cylinder(0.3f, 0.16f, kTread, 12, 0.04f), {0, 0, 0}, {0, 0, 90});
@@ -284,7 +295,8 @@ void arm(eng::Scene& scene, game::GameController& match, game::RokavController& 
   gun.tankNoAmmo = "emptyClick";
 
   eng::Object& look = scene.create("GunLook", &gunObject);
-  look.add<eng::MeshRenderer>(tankMode ? tankHullMesh(slot) : blasterMesh(slot));
+  auto& drawn = look.add<eng::MeshRenderer>(tankMode ? tankHullMesh(slot) : blasterMesh(slot));
+  if (tankMode) drawn.shadowMesh = tankHullStandIn();
   if (!tankMode) look.setLocalScale(glm::vec3(kBlasterScale));
   if (tankMode) addTankParts(scene, gunObject, gun);
 

@@ -59,12 +59,13 @@ constexpr glm::vec4 kHazard = pal::rgb(250, 200, 40);
 
 using props::share;
 
+/// Some eighty of them line the canyon, thirty units and more from the camera: few rounds.
 eng::Mesh cactus(float height) {
   eng::kit::MeshBuilder m;
-  m.add(eng::kit::capsule(0.45f, height, kCactus, 8), {0, height / 2 + 0.45f, 0});
-  m.add(eng::kit::capsule(0.3f, height * 0.35f, kCactus, 8), {0.9f, height * 0.6f, 0});
-  m.add(eng::kit::capsule(0.3f, height * 0.3f, kCactus, 8), {-0.85f, height * 0.45f, 0});
-  m.add(eng::kit::capsule(0.25f, 0.6f, kCactus, 6), {0.55f, height * 0.4f, 0}, {0, 0, 90});
+  m.add(eng::kit::capsule(0.45f, height, kCactus, 6), {0, height / 2 + 0.45f, 0});
+  m.add(eng::kit::capsule(0.3f, height * 0.35f, kCactus, 4), {0.9f, height * 0.6f, 0});
+  m.add(eng::kit::capsule(0.3f, height * 0.3f, kCactus, 4), {-0.85f, height * 0.45f, 0});
+  m.add(eng::kit::capsule(0.25f, 0.6f, kCactus, 4), {0.55f, height * 0.4f, 0}, {0, 0, 90});
   return m.build();
 }
 
@@ -98,11 +99,12 @@ void dressCanyon(eng::Scene& scene, PropKit& kit) {
                {.at = {0, kCanyonFloor, 0}});
   props::place(scene, "River", share(eng::kit::quad({kScenery, 9}, pal::kWater), 0),
                {.at = {0, kCanyonFloor + 0.1f, 6}});
-  // Canyon walls dropping from the desert's edge to the floor.
+  // Canyon walls dropping from the desert's edge to the floor, far below the camera: one step of
+  // round on their edges.
   eng::kit::MeshBuilder walls;
   for (float side : {-1.0f, 1.0f})
     for (int k = 0; k < 20; ++k)
-      walls.add(eng::kit::roundedBox({32, 24, 6}, 2, k % 2 ? kMesa : kMesaDark),
+      walls.add(eng::kit::roundedBox({32, 24, 6}, 2, k % 2 ? kMesa : kMesaDark, 1),
                 {-290 + 31.0f * float(k), kCanyonFloor + 11, side * (17 + 2.0f * float(k % 3))});
   props::place(scene, "CanyonWalls", share(walls.build(), 0.5f));
 

@@ -117,47 +117,47 @@ eng::Mesh wheelMesh(float radius, float width, glm::vec4 hub) {
   return m.build();
 }
 
-/// The body of each kind in its colour, around the driver's legs and below the chest.
-eng::Mesh bodyMesh(Vehicle v, const pal::PlayerShades& c) {
+/// The body of each kind in its colour, around the driver's legs and below the chest; as a
+/// `standIn` for the sun's map, every box of it sharp.
+eng::Mesh bodyMesh(Vehicle v, const pal::PlayerShades& c, bool standIn = false) {
+  // A round of a tenth of a unit or less is a pixel or two in play: one step of it will do.
+  const auto box = [standIn](glm::vec3 size, float radius, glm::vec4 colour) {
+    return eng::kit::roundedBox(size, standIn ? 0 : radius, colour, radius > 0.1f ? 3 : 1);
+  };
   MeshBuilder m;
   switch (v) {
     case Vehicle::Kart:
-      m.add(eng::kit::roundedBox({1.5f, 0.5f, 3.3f}, 0.2f, c.base), {0, kFeet + 0.55f, 0.05f});
-      m.add(eng::kit::roundedBox({1.9f, 0.45f, 1.0f}, 0.2f, c.dark), {0, kFeet + 0.6f, 0.1f});  // side pods
-      m.add(eng::kit::roundedBox({1.3f, 0.4f, 0.9f}, 0.18f, c.light), {0, kFeet + 0.75f, 1.35f});  // nose
-      m.add(eng::kit::roundedBox({2.3f, 0.18f, 0.5f}, 0.08f, c.dark), {0, kFeet + 0.45f, 1.9f});   // bumper
-      m.add(eng::kit::roundedBox({1.0f, 0.9f, 0.25f}, 0.1f, kSeat), {0, kFeet + 1.05f, -0.7f});  // seat back
-      m.add(eng::kit::roundedBox({2.1f, 0.12f, 0.55f}, 0.05f, c.base), {0, kFeet + 1.65f, -1.45f});  // wing
-      for (float x : {-0.7f, 0.7f})
-        m.add(eng::kit::roundedBox({0.1f, 0.8f, 0.3f}, 0.03f, c.dark), {x, kFeet + 1.25f, -1.45f});
+      m.add(box({1.5f, 0.5f, 3.3f}, 0.2f, c.base), {0, kFeet + 0.55f, 0.05f});
+      m.add(box({1.9f, 0.45f, 1.0f}, 0.2f, c.dark), {0, kFeet + 0.6f, 0.1f});       // side pods
+      m.add(box({1.3f, 0.4f, 0.9f}, 0.18f, c.light), {0, kFeet + 0.75f, 1.35f});    // nose
+      m.add(box({2.3f, 0.18f, 0.5f}, 0.08f, c.dark), {0, kFeet + 0.45f, 1.9f});     // bumper
+      m.add(box({1.0f, 0.9f, 0.25f}, 0.1f, kSeat), {0, kFeet + 1.05f, -0.7f});      // seat back
+      m.add(box({2.1f, 0.12f, 0.55f}, 0.05f, c.base), {0, kFeet + 1.65f, -1.45f});  // wing
+      for (float x : {-0.7f, 0.7f}) m.add(box({0.1f, 0.8f, 0.3f}, 0.03f, c.dark), {x, kFeet + 1.25f, -1.45f});
       m.add(eng::kit::cylinder(0.35f, 0.08f, kSeat, 14), {0, kFeet + 1.35f, 0.85f},
             {60, 0, 0});  // steering wheel
-      m.add(eng::kit::roundedBox({0.7f, 0.45f, 0.06f}, 0.05f, pal::kGoalWhite), {0, kFeet + 0.95f, 1.83f});
+      m.add(box({0.7f, 0.45f, 0.06f}, 0.05f, pal::kGoalWhite), {0, kFeet + 0.95f, 1.83f});
       break;
     case Vehicle::Bike:
-      m.add(eng::kit::roundedBox({0.45f, 0.5f, 1.5f}, 0.2f, c.base), {0, kFeet + 1.25f, 0.35f});  // tank
-      m.add(eng::kit::roundedBox({0.3f, 0.2f, 1.3f}, 0.08f, kSeat), {0, kFeet + 1.45f, -0.45f});  // seat
-      m.add(eng::kit::roundedBox({0.35f, 0.45f, 1.6f}, 0.1f, pal::kMetalDark),
-            {0, kFeet + 0.95f, 0});  // engine
-      m.add(eng::kit::roundedBox({0.55f, 0.16f, 1.2f}, 0.06f, c.light),
-            {0, kFeet + 1.55f, -1.35f});  // rear fender
-      m.add(eng::kit::roundedBox({0.5f, 0.14f, 0.9f}, 0.06f, c.light),
-            {0, kFeet + 1.6f, 1.6f});  // front fender
+      m.add(box({0.45f, 0.5f, 1.5f}, 0.2f, c.base), {0, kFeet + 1.25f, 0.35f});        // tank
+      m.add(box({0.3f, 0.2f, 1.3f}, 0.08f, kSeat), {0, kFeet + 1.45f, -0.45f});        // seat
+      m.add(box({0.35f, 0.45f, 1.6f}, 0.1f, pal::kMetalDark), {0, kFeet + 0.95f, 0});  // engine
+      m.add(box({0.55f, 0.16f, 1.2f}, 0.06f, c.light), {0, kFeet + 1.55f, -1.35f});    // rear fender
+      m.add(box({0.5f, 0.14f, 0.9f}, 0.06f, c.light), {0, kFeet + 1.6f, 1.6f});        // front fender
       for (float x : {-0.14f, 0.14f})
         m.add(eng::kit::capsule(0.06f, 1.3f, pal::kMetal, 6), {x, kFeet + 1.25f, 1.35f},
               {-25, 0, 0});  // fork
       m.add(eng::kit::capsule(0.05f, 1.7f, pal::kMetalDark, 6), {0, kFeet + 2.0f, 1.05f}, {0, 0, 90});  // bar
-      m.add(eng::kit::roundedBox({0.6f, 0.45f, 0.08f}, 0.06f, pal::kGoalWhite), {0, kFeet + 1.75f, 1.3f});
-      m.add(eng::kit::roundedBox({0.9f, 0.08f, 0.5f}, 0.03f, pal::kMetalDark),
-            {0, kFeet + 0.65f, 0.2f});  // pegs
+      m.add(box({0.6f, 0.45f, 0.08f}, 0.06f, pal::kGoalWhite), {0, kFeet + 1.75f, 1.3f});
+      m.add(box({0.9f, 0.08f, 0.5f}, 0.03f, pal::kMetalDark), {0, kFeet + 0.65f, 0.2f});  // pegs
       break;
     case Vehicle::Truck:
-      m.add(eng::kit::roundedBox({2.6f, 0.7f, 4.0f}, 0.3f, c.base), {0, -0.05f, 0.05f});       // body
-      m.add(eng::kit::roundedBox({2.2f, 0.4f, 1.3f}, 0.2f, c.light), {0, 0.4f, 1.2f});         // bonnet
-      m.add(eng::kit::roundedBox({2.8f, 0.3f, 0.4f}, 0.12f, pal::kMetal), {0, -0.45f, 2.2f});  // bull bar
-      m.add(eng::kit::roundedBox({2.8f, 0.3f, 0.4f}, 0.12f, pal::kMetal), {0, -0.45f, -2.1f});
-      m.add(eng::kit::roundedBox({1.6f, 0.6f, 2.4f}, 0.15f, pal::kMetalDark), {0, -0.75f, 0});  // chassis
-      for (float x : {-1.0f, 1.0f}) {  // roll cage round the driver
+      m.add(box({2.6f, 0.7f, 4.0f}, 0.3f, c.base), {0, -0.05f, 0.05f});       // body
+      m.add(box({2.2f, 0.4f, 1.3f}, 0.2f, c.light), {0, 0.4f, 1.2f});         // bonnet
+      m.add(box({2.8f, 0.3f, 0.4f}, 0.12f, pal::kMetal), {0, -0.45f, 2.2f});  // bull bar
+      m.add(box({2.8f, 0.3f, 0.4f}, 0.12f, pal::kMetal), {0, -0.45f, -2.1f});
+      m.add(box({1.6f, 0.6f, 2.4f}, 0.15f, pal::kMetalDark), {0, -0.75f, 0});  // chassis
+      for (float x : {-1.0f, 1.0f}) {                                          // roll cage round the driver
         m.add(eng::kit::capsule(0.08f, 1.5f, pal::kMetalDark, 6), {x, 1.2f, -0.7f});
         m.add(eng::kit::capsule(0.08f, 1.5f, pal::kMetalDark, 6), {x, 1.1f, 0.4f}, {-20, 0, 0});
       }
@@ -253,7 +253,7 @@ void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecip
   auto& shell = car.add<eng::CapsuleCollider>(b.shellRadius, b.shellLength, 2);
   shell.setCentre(b.shellCentre);
   shell.setFriction(0.1f);
-  car.add<eng::MeshRenderer>(share(bodyMesh(v, shades)));
+  car.add<eng::MeshRenderer>(share(bodyMesh(v, shades))).shadowMesh = share(bodyMesh(v, shades, true), 0);
 
   auto& racing = car.add<game::RacingController>();
   racing.GM = match.object().getRef<game::GameController>();
@@ -261,6 +261,10 @@ void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecip
   racing.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3"};
 
   const eng::MeshPtr wheel = share(wheelMesh(b.wheelRadius, b.wheelWidth, shades.base));
+  // Its shadow is a dark blot under the car: a plain drum casts it.
+  const eng::MeshPtr wheelStandIn = share(
+      MeshBuilder().add(eng::kit::cylinder(b.wheelRadius, b.wheelWidth, kTyre, 8), {}, {0, 0, 90}).build(),
+      0);
   const std::array<const char*, 4> names{"Wheel_FR", "Wheel_FL", "Wheel_RR", "Wheel_RL"};
   std::array<eng::Object*, 4> wheels{};
   for (int k = 0; k < 4; ++k) {
@@ -270,6 +274,7 @@ void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecip
       continue;
     }
     wheels[k] = &part(scene, names[k], wheel, car, b.wheels[k]);
+    wheels[k]->get<eng::MeshRenderer>()->shadowMesh = wheelStandIn;
     auto& spin = wheels[k]->add<game::WheelSpin>();
     spin.degreesPerSecond = glm::degrees(player.moveSpeed / b.wheelRadius);
     spin.setEnabled(false);

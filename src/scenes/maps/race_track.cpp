@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -232,8 +233,25 @@ void layRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
   props::place(scene, "Road", share(std::move(road)));
 }
 
+/// `mesh` without the faces that look straight up or down: a tyre in a stack shows only its side.
+eng::Mesh sideOnly(eng::Mesh mesh) {
+  std::vector<std::uint32_t> kept;
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const auto flat = [&](std::size_t k) {
+      return std::abs(mesh.vertices[mesh.indices[t + k]].normal.y) > 0.99f;
+    };
+    if (!(flat(0) && flat(1) && flat(2)))
+      kept.insert(kept.end(), {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]});
+  }
+  mesh.indices = std::move(kept);
+  return mesh;
+}
+
 void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
   const float offset = track.width / 2 + kKerbWidth + kWallThickness / 2;
+  // A stack's lower tyres hide their tops under the next and their bottoms in the ground.
+  const eng::Mesh tyre = eng::kit::cylinder(0.55f, 0.5f, kTyre, 8);
+  const eng::Mesh lowTyre = sideOnly(tyre);
   eng::kit::MeshBuilder looks;
   int piece = 0;
   for (float side : {-1.0f, 1.0f}) {
@@ -254,15 +272,19 @@ void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
       const glm::vec4 colour = piece++ % 2 ? look.wallB : look.wallA;
       if (look.tyreWalls) {
         const int tyres = std::max(1, static_cast<int>(std::round(len / 1.1f)));
+        const eng::Mesh painted = sideOnly(eng::kit::cylinder(0.55f, 0.5f, colour, 8));
         for (int t = 0; t < tyres; ++t) {
           const glm::vec3 spot = glm::mix(a, b, (float(t) + 0.5f) / float(tyres));
-          for (int layer = 0; layer < 3; ++layer)
-            looks.add(eng::kit::cylinder(0.55f, 0.5f, layer == 1 ? colour : kTyre, 8),
-                      spot + glm::vec3(0, 0.28f + 0.52f * float(layer), 0));
+          for (int layer = 0; layer < 3; ++layer) {
+            const eng::Mesh& shape = layer == 2 ? tyre : layer == 1 ? painted : lowTyre;
+            looks.add(shape, spot + glm::vec3(0, 0.28f + 0.52f * float(layer), 0));
+          }
         }
       } else {
-        looks.add(eng::kit::roundedBox({kWallThickness, look.wallHeight * 0.7f, len + 0.05f}, 0.25f, colour),
-                  mid + glm::vec3(0, look.wallHeight * 0.35f, 0), {0, yaw, 0});
+        // Pieces a unit or two long, their ends inside their neighbours: one step of round.
+        looks.add(
+            eng::kit::roundedBox({kWallThickness, look.wallHeight * 0.7f, len + 0.05f}, 0.25f, colour, 1),
+            mid + glm::vec3(0, look.wallHeight * 0.35f, 0), {0, yaw, 0});
       }
     }
   }

@@ -114,13 +114,13 @@ void buildStreets(eng::Scene& scene, PropKit& kit) {
       eng::kit::roundedBox({2 * verge.x, 0.1f, 2 * verge.y + 20}, 0.05f, pal::darker(pal::kAsphalt, 0.12f)),
       {0, -0.1f, 10});
   town.add(eng::kit::roundedBox({2 * kerb.x, 0.14f, 2 * kerb.y}, 0.05f, pal::kConcrete), {0, -0.09f, 0});
-  // Dashed middle lines along the two side roads and the near one.
+  // Dashed middle lines along the two side roads and the near one, sharp: they are paint.
   const float sideLine = kerb.x + kRoad / 2, nearLine = kerb.y + kRoad / 2;
   for (float z = -kerb.y - 8; z <= verge.y + 8; z += 4)
     for (float x : {-sideLine, sideLine})
-      town.add(eng::kit::roundedBox({0.3f, 0.03f, 2}, 0.01f, pal::kRoadLine), {x, -0.04f, z});
+      town.add(eng::kit::roundedBox({0.3f, 0.03f, 2}, 0, pal::kRoadLine), {x, -0.04f, z});
   for (float x = -sideLine + 4; x <= sideLine - 4; x += 4)
-    town.add(eng::kit::roundedBox({2, 0.03f, 0.3f}, 0.01f, pal::kRoadLine), {x, -0.04f, nearLine});
+    town.add(eng::kit::roundedBox({2, 0.03f, 0.3f}, 0, pal::kRoadLine), {x, -0.04f, nearLine});
   // Trees and hedges on the grass past the roads.
   int n = 0;
   for (float z = -kerb.y - 6; z <= verge.y + 12; z += 7, ++n)

@@ -58,7 +58,7 @@ void buildGround(eng::Scene& scene, PropKit& kit) {
   }
   // Hazard stripes along the front edge.
   for (float x = -kHalf.x; x < kHalf.x; x += 2)
-    yard.add(kit::roundedBox({1, 0.1f, 0.6f}, 0.03f, kStripe, 1), {x + 0.5f, 0.04f, kHalf.y - 0.6f});
+    yard.add(kit::roundedBox({1, 0.1f, 0.6f}, 0, kStripe), {x + 0.5f, 0.04f, kHalf.y - 0.6f});
   props::place(scene, "TrainingYard", guns::shareMesh(yard, 0.05f), {.at = kCentre});
 }
 

@@ -43,7 +43,7 @@ std::vector<eng::Ref<eng::Object>> buildPlayers(eng::Scene& scene) {
   slab.add<eng::BoxCollider>(glm::vec3(60, 1, 60)).setFriction(1);
   for (auto [slot, x] : {std::pair{game::Slot::Blue, 5.0f}, std::pair{game::Slot::Red, -5.0f}}) {
     game::RokavController& player = game::buildRokavPlayer(
-        scene, slot, {x, 0, 11}, [slot = slot](game::RokavController& c) { kit::dressRokav(c, slot); });
+        scene, slot, {x, 0, 11}, [slot = slot](game::RokavController& c) { kit::dressRokav(c, slot, true); });
     player.object().add<game::Rokav_MenuPlayer>();
     player.object().setActive(false);
     players.push_back(player.object().ref());
@@ -120,7 +120,7 @@ std::vector<eng::Ref<eng::Object>> buildMeadow(eng::Scene& scene, game::MenuCont
       {{25, 0, -24}, props::TreeKind::Round, 1, 1.5f},  {{11, 0, -32}, props::TreeKind::Pine, 2, 1.2f}};
   int n = 0;
   for (const Tree& t : trees)
-    props::place(scene, fmt::format("Tree{}", ++n), kit.tree(t.kind, t.variant),
+    props::place(scene, fmt::format("Tree{}", ++n), kit.tree(t.kind, t.variant, true),
                  {.at = t.at, .scale = t.scale});
   props::place(scene, "Crate", kit.crate(1.4f), {.at = {-11, 0, -6}, .yaw = 20});
   props::place(scene, "Barrel", kit.barrel(), {.at = {11.5f, 0, -7}});

@@ -99,8 +99,9 @@ eng::MeshPtr tile(game::TileType type, glm::vec2 size) {
   kit::MeshBuilder b;
   const glm::vec4 colour = colourOf(type);
   b.add(kit::roundedBox({size.x, kSlabHeight, size.y}, 0.1f, colour), {0, kSlabHeight / 2, 0});
-  // A lighter inset, so that the slabs read as tiles and not as a painted strip.
-  b.add(kit::roundedBox({size.x - 0.5f, 0.04f, size.y - 0.5f}, 0.05f, pal::lighter(colour, 0.25f)),
+  // A lighter inset, so that the slabs read as tiles and not as a painted strip; it is four
+  // centimetres thick, and one step of round shows as well as three.
+  b.add(kit::roundedBox({size.x - 0.5f, 0.04f, size.y - 0.5f}, 0.05f, pal::lighter(colour, 0.25f), 1),
         {0, kSlabHeight, 0});
   switch (type) {
     case TileType::key:
@@ -122,14 +123,15 @@ eng::MeshPtr tile(game::TileType type, glm::vec2 size) {
 }
 
 eng::MeshPtr fence(float length) {
+  // Posts and rails a few pixels wide from the board's camera: one step of round on their edges.
   kit::MeshBuilder b;
   const int posts = std::max(2, int(length / 1.6f) + 1);
   for (int k = 0; k < posts; ++k) {
     const float z = -length / 2 + length * float(k) / float(posts - 1);
-    b.add(kit::roundedBox({0.26f, 1.0f, 0.26f}, 0.06f, pal::kWoodDark), {0, 0.5f, z});
+    b.add(kit::roundedBox({0.26f, 1.0f, 0.26f}, 0.06f, pal::kWoodDark, 1), {0, 0.5f, z});
   }
-  b.add(kit::roundedBox({0.16f, 0.16f, length}, 0.05f, pal::kWood), {0, 0.8f, 0});
-  b.add(kit::roundedBox({0.16f, 0.16f, length}, 0.05f, pal::kWood), {0, 0.4f, 0});
+  b.add(kit::roundedBox({0.16f, 0.16f, length}, 0.05f, pal::kWood, 1), {0, 0.8f, 0});
+  b.add(kit::roundedBox({0.16f, 0.16f, length}, 0.05f, pal::kWood, 1), {0, 0.4f, 0});
   return share(b, 0.1f);
 }
 
@@ -147,7 +149,7 @@ eng::MeshPtr startPad(float side) {
   for (int i = 0; i < kSquares; ++i)
     for (int j = 0; j < kSquares; ++j) {
       const glm::vec4 c = (i + j) % 2 ? pal::rgb(40, 40, 48) : pal::rgb(245, 245, 240);
-      b.add(kit::roundedBox({cell, 0.03f, cell}, 0.005f, c),
+      b.add(kit::roundedBox({cell, 0.03f, cell}, 0, c),  // flat squares: a round would not show
             {(float(i) - (kSquares - 1) / 2.0f) * cell, 0.075f, (float(j) - (kSquares - 1) / 2.0f) * cell});
     }
   return share(b, 0);

@@ -107,6 +107,39 @@ TEST_P(RendererTest, WithoutItsShadowTheGroundIsLit) {
   EXPECT_GT(left, 0.9f * luma(colourAt(image, pixelOf(*scene, kSunnyGroundLeft))));
 }
 
+TEST_P(RendererTest, AStandInCastsInPlaceOfItsRenderersMesh) {
+  // The box casts through a stand-in of its shape moved off to its right and back, which the
+  // camera must never see: moving and merged, standing still and batched, and drawn on its own.
+  enum class Kind { Moving, Still, Textured };
+  const glm::vec3 standIn{4, 1, 5}, standInShadow{2.5f, 0, 5};
+  auto plain = stage([](Scene& s) { s.find("Box")->setEuler({0, 0, 0}); });
+  const float sunny = luma(colourAt(draw(*plain), pixelOf(*plain, standInShadow)));
+  for (Kind kind : {Kind::Moving, Kind::Still, Kind::Textured}) {
+    SCOPED_TRACE(int(kind));
+    auto scene = stage([kind](Scene& s) {
+      Object& box = *s.find("Box");
+      box.setEuler({0, 0, 0});
+      box.setStatic(kind == Kind::Still);
+      auto& look = *box.get<MeshRenderer>();
+      look.shadowMesh = std::make_shared<Mesh>(
+          kit::MeshBuilder().add(kit::roundedBox({2, 2, 2}, 0, glm::vec4(1)), {4, 0, 5}).build());
+      if (kind == Kind::Textured) {
+        look.material.texture = std::make_shared<Texture>(1, 1);
+        look.material.texture->setPixel(0, 0, glm::vec4(1));
+      }
+    });
+    const Image image = draw(*scene);
+    const glm::vec3 box = colourAt(image, pixelOf(*scene, {0.3f, 1, -1}));
+    EXPECT_GT(box.x, 1.8f * box.y) << "the box itself is drawn";
+    EXPECT_GT(luma(colourAt(image, pixelOf(*scene, kShadowedGround))),
+              0.9f * luma(colourAt(image, pixelOf(*scene, kSunnyGroundLeft))))
+        << "its own mesh casts nothing";
+    EXPECT_LT(luma(colourAt(image, pixelOf(*scene, standInShadow))), 0.8f * sunny) << "the stand-in casts";
+    const glm::vec3 unseen = colourAt(image, pixelOf(*scene, standIn - glm::vec3(0, 0, 1)));
+    EXPECT_LT(unseen.x, 1.3f * unseen.y) << "the stand-in is not drawn in the picture";
+  }
+}
+
 TEST_P(RendererTest, MirroredObjectsDrawLikeTheirOriginals) {
   auto scene = stage();
   const glm::vec2 at = pixelOf(*scene, kLitFace);

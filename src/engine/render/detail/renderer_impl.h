@@ -71,7 +71,9 @@ class TextureCache {
 /// One thing to draw with the lit program.
 struct DrawItem {
   const GpuMesh* mesh = nullptr;
-  const Mesh* source = nullptr;  // the vertices on this side, for merging
+  const Mesh* source = nullptr;         // the vertices on this side, for merging
+  const GpuMesh* shadowMesh = nullptr;  // what the sun's map draws in its place, if not itself
+  const Mesh* shadowSource = nullptr;
   GLsizei firstIndex = 0;
   GLsizei indexCount = -1;  // the whole mesh
   GLuint texture = 0;
@@ -83,7 +85,7 @@ struct DrawItem {
   bool still = false;       // a static batch
   bool merged = false;      // the main view and the shadow map draw it inside a merged batch
   bool batch = false;       // a merged batch: only the main view and the shadow map draw it
-  bool shadowOnly = false;  // a merged batch's casters, of which some the main view does not see
+  bool shadowOnly = false;  // only the sun's map draws it: casters the view does not see, or proxies
   glm::vec3 centre{0};      // world bounding sphere
   float radius = 0;
   float depth = 0;  // along the current view, for sorting
@@ -92,7 +94,8 @@ struct DrawItem {
 /// A renderer seen on a static object with a plain material, as it was when batched.
 struct StaticMember {
   const MeshRenderer* renderer;
-  MeshPtr mesh;     // held, so that no other mesh can take its address while batched
+  MeshPtr mesh;  // held, so that no other mesh can take its address while batched
+  MeshPtr shadowMesh;
   glm::mat4 world;  // compared by value: a write of the same pose rebuilds nothing
   glm::vec4 colour;
   glm::vec3 offset;
@@ -116,6 +119,7 @@ class StaticBatches {
     GpuMesh gpu;
     int layer{};
     bool unlit{}, castShadows{}, receiveShadows{};
+    bool shadowOnly{};  // the stand-ins that cast for their members
     float shininess{};
   };
   const std::vector<Batch>& batches() const { return batches_; }
@@ -129,7 +133,8 @@ class StaticBatches {
 /// Small moving meshes with plain materials, merged every frame in world space into one stream per
 /// material: the main view draws each stream in one call and the shadow map in one more, where
 /// they would take two calls a mesh. A stream holds what the view sees first, casters in the
-/// middle, and then the casters only the sun sees, so that each pass draws one range of it.
+/// middle, then the casters only the sun sees, and last the stand-ins that cast for their
+/// renderers, so that each pass draws one range of it.
 class DynamicBatches {
  public:
   /// Meshes larger than this are drawn on their own: moving them on this side would cost more than
@@ -138,7 +143,8 @@ class DynamicBatches {
 
   struct Member {
     std::size_t item;  // in the frame's items, which grow while merging
-    int part;          // 0: seen, casts no shadow; 1: seen and casts; 2: casts, unseen
+    int part;          // 0: seen, casts no shadow itself; 1: seen and casts; 2: casts, unseen;
+                       // 3: its stand-in, which casts
   };
   struct Stream {
     glm::vec4 params{0};  // the draw block's: unlit, glow, shininess, receives shadows
@@ -146,7 +152,7 @@ class DynamicBatches {
     std::vector<Member> members;
     Mesh merged;
     GpuMesh gpu;
-    GLsizei ends[3] = {0, 0, 0};  // where each part's indices end
+    GLsizei ends[4] = {0, 0, 0, 0};  // where each part's indices end
     float nearest = 0;
   };
   std::vector<Stream>& streams() { return streams_; }
