@@ -124,7 +124,7 @@ void PrintTo(const Party& p, std::ostream* out) { *out << p.people << " people";
 class PartyFromTheMenu : public ::testing::TestWithParam<Party> {};
 
 // A whole party, begun from the menu as players begin it: one person among bots plays courses,
-// two or four people play mini games; on the board the people are steered tile by tile, in each
+// two to four people play mini games; on the board the people are steered tile by tile, in each
 // game they stand idle while the bots or the clock finish it, until somebody buys a trophy; the
 // winner's banner leads home.
 TEST_P(PartyFromTheMenu, EndsWithATrophyAndGoesHome) {
@@ -168,9 +168,10 @@ TEST_P(PartyFromTheMenu, EndsWithATrophyAndGoesHome) {
   EXPECT_EQ(party.scene().index(), game::kMenuSceneIndex);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneTwoAndFour, PartyFromTheMenu,
+INSTANTIATE_TEST_SUITE_P(EveryCount, PartyFromTheMenu,
                          ::testing::Values(Party{1, "1", "homeMenu_1PlayerGo"},
                                            Party{2, "234", "homeMenu_homeParty_234Go"},
+                                           Party{3, "234", "homeMenu_homeParty_234Go"},
                                            Party{4, "234", "homeMenu_homeParty_234Go"}),
                          [](const ::testing::TestParamInfo<Party>& info) {
                            return fmt::format("{}People", info.param.people);
