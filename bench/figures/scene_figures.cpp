@@ -9,6 +9,7 @@
 //   scene_figures loads [COUNT] [undrawn]  COUNT loads of the game scenes in turn, drawn unless
 //                                       asked otherwise
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,6 +56,14 @@ double statusMiB(const char* field) {
 }
 
 /// Processor time of every thread of this process so far, in seconds.
+/// This thread's processor time: the game's logic and, drawn, all that the driver does on the GL
+/// thread (vertex work and triangle binning on a software rasteriser).
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 double cpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -142,6 +151,7 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
   double triangles = 0;
   const Clock::time_point t = Clock::now();
   const double cpuBefore = cpuSeconds();
+  const double threadBefore = threadSeconds();
   for (int i = 0; i < frames; ++i) {
     const Clock::time_point f = Clock::now();
     engine.runFrame(draw);
@@ -156,6 +166,7 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
   }
   const double wall = msSince(t) / 1000;
   const double cpu = cpuSeconds() - cpuBefore;
+  const double thread = threadSeconds() - threadBefore;
   const double library = engine.physics().librarySeconds() - libraryBefore;
   out["frames"] = frames;
   out["worst_frame_ms"] = worst;
@@ -172,6 +183,7 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
     out["triangles"] = std::lround(triangles / std::max(frames, 1));  // a frame's, on average
     // The work of a picture on every thread: on a busy machine it says more than the rate does.
     out["cpu_ms_per_frame"] = cpu * 1000 / frames;
+    out["main_ms_per_frame"] = thread * 1000 / frames;
     out["renderer"] = engine.renderer()->description();
   } else {
     out["times_real"] = seconds / wall;

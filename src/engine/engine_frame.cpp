@@ -95,21 +95,32 @@ int Engine::run() {
   }
   using Steady = std::chrono::steady_clock;
   auto last = Steady::now();
+  GlContext& context = *e.window;
+  // A picture is put on the screen after the next logic step, which runs while the renderer's
+  // threads finish it, rather than before, when the wait would leave this thread idle.
+  bool drawnNotShown = false;
+  const auto show = [&] {
+    if (!drawnNotShown) return;
+    context.makeCurrent();
+    context.present();
+    drawnNotShown = false;
+  };
   while (!e.device.quitRequested()) {
     const auto now = Steady::now();
     int due = e.pacer.advance(std::chrono::duration<double>(now - last).count());
     last = now;
     if (due == 0) {
+      show();
       // Without vsync nothing else would slow the loop down: sleep until the next frame is due.
       std::this_thread::sleep_for(std::chrono::duration<double>(e.pacer.untilNextFrame()));
       continue;
     }
     while (due-- > 0 && !e.device.quitRequested()) runFrame(false);
-    GlContext& context = *e.window;
+    show();
     context.makeCurrent();
     e.physics.updateDrawPoses(e.scene->clock().physicsAlpha);
     e.renderer->render(*e.scene, e.ui);
-    context.present();
+    drawnNotShown = true;
   }
   saveNow();
   return 0;

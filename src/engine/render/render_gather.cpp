@@ -153,6 +153,13 @@ void Renderer::Impl::drawMesh(const render::GpuMesh& mesh, GLsizei firstIndex, G
                  reinterpret_cast<const void*>(std::size_t(firstIndex) * sizeof(std::uint32_t)));
   ++drawCalls;
   triangles += count / 3;
+  // A software rasteriser shades nothing of a picture until it is handed over, and binning the
+  // triangles on this thread takes as long as shading them on the others: handed over in parts,
+  // the two overlap.
+  if (triangles - handedOver >= kTrianglesPerHandOver) {
+    glFlush();
+    handedOver = triangles;
+  }
 }
 
 }  // namespace eng

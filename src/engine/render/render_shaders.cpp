@@ -47,7 +47,9 @@ layout(location = 3) in vec2 aUv;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
+#ifndef PLAIN
 out vec2 vUv;
+#endif
 out vec3 vShadow;
 void main() {
   vec4 world = model * vec4(aPosition, 1.0);
@@ -55,7 +57,9 @@ void main() {
   vWorld = world.xyz;
   vNormal = n;
   vColour = aColour * tint;
+#ifndef PLAIN
   vUv = aUv * uvTransform.zw + uvTransform.xy;
+#endif
   // Pushed out along the normal by about a texel, so that a surface does not shadow itself.
   vShadow = (lightViewProj * vec4(world.xyz + n * sunDir.w, 1.0)).xyz * 0.5 + 0.5;
   gl_Position = viewProj * world;
@@ -69,7 +73,9 @@ uniform sampler2DShadow uShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
+#ifndef PLAIN
 in vec2 vUv;
+#endif
 in vec3 vShadow;
 out vec4 fragColour;
 
@@ -96,10 +102,16 @@ float sunShadow() {
 }
 
 void main() {
-  // Most meshes have no texture; the same for every pixel of a draw, the test skips the look-up.
-  vec4 texel = blend.y > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
+#ifdef PLAIN
+  // Most meshes have no texture, and a software rasteriser would sample it for every pixel even
+  // behind a test that skips it: they have a program of their own.
+  vec3 base = vColour.rgb;
+  float alpha = blend.x > 0.5 ? vColour.a : 1.0;
+#else
+  vec4 texel = texture(uTexture, vUv);
   vec3 base = vColour.rgb * (texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0));
   float alpha = blend.x > 0.5 ? vColour.a * texel.a : 1.0;
+#endif
   vec3 colour = base;
   if (params.x < 0.5) {
     vec3 n = normalize(vNormal);
@@ -114,7 +126,16 @@ void main() {
     vec3 ambient = mix(groundFill.rgb, skyFill.rgb, n.y * 0.5 + 0.5) * 0.45;
     vec3 h = normalize(l + v);
     float gloss = params.z;
-    float specular = pow(max(dot(n, h), 0.0), mix(8.0, 72.0, gloss)) * gloss * shade * step(0.0, facing);
+    // A broad highlight and a tight one, by squaring rather than by pow, which a software
+    // rasteriser spends a logarithm and an exponential on.
+    float nh = max(dot(n, h), 0.0);
+    float broad = nh * nh;
+    broad *= broad;
+    broad *= broad;
+    float tight = broad * broad;
+    tight *= tight;
+    tight *= tight;
+    float specular = mix(broad, tight, gloss) * gloss * shade * step(0.0, facing);
     float edge = 1.0 - max(dot(n, v), 0.0);
     float rim = edge * edge * edge * (0.5 + 0.5 * shade);
     colour = base * (ambient + sunColour.rgb * (0.85 * wrap * shade)) + sunColour.rgb * specular * 0.6 +
@@ -306,8 +327,13 @@ std::string scene(const char* body, bool withDraw, const char* defines = "") {
 
 Programs buildPrograms() {
   Programs p;
-  p.lit = link(scene(kLitVertex, true), scene(kLitFragment, true), "lit");
-  p.litLow = link(scene(kLitVertex, true), scene(kLitFragment, true, "#define ONE_SHADOW_TAP\n"), "lit low");
+  const auto lit = [](const char* defines, const char* name) {
+    return link(scene(kLitVertex, true, defines), scene(kLitFragment, true, defines), name);
+  };
+  p.lit = lit("", "lit");
+  p.litLow = lit("#define ONE_SHADOW_TAP\n", "lit low");
+  p.litPlain = lit("#define PLAIN\n", "lit plain");
+  p.litPlainLow = lit("#define PLAIN\n#define ONE_SHADOW_TAP\n", "lit plain low");
   p.depth = link(scene(kDepthVertex, true), scene(kDepthFragment, false), "depth");
   p.sky = link(scene(kSkyVertex, false), scene(kSkyFragment, false), "sky");
   p.particles = link(scene(kParticleVertex, false), scene(kParticleFragment, false), "particles");

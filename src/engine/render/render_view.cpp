@@ -92,9 +92,10 @@ void Renderer::Impl::setFrame(const render::View& view) {
   f.fogColour = glm::vec4(s.fogColour, 1);
   f.fogRange = {s.fogStart, 1.0f / std::max(s.fogEnd - s.fogStart, 1e-3f),
                 1.0f / float(std::max(shadow.size, 1)), 1.0f};
-  glBindBuffer(GL_UNIFORM_BUFFER, frameUniforms.get());
-  glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof f, &f);
-  glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.get());
+  // A fresh buffer each time: a software rasteriser would otherwise wait for the pictures already
+  // handed to its threads, which read the last one, before it let this one be written.
+  frameUniforms.fill(GL_UNIFORM_BUFFER, &f, sizeof f);
+  glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.buffer.get());
 }
 
 namespace {
@@ -208,12 +209,14 @@ void Renderer::Impl::drawView(const render::View& view) {
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glUseProgram(litProgram());
   glActiveTexture(GL_TEXTURE0 + render::kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadow.depth.get());
   glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
-  GLuint bound = 0;
+  GLuint bound = 0, program = 0;
+  const GLuint white = textures.white();
   const auto draw = [&](const render::DrawItem& item) {
+    if (const GLuint wanted = litProgram(item.texture != white); wanted != program)
+      glUseProgram(program = wanted);
     if (item.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = item.texture);
     // Faces are wound outward by the cross product; in this left-handed view that is clockwise on
     // screen, and a mirrored object turns it round.
@@ -238,7 +241,7 @@ void Renderer::Impl::drawView(const render::View& view) {
   glDepthMask(GL_FALSE);
   if (!blended.empty()) {
     glEnable(GL_CULL_FACE);
-    glUseProgram(litProgram());
+    program = 0;  // the sky's was in use
     for (const render::DrawItem* item : blended) draw(*item);
   }
   glDisable(GL_CULL_FACE);

@@ -77,7 +77,7 @@ void Renderer::Impl::warmUp(float frameMs) {
   }
 
   // Three vertices at one point: every state is set up and nothing is drawn.
-  glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.get());
+  glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.buffer.get());
   bindDraw(0);
   glBindFramebuffer(GL_FRAMEBUFFER, step == Warm::Shadow ? shadow.framebuffer.get() : into);
   glViewport(0, 0, 1, 1);
@@ -120,7 +120,7 @@ void Renderer::Impl::warmUp(float frameMs) {
       glUseProgram(programs.ui.get());
       break;
     default:
-      glUseProgram(litProgram());
+      glUseProgram(litProgram(texture != textures.white()));
       break;
   }
   glBindVertexArray(skyVao.get());

@@ -40,9 +40,8 @@ Renderer::Impl::Impl(GlContext& context) : context(context), programs(render::bu
   rendererName = glString(GL_RENDERER);
   versionName = glString(GL_VERSION);
 
-  frameUniforms = gl::makeBuffer();
-  glBindBuffer(GL_UNIFORM_BUFFER, frameUniforms.get());
-  glBufferData(GL_UNIFORM_BUFFER, sizeof(render::FrameBlock), nullptr, GL_DYNAMIC_DRAW);
+  const render::FrameBlock none{};
+  frameUniforms.fill(GL_UNIFORM_BUFFER, &none, sizeof none);
   drawUniforms.buffer = gl::makeBuffer();
   particleBuffer.buffer = gl::makeBuffer();
   ribbonBuffer.buffer = gl::makeBuffer();
@@ -108,6 +107,7 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   r.quality = quality_;
   r.drawCalls = 0;
   r.triangles = 0;
+  r.handedOver = 0;
   drainErrors();  // earlier ones are not this frame's
   r.ensureTargets(glm::max(r.context.drawableSize(), glm::ivec2(1)), quality_ == Quality::High ? 4 : 0);
   r.ensureWorldTarget();
@@ -147,6 +147,9 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   glClear(scaled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (main) {
     r.shadowPass(view);
+    // The sun's map is shaded while the view's triangles are binned.
+    glFlush();
+    r.handedOver = r.triangles;
     r.drawView(view);
     r.upscaleWorld();
   }
@@ -165,7 +168,9 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   }
   glBindFramebuffer(GL_FRAMEBUFFER, r.context.framebuffer());
   glBindVertexArray(0);
-  glFinish();
+  // Handed over, not waited for: the caller's next logic step runs while the last pixels are
+  // shaded, and putting the picture on the screen (or reading it back) waits for them.
+  glFlush();
   const GLenum error = glGetError();
   stats_.glError = error != GL_NO_ERROR;
   if (stats_.glError && !r.errorLogged) {

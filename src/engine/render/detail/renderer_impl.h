@@ -276,8 +276,7 @@ struct Renderer::Impl {
   void upscaleWorld();
 
   // Buffers refilled each frame.
-  gl::Buffer frameUniforms;
-  render::StreamBuffer drawUniforms, particleBuffer, ribbonBuffer, uiVertices;
+  render::StreamBuffer frameUniforms, drawUniforms, particleBuffer, ribbonBuffer, uiVertices;
   gl::Buffer cornerBuffer, uiIndices;
   gl::VertexArray skyVao, particleVao, ribbonVao, uiVao;
   std::size_t uiIndexCapacity = 0;
@@ -302,6 +301,9 @@ struct Renderer::Impl {
   bool errorLogged = false;
   int drawCalls = 0;
   long triangles = 0;
+  long handedOver = 0;  // `triangles` when the driver was last flushed
+  /// Triangles between flushes: enough that each part is worth its threads' start.
+  static constexpr long kTrianglesPerHandOver = 30000;
 
   void gather(Scene& scene);
   void buildItems();
@@ -317,7 +319,10 @@ struct Renderer::Impl {
   /// The widgets and their figures, into the framebuffer `into`.
   void drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint into);
   void setFrame(const render::View& view);
-  GLuint litProgram() const { return quality == Quality::Low ? programs.litLow.get() : programs.lit.get(); }
+  GLuint litProgram(bool textured) const {
+    if (quality == Quality::Low) return textured ? programs.litLow.get() : programs.litPlainLow.get();
+    return textured ? programs.lit.get() : programs.litPlain.get();
+  }
   void bindDraw(std::uint32_t block);
   void drawMesh(const render::GpuMesh& mesh, GLsizei firstIndex = 0, GLsizei indexCount = -1);
   /// Draws one empty triangle in a state that scenes use and that has not been drawn yet, when the

@@ -43,8 +43,10 @@ constexpr GLint kShadowUnit = 1;
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
 
 struct Programs {
-  gl::Program lit;        // meshes: sun, shadow, sky fill, rim, fog
-  gl::Program litLow;     // the same with one shadow look-up a pixel, for low quality
+  gl::Program lit;       // meshes: sun, shadow, sky fill, rim, fog
+  gl::Program litLow;    // the same with one shadow look-up a pixel, for low quality
+  gl::Program litPlain;  // both without the texture, for most meshes
+  gl::Program litPlainLow;
   gl::Program depth;      // the shadow map
   gl::Program sky;        // the gradient behind everything
   gl::Program particles;  // soft round billboards, instanced
