@@ -69,8 +69,13 @@ void Renderer::Impl::warmUp(float frameMs) {
   const Warm step = kSteps[warmed++ % kSteps.size()];
   if (step == Warm::Upscale) {
     if (world) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, world.get());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target());
+      if (worldResolved) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, world.get());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, worldResolved.get());
+        glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, worldResolved ? worldResolved.get() : world.get());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context.framebuffer());
       glBlitFramebuffer(0, 0, 1, 1, 0, 0, 2, 2, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     return;

@@ -39,6 +39,8 @@ Renderer::Impl::Impl(GlContext& context) : context(context), programs(render::bu
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   rendererName = glString(GL_RENDERER);
   versionName = glString(GL_VERSION);
+  software = rendererName.find("llvmpipe") != std::string::npos ||
+             rendererName.find("softpipe") != std::string::npos;
 
   const render::FrameBlock none{};
   frameUniforms.fill(GL_UNIFORM_BUFFER, &none, sizeof none);
@@ -112,14 +114,27 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   r.ensureTargets(glm::max(r.context.drawableSize(), glm::ivec2(1)), quality_ == Quality::High ? 4 : 0);
   r.ensureWorldTarget();
 
+  // Flat widgets gain nothing from multisampling, and blending them into four samples a pixel
+  // costs a software rasteriser dearly: they go over the resolved picture. A figure in a panel
+  // keeps its smoothed edges.
+  const bool figures = std::any_of(items.begin(), items.end(), [](const UiDrawItem& item) {
+    return item.kind == UiDrawItem::Kind::Figure;
+  });
+
   r.gather(scene);
   r.buildItems();
   Camera* main = render::pickMainCamera(r.cameras, r.figureCameras);
+  // A picture cannot be stretched into the screen's samples that a figure needs: with figures on a
+  // multisampled screen the world is drawn at full size.
+  const bool scaled = main && r.world && !(figures && r.msaa);
+  // A stretched world goes straight onto the screen unless a figure needs the screen's target.
+  const bool intoTarget = !scaled || figures;
   render::View view;
   r.shadow.active = false;
   if (main) {
-    view = render::makeView(*main, {0, 0, r.worldSize.x, r.worldSize.y});
-    view.framebuffer = r.worldTarget();
+    const glm::ivec2 viewSize = scaled ? r.worldSize : r.size;
+    view = render::makeView(*main, {0, 0, viewSize.x, viewSize.y});
+    view.framebuffer = scaled ? r.world.get() : r.target();
     view.shadows = true;
     view.batched = true;
     r.fitShadow(view);
@@ -135,35 +150,30 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(clear.x, clear.y, clear.z, 1);
-  const bool scaled = main && r.world;
   if (scaled) {
     glBindFramebuffer(GL_FRAMEBUFFER, r.world.get());
     glViewport(0, 0, r.worldSize.x, r.worldSize.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, r.target());
-  glViewport(0, 0, r.size.x, r.size.y);
-  // A stretched world covers every pixel of the screen's colour.
-  glClear(scaled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (intoTarget) {
+    glBindFramebuffer(GL_FRAMEBUFFER, r.target());
+    glViewport(0, 0, r.size.x, r.size.y);
+    // A stretched world covers every pixel of the screen's colour.
+    glClear(scaled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   if (main) {
     r.shadowPass(view);
     // The sun's map is shaded while the view's triangles are binned.
     glFlush();
     r.handedOver = r.triangles;
     r.drawView(view);
-    r.upscaleWorld();
+    if (scaled) r.upscaleWorld(intoTarget ? r.target() : r.context.framebuffer());
   }
-  // Flat widgets gain nothing from multisampling, and blending them into four samples a pixel
-  // costs a software rasteriser dearly: they go over the resolved picture. A figure in a panel
-  // keeps its smoothed edges.
-  const bool figures = std::any_of(items.begin(), items.end(), [](const UiDrawItem& item) {
-    return item.kind == UiDrawItem::Kind::Figure;
-  });
   if (figures) {
     r.drawUi(items, canvas, r.target());
     r.resolve();
   } else {
-    r.resolve();
+    if (intoTarget) r.resolve();
     r.drawUi(items, canvas, r.context.framebuffer());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, r.context.framebuffer());
@@ -209,10 +219,7 @@ Image Renderer::capture() {
 
 void Renderer::setQuality(Quality q) { quality_ = q; }
 
-bool Renderer::software() const {
-  const std::string& name = impl_->rendererName;
-  return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
-}
+bool Renderer::software() const { return impl_->software; }
 
 std::string Renderer::description() const { return impl_->rendererName + ", " + impl_->versionName; }
 

@@ -250,6 +250,7 @@ struct Renderer::Impl {
   GLint blockAlign = 256;
   GLint maxSamples = 0;
   std::string rendererName, versionName;
+  bool software = false;  // a rasteriser on the processor's cores
 
   // Targets: the multisampled one on high quality, resolved into the context's framebuffer.
   glm::ivec2 size{0};
@@ -264,16 +265,18 @@ struct Renderer::Impl {
   GLuint target() const { return msaa ? msaa.get() : context.framebuffer(); }
   void ensureTargets(glm::ivec2 wanted, int wantedSamples);
 
-  // On low quality the world is drawn into a smaller target and stretched over the screen, so
-  // that a software rasteriser shades a fraction of the pixels; the widgets stay sharp.
+  // On a software rasteriser the world is drawn into a smaller target and stretched over the
+  // screen, so that it shades a fraction of the pixels; the widgets stay sharp. Multisampled, it
+  // is resolved at its own size first.
   glm::ivec2 worldSize{0};
-  gl::Framebuffer world;
-  gl::Renderbuffer worldColour, worldDepth;
+  int worldSamples = 0;
+  gl::Framebuffer world, worldResolved;
+  gl::Renderbuffer worldColour, worldDepth, worldResolvedColour;
   GLuint worldTarget() const { return world ? world.get() : target(); }
   /// Makes the world's target for this quality, or drops it where the world is drawn at full size.
   void ensureWorldTarget();
-  /// Stretches the world's picture over the screen's target.
-  void upscaleWorld();
+  /// Stretches the world's picture over the framebuffer `into`.
+  void upscaleWorld(GLuint into);
 
   // Buffers refilled each frame.
   render::StreamBuffer frameUniforms, drawUniforms, particleBuffer, ribbonBuffer, uiVertices;
