@@ -56,6 +56,7 @@ void Renderer::Impl::mergeDynamics(const render::View& main) {
     const bool casts = shadow.active && item.castShadows && (item.layerBit & main.mask) &&
                        light.sees(item.centre, item.radius);
     if (!seen && !casts) continue;
+    if (casts) shadow.cover(item.centre, item.radius);
     item.depth = glm::dot(item.centre - main.position, main.forward);
     const render::DrawBlock& block = blocks[item.block];
     auto& members = dynamics.streamFor(block.params, item.layerBit).members;

@@ -109,6 +109,7 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   const Sky defaults;
   const Sky& s = sky ? *sky : defaults;
   shadow.active = false;
+  shadow.moving = glm::ivec4(0);
   if (s.sunIntensity <= 0 || s.shadowDistance <= 0) return;
   // Both qualities keep 2048 texels: a smaller map costs little less and crawls at the edges;
   // low quality saves on the taps instead.
@@ -134,6 +135,28 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   shadow.active = true;
 }
 
+namespace render {
+
+glm::ivec4 unite(glm::ivec4 a, glm::ivec4 b) {
+  const auto empty = [](glm::ivec4 r) { return r.x >= r.z || r.y >= r.w; };
+  if (empty(a)) return b;
+  if (empty(b)) return a;
+  return {glm::min(a.x, b.x), glm::min(a.y, b.y), glm::max(a.z, b.z), glm::max(a.w, b.w)};
+}
+
+void ShadowMap::cover(glm::vec3 centre, float radius) {
+  if (!active || size <= 0 || texelWorld <= 0) return;
+  const glm::vec4 p = viewProj * glm::vec4(centre, 1);
+  const glm::vec2 texel = (glm::vec2(p) * 0.5f + 0.5f) * float(size);
+  // Two texels more for the polygon offset and the filter's reach.
+  const float reach = radius / texelWorld + 2;
+  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(texel - reach)), glm::ivec2(0), glm::ivec2(size));
+  const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(texel + reach)), glm::ivec2(0), glm::ivec2(size));
+  moving = unite(moving, {low, high});
+}
+
+}  // namespace render
+
 void Renderer::Impl::shadowPass(const render::View& main) {
   if (!shadow.active) return;
   setFrame(main);
@@ -149,12 +172,13 @@ void Renderer::Impl::shadowPass(const render::View& main) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(programs.depth.get());
+  const auto casts = [&](const render::DrawItem& item, bool still) {
+    return item.still == still && item.castShadows && !item.transparent && !item.merged &&
+           (item.layerBit & main.mask) && light.sees(item.centre, item.radius);
+  };
   const auto drawCasters = [&](bool still) {
     for (const render::DrawItem& item : items) {
-      if (item.still != still || !item.castShadows || item.transparent || item.merged ||
-          !(item.layerBit & main.mask))
-        continue;
-      if (!light.sees(item.centre, item.radius)) continue;
+      if (!casts(item, still)) continue;
       bindDraw(item.block);
       if (item.shadowMesh)
         drawMesh(*item.shadowMesh);
@@ -162,7 +186,8 @@ void Renderer::Impl::shadowPass(const render::View& main) {
         drawMesh(*item.mesh, item.firstIndex, item.indexCount);
     }
   };
-  if (shadow.stillStale(statics.generation(), main.mask)) {
+  const bool redrawn = shadow.stillStale(statics.generation(), main.mask);
+  if (redrawn) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadow.stillFramebuffer.get());
     glClear(GL_DEPTH_BUFFER_BIT);
     drawCasters(true);
@@ -171,12 +196,21 @@ void Renderer::Impl::shadowPass(const render::View& main) {
     shadow.stillMask = main.mask;
     shadow.stillValid = true;
   }
-  // A copy of the still casters, then the moving ones over it.
+  // A copy of the still casters, then the moving ones over it. Merged batches' members were
+  // covered as they were merged; the lone moving casters are covered here.
+  for (const render::DrawItem& item : items)
+    if (!item.batch && casts(item, false)) shadow.cover(item.centre, item.radius);
+  // Where no moving caster is now or was last time, the map holds the still casters already.
+  const glm::ivec4 copy =
+      redrawn ? glm::ivec4(0, 0, shadow.size, shadow.size) : render::unite(shadow.moving, shadow.lastMoving);
+  shadow.lastMoving = shadow.moving;
   glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.stillFramebuffer.get());
-  glBlitFramebuffer(0, 0, shadow.size, shadow.size, 0, 0, shadow.size, shadow.size, GL_DEPTH_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
+  if (copy.x < copy.z && copy.y < copy.w) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.stillFramebuffer.get());
+    glBlitFramebuffer(copy.x, copy.y, copy.z, copy.w, copy.x, copy.y, copy.z, copy.w, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
+  }
   drawCasters(false);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }

@@ -107,6 +107,36 @@ TEST_P(RendererTest, WithoutItsShadowTheGroundIsLit) {
   EXPECT_GT(left, 0.9f * luma(colourAt(image, pixelOf(*scene, kSunnyGroundLeft))));
 }
 
+TEST_P(RendererTest, AMovingShadowLeavesNothingBehind) {
+  // The map is refreshed only about the moving casters, now and last time: a shadow must go
+  // with its caster, merged with others or drawn alone (a textured one is never merged).
+  for (const bool textured : {false, true}) {
+    auto scene = stage([textured](Scene& s) {
+      if (!textured) return;
+      Material& look = s.find("Box")->get<MeshRenderer>()->material;
+      look.texture = std::make_shared<Texture>(1, 1);
+      look.texture->setPixel(0, 0, glm::vec4(1));
+    });
+    Object& box = *scene->find("Box");
+    const glm::vec3 away{6, 0, 4};
+    const auto shadowed = [&](const Image& image, glm::vec3 at) {
+      return luma(colourAt(image, pixelOf(*scene, at))) <
+             0.8f * luma(colourAt(image, pixelOf(*scene, kSunnyGroundLeft)));
+    };
+    EXPECT_TRUE(shadowed(draw(*scene), kShadowedGround)) << "textured " << textured;
+    box.setPosition(box.position() + away);
+    for (int frame = 0; frame < 2; ++frame) {
+      const Image image = draw(*scene);
+      EXPECT_FALSE(shadowed(image, kShadowedGround)) << "textured " << textured << ", frame " << frame;
+      EXPECT_TRUE(shadowed(image, kShadowedGround + away)) << "textured " << textured << ", frame " << frame;
+    }
+    box.setPosition(box.position() - away);
+    const Image back = draw(*scene);
+    EXPECT_TRUE(shadowed(back, kShadowedGround)) << "textured " << textured;
+    EXPECT_FALSE(shadowed(back, kShadowedGround + away)) << "textured " << textured;
+  }
+}
+
 TEST_P(RendererTest, AStandInCastsInPlaceOfItsRenderersMesh) {
   // The box casts through a stand-in of its shape moved off to its right and back, which the
   // camera must never see: moving and merged, standing still and batched, and drawn on its own.

@@ -190,7 +190,16 @@ struct ShadowMap {
   bool stillStale(std::uint64_t generation, std::uint32_t mask) const {
     return !stillValid || stillViewProj != viewProj || stillGeneration != generation || stillMask != mask;
   }
+
+  // The map's texels (x0, y0, x1, y1) that this frame's moving casters may cover, and last
+  // frame's: only there does the map differ from the still casters' copy.
+  glm::ivec4 moving{0}, lastMoving{0};
+  /// Grows `moving` by a caster's bounding sphere.
+  void cover(glm::vec3 centre, float radius);
 };
+
+/// The smallest rectangle (x0, y0, x1, y1) holding both; an empty one adds nothing.
+glm::ivec4 unite(glm::ivec4 a, glm::ivec4 b);
 
 /// What one camera shows: its matrices and which layers it sees.
 struct View {
