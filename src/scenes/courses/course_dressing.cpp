@@ -223,7 +223,7 @@ void dressCourse(eng::Scene& scene, const Setting& setting, float length, PropKi
   const OwnShapes own;
   eng::Object& below = props::place(
       scene, "Below",
-      std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 60, roughness)),
+      std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 40, roughness)),
       {.at = {0, kBelow, -length / 2}});
   if (setting.dressing == Dressing::Volcano)
     if (auto* r = below.get<eng::MeshRenderer>()) r->material.glow = 0.35f;

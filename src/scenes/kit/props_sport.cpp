@@ -47,9 +47,10 @@ eng::MeshPtr PropKit::stand(float width, int rows) {
     int seed = 0;
     for (int row = 0; row < rows; ++row) {
       const float top = (row + 1) * kTierRise, z = row * kTierDepth;
-      b.add(roundedBox({width, top, kTierDepth}, 0.04f, row % 2 ? kStandStep : lighter(kStandStep, 0.3f), 1),
+      // Tiers and benches are long and low: their edges hide under the crowd, so they are sharp.
+      b.add(roundedBox({width, top, kTierDepth}, 0, row % 2 ? kStandStep : lighter(kStandStep, 0.3f)),
             {0, top * 0.5f, z});
-      b.add(roundedBox({width - 0.2f, 0.16f, 0.42f}, 0.06f, kStandSeat, 1), {0, top + 0.08f, z + 0.18f});
+      b.add(roundedBox({width - 0.2f, 0.16f, 0.42f}, 0, kStandSeat), {0, top + 0.08f, z + 0.18f});
       const int seats = static_cast<int>(width / kSeatSpacing);
       for (int s = 0; s < seats; ++s) {
         ++seed;
