@@ -124,8 +124,7 @@ eng::MeshPtr gumDrops() {
   MeshBuilder b;
   const glm::vec3 drops[] = {{0, 0, 0}, {1.6f, 0, 0.6f}, {0.6f, 0, -1.5f}};
   for (int k = 0; k < 3; ++k)
-    b.add(sphere(1.1f - 0.2f * float(k), kFruit[static_cast<std::size_t>(k)], 7), drops[k], {},
-          {1, 0.9f, 1});
+    b.add(sphere(1.1f - 0.2f * float(k), kFruit[static_cast<std::size_t>(k)], 7), drops[k], {}, {1, 0.9f, 1});
   return share(b.build(), 0.2f);
 }
 

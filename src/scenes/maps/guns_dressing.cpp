@@ -37,8 +37,8 @@ eng::MeshPtr watchtower(glm::vec4 roof) {
   kit::MeshBuilder b;
   for (float x : {-1.2f, 1.2f})
     for (float z : {-1.2f, 1.2f})
-      b.add(kit::roundedBox({0.3f, kLegs + 0.2f, 0.3f}, 0, pal::kWoodDark),
-            {x * 1.12f, kLegs / 2, z * 1.12f}, {-z * 3, 0, x * 3});
+      b.add(kit::roundedBox({0.3f, kLegs + 0.2f, 0.3f}, 0, pal::kWoodDark), {x * 1.12f, kLegs / 2, z * 1.12f},
+            {-z * 3, 0, x * 3});
   // Crossed braces on every side, and a ladder up the front.
   for (int side = 0; side < 4; ++side)
     for (float y : {2.2f, 5.4f})
@@ -85,8 +85,7 @@ eng::MeshPtr barbedFence(float length) {
   // Loops of wire a little tilted, so that the row reads as one coil.
   for (float x = -length / 2 + 0.3f; x < length / 2; x += 0.7f)
     b.add(ring(0.45f, 0.04f, kWire, 8), {x, 0.5f, 0}, {0, 28, 90});
-  for (float y : {0.3f, 0.95f})
-    b.add(kit::roundedBox({length, 0.03f, 0.03f}, 0, kWire), {0, y, 0.05f});
+  for (float y : {0.3f, 0.95f}) b.add(kit::roundedBox({length, 0.03f, 0.03f}, 0, kWire), {0, y, 0.05f});
   return shareMesh(b, 0.1f);
 }
 

@@ -96,7 +96,8 @@ void buildRow(eng::Scene& scene, float facade, float side, int seed) {
         m.add(roundedBox({0.3f, 1.7f, 1.5f}, 0, kWindowFrame), {facade + side * 0.05f, y, w + 0.6f});
         m.add(roundedBox({0.34f, 1.4f, 1.2f}, 0, pal::kGlass), {facade + side * 0.08f, y, w + 0.6f});
       }
-    m.add(roundedBox({0.3f, 2.6f, 1.6f}, 0.1f, pal::kWoodDark, 1), {facade + side * 0.1f, 1.3f, z + length / 2});
+    m.add(roundedBox({0.3f, 2.6f, 1.6f}, 0.1f, pal::kWoodDark, 1),
+          {facade + side * 0.1f, 1.3f, z + length / 2});
     m.add(roundedBox({2.0f, 0.25f, length * 0.7f}, 0.1f, kAwnings[n % 4], 1),
           {facade + side * 1.0f, 3.1f, z + length / 2}, {0, 0, side * -12});
     m.add(roundedBox({0.3f, 1.3f, length * 0.5f}, 0.05f, pal::kGlass, 1),
