@@ -100,9 +100,13 @@ void Renderer::Impl::buildItems() {
     item.mirrored = glm::determinant(glm::mat3(model)) < 0;
     item.transparent = m.transparent;
     item.castShadows = r.castShadows;
-    if (r.shadowMesh && r.castShadows) {
-      item.shadowMesh = &meshes.get(r.shadowMesh);
-      item.shadowSource = r.shadowMesh.get();
+    // A moving caster always casts through something coarse: its own stand-in, or one made here.
+    if (r.castShadows) {
+      const MeshPtr& standIn = r.shadowMesh ? r.shadowMesh : standIns.get(r.mesh);
+      if (standIn) {
+        item.shadowMesh = &meshes.get(standIn);
+        item.shadowSource = standIn.get();
+      }
     }
     item.centre = glm::vec3(model * glm::vec4(gpu.centre, 1));
     item.radius = gpu.radius * largestScale(model);

@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "engine/render/detail/renderer_impl.h"
+#include "engine/render/mesh_stand_in.h"
 
 namespace eng::render {
 
@@ -45,6 +46,25 @@ const GpuMesh& MeshCache::get(const MeshPtr& mesh) {
 }
 
 void MeshCache::sweep() {
+  std::erase_if(entries_, [](const auto& e) { return e.second.owner.expired(); });
+}
+
+const MeshPtr& StandInCache::get(const MeshPtr& mesh) {
+  Entry& entry = entries_[mesh.get()];
+  if (entry.owner.expired() || entry.owner.lock() != mesh) {
+    entry.owner = mesh;
+    entry.standIn.reset();
+    if (mesh->triangleCount() >= kFewest) {
+      Mesh coarse = coarseStandIn(*mesh, kCells);
+      // A third fewer triangles at least, or the mesh casts as it is.
+      if (coarse.triangleCount() * 3 <= mesh->triangleCount() * 2)
+        entry.standIn = std::make_shared<const Mesh>(std::move(coarse));
+    }
+  }
+  return entry.standIn;
+}
+
+void StandInCache::sweep() {
   std::erase_if(entries_, [](const auto& e) { return e.second.owner.expired(); });
 }
 

@@ -11,8 +11,9 @@
 namespace eng::render {
 namespace {
 
-/// Regions this wide keep batches small enough for the view's culling to matter.
-constexpr float kRegionSize = 48;
+/// Regions this wide keep batches small enough for the view's culling to matter, and few enough
+/// that a long course stays well within its draw calls.
+constexpr float kRegionSize = 32;
 
 }  // namespace
 

@@ -189,6 +189,7 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   }
   drainErrors();
   if (++r.frames % kSweepInterval == 0) {
+    r.standIns.sweep();  // first: the stand-ins it lets go leave the mesh cache with their meshes
     r.meshes.sweep();
     r.textures.sweep();
   }
@@ -228,6 +229,7 @@ void Renderer::forgetScene() {
   if (impl_->frames > 0) impl_->warmUpAll();
   impl_->statics.clear();
   impl_->dynamics.clear();
+  impl_->standIns.sweep();
   impl_->meshes.sweep();
   impl_->textures.sweep();
 }

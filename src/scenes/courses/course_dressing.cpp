@@ -28,14 +28,13 @@ constexpr float kSpacing = 7;  // between things along each side
 // This place's props are shaded by 0.25f unless a call says otherwise.
 eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) { return props::share(std::move(mesh), gradient); }
 
-/// A window pane proud of a wall that faces +z: its face, top and sides. Its back is in the wall and
-/// its underside faces the ground, which the camera over the course never sees.
+/// A window pane proud of a wall that faces +z: its face and the top that catches the sun. Its back
+/// is in the wall, its underside faces the ground, and its sides are under a pixel from the course.
 eng::Mesh pane(glm::vec4 glass) {
   constexpr float kSide = 1.2f, kDepth = 0.1f;
   MeshBuilder b;
   b.add(quad({kSide, kSide}, glass), {0, 0, kDepth / 2});
   b.add(quad({kSide, kDepth}, glass), {0, kSide / 2, 0}, {-90, 0, 0});
-  for (float x : {-1.0f, 1.0f}) b.add(quad({kDepth, kSide}, glass), {x * kSide / 2, 0, 0}, {0, x * 90, 0});
   return b.build();
 }
 
@@ -64,16 +63,16 @@ eng::MeshPtr building(int variant) {
 eng::MeshPtr cactus() {
   MeshBuilder b;
   const glm::vec4 green = pal::rgb(92, 160, 84);
-  b.add(capsule(0.5f, 3, green, 8), {0, 2, 0});
-  b.add(capsule(0.3f, 1, green, 8), {0.8f, 2.4f, 0}, {0, 0, -70});
-  b.add(capsule(0.3f, 0.8f, green, 8), {-0.75f, 1.8f, 0}, {0, 0, 70});
+  b.add(capsule(0.5f, 3, green, 6), {0, 2, 0});
+  b.add(capsule(0.3f, 1, green, 6), {0.8f, 2.4f, 0}, {0, 0, -70});
+  b.add(capsule(0.3f, 0.8f, green, 6), {-0.75f, 1.8f, 0}, {0, 0, 70});
   return share(b.build());
 }
 
 eng::MeshPtr snowman() {
   MeshBuilder b;
-  b.add(sphere(1.1f, pal::kSnow), {0, 1, 0});
-  b.add(sphere(0.75f, pal::kSnow), {0, 2.5f, 0});
+  b.add(sphere(1.1f, pal::kSnow, 9), {0, 1, 0});
+  b.add(sphere(0.75f, pal::kSnow, 8), {0, 2.5f, 0});
   b.add(cone(0.14f, 0.7f, pal::kConeOrange, 8), {0, 2.55f, -0.7f}, {-90, 0, 0});
   b.add(cylinder(0.5f, 0.6f, pal::kOutline, 12), {0, 3.3f, 0});
   return share(b.build());
@@ -87,9 +86,9 @@ eng::MeshPtr hayBale() {
 
 eng::MeshPtr barn() {
   MeshBuilder b;
-  b.add(roundedBox({8, 5, 6}, 0.2f, pal::kWallBrick), {0, 2.5f, 0});
+  b.add(roundedBox({8, 5, 6}, 0.2f, pal::kWallBrick, 1), {0, 2.5f, 0});
   b.add(extrusion({{-4.6f, 0}, {4.6f, 0}, {0, 3}}, 6.6f, pal::kRoofSlate, 0.1f), {0, 5, 0});
-  b.add(roundedBox({3, 3.4f, 0.2f}, 0.1f, pal::kGoalWhite), {0, 1.7f, -3.05f});
+  b.add(roundedBox({3, 3.4f, 0.2f}, 0.1f, pal::kGoalWhite, 1), {0, 1.7f, -3.05f});
   return share(b.build());
 }
 
@@ -97,7 +96,7 @@ eng::MeshPtr candy(int variant) {
   MeshBuilder b;
   const glm::vec4 top = variant % 2 ? pal::kCandyPink : pal::kMintGreen;
   b.add(cylinder(0.25f, 4, pal::kGoalWhite, 10), {0, 2, 0});
-  b.add(sphere(1.5f, top, 12), {0, 4.6f, 0});
+  b.add(sphere(1.5f, top, 9), {0, 4.6f, 0});
   b.add(cylinder(1.52f, 0.3f, pal::kGoalWhite, 16), {0, 4.6f, 0});
   return share(b.build());
 }
@@ -107,13 +106,13 @@ eng::MeshPtr candyCane() {
   constexpr glm::vec4 kCaneRed = pal::rgb(226, 60, 72);
   MeshBuilder b;
   for (int k = 0; k < 8; ++k)
-    b.add(cylinder(0.35f, 0.62f, k % 2 ? pal::kGoalWhite : kCaneRed, 10), {0, 0.31f + 0.6f * float(k), 0});
+    b.add(cylinder(0.35f, 0.62f, k % 2 ? pal::kGoalWhite : kCaneRed, 8), {0, 0.31f + 0.6f * float(k), 0});
   // The hook: round pieces along a half circle over the top of the stick, joints hidden.
   constexpr glm::vec2 kHookCentre{0.8f, 4.8f};
   for (int k = 0; k < 6; ++k) {
     const float degrees = 180.0f - 35.0f * float(k), a = glm::radians(degrees);
     const glm::vec2 at = kHookCentre + 0.8f * glm::vec2(std::cos(a), std::sin(a));
-    b.add(capsule(0.35f, 0.3f, k % 2 ? kCaneRed : pal::kGoalWhite, 6), {at, 0}, {0, 0, degrees});
+    b.add(capsule(0.35f, 0.3f, k % 2 ? kCaneRed : pal::kGoalWhite, 4), {at, 0}, {0, 0, degrees});
   }
   return share(b.build(), 0.1f);
 }
@@ -125,8 +124,7 @@ eng::MeshPtr gumDrops() {
   MeshBuilder b;
   const glm::vec3 drops[] = {{0, 0, 0}, {1.6f, 0, 0.6f}, {0.6f, 0, -1.5f}};
   for (int k = 0; k < 3; ++k)
-    b.add(sphere(1.1f - 0.2f * float(k), kFruit[static_cast<std::size_t>(k)], 10), drops[k], {},
-          {1, 0.9f, 1});
+    b.add(sphere(1.1f - 0.2f * float(k), kFruit[static_cast<std::size_t>(k)], 7), drops[k], {}, {1, 0.9f, 1});
   return share(b.build(), 0.2f);
 }
 
@@ -223,7 +221,7 @@ void dressCourse(eng::Scene& scene, const Setting& setting, float length, PropKi
   const OwnShapes own;
   eng::Object& below = props::place(
       scene, "Below",
-      std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 60, roughness)),
+      std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 40, roughness)),
       {.at = {0, kBelow, -length / 2}});
   if (setting.dressing == Dressing::Volcano)
     if (auto* r = below.get<eng::MeshRenderer>()) r->material.glow = 0.35f;

@@ -66,22 +66,22 @@ constexpr float kBallLifetime = 7;
 eng::MeshPtr cannonMesh() {
   kit::MeshBuilder b;
   // The carriage: a wooden sledge on four wheels, with iron straps.
-  b.add(kit::roundedBox({1.7f, 0.7f, 2.4f}, 0.12f, pal::kWood), {0, 0.65f, -0.1f});
-  b.add(kit::roundedBox({1.78f, 0.16f, 0.2f}, 0.04f, kHazardBlack), {0, 0.95f, 0.6f});
-  b.add(kit::roundedBox({1.78f, 0.16f, 0.2f}, 0.04f, kHazardBlack), {0, 0.95f, -0.8f});
+  b.add(kit::roundedBox({1.7f, 0.7f, 2.4f}, 0.12f, pal::kWood, 2), {0, 0.65f, -0.1f});
+  b.add(kit::roundedBox({1.78f, 0.16f, 0.2f}, 0, kHazardBlack), {0, 0.95f, 0.6f});
+  b.add(kit::roundedBox({1.78f, 0.16f, 0.2f}, 0, kHazardBlack), {0, 0.95f, -0.8f});
   for (float x : {-0.95f, 0.95f})
     for (float z : {-0.8f, 0.6f}) {
-      b.add(kit::cylinder(0.45f, 0.22f, pal::kWoodDark, 16, 0.05f), {x, 0.45f, z}, {0, 0, 90});
+      b.add(kit::cylinder(0.45f, 0.22f, pal::kWoodDark, 12, 0.05f), {x, 0.45f, z}, {0, 0, 90});
       b.add(kit::cylinder(0.14f, 0.28f, kHazardYellow, 10), {x, 0.45f, z}, {0, 0, 90});
     }
   // The barrel, banded in warning yellow, with a fat muzzle ring and a knob at the back.
-  b.add(kit::cylinder(0.55f, kBarrelLength, kHazardBlack, 20, 0.1f), {0, kBarrelHeight, 0.35f}, {90, 0, 0});
+  b.add(kit::cylinder(0.55f, kBarrelLength, kHazardBlack, 16, 0.1f), {0, kBarrelHeight, 0.35f}, {90, 0, 0});
   for (float z : {-0.6f, 0.5f})
-    b.add(kit::cylinder(0.6f, 0.18f, kHazardYellow, 20, 0.04f), {0, kBarrelHeight, z}, {90, 0, 0});
-  b.add(kit::cylinder(0.7f, 0.32f, kHazardBlack, 20, 0.08f), {0, kBarrelHeight, kMuzzleZ}, {90, 0, 0});
-  b.add(kit::cylinder(0.42f, 0.05f, pal::rgb(20, 18, 26), 20), {0, kBarrelHeight, kMuzzleZ + 0.15f},
+    b.add(kit::cylinder(0.6f, 0.18f, kHazardYellow, 16, 0.04f), {0, kBarrelHeight, z}, {90, 0, 0});
+  b.add(kit::cylinder(0.7f, 0.32f, kHazardBlack, 16, 0.08f), {0, kBarrelHeight, kMuzzleZ}, {90, 0, 0});
+  b.add(kit::cylinder(0.42f, 0.05f, pal::rgb(20, 18, 26), 16), {0, kBarrelHeight, kMuzzleZ + 0.15f},
         {90, 0, 0});
-  b.add(kit::sphere(0.3f, kHazardBlack, 10), {0, kBarrelHeight, -1.2f});
+  b.add(kit::sphere(0.3f, kHazardBlack, 8), {0, kBarrelHeight, -1.2f});
   b.add(kit::sphere(0.12f, kHazardYellow, 8), {0, kBarrelHeight, -1.5f});
   return share(b.build(), 0.25f);
 }
@@ -223,11 +223,11 @@ eng::Object& placeJumpZone(eng::Scene& scene, const Placement& where, glm::vec2 
 eng::Object& placeBumper(eng::Scene& scene, const Placement& where, bool rightSide) {
   eng::Object& root = pieceRoot(scene, "Bumper", where);
   kit::MeshBuilder b;
-  b.add(kit::cylinder(kBumperRadius + 0.15f, 0.3f, kFrameDark, 24, 0.08f), {0, 0.15f, 0});
+  b.add(kit::cylinder(kBumperRadius + 0.15f, 0.3f, kFrameDark, 16, 0.08f), {0, 0.15f, 0});
   for (int i = 0; i < 4; ++i)
-    b.add(kit::cylinder(kBumperRadius, 0.4f, i % 2 ? pal::kGoalWhite : kPadPink, 24, 0.12f),
+    b.add(kit::cylinder(kBumperRadius, 0.4f, i % 2 ? pal::kGoalWhite : kPadPink, 16, 0.12f),
           {0, 0.5f + 0.4f * float(i), 0});
-  b.add(kit::sphere(kBumperRadius * 0.6f, kHazardYellow, 12), {0, kBumperHeight, 0}, {}, {1, 0.5f, 1});
+  b.add(kit::sphere(kBumperRadius * 0.6f, kHazardYellow, 9), {0, kBumperHeight, 0}, {}, {1, 0.5f, 1});
   // Arrows on the front and back show which way it throws.
   const float along = rightSide ? -1.0f : 1.0f;
   for (float y : {0.9f, 1.5f})

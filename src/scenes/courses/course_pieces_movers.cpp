@@ -44,39 +44,39 @@ constexpr float kBarMass = 30;
 void addStripes(kit::MeshBuilder& b, glm::vec3 size, glm::vec3 at, int count) {
   const float w = size.x / float(count);
   for (int i = 0; i < count; ++i)
-    b.add(kit::roundedBox({w, size.y, size.z}, 0.02f, i % 2 ? kHazardBlack : kHazardYellow, 1),
+    b.add(kit::roundedBox({w, size.y, size.z}, 0, i % 2 ? kHazardBlack : kHazardYellow),
           at + glm::vec3(-size.x * 0.5f + w * (float(i) + 0.5f), 0, 0));
 }
 
 eng::MeshPtr pistonHousingMesh() {
   kit::MeshBuilder b;
-  b.add(kit::roundedBox({2.8f, 2.9f, 2.0f}, 0.25f, kFrame), {0, 1.45f, 1.55f});
-  b.add(kit::roundedBox({3.0f, 0.3f, 2.2f}, 0.1f, kFrameDark), {0, 0.15f, 1.55f});
+  b.add(kit::roundedBox({2.8f, 2.9f, 2.0f}, 0.25f, kFrame, 2), {0, 1.45f, 1.55f});
+  b.add(kit::roundedBox({3.0f, 0.3f, 2.2f}, 0.1f, kFrameDark, 1), {0, 0.15f, 1.55f});
   addStripes(b, {2.82f, 0.35f, 2.02f}, {0, 2.55f, 1.55f}, 7);
-  b.add(kit::cylinder(0.5f, 0.2f, kFrameDark, 16, 0.05f), {0, kPistonHeight, 0.55f}, {90, 0, 0});
+  b.add(kit::cylinder(0.5f, 0.2f, kFrameDark, 12, 0.05f), {0, kPistonHeight, 0.55f}, {90, 0, 0});
   for (float x : {-1.0f, 1.0f}) b.add(kit::sphere(0.14f, kHazardYellow, 8), {x, 2.2f, 0.52f});
   return share(b.build(), 0.3f);
 }
 
 eng::MeshPtr pistonHeadMesh(float stroke) {
   kit::MeshBuilder b;
-  b.add(kit::roundedBox(kPistonFace, 0.22f, kStrikeRed));
-  b.add(kit::roundedBox({kPistonFace.x * 0.7f, kPistonFace.y * 0.7f, 0.12f}, 0.08f, kStrikeRedDark),
+  b.add(kit::roundedBox(kPistonFace, 0.22f, kStrikeRed, 2));
+  b.add(kit::roundedBox({kPistonFace.x * 0.7f, kPistonFace.y * 0.7f, 0.12f}, 0.08f, kStrikeRedDark, 1),
         {0, 0, -kPistonFace.z * 0.5f});
   // The rod runs back into the housing, long enough to show at full stroke.
   const float rod = stroke + 1.2f;
-  b.add(kit::cylinder(0.3f, rod, pal::kMetal, 14), {0, 0, kPistonFace.z * 0.5f + rod * 0.5f}, {90, 0, 0});
+  b.add(kit::cylinder(0.3f, rod, pal::kMetal, 10), {0, 0, kPistonFace.z * 0.5f + rod * 0.5f}, {90, 0, 0});
   return share(b.build(), 0.15f);
 }
 
 eng::MeshPtr gloveMesh() {
   kit::MeshBuilder b;
-  b.add(kit::sphere(kGloveRadius, kStrikeRed, 16), {0.05f, 0, 0}, {}, {1.1f, 0.95f, 1});
-  b.add(kit::sphere(0.32f, kStrikeRed, 10), {0.1f, 0.45f, 0.45f});                           // the thumb
-  b.add(kit::cylinder(0.5f, 0.45f, pal::kGoalWhite, 16, 0.08f), {-0.7f, 0, 0}, {0, 0, 90});  // the cuff
+  b.add(kit::sphere(kGloveRadius, kStrikeRed, 12), {0.05f, 0, 0}, {}, {1.1f, 0.95f, 1});
+  b.add(kit::sphere(0.32f, kStrikeRed, 8), {0.1f, 0.45f, 0.45f});                            // the thumb
+  b.add(kit::cylinder(0.5f, 0.45f, pal::kGoalWhite, 12, 0.08f), {-0.7f, 0, 0}, {0, 0, 90});  // the cuff
   // The spring back to the post, in rings.
   for (int i = 0; i < 6; ++i)
-    b.add(kit::cylinder(0.22f, 0.08f, i % 2 ? pal::kMetal : pal::kMetalDark, 12),
+    b.add(kit::cylinder(0.22f, 0.08f, i % 2 ? pal::kMetal : pal::kMetalDark, 8),
           {-1.0f - 0.12f * float(i), 0, 0}, {0, 0, 90});
   return share(b.build(), 0.1f);
 }
@@ -94,15 +94,15 @@ eng::MeshPtr glovePostMesh() {
   kit::MeshBuilder b;
   b.add(kit::cylinder(0.28f, kGloveRest.y + 0.4f, kFrame, 12, 0.05f),
         {-0.9f, (kGloveRest.y + 0.4f) * 0.5f, 0});
-  b.add(kit::roundedBox({0.9f, 0.9f, 0.9f}, 0.15f, kHazardYellow), {-0.9f, kGloveRest.y, 0});
-  b.add(kit::cylinder(0.6f, 0.2f, kFrameDark, 16, 0.05f), {-0.9f, 0.1f, 0});
+  b.add(kit::roundedBox({0.9f, 0.9f, 0.9f}, 0.15f, kHazardYellow, 1), {-0.9f, kGloveRest.y, 0});
+  b.add(kit::cylinder(0.6f, 0.2f, kFrameDark, 12, 0.05f), {-0.9f, 0.1f, 0});
   return share(b.build(), 0.3f);
 }
 
 eng::MeshPtr platformMesh(glm::vec4 top) {
   kit::MeshBuilder b;
-  b.add(kit::roundedBox({kPlatformSize.x, kPlatformThickness, kPlatformSize.y}, 0.1f, kPlatformDark));
-  b.add(kit::roundedBox({kPlatformSize.x - 0.5f, 0.06f, kPlatformSize.y - 0.5f}, 0.03f, top),
+  b.add(kit::roundedBox({kPlatformSize.x, kPlatformThickness, kPlatformSize.y}, 0.1f, kPlatformDark, 1));
+  b.add(kit::roundedBox({kPlatformSize.x - 0.5f, 0.06f, kPlatformSize.y - 0.5f}, 0.03f, top, 1),
         {0, kPlatformThickness * 0.5f, 0});
   for (float z : {-1.0f, 1.0f})
     addStripes(b, {kPlatformSize.x + 0.04f, 0.12f, 0.22f}, {0, 0.02f, z * (kPlatformSize.y * 0.5f - 0.1f)},
@@ -117,7 +117,7 @@ void addLiftPosts(eng::Scene& scene, eng::Object& root, float height) {
   for (float x : {-1.0f, 1.0f})
     for (float z : {-1.0f, 1.0f}) {
       const glm::vec3 at{x * (kPlatformSize.x * 0.5f + 0.35f), h * 0.5f, z * (kPlatformSize.y * 0.5f - 0.3f)};
-      b.add(kit::roundedBox({0.35f, h, 0.35f}, 0.08f, kFrame), at);
+      b.add(kit::roundedBox({0.35f, h, 0.35f}, 0.08f, kFrame, 1), at);
       b.add(kit::sphere(0.25f, kHazardYellow, 8), at + glm::vec3(0, h * 0.5f, 0));
     }
   eng::Object& posts = drawn(scene, "LiftPosts", root, share(b.build(), 0.3f));

@@ -123,7 +123,7 @@ eng::MeshPtr PropKit::cloud(int variant) {
     for (int i = 0; i < kPuffs; ++i) {
       const float x = (i - (kPuffs - 1) * 0.5f) * 1.3f;
       const float r = 1.3f + 0.9f * hash01(variant, i) - std::abs(x) * 0.12f;
-      b.add(sphere(r, kCloud, 10), {x, r * 0.35f, hashSigned(variant, 10 + i) * 0.6f}, {}, {1, 0.75f, 1});
+      b.add(sphere(r, kCloud, 7), {x, r * 0.35f, hashSigned(variant, 10 + i) * 0.6f}, {}, {1, 0.75f, 1});
     }
     return tinted(b.build(), glm::vec4(1), 0.12f);
   });

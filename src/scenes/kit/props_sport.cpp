@@ -22,7 +22,8 @@ constexpr float kSeatSpacing = 0.8f;
 constexpr float kEmptySeatChance = 0.12f;
 
 /// A little seated fan: body, head, and an arm raised now and then. There are hundreds, a few
-/// pixels tall each: every part is a sphere of three rings, its body and arm stretched.
+/// pixels tall each: every part is a sphere of three rings, its body and arm stretched, and the
+/// hair is the crown of the head.
 void addFan(MeshBuilder& b, glm::vec3 seat, int seed) {
   constexpr int kShirts = sizeof(kCrowdShirts) / sizeof(kCrowdShirts[0]);
   constexpr int kSkins = sizeof(kSkinTones) / sizeof(kSkinTones[0]);
@@ -33,8 +34,12 @@ void addFan(MeshBuilder& b, glm::vec3 seat, int seed) {
   const float height = 0.9f + 0.2f * hash01(seed, 4);
   constexpr int kRings = 3;
   b.add(sphere(0.24f, shirt, kRings), seat + glm::vec3(0, 0.38f, 0), {}, {1, 1 + 0.46f * height, 1});
-  b.add(sphere(0.24f, skin, kRings), seat + glm::vec3(0, 0.78f + 0.1f * height, 0));
-  b.add(sphere(0.25f, hair, kRings), seat + glm::vec3(0, 0.86f + 0.1f * height, 0.05f), {}, {1, 0.7f, 1});
+  // The hair: the top of the head, and its back and sides, away from the pitch (-z).
+  constexpr float kHeadRadius = 0.25f;
+  eng::Mesh head = sphere(kHeadRadius, skin, kRings);
+  for (eng::Vertex& v : head.vertices)
+    if (v.position.y > 0.9f * kHeadRadius || (v.position.y > 0 && v.position.z > -0.01f)) v.colour = hair;
+  b.add(head, seat + glm::vec3(0, 0.8f + 0.1f * height, 0.02f));
   if (hash01(seed, 5) < 0.3f)  // cheering
     b.add(sphere(0.08f, skin, kRings), seat + glm::vec3(0.26f, 0.95f, 0), {0, 0, -20}, {1, 3.2f, 1});
 }
@@ -47,9 +52,10 @@ eng::MeshPtr PropKit::stand(float width, int rows) {
     int seed = 0;
     for (int row = 0; row < rows; ++row) {
       const float top = (row + 1) * kTierRise, z = row * kTierDepth;
-      b.add(roundedBox({width, top, kTierDepth}, 0.04f, row % 2 ? kStandStep : lighter(kStandStep, 0.3f), 1),
+      // Tiers and benches are long and low: their edges hide under the crowd, so they are sharp.
+      b.add(roundedBox({width, top, kTierDepth}, 0, row % 2 ? kStandStep : lighter(kStandStep, 0.3f)),
             {0, top * 0.5f, z});
-      b.add(roundedBox({width - 0.2f, 0.16f, 0.42f}, 0.06f, kStandSeat, 1), {0, top + 0.08f, z + 0.18f});
+      b.add(roundedBox({width - 0.2f, 0.16f, 0.42f}, 0, kStandSeat), {0, top + 0.08f, z + 0.18f});
       const int seats = static_cast<int>(width / kSeatSpacing);
       for (int s = 0; s < seats; ++s) {
         ++seed;

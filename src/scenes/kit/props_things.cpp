@@ -24,11 +24,12 @@ eng::MeshPtr PropKit::fence(float length, glm::vec4 colour) {
     const int posts = std::max(2, static_cast<int>(std::round(length / kPostGap)) + 1);
     for (int i = 0; i < posts; ++i) {
       const float x = -length * 0.5f + length * i / (posts - 1);
-      b.add(roundedBox({0.22f, kPostHeight, 0.22f}, 0.05f, colour, 1), {x, kPostHeight * 0.5f, 0});
+      // Posts and rails are a few pixels wide round a field: sharp, they look the same.
+      b.add(roundedBox({0.22f, kPostHeight, 0.22f}, 0, colour), {x, kPostHeight * 0.5f, 0});
       b.add(cone(0.16f, 0.2f, colour, 4), {x, kPostHeight, 0}, {0, 45, 0});
     }
     for (float y : {0.45f, 0.9f})
-      b.add(roundedBox({length + 0.2f, 0.16f, 0.08f}, 0.03f, darker(colour, 0.1f), 1), {0, y, -0.14f});
+      b.add(roundedBox({length + 0.2f, 0.16f, 0.08f}, 0, darker(colour, 0.1f)), {0, y, -0.14f});
     return tinted(b.build(), glm::vec4(1), 0.25f);
   });
 }

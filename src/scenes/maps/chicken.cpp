@@ -87,8 +87,9 @@ eng::Object& buildPen(eng::Scene& scene, PropKit& kit, game::Slot slot) {
   const pal::PlayerShades shade = pal::player(slot);
   eng::Object& pen = scene.create(fmt::format("Pen_{}", game::colourWord(slot)));
   MeshBuilder floor;
-  floor.add(eng::kit::roundedBox({kYard.penSide, 0.1f, kYard.penSide}, 0.04f, shade.base), {0, 0.03f, 0});
-  floor.add(eng::kit::roundedBox({kYard.penSide - 1, 0.1f, kYard.penSide - 1}, 0.04f, pal::kStraw),
+  // The floor's slabs are a few centimetres thick: one step of round on their edges.
+  floor.add(eng::kit::roundedBox({kYard.penSide, 0.1f, kYard.penSide}, 0.04f, shade.base, 1), {0, 0.03f, 0});
+  floor.add(eng::kit::roundedBox({kYard.penSide - 1, 0.1f, kYard.penSide - 1}, 0.04f, pal::kStraw, 1),
             {0, 0.06f, 0});
   for (int k = 0; k < 6; ++k)
     floor.add(eng::kit::roundedBox({0.9f, 0.5f, 0.6f}, 0.2f, pal::darker(pal::kStraw, 0.1f)),

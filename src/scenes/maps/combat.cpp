@@ -67,7 +67,7 @@ eng::MeshPtr wallMesh(float length, float height) {
   b.add(kit::roundedBox({length + 0.1f, 0.8f, 1.8f}, 0.2f, kAdobeDark), {0, 0.4f, 0});
   // Battlements along the top, and the ends of the roof beams poking through below them.
   for (float x = -length / 2 + 0.8f; x < length / 2; x += 2.2f) {
-    b.add(kit::roundedBox({1.2f, 0.9f, 1.6f}, 0.15f, kAdobeDark), {x, height + 0.4f, 0});
+    b.add(kit::roundedBox({1.2f, 0.9f, 1.6f}, 0.15f, kAdobeDark, 1), {x, height + 0.4f, 0});
     b.add(kit::cylinder(0.16f, 2.3f, pal::kWoodDark, 6), {x + 1.1f, height - 0.9f, 0}, {90, 0, 0});
   }
   return guns::shareMesh(b);
@@ -140,12 +140,13 @@ void buildFort(eng::Scene& scene) {
 eng::MeshPtr cactusMesh(int variant) {
   kit::MeshBuilder b;
   const float h = 3.2f + variant * 0.8f;
-  b.add(kit::capsule(0.45f, h, kCactus, 10), {0, h / 2 + 0.45f, 0});
-  b.add(kit::capsule(0.3f, 1.1f, kCactus, 8), {0.75f, h * 0.55f, 0});
-  b.add(kit::capsule(0.3f, 0.5f, kCactus, 8), {0.5f, h * 0.42f, 0}, {0, 0, 90});
+  // Out in the sand beyond the walls, thirty units and more from the camera: few rounds.
+  b.add(kit::capsule(0.45f, h, kCactus, 6), {0, h / 2 + 0.45f, 0});
+  b.add(kit::capsule(0.3f, 1.1f, kCactus, 4), {0.75f, h * 0.55f, 0});
+  b.add(kit::capsule(0.3f, 0.5f, kCactus, 4), {0.5f, h * 0.42f, 0}, {0, 0, 90});
   if (variant % 2) {
-    b.add(kit::capsule(0.28f, 0.9f, kCactus, 8), {-0.7f, h * 0.7f, 0});
-    b.add(kit::capsule(0.28f, 0.4f, kCactus, 8), {-0.45f, h * 0.6f, 0}, {0, 0, 90});
+    b.add(kit::capsule(0.28f, 0.9f, kCactus, 4), {-0.7f, h * 0.7f, 0});
+    b.add(kit::capsule(0.28f, 0.4f, kCactus, 4), {-0.45f, h * 0.6f, 0}, {0, 0, 90});
   }
   b.add(kit::sphere(0.22f, pal::kFlowerPink, 6), {0, h + 0.9f, 0});
   return guns::shareMesh(b);

@@ -35,7 +35,7 @@ eng::MeshPtr shareMesh(const eng::kit::MeshBuilder& b, float gradient) {
 
 void layLand(eng::Scene& scene, props::PropKit& kit, glm::vec4 land, glm::vec4 hills, float hillsFrom) {
   props::place(scene, "Land",
-               std::make_shared<const eng::Mesh>(eng::kit::ground({kLandSize, kLandSize}, land, 60, 0.25f)),
+               std::make_shared<const eng::Mesh>(eng::kit::ground({kLandSize, kLandSize}, land, 40, 0.25f)),
                {.at = kCentre - glm::vec3(0, kLandBelow, 0)});
   props::place(scene, "Hills", kit.hillRing(hillsFrom, hillsFrom + 90, hills),
                {.at = kCentre - glm::vec3(0, 0.2f, 0)});

@@ -37,26 +37,26 @@ eng::MeshPtr watchtower(glm::vec4 roof) {
   kit::MeshBuilder b;
   for (float x : {-1.2f, 1.2f})
     for (float z : {-1.2f, 1.2f})
-      b.add(kit::roundedBox({0.3f, kLegs + 0.2f, 0.3f}, 0.05f, pal::kWoodDark, 1),
-            {x * 1.12f, kLegs / 2, z * 1.12f}, {-z * 3, 0, x * 3});
+      b.add(kit::roundedBox({0.3f, kLegs + 0.2f, 0.3f}, 0, pal::kWoodDark), {x * 1.12f, kLegs / 2, z * 1.12f},
+            {-z * 3, 0, x * 3});
   // Crossed braces on every side, and a ladder up the front.
   for (int side = 0; side < 4; ++side)
     for (float y : {2.2f, 5.4f})
       for (float lean : {-35.0f, 35.0f}) {
         const float yaw = 90.0f * float(side);
         const glm::vec3 out{1.3f * std::sin(glm::radians(yaw)), y, 1.3f * std::cos(glm::radians(yaw))};
-        b.add(kit::roundedBox({3.1f, 0.16f, 0.12f}, 0.03f, pal::kWood, 1), out, {0, yaw, lean});
+        b.add(kit::roundedBox({3.1f, 0.16f, 0.12f}, 0, pal::kWood), out, {0, yaw, lean});
       }
   for (float x : {-0.4f, 0.4f})
-    b.add(kit::roundedBox({0.1f, kLegs, 0.1f}, 0.02f, pal::kWood, 1), {x, kLegs / 2, 1.7f}, {-8, 0, 0});
+    b.add(kit::roundedBox({0.1f, kLegs, 0.1f}, 0, pal::kWood), {x, kLegs / 2, 1.7f}, {-8, 0, 0});
   for (float y = 0.6f; y < kLegs; y += 0.7f)
-    b.add(kit::roundedBox({0.8f, 0.08f, 0.1f}, 0.02f, pal::kWood, 1),
+    b.add(kit::roundedBox({0.8f, 0.08f, 0.1f}, 0, pal::kWood),
           {0, y, 1.7f - (kLegs / 2 - y) * 0.14f + 0.56f});
   b.add(kit::roundedBox({3.6f, 0.3f, 3.6f}, 0.06f, pal::kWoodDark, 1), {0, kLegs, 0});
   b.add(kit::roundedBox({3.4f, 1.2f, 3.4f}, 0.1f, pal::kWood, 1), {0, kLegs + 0.75f, 0});
   for (float x : {-1.6f, 1.6f})
     for (float z : {-1.6f, 1.6f})
-      b.add(kit::roundedBox({0.16f, 1.6f, 0.16f}, 0.03f, pal::kWoodDark, 1), {x, kLegs + 2.1f, z});
+      b.add(kit::roundedBox({0.16f, 1.6f, 0.16f}, 0, pal::kWoodDark), {x, kLegs + 2.1f, z});
   b.add(kit::cone(2.8f, 1.6f, roof, 4), {0, kLegs + 2.8f, 0}, {0, 45, 0});
   return shareMesh(b);
 }
@@ -67,7 +67,7 @@ eng::MeshPtr sandbagWall(float length, int rows, glm::vec4 colour) {
     const float shift = row % 2 ? kBagLength / 2 : 0;
     const glm::vec4 shade = row % 2 ? pal::lighter(colour, 0.08f) : colour;
     for (float x = -length / 2 + shift; x <= length / 2 - kBagLength / 2; x += kBagLength)
-      b.add(kit::capsule(kBagRadius, kBagLength - 2 * kBagRadius, shade, 6),
+      b.add(kit::capsule(kBagRadius, kBagLength - 2 * kBagRadius, shade, 4),
             {x + kBagLength / 2, kBagRadius + float(row) * kBagRadius * 1.7f, 0}, {0, 0, 90}, {1, 1, 1.5f});
   }
   return shareMesh(b);
@@ -80,13 +80,12 @@ eng::MeshPtr barbedFence(float length) {
   const float gap = length / float(posts - 1);
   for (int i = 0; i < posts; ++i) {
     const float x = -length / 2 + gap * float(i);
-    b.add(kit::roundedBox({0.14f, 1.4f, 0.14f}, 0.03f, pal::kWoodDark, 1), {x, 0.65f, 0}, {8, 0, 0});
+    b.add(kit::roundedBox({0.14f, 1.4f, 0.14f}, 0, pal::kWoodDark), {x, 0.65f, 0}, {8, 0, 0});
   }
   // Loops of wire a little tilted, so that the row reads as one coil.
   for (float x = -length / 2 + 0.3f; x < length / 2; x += 0.7f)
     b.add(ring(0.45f, 0.04f, kWire, 8), {x, 0.5f, 0}, {0, 28, 90});
-  for (float y : {0.3f, 0.95f})
-    b.add(kit::roundedBox({length, 0.03f, 0.03f}, 0.01f, kWire, 1), {0, y, 0.05f});
+  for (float y : {0.3f, 0.95f}) b.add(kit::roundedBox({length, 0.03f, 0.03f}, 0, kWire), {0, y, 0.05f});
   return shareMesh(b, 0.1f);
 }
 
@@ -97,8 +96,8 @@ eng::MeshPtr tyreHeap(int tyres) {
     const float a = glm::radians(120.0f * float(k % 3) + 30.0f * float(k / 3));
     const glm::vec3 at = k / 3 ? glm::vec3(0.3f * std::cos(a), y, 0.3f * std::sin(a))
                                : glm::vec3(0.62f * std::cos(a), y, 0.62f * std::sin(a));
-    b.add(kit::cylinder(0.55f, 0.36f, kTyre, 14, 0.1f), at, {float(k % 2) * 6, 0, float(k % 3) * 4});
-    b.add(kit::cylinder(0.3f, 0.38f, pal::darker(kTyre, 0.5f), 12), at);
+    b.add(kit::cylinder(0.55f, 0.36f, kTyre, 10, 0.1f), at, {float(k % 2) * 6, 0, float(k % 3) * 4});
+    b.add(kit::cylinder(0.3f, 0.38f, pal::darker(kTyre, 0.5f), 8), at);
   }
   return shareMesh(b, 0.1f);
 }
@@ -107,9 +106,9 @@ eng::MeshPtr ammoBox() {
   kit::MeshBuilder b;
   b.add(kit::roundedBox({1.3f, 0.7f, 0.7f}, 0.08f, kAmmoOlive, 2), {0, 0.35f, 0});
   b.add(kit::roundedBox({1.34f, 0.12f, 0.74f}, 0.03f, pal::darker(kAmmoOlive, 0.3f), 1), {0, 0.7f, 0});
-  b.add(kit::roundedBox({0.3f, 0.5f, 0.74f}, 0.02f, kAmmoBand, 1), {-0.35f, 0.36f, 0});
+  b.add(kit::roundedBox({0.3f, 0.5f, 0.74f}, 0, kAmmoBand), {-0.35f, 0.36f, 0});
   for (float x : {-0.56f, 0.56f})
-    b.add(kit::roundedBox({0.08f, 0.14f, 0.3f}, 0.03f, pal::kMetalDark, 1), {x * 1.14f, 0.45f, 0});
+    b.add(kit::roundedBox({0.08f, 0.14f, 0.3f}, 0, pal::kMetalDark), {x * 1.14f, 0.45f, 0});
   return shareMesh(b, 0.2f);
 }
 

@@ -62,7 +62,7 @@ const glm::vec4 kLifeLost = pal::rgb(236, 52, 52);
 
 /// A cylinder along z (the kit's lie along y).
 kit::MeshBuilder& tube(kit::MeshBuilder& b, float r, float length, glm::vec4 colour, glm::vec3 at) {
-  return b.add(kit::cylinder(r, length, colour, 14, 0.02f), at, {90, 0, 0});
+  return b.add(kit::cylinder(r, length, colour, 10, 0.02f), at, {90, 0, 0});
 }
 
 eng::MeshPtr blasterMesh(game::Slot slot) {
@@ -80,11 +80,11 @@ eng::MeshPtr blasterMesh(game::Slot slot) {
 eng::MeshPtr tankHullMesh(game::Slot slot) {
   const pal::PlayerShades c = pal::player(slot);
   kit::MeshBuilder b;
-  b.add(kit::roundedBox({1.8f, 0.7f, 2.5f}, 0.22f, kTankGreen), {0, -0.1f, 0.1f});
-  b.add(kit::roundedBox({1.84f, 0.14f, 2.3f}, 0.06f, c.base), {0, 0.2f, 0.1f});
+  b.add(kit::roundedBox({1.8f, 0.7f, 2.5f}, 0.22f, kTankGreen, 2), {0, -0.1f, 0.1f});
+  b.add(kit::roundedBox({1.84f, 0.14f, 2.3f}, 0.06f, c.base, 1), {0, 0.2f, 0.1f});
   for (float side : {-1.0f, 1.0f})
-    b.add(kit::roundedBox({0.34f, 0.5f, 2.7f}, 0.2f, kTread), {side * 1.02f, -0.32f, 0.1f});
-  b.add(kit::roundedBox({1.0f, 0.4f, 0.9f}, 0.18f, kTankDark), {0, 0.35f, -0.75f});
+    b.add(kit::roundedBox({0.34f, 0.5f, 2.7f}, 0.2f, kTread, 2), {side * 1.02f, -0.32f, 0.1f});
+  b.add(kit::roundedBox({1.0f, 0.4f, 0.9f}, 0.18f, kTankDark, 2), {0, 0.35f, -0.75f});
   tube(b, 0.15f, 1.3f, kTankDark, {0, 0.35f, -1.5f});
   tube(b, 0.2f, 0.2f, c.base, {0, 0.35f, -2.1f});
   for (float side : {-0.55f, 0.55f}) tube(b, 0.09f, 0.3f, kGunMetal, {side, 0.15f, 1.4f});
@@ -105,9 +105,9 @@ eng::MeshPtr tankHullStandIn() {
 
 eng::MeshPtr wheelMesh() {
   kit::MeshBuilder b;
-  b.add(kit::cylinder(0.3f, 0.16f, kTread, 12, 0.04f), {0, 0, 0}, {0, 0, 90});
+  b.add(kit::cylinder(0.3f, 0.16f, kTread, 10, 0.04f), {0, 0, 0}, {0, 0, 90});
   b.add(kit::cylinder(0.16f, 0.18f, kGunMetal, 8), {0, 0, 0}, {0, 0, 90});
-  b.add(kit::roundedBox({0.2f, 0.08f, 0.5f}, 0.02f, kBrass), {0, 0, 0});  // a spoke that shows the spin
+  b.add(kit::roundedBox({0.2f, 0.08f, 0.5f}, 0, kBrass), {0, 0, 0});  // a spoke that shows the spin
   return shareMesh(b, 0);
 }
 

@@ -93,7 +93,7 @@ void buildStage(eng::Scene& scene) {
 /// The sea, islands with trees, sea stacks, a floating stand for the crowd and clouds.
 void buildSurroundings(eng::Scene& scene, PropKit& kit) {
   props::place(scene, "Sea",
-               std::make_shared<const eng::Mesh>(eng::kit::ground({600, 600}, pal::kWaterDeep, 80, 0.08f)),
+               std::make_shared<const eng::Mesh>(eng::kit::ground({600, 600}, pal::kWaterDeep, 40, 0.08f)),
                {.at = {0, kSeaLevel, 0}});
   struct Island {
     glm::vec3 at;

@@ -85,7 +85,7 @@ eng::Mesh butte() {
 void dressCanyon(eng::Scene& scene, PropKit& kit) {
   // Desert on both sides, the gorge along the road between them.
   for (float z : {-125.0f, 125.0f})
-    props::place(scene, "Desert", share(eng::kit::ground({kScenery, 220}, pal::kSand, 60, 0.22f), 0),
+    props::place(scene, "Desert", share(eng::kit::ground({kScenery, 220}, pal::kSand, 40, 0.22f), 0),
                  {.at = {0, -0.6f, z}});
   eng::kit::MeshBuilder rim;
   rim.add(eng::kit::roundedBox({kRoadStart.x - kRoadEnd.x + 6, 2.0f, kWidth + 2}, 0.4f, pal::kSandDark),

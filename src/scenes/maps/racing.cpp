@@ -32,7 +32,7 @@ using props::share;
 /// Mown grass out to the hills, a pit building, stands full of people along the far straight,
 /// flags in the players' colours, trees and clouds.
 void dressCircuit(eng::Scene& scene, PropKit& kit) {
-  props::place(scene, "Field", share(eng::kit::ground({420, 420}, pal::kGrass, 60, 0.05f), 0),
+  props::place(scene, "Field", share(eng::kit::ground({420, 420}, pal::kGrass, 30, 0.05f), 0),
                {.at = {0, -0.01f, 0}});
   eng::kit::MeshBuilder stripes;
   for (int k = -4; k <= 4; ++k)

@@ -37,8 +37,10 @@ constexpr glm::vec4 kWalls[] = {pal::kWallCream,         pal::kWallBrick,       
 using props::share;
 
 /// A box between two corners, for slabs and strips that are easier to give by their extent.
+/// Houses and blocks stand several units from the camera at the nearest: one step of round on
+/// their edges reads as well as three.
 void slab(MeshBuilder& m, glm::vec3 low, glm::vec3 high, glm::vec4 colour, float radius = 0) {
-  m.add(roundedBox(high - low, radius, colour), (low + high) * 0.5f);
+  m.add(roundedBox(high - low, radius, colour, 1), (low + high) * 0.5f);
 }
 
 void buildRoad(eng::Scene& scene) {
@@ -94,10 +96,11 @@ void buildRow(eng::Scene& scene, float facade, float side, int seed) {
         m.add(roundedBox({0.3f, 1.7f, 1.5f}, 0, kWindowFrame), {facade + side * 0.05f, y, w + 0.6f});
         m.add(roundedBox({0.34f, 1.4f, 1.2f}, 0, pal::kGlass), {facade + side * 0.08f, y, w + 0.6f});
       }
-    m.add(roundedBox({0.3f, 2.6f, 1.6f}, 0.1f, pal::kWoodDark), {facade + side * 0.1f, 1.3f, z + length / 2});
-    m.add(roundedBox({2.0f, 0.25f, length * 0.7f}, 0.1f, kAwnings[n % 4]),
+    m.add(roundedBox({0.3f, 2.6f, 1.6f}, 0.1f, pal::kWoodDark, 1),
+          {facade + side * 0.1f, 1.3f, z + length / 2});
+    m.add(roundedBox({2.0f, 0.25f, length * 0.7f}, 0.1f, kAwnings[n % 4], 1),
           {facade + side * 1.0f, 3.1f, z + length / 2}, {0, 0, side * -12});
-    m.add(roundedBox({0.3f, 1.3f, length * 0.5f}, 0.05f, pal::kGlass),
+    m.add(roundedBox({0.3f, 1.3f, length * 0.5f}, 0.05f, pal::kGlass, 1),
           {facade + side * 0.08f, 1.5f, z + length * 0.3f});
     z += length;
     ++n;

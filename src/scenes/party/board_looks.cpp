@@ -98,7 +98,7 @@ void addSpikes(kit::MeshBuilder& b, glm::vec2 size) {
 eng::MeshPtr tile(game::TileType type, glm::vec2 size) {
   kit::MeshBuilder b;
   const glm::vec4 colour = colourOf(type);
-  b.add(kit::roundedBox({size.x, kSlabHeight, size.y}, 0.1f, colour), {0, kSlabHeight / 2, 0});
+  b.add(kit::roundedBox({size.x, kSlabHeight, size.y}, 0.1f, colour, 2), {0, kSlabHeight / 2, 0});
   // A lighter inset, so that the slabs read as tiles and not as a painted strip; it is four
   // centimetres thick, and one step of round shows as well as three.
   b.add(kit::roundedBox({size.x - 0.5f, 0.04f, size.y - 0.5f}, 0.05f, pal::lighter(colour, 0.25f), 1),
@@ -123,15 +123,15 @@ eng::MeshPtr tile(game::TileType type, glm::vec2 size) {
 }
 
 eng::MeshPtr fence(float length) {
-  // Posts and rails a few pixels wide from the board's camera: one step of round on their edges.
+  // Posts and rails a few pixels wide from the board's camera: sharp, they look the same.
   kit::MeshBuilder b;
   const int posts = std::max(2, int(length / 1.6f) + 1);
   for (int k = 0; k < posts; ++k) {
     const float z = -length / 2 + length * float(k) / float(posts - 1);
-    b.add(kit::roundedBox({0.26f, 1.0f, 0.26f}, 0.06f, pal::kWoodDark, 1), {0, 0.5f, z});
+    b.add(kit::roundedBox({0.26f, 1.0f, 0.26f}, 0, pal::kWoodDark), {0, 0.5f, z});
   }
-  b.add(kit::roundedBox({0.16f, 0.16f, length}, 0.05f, pal::kWood, 1), {0, 0.8f, 0});
-  b.add(kit::roundedBox({0.16f, 0.16f, length}, 0.05f, pal::kWood, 1), {0, 0.4f, 0});
+  b.add(kit::roundedBox({0.16f, 0.16f, length}, 0, pal::kWood), {0, 0.8f, 0});
+  b.add(kit::roundedBox({0.16f, 0.16f, length}, 0, pal::kWood), {0, 0.4f, 0});
   return share(b, 0.1f);
 }
 

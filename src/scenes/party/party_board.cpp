@@ -75,7 +75,7 @@ void buildIsland(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "Beach", share(eng::kit::roundedBox({52, 1.6f, 76}, 2, pal::kSand), 0.2f),
                {.at = {0, -1.5f, -8}});
   props::place(scene, "Sea",
-               std::make_shared<const eng::Mesh>(eng::kit::ground({400, 400}, pal::kWaterDeep, 60, 0.08f)),
+               std::make_shared<const eng::Mesh>(eng::kit::ground({400, 400}, pal::kWaterDeep, 40, 0.08f)),
                {.at = {0, -2, -14}});
   // Trees out beyond the fences; in the middle of the diamond only low bushes and a rock, so that
   // nothing stands between the camera and a player.

@@ -137,6 +137,20 @@ TEST_P(RendererTest, AMovingShadowLeavesNothingBehind) {
   }
 }
 
+TEST_P(RendererTest, AMovingCasterWithoutAStandInCastsThroughACoarseCopy) {
+  // The rounded box brings no stand-in: its shadow (the first test's) costs far fewer triangles
+  // than the box itself.
+  auto casting = stage();
+  draw(*casting);
+  const int withShadow = renderer().stats().triangles;
+  auto quiet = stage([](Scene& s) { s.find("Box")->get<MeshRenderer>()->castShadows = false; });
+  draw(*quiet);
+  const int withoutShadow = renderer().stats().triangles;
+  const auto boxTriangles = int(casting->find("Box")->get<MeshRenderer>()->mesh->triangleCount());
+  EXPECT_GT(withShadow, withoutShadow);
+  EXPECT_LT(withShadow - withoutShadow, boxTriangles / 2);
+}
+
 TEST_P(RendererTest, AStandInCastsInPlaceOfItsRenderersMesh) {
   // The box casts through a stand-in of its shape moved off to its right and back, which the
   // camera must never see: moving and merged, standing still and batched, and drawn on its own.

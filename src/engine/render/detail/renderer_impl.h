@@ -47,6 +47,25 @@ class MeshCache {
   std::unordered_map<const Mesh*, Entry> entries_;
 };
 
+/// Coarse stand-ins for the moving casters that bring none of their own, made once a mesh.
+class StandInCache {
+ public:
+  /// Cells along each side of a mesh's bounds in its stand-in's grid.
+  static constexpr int kCells = 8;
+  /// Meshes of fewer triangles cast as they are.
+  static constexpr std::size_t kFewest = 64;
+  /// `mesh`'s stand-in, or null where a coarse copy would save too little.
+  const MeshPtr& get(const MeshPtr& mesh);
+  void sweep();
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Mesh> owner;
+    MeshPtr standIn;
+  };
+  std::unordered_map<const Mesh*, Entry> entries_;
+};
+
 /// Textures uploaded with premultiplied alpha, again whenever their version changes.
 class TextureCache {
  public:
@@ -252,6 +271,7 @@ struct Renderer::Impl {
   Quality quality = Quality::High;
   render::Programs programs;
   render::MeshCache meshes;
+  render::StandInCache standIns;
   render::TextureCache textures;
   render::StaticBatches statics;
   render::DynamicBatches dynamics;
