@@ -304,6 +304,9 @@ struct Renderer::Impl {
   long triangles = 0;
 
   void gather(Scene& scene);
+  /// Empties the gathering, which holds the static members' meshes (and the last scene's, after a
+  /// load, until cleared).
+  void clearGathering();
   void buildItems();
   void uploadBlocks();
   /// Fits the sun's map to the main view; shadowPass then draws it.
