@@ -7,7 +7,8 @@
 //   scene_figures undrawn SCENE [SECS]  one person and three bots, nothing drawn
 //   scene_figures low|high SCENE [SECS] the same, every frame drawn at 1280 x 720
 //   scene_figures loads [COUNT] [undrawn]  COUNT loads of the game scenes in turn, drawn unless
-//                                       asked otherwise
+//                                       asked otherwise; resident and peak memory after each round
+//                                       of them show whether memory still grows or has levelled off
 #include <sys/resource.h>
 #include <time.h>
 
@@ -202,21 +203,25 @@ nlohmann::json loads(int count, bool draw) {
   } else {
     engine.audio().finishPreparing();
   }
-  double worstLoad = 0, afterFirstRound = 0, peakAfterFirstRound = 0;
+  double worstLoad = 0;
+  std::vector<double> rssByRound, peakByRound;
   for (int i = 0; i < count; ++i) {
     worstLoad = std::max(worstLoad, loadForOne(*play, all[std::size_t(i) % all.size()]));
     for (int f = 0; f < 5; ++f) engine.runFrame(draw);
-    if (i + 1 == int(all.size())) {
-      afterFirstRound = statusMiB("VmRSS");
-      peakAfterFirstRound = statusMiB("VmHWM");
+    if ((i + 1) % int(all.size()) == 0) {
+      rssByRound.push_back(statusMiB("VmRSS"));
+      peakByRound.push_back(statusMiB("VmHWM"));
     }
   }
+  const auto firstRound = [](const std::vector<double>& figures) { return figures.empty() ? 0 : figures[0]; };
   return {{"loads", count},
           {"worst_load_ms", worstLoad},
-          {"rss_after_first_round_mib", afterFirstRound},
-          {"peak_after_first_round_mib", peakAfterFirstRound},
+          {"rss_after_first_round_mib", firstRound(rssByRound)},
+          {"peak_after_first_round_mib", firstRound(peakByRound)},
           {"rss_at_end_mib", statusMiB("VmRSS")},
-          {"peak_mib", statusMiB("VmHWM")}};
+          {"peak_mib", statusMiB("VmHWM")},
+          {"rss_by_round_mib", rssByRound},
+          {"peak_by_round_mib", peakByRound}};
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ Engine::Impl::Impl(EngineConfig engineConfig)
                       .renderer = config.headless ? nullptr : renderer.get(),
                       .config = &settings};
   scene = std::make_unique<Scene>(services, config.scenes, config.seed);
+  scene->setOnUnload([this] {
+    if (renderer) renderer->forgetScene();
+  });
 
   if (config.headless) {
     // The wall clock moves with simulated time, from the given start.

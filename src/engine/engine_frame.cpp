@@ -37,12 +37,12 @@ void Engine::runFrame(bool draw) {
     e.device.quit();
   }
 
-  // The scene clears the physics world and the widgets itself when a load takes effect. A held
-  // background load stays pending, so a load counts once it is no longer pending.
+  // The scene clears the physics world and the widgets itself when a load takes effect, and has
+  // the renderer let go of the last scene (Impl's constructor). A held background load stays
+  // pending, so a load counts once it is no longer pending.
   const bool pending = scene.loadPending();
   scene.applyPendingLoad();
   if (pending && !scene.loadPending()) {
-    if (e.renderer) e.renderer->forgetScene();
     e.commit();
     // What the last scene freed goes back to the system (a few ms). The allocator trims only the
     // tops of its heaps by itself, and not at all while drawing offscreen (gl_offscreen.cpp):

@@ -65,7 +65,7 @@ float largestScale(const glm::mat4& m) {
 
 }  // namespace
 
-void Renderer::Impl::gather(Scene& scene) {
+void Renderer::Impl::clearGathering() {
   sky = nullptr;
   dynamicRenderers.clear();
   dynamicFrames.clear();
@@ -74,6 +74,10 @@ void Renderer::Impl::gather(Scene& scene) {
   figureCameras.clear();
   emitters.clear();
   lines.clear();
+}
+
+void Renderer::Impl::gather(Scene& scene) {
+  clearGathering();
   for (const auto& root : scene.roots()) visit(*this, *root, true, glm::vec3(0), nullptr);
 }
 

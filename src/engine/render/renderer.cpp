@@ -227,6 +227,7 @@ std::string Renderer::description() const { return impl_->rendererName + ", " + 
 void Renderer::forgetScene() {
   impl_->context.makeCurrent();
   if (impl_->frames > 0) impl_->warmUpAll();
+  impl_->clearGathering();
   impl_->statics.clear();
   impl_->dynamics.clear();
   impl_->standIns.sweep();

@@ -70,7 +70,8 @@ class Renderer {
   /// True on a software rasteriser, where low quality is the default.
   bool software() const;
   std::string description() const;
-  /// Drops cached GPU state for a scene that is gone (called at scene loads).
+  /// Drops cached GPU state for a scene that is gone, and every mesh of it still held (called at
+  /// scene loads, between the last scene's end and the next one's build).
   void forgetScene();
 
   struct Impl;

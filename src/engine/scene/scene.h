@@ -97,6 +97,10 @@ class Scene {
   /// load() does. Null (and a warning) for an unknown index. A later load() replaces it.
   std::shared_ptr<BackgroundLoad> loadInBackground(int index);
   bool loadPending() const;
+  /// Called at each load once the last scene is gone and before the next is built, for what holds
+  /// on to a scene from outside it (the renderer's batches and caches), so that two scenes never
+  /// take memory at once.
+  void setOnUnload(std::function<void()> onUnload);
 
   /// A missed look-up or a broken value: logged once per distinct text, and kept until taken.
   void warn(std::string message);
@@ -113,8 +117,9 @@ class Scene {
   // Components start before their first fixedUpdate, update or lateUpdate. Objects and components
   // that are being destroyed get no further calls.
   /// Builds the scene asked for by load() or a finished background load: destroys every
-  /// non-persistent root (onDisable, onDestroy), clears physics and widgets, then builds the new
-  /// scene, runs every awake (and onEnable), then every start, in scene order.
+  /// non-persistent root (onDisable, onDestroy), clears physics and widgets, calls the unload hook
+  /// (setOnUnload), then builds the new scene, runs every awake (and onEnable), then every start,
+  /// in scene order.
   void applyPendingLoad();
   void advanceClocks();  // one logic frame of real and game time
   /// How many fixed steps this frame's game time allows (an accumulator; a long stall is dropped).

@@ -61,6 +61,8 @@ std::shared_ptr<BackgroundLoad> Scene::loadInBackground(int index) {
 
 bool Scene::loadPending() const { return life_->pendingLoad.has_value() || life_->background != nullptr; }
 
+void Scene::setOnUnload(std::function<void()> onUnload) { life_->onUnload = std::move(onUnload); }
+
 void Scene::applyPendingLoad() {
   if (auto background = life_->background) {
     background->progress = std::min(kHeldProgress, background->progress + kProgressPerFrame);
@@ -87,6 +89,7 @@ void Scene::doLoad(int index) {
     if (Object* o = root.get()) destroyNow(*o);
   if (services_.physics) services_.physics->clear();
   if (services_.ui) services_.ui->clear();
+  if (life_->onUnload) life_->onUnload();
 
   name_ = table_[static_cast<std::size_t>(index)].name;
   index_ = index;

@@ -338,6 +338,9 @@ struct Renderer::Impl {
   static constexpr long kTrianglesPerHandOver = 30000;
 
   void gather(Scene& scene);
+  /// Empties the gathering, which holds the static members' meshes (and the last scene's, after a
+  /// load, until cleared).
+  void clearGathering();
   void buildItems();
   void uploadBlocks();
   /// Fits the sun's map to the main view; shadowPass then draws it.

@@ -1,5 +1,6 @@
 #pragma once
 // The scene's private state: look-up tables, the update list, destruction queues and loads.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,7 @@ struct Scene::Lifecycle {
   std::optional<int> pendingLoad;
   std::shared_ptr<BackgroundLoad> background;
   int backgroundIndex = -1;
+  std::function<void()> onUnload;
 
   std::unordered_set<std::string> warned;
   std::vector<std::string> warnings;
