@@ -41,7 +41,8 @@ void Engine::runFrame(bool draw) {
   // background load stays pending, so a load counts once it is no longer pending.
   const bool pending = scene.loadPending();
   scene.applyPendingLoad();
-  if (pending && !scene.loadPending()) {
+  const bool loaded = pending && !scene.loadPending();
+  if (loaded) {
     if (e.renderer) e.renderer->forgetScene();
     e.commit();
     // What the last scene freed goes back to the system (a few ms). The allocator trims only the
@@ -74,6 +75,13 @@ void Engine::runFrame(bool draw) {
   if (scene.clock().realTime - e.lastCommit >= kCommitInterval) {
     e.lastCommit = scene.clock().realTime;
     e.commit();
+  }
+
+  // The new scene's first-use work belongs to its load, once its first frame has made what it
+  // shows: the first picture then takes as long as any other.
+  if (loaded && e.renderer) {
+    e.physics.updateDrawPoses(scene.clock().physicsAlpha);
+    e.renderer->prepare(scene, e.ui);
   }
 
   if (draw && e.renderer) {

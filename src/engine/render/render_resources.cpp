@@ -40,6 +40,7 @@ const GpuMesh& MeshCache::get(const MeshPtr& mesh) {
   if (entry.owner.expired() || entry.owner.lock() != mesh) {
     entry.owner = mesh;
     uploadMesh(entry.gpu, *mesh);
+    ++uploads_;
   }
   return entry.gpu;
 }
@@ -76,6 +77,7 @@ GLuint TextureCache::get(const TexturePtr& texture) {
   const bool fresh = entry.owner.expired() || entry.owner.lock() != texture;
   if (!fresh && entry.version == texture->version) return entry.name.get();
   if (!entry.name) entry.name = gl::makeTexture();
+  ++uploads_;
   // Premultiplied on the way up, so that filtering and blending never show dark fringes.
   scratch_.resize(texture->rgba.size());
   for (std::size_t i = 0; i < scratch_.size(); i += 4) {

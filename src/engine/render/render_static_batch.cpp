@@ -56,6 +56,7 @@ void StaticBatches::rebuild(const std::vector<StaticMember>& members) {
   }
   members_ = members;
   ++generation_;
+  ++rebuilds_;
 }
 
 void StaticBatches::clear() {

@@ -133,7 +133,7 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   shadow.active = true;
 }
 
-void Renderer::Impl::shadowPass(const render::View& main) {
+void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
   if (!shadow.active) return;
   setFrame(main);
   const render::Frustum light(shadow.viewProj);
@@ -169,6 +169,11 @@ void Renderer::Impl::shadowPass(const render::View& main) {
     shadow.stillGeneration = statics.generation();
     shadow.stillMask = main.mask;
     shadow.stillValid = true;
+    ++stillDraws;
+  }
+  if (stillOnly) {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return;
   }
   // A copy of the still casters, then the moving ones over it.
   glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());

@@ -101,30 +101,36 @@ Renderer::~Renderer() {
   impl_->context.makeCurrent();
 }
 
+const Camera* Renderer::Impl::begin(Scene& scene, Quality wanted, render::View& view) {
+  context.makeCurrent();
+  quality = wanted;
+  drawCalls = 0;
+  triangles = 0;
+  drainErrors();  // earlier ones are not this frame's
+  ensureTargets(glm::max(context.drawableSize(), glm::ivec2(1)), quality == Quality::High ? 4 : 0);
+  ensureWorldTarget();
+
+  gather(scene);
+  buildItems();
+  const Camera* main = render::pickMainCamera(cameras, figureCameras);
+  shadow.active = false;
+  if (main) {
+    view = render::makeView(*main, {0, 0, worldSize.x, worldSize.y});
+    view.framebuffer = worldTarget();
+    view.shadows = true;
+    view.batched = true;
+    fitShadow(view);
+  }
+  return main;
+}
+
 void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, CanvasMapping canvas) {
   const auto start = std::chrono::steady_clock::now();
   Impl& r = *impl_;
-  r.context.makeCurrent();
-  r.quality = quality_;
-  r.drawCalls = 0;
-  r.triangles = 0;
-  drainErrors();  // earlier ones are not this frame's
-  r.ensureTargets(glm::max(r.context.drawableSize(), glm::ivec2(1)), quality_ == Quality::High ? 4 : 0);
-  r.ensureWorldTarget();
-
-  r.gather(scene);
-  r.buildItems();
-  Camera* main = render::pickMainCamera(r.cameras, r.figureCameras);
+  const std::uint64_t uploadsBefore = r.uploads(), stillBefore = r.stillDraws;
   render::View view;
-  r.shadow.active = false;
-  if (main) {
-    view = render::makeView(*main, {0, 0, r.worldSize.x, r.worldSize.y});
-    view.framebuffer = r.worldTarget();
-    view.shadows = true;
-    view.batched = true;
-    r.fitShadow(view);
-    r.mergeDynamics(view);
-  }
+  const Camera* main = r.begin(scene, quality_, view);
+  if (main) r.mergeDynamics(view);
   r.uploadBlocks();
 
   // Never before the first picture: the menu comes first.
@@ -179,6 +185,8 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   }
   stats_.drawCalls = r.drawCalls;
   stats_.triangles = int(r.triangles);
+  stats_.uploads = int(r.uploads() - uploadsBefore);
+  stats_.stillShadows = r.stillDraws != stillBefore;
   stats_.ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

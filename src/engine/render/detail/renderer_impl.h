@@ -38,6 +38,8 @@ class MeshCache {
   void sweep();
   void clear() { entries_.clear(); }
   std::size_t size() const { return entries_.size(); }
+  /// Meshes sent to the GPU so far.
+  std::uint64_t uploads() const { return uploads_; }
 
  private:
   struct Entry {
@@ -45,6 +47,7 @@ class MeshCache {
     GpuMesh gpu;
   };
   std::unordered_map<const Mesh*, Entry> entries_;
+  std::uint64_t uploads_ = 0;
 };
 
 /// Textures uploaded with premultiplied alpha, again whenever their version changes.
@@ -55,6 +58,8 @@ class TextureCache {
   GLuint white() const { return white_.get(); }
   void sweep();
   void clear() { entries_.clear(); }
+  /// Textures (or new versions of them) sent to the GPU so far.
+  std::uint64_t uploads() const { return uploads_; }
 
  private:
   struct Entry {
@@ -66,6 +71,7 @@ class TextureCache {
   std::unordered_map<const Texture*, Entry> entries_;
   std::vector<std::uint8_t> scratch_;
   gl::Texture white_;
+  std::uint64_t uploads_ = 0;
 };
 
 /// One thing to draw with the lit program.
@@ -114,6 +120,7 @@ class StaticBatches {
   void clear();
   /// Counts rebuilds and clears: what was drawn from the batches is stale once it changes.
   std::uint64_t generation() const { return generation_; }
+  std::uint64_t rebuilds() const { return rebuilds_; }
 
   struct Batch {
     GpuMesh gpu;
@@ -128,6 +135,7 @@ class StaticBatches {
   std::vector<StaticMember> members_;
   std::vector<Batch> batches_;
   std::uint64_t generation_ = 0;
+  std::uint64_t rebuilds_ = 0;
 };
 
 /// Small moving meshes with plain materials, merged every frame in world space into one stream per
@@ -303,6 +311,13 @@ struct Renderer::Impl {
   int drawCalls = 0;
   long triangles = 0;
 
+  /// What a picture and a scene's preparation share: the targets, the gathering, the draw list
+  /// and the main camera's view with the sun's map fitted to it. Null without a main camera.
+  const Camera* begin(Scene& scene, Quality wanted, render::View& view);
+  /// A scene's first-use work, in two halves so that the widgets' texts are laid out between
+  /// them while the rasteriser draws: the world's, then the widgets' textures.
+  void prepareWorld(Scene& scene, Quality wanted);
+  void prepareWidgets(const std::vector<UiDrawItem>& items);
   void gather(Scene& scene);
   void buildItems();
   void uploadBlocks();
@@ -310,12 +325,17 @@ struct Renderer::Impl {
   void fitShadow(const render::View& main);
   /// Merges the small plain moving meshes that the main view or the sun's map sees.
   void mergeDynamics(const render::View& main);
-  void shadowPass(const render::View& main);
+  /// `stillOnly`: only the still casters' map, where it is stale (a scene's preparation).
+  void shadowPass(const render::View& main, bool stillOnly = false);
   void drawView(const render::View& view);
   void drawParticles(const render::View& view);
   void drawRibbons(const render::View& view);
   /// The widgets and their figures, into the framebuffer `into`.
   void drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint into);
+  /// Meshes, textures and static batches sent to the GPU so far.
+  std::uint64_t uploads() const { return meshes.uploads() + textures.uploads() + statics.rebuilds(); }
+  /// Times the still casters' map was drawn.
+  std::uint64_t stillDraws = 0;
   void setFrame(const render::View& view);
   GLuint litProgram() const { return quality == Quality::Low ? programs.litLow.get() : programs.lit.get(); }
   void bindDraw(std::uint32_t block);
