@@ -1,4 +1,5 @@
 // GPU copies of meshes and textures, the shadow map and the multisampled target.
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/detail/renderer_impl.h"
@@ -60,6 +61,22 @@ void setSampling(bool clamp, bool bilinear) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, bilinear ? GL_LINEAR : GL_NEAREST);
 }
 
+/// The next smaller level of a mipmap chain of premultiplied texels: each texel the mean of the
+/// two by two below it (an odd last row or column is left out, as a halving does).
+void halve(const std::vector<std::uint8_t>& from, int width, int height, std::vector<std::uint8_t>& to) {
+  const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+  to.resize(std::size_t(w) * std::size_t(h) * 4);
+  const auto at = [&](int x, int y, std::size_t c) {
+    return unsigned(from[(std::size_t(std::min(y, height - 1)) * std::size_t(width) +
+                          std::size_t(std::min(x, width - 1))) * 4 + c]);
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (std::size_t c = 0; c < 4; ++c)
+        to[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + c] = std::uint8_t(
+            (at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c) + 2) / 4);
+}
+
 }  // namespace
 
 TextureCache::TextureCache() : white_(gl::makeTexture()) {
@@ -95,7 +112,18 @@ GLuint TextureCache::get(const TexturePtr& texture) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA, GL_UNSIGNED_BYTE,
                     scratch_.data());
   setSampling(texture->clamp, texture->bilinear);
-  if (texture->bilinear) glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are made here: a software rasteriser makes them by drawing, and waits for
+  // all that the frame has drawn so far before it may.
+  if (texture->bilinear) {
+    int width = texture->width, height = texture->height;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+      halve(level == 1 ? scratch_ : mipScratch_[(level - 2) % 2], width, height, mipScratch_[(level - 1) % 2]);
+      width = std::max(width / 2, 1);
+      height = std::max(height / 2, 1);
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   mipScratch_[(level - 1) % 2].data());
+    }
+  }
   entry.owner = texture;
   entry.version = texture->version;
   entry.width = texture->width;

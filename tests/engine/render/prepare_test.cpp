@@ -66,6 +66,25 @@ TEST(ScenePreparation, TheFirstPictureOfAPreparedSceneUploadsAndRedrawsNothing) 
   }
 }
 
+TEST(ScenePreparation, ATextureShrunkOnScreenShowsTheMeanOfItsTexels) {
+  // Its smaller levels are made on upload; a missing or wrong one would show black or one colour.
+  const auto context = GlContext::createOffscreen(kSize);
+  Renderer renderer(*context, Quality::Low);
+  auto checks = std::make_shared<Texture>(67, 33);  // odd sizes: the last row and column go
+  for (int y = 0; y < checks->height; ++y)
+    for (int x = 0; x < checks->width; ++x)
+      checks->setPixel(x, y, (x + y) % 2 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1));
+  std::vector<UiDrawItem> items(1);
+  items[0].texture = checks;
+  items[0].rect = {-16, -16, 16, 16};  // eight pixels of the 320 x 180 picture
+  const auto empty = testing::loadedScene([](Scene&) {});
+  renderer.render(*empty, items, CanvasMapping::fit(kSize));
+  const glm::vec3 mean = testing::colourAt(renderer.capture(), {160, 90});
+  EXPECT_NEAR(mean.x, 0.5f, 0.1f);
+  EXPECT_NEAR(mean.y, 0, 0.02f);
+  EXPECT_NEAR(mean.z, 0.5f, 0.1f);
+}
+
 TEST(ScenePreparation, ALoadPreparesTheNextSceneWhenThereIsARenderer) {
   EngineConfig config;
   config.headless = true;

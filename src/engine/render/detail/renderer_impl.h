@@ -70,6 +70,7 @@ class TextureCache {
   };
   std::unordered_map<const Texture*, Entry> entries_;
   std::vector<std::uint8_t> scratch_;
+  std::array<std::vector<std::uint8_t>, 2> mipScratch_;  // the level being made and the one before
   gl::Texture white_;
   std::uint64_t uploads_ = 0;
 };
