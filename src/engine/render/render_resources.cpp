@@ -174,7 +174,9 @@ void ShadowMap::ensure(int wanted) {
   size = wanted;
   makeDepthTarget(depth, framebuffer, size);
   makeDepthTarget(stillDepth, stillFramebuffer, size);
+  makeDepthTarget(nextDepth, nextFramebuffer, size);
   stillValid = false;
+  nextPending = false;
 }
 
 }  // namespace eng::render

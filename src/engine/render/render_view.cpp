@@ -131,10 +131,12 @@ void Renderer::Impl::fitShadow(const render::View& main) {
                                                c.z - radius - kCasterReach, c.z + radius);
   shadow.viewProj = projection * lightView;
   shadow.active = true;
+  shadow.holdStillFit(statics.generation(), main.mask);
 }
 
 void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
   if (!shadow.active) return;
+  if (shadow.nextPending && !stillOnly) drawStillSlice(main);
   setFrame(main);
   const render::Frustum light(shadow.viewProj);
   glViewport(0, 0, shadow.size, shadow.size);
@@ -168,7 +170,9 @@ void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
     shadow.stillViewProj = shadow.viewProj;
     shadow.stillGeneration = statics.generation();
     shadow.stillMask = main.mask;
+    shadow.stillTexelWorld = shadow.texelWorld;
     shadow.stillValid = true;
+    shadow.nextPending = false;
     ++stillDraws;
   }
   if (stillOnly) {

@@ -195,10 +195,22 @@ struct ShadowMap {
   std::uint64_t stillGeneration = 0;
   std::uint32_t stillMask = 0;
   bool stillValid = false;
+  float stillTexelWorld = 0;
   /// True when the still casters must be drawn again for this fit.
   bool stillStale(std::uint64_t generation, std::uint32_t mask) const {
     return !stillValid || stillViewProj != viewProj || stillGeneration != generation || stillMask != mask;
   }
+
+  // When the fit has only moved (the same batches, layers and texel size), the still casters are
+  // drawn for it into a spare map a slice a frame, and the last fit serves until that map is
+  // whole: drawn at once, they would make one frame in a few a third longer.
+  gl::Texture nextDepth;
+  gl::Framebuffer nextFramebuffer;
+  glm::mat4 nextViewProj{0};
+  std::size_t nextDrawn = 0;  // static batches drawn into it so far
+  bool nextPending = false;
+  /// Called once the fit is made: keeps the last one in use while a move is drawn.
+  void holdStillFit(std::uint64_t generation, std::uint32_t mask);
 };
 
 /// What one camera shows: its matrices and which layers it sees.
@@ -328,6 +340,8 @@ struct Renderer::Impl {
   void mergeDynamics(const render::View& main);
   /// `stillOnly`: only the still casters' map, where it is stale (a scene's preparation).
   void shadowPass(const render::View& main, bool stillOnly = false);
+  /// The next slice of the still casters for a fit that moved; the last slice puts its map in use.
+  void drawStillSlice(const render::View& main);
   void drawView(const render::View& view);
   void drawParticles(const render::View& view);
   void drawRibbons(const render::View& view);
