@@ -68,13 +68,17 @@ void halve(const std::vector<std::uint8_t>& from, int width, int height, std::ve
   to.resize(std::size_t(w) * std::size_t(h) * 4);
   const auto at = [&](int x, int y, std::size_t c) {
     return unsigned(from[(std::size_t(std::min(y, height - 1)) * std::size_t(width) +
-                          std::size_t(std::min(x, width - 1))) * 4 + c]);
+                          std::size_t(std::min(x, width - 1))) *
+                             4 +
+                         c]);
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       for (std::size_t c = 0; c < 4; ++c)
-        to[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + c] = std::uint8_t(
-            (at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c) + 2) / 4);
+        to[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + c] =
+            std::uint8_t((at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                          at(2 * x + 1, 2 * y + 1, c) + 2) /
+                         4);
 }
 
 }  // namespace
@@ -117,7 +121,8 @@ GLuint TextureCache::get(const TexturePtr& texture) {
   if (texture->bilinear) {
     int width = texture->width, height = texture->height;
     for (int level = 1; width > 1 || height > 1; ++level) {
-      halve(level == 1 ? scratch_ : mipScratch_[(level - 2) % 2], width, height, mipScratch_[(level - 1) % 2]);
+      halve(level == 1 ? scratch_ : mipScratch_[(level - 2) % 2], width, height,
+            mipScratch_[(level - 1) % 2]);
       width = std::max(width / 2, 1);
       height = std::max(height / 2, 1);
       glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -51,17 +51,8 @@ void Renderer::Impl::drawStillSlice(const render::View& main) {
   setFrame(main);
   const render::Frustum light(shadow.viewProj);
   glBindFramebuffer(GL_FRAMEBUFFER, shadow.nextFramebuffer.get());
-  glViewport(0, 0, shadow.size, shadow.size);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
+  setShadowStates();
   if (shadow.nextDrawn == 0) glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 2.0f);
-  glUseProgram(programs.depth.get());
   const std::size_t budget = total / render::kStillSlices + 1;
   std::size_t drawn = 0;
   while (shadow.nextDrawn < still.size() && drawn < budget) {

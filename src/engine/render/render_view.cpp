@@ -134,11 +134,7 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   shadow.holdStillFit(statics.generation(), main.mask);
 }
 
-void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
-  if (!shadow.active) return;
-  if (shadow.nextPending && !stillOnly) drawStillSlice(main);
-  setFrame(main);
-  const render::Frustum light(shadow.viewProj);
+void Renderer::Impl::setShadowStates() {
   glViewport(0, 0, shadow.size, shadow.size);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -150,6 +146,14 @@ void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(programs.depth.get());
+}
+
+void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
+  if (!shadow.active) return;
+  if (shadow.nextPending && !stillOnly) drawStillSlice(main);
+  setFrame(main);
+  const render::Frustum light(shadow.viewProj);
+  setShadowStates();
   const auto drawCasters = [&](bool still) {
     for (const render::DrawItem& item : items) {
       if (item.still != still || !item.castShadows || item.transparent || item.merged ||

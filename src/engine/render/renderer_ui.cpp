@@ -1,6 +1,6 @@
 // Kept apart from renderer.cpp so that a program drawing without the widget system links without it.
-#include "engine/render/renderer.h"
 #include "engine/render/detail/renderer_impl.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
 
 namespace eng {

@@ -23,7 +23,8 @@ Stage makeStage() {
   stage.scene = testing::loadedScene([](Scene& s) {
     testing::buildStage(s);
     auto& crate = s.create("Crate");
-    auto& look = crate.add<MeshRenderer>(std::make_shared<Mesh>(kit::roundedBox({1, 1, 1}, 0.1f, glm::vec4(1))));
+    auto& look =
+        crate.add<MeshRenderer>(std::make_shared<Mesh>(kit::roundedBox({1, 1, 1}, 0.1f, glm::vec4(1))));
     look.material.texture = std::make_shared<Texture>(2, 2);
     look.material.texture->setPixel(0, 0, {0.2f, 0.4f, 0.9f, 1});
     crate.setPosition({-2.5f, 0.5f, 1});

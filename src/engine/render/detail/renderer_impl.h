@@ -340,6 +340,8 @@ struct Renderer::Impl {
   void mergeDynamics(const render::View& main);
   /// `stillOnly`: only the still casters' map, where it is stale (a scene's preparation).
   void shadowPass(const render::View& main, bool stillOnly = false);
+  /// The viewport, tests and program that the sun's map is drawn with.
+  void setShadowStates();
   /// The next slice of the still casters for a fit that moved; the last slice puts its map in use.
   void drawStillSlice(const render::View& main);
   void drawView(const render::View& view);
