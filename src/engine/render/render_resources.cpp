@@ -66,19 +66,18 @@ void setSampling(bool clamp, bool bilinear) {
 void halve(const std::vector<std::uint8_t>& from, int width, int height, std::vector<std::uint8_t>& to) {
   const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
   to.resize(std::size_t(w) * std::size_t(h) * 4);
-  const auto at = [&](int x, int y, std::size_t c) {
-    return unsigned(from[(std::size_t(std::min(y, height - 1)) * std::size_t(width) +
-                          std::size_t(std::min(x, width - 1))) *
-                             4 +
-                         c]);
+  const auto texel = [&](int x, int y) {
+    return (std::size_t(std::min(y, height - 1)) * std::size_t(width) + std::size_t(std::min(x, width - 1))) *
+           4;
   };
+  std::size_t out = 0;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      for (std::size_t c = 0; c < 4; ++c)
-        to[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + c] =
-            std::uint8_t((at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
-                          at(2 * x + 1, 2 * y + 1, c) + 2) /
-                         4);
+    for (int x = 0; x < w; ++x) {
+      const std::size_t a = texel(2 * x, 2 * y), b = texel(2 * x + 1, 2 * y), c = texel(2 * x, 2 * y + 1),
+                        d = texel(2 * x + 1, 2 * y + 1);
+      for (std::size_t k = 0; k < 4; ++k, ++out)
+        to[out] = std::uint8_t((from[a + k] + from[b + k] + from[c + k] + from[d + k] + 2) / 4);
+    }
 }
 
 }  // namespace
