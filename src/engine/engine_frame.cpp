@@ -42,7 +42,8 @@ void Engine::runFrame(bool draw) {
   // pending, so a load counts once it is no longer pending.
   const bool pending = scene.loadPending();
   scene.applyPendingLoad();
-  if (pending && !scene.loadPending()) {
+  const bool loaded = pending && !scene.loadPending();
+  if (loaded) {
     e.commit();
     // What the last scene freed goes back to the system (a few ms). The allocator trims only the
     // tops of its heaps by itself, and not at all while drawing offscreen (gl_offscreen.cpp):
@@ -74,6 +75,13 @@ void Engine::runFrame(bool draw) {
   if (scene.clock().realTime - e.lastCommit >= kCommitInterval) {
     e.lastCommit = scene.clock().realTime;
     e.commit();
+  }
+
+  // The new scene's first-use work belongs to its load, once its first frame has made what it
+  // shows: the first picture then takes as long as any other.
+  if (loaded && e.renderer) {
+    e.physics.updateDrawPoses(scene.clock().physicsAlpha);
+    e.renderer->prepare(scene, e.ui);
   }
 
   if (draw && e.renderer) {

@@ -1,4 +1,5 @@
 // GPU copies of meshes and textures, the shadow map and the multisampled target.
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/detail/renderer_impl.h"
@@ -41,6 +42,7 @@ const GpuMesh& MeshCache::get(const MeshPtr& mesh) {
   if (entry.owner.expired() || entry.owner.lock() != mesh) {
     entry.owner = mesh;
     uploadMesh(entry.gpu, *mesh);
+    ++uploads_;
   }
   return entry.gpu;
 }
@@ -79,6 +81,25 @@ void setSampling(bool clamp, bool bilinear) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, bilinear ? GL_LINEAR : GL_NEAREST);
 }
 
+/// The next smaller level of a mipmap chain of premultiplied texels: each texel the mean of the
+/// two by two below it (an odd last row or column is left out, as a halving does).
+void halve(const std::vector<std::uint8_t>& from, int width, int height, std::vector<std::uint8_t>& to) {
+  const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+  to.resize(std::size_t(w) * std::size_t(h) * 4);
+  const auto texel = [&](int x, int y) {
+    return (std::size_t(std::min(y, height - 1)) * std::size_t(width) + std::size_t(std::min(x, width - 1))) *
+           4;
+  };
+  std::size_t out = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::size_t a = texel(2 * x, 2 * y), b = texel(2 * x + 1, 2 * y), c = texel(2 * x, 2 * y + 1),
+                        d = texel(2 * x + 1, 2 * y + 1);
+      for (std::size_t k = 0; k < 4; ++k, ++out)
+        to[out] = std::uint8_t((from[a + k] + from[b + k] + from[c + k] + from[d + k] + 2) / 4);
+    }
+}
+
 }  // namespace
 
 TextureCache::TextureCache() : white_(gl::makeTexture()) {
@@ -96,6 +117,7 @@ GLuint TextureCache::get(const TexturePtr& texture) {
   const bool fresh = entry.owner.expired() || entry.owner.lock() != texture;
   if (!fresh && entry.version == texture->version) return entry.name.get();
   if (!entry.name) entry.name = gl::makeTexture();
+  ++uploads_;
   // Premultiplied on the way up, so that filtering and blending never show dark fringes.
   scratch_.resize(texture->rgba.size());
   for (std::size_t i = 0; i < scratch_.size(); i += 4) {
@@ -113,7 +135,19 @@ GLuint TextureCache::get(const TexturePtr& texture) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA, GL_UNSIGNED_BYTE,
                     scratch_.data());
   setSampling(texture->clamp, texture->bilinear);
-  if (texture->bilinear) glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are made here: a software rasteriser makes them by drawing, and waits for
+  // all that the frame has drawn so far before it may.
+  if (texture->bilinear) {
+    int width = texture->width, height = texture->height;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+      halve(level == 1 ? scratch_ : mipScratch_[(level - 2) % 2], width, height,
+            mipScratch_[(level - 1) % 2]);
+      width = std::max(width / 2, 1);
+      height = std::max(height / 2, 1);
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   mipScratch_[(level - 1) % 2].data());
+    }
+  }
   entry.owner = texture;
   entry.version = texture->version;
   entry.width = texture->width;
@@ -164,7 +198,9 @@ void ShadowMap::ensure(int wanted) {
   size = wanted;
   makeDepthTarget(depth, framebuffer, size);
   makeDepthTarget(stillDepth, stillFramebuffer, size);
+  makeDepthTarget(nextDepth, nextFramebuffer, size);
   stillValid = false;
+  nextPending = false;
 }
 
 }  // namespace eng::render

@@ -57,6 +57,7 @@ void StaticBatches::rebuild(const std::vector<StaticMember>& members) {
   }
   members_ = members;
   ++generation_;
+  ++rebuilds_;
 }
 
 void StaticBatches::clear() {

@@ -133,6 +133,7 @@ void Renderer::Impl::fitShadow(const render::View& main) {
                                                c.z - radius - kCasterReach, c.z + radius);
   shadow.viewProj = projection * lightView;
   shadow.active = true;
+  shadow.holdStillFit(statics.generation(), main.mask);
 }
 
 namespace render {
@@ -157,10 +158,7 @@ void ShadowMap::cover(glm::vec3 centre, float radius) {
 
 }  // namespace render
 
-void Renderer::Impl::shadowPass(const render::View& main) {
-  if (!shadow.active) return;
-  setFrame(main);
-  const render::Frustum light(shadow.viewProj);
+void Renderer::Impl::setShadowStates() {
   glViewport(0, 0, shadow.size, shadow.size);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -172,6 +170,15 @@ void Renderer::Impl::shadowPass(const render::View& main) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(programs.depth.get());
+}
+
+void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
+  if (!shadow.active) return;
+  // A fit drawn whole over the last frames serves from this one on, in place of the last.
+  const bool swapped = shadow.nextPending && !stillOnly && drawStillSlice(main);
+  setFrame(main);
+  const render::Frustum light(shadow.viewProj);
+  setShadowStates();
   const auto casts = [&](const render::DrawItem& item, bool still) {
     return item.still == still && item.castShadows && !item.transparent && !item.merged &&
            (item.layerBit & main.mask) && light.sees(item.centre, item.radius);
@@ -194,16 +201,27 @@ void Renderer::Impl::shadowPass(const render::View& main) {
     shadow.stillViewProj = shadow.viewProj;
     shadow.stillGeneration = statics.generation();
     shadow.stillMask = main.mask;
+    shadow.stillTexelWorld = shadow.texelWorld;
     shadow.stillValid = true;
+    shadow.nextPending = false;
+    ++stillDraws;
+  }
+  if (stillOnly) {
+    // The next picture copies the new map whole.
+    if (redrawn) shadow.lastMoving = glm::ivec4(0, 0, shadow.size, shadow.size);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return;
   }
   // A copy of the still casters, then the moving ones over it. Merged batches' members were
   // covered as they were merged; the lone moving casters are covered here.
   for (const render::DrawItem& item : items)
     if (!item.batch && casts(item, false)) shadow.cover(item.centre, item.radius);
-  // Where no moving caster is now or was last time, the map holds the still casters already.
-  const glm::ivec4 copy =
-      redrawn ? glm::ivec4(0, 0, shadow.size, shadow.size) : render::unite(shadow.moving, shadow.lastMoving);
-  shadow.lastMoving = shadow.moving;
+  // Where no moving caster is now or was last time, the map holds the still casters already. A
+  // new still map is copied whole, and whole again next time: the moving casters that were covered
+  // for the fit it replaced are drawn for its own.
+  const glm::ivec4 whole(0, 0, shadow.size, shadow.size);
+  const glm::ivec4 copy = redrawn || swapped ? whole : render::unite(shadow.moving, shadow.lastMoving);
+  shadow.lastMoving = swapped ? whole : shadow.moving;
   glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
   if (copy.x < copy.z && copy.y < copy.w) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.stillFramebuffer.get());

@@ -56,7 +56,7 @@ void Renderer::Impl::warmUp(float frameMs) {
   if (warmed >= total || frameMs > kCheapFrameMs) return;
   if (!warmTextures[0]) {
     // A few pixels each way a scene's textures are sampled: filtered and repeating, or clamped.
-    // Two by two, so that its upload makes mipmaps as a scene's does (a program of its own too).
+    // Two by two, so that it has smaller levels and is sampled as a scene's are.
     for (std::size_t i = 0; i < warmTextures.size(); ++i) {
       auto t = std::make_shared<Texture>();
       t->width = t->height = 2;

@@ -102,44 +102,48 @@ Renderer::~Renderer() {
   impl_->context.makeCurrent();
 }
 
+const Camera* Renderer::Impl::begin(Scene& scene, Quality wanted, bool figures, render::View& view) {
+  context.makeCurrent();
+  quality = wanted;
+  drawCalls = 0;
+  triangles = 0;
+  handedOver = 0;
+  drainErrors();  // earlier ones are not this frame's
+  ensureTargets(glm::max(context.drawableSize(), glm::ivec2(1)), quality == Quality::High ? 4 : 0);
+  ensureWorldTarget();
+
+  gather(scene);
+  buildItems();
+  const Camera* main = render::pickMainCamera(cameras, figureCameras);
+  // A picture cannot be stretched into the screen's samples that a figure needs: with figures on a
+  // multisampled screen the world is drawn at full size.
+  scaled = main && world && !(figures && msaa);
+  shadow.active = false;
+  if (main) {
+    const glm::ivec2 viewSize = scaled ? worldSize : size;
+    view = render::makeView(*main, {0, 0, viewSize.x, viewSize.y});
+    view.framebuffer = scaled ? world.get() : target();
+    view.shadows = true;
+    view.batched = true;
+    fitShadow(view);
+  }
+  return main;
+}
+
 void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, CanvasMapping canvas) {
   const auto start = std::chrono::steady_clock::now();
   Impl& r = *impl_;
-  r.context.makeCurrent();
-  r.quality = quality_;
-  r.drawCalls = 0;
-  r.triangles = 0;
-  r.handedOver = 0;
-  drainErrors();  // earlier ones are not this frame's
-  r.ensureTargets(glm::max(r.context.drawableSize(), glm::ivec2(1)), quality_ == Quality::High ? 4 : 0);
-  r.ensureWorldTarget();
-
   // Flat widgets gain nothing from multisampling, and blending them into four samples a pixel
   // costs a software rasteriser dearly: they go over the resolved picture. A figure in a panel
   // keeps its smoothed edges.
-  const bool figures = std::any_of(items.begin(), items.end(), [](const UiDrawItem& item) {
-    return item.kind == UiDrawItem::Kind::Figure;
-  });
-
-  r.gather(scene);
-  r.buildItems();
-  Camera* main = render::pickMainCamera(r.cameras, r.figureCameras);
-  // A picture cannot be stretched into the screen's samples that a figure needs: with figures on a
-  // multisampled screen the world is drawn at full size.
-  const bool scaled = main && r.world && !(figures && r.msaa);
+  const bool figures = render::hasFigures(items);
+  const std::uint64_t uploadsBefore = r.uploads(), stillBefore = r.stillDraws;
+  render::View view;
+  const Camera* main = r.begin(scene, quality_, figures, view);
+  const bool scaled = r.scaled;
   // A stretched world goes straight onto the screen unless a figure needs the screen's target.
   const bool intoTarget = !scaled || figures;
-  render::View view;
-  r.shadow.active = false;
-  if (main) {
-    const glm::ivec2 viewSize = scaled ? r.worldSize : r.size;
-    view = render::makeView(*main, {0, 0, viewSize.x, viewSize.y});
-    view.framebuffer = scaled ? r.world.get() : r.target();
-    view.shadows = true;
-    view.batched = true;
-    r.fitShadow(view);
-    r.mergeDynamics(view);
-  }
+  if (main) r.mergeDynamics(view);
   r.uploadBlocks();
 
   // Never before the first picture: the menu comes first.
@@ -195,6 +199,8 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   }
   stats_.drawCalls = r.drawCalls;
   stats_.triangles = int(r.triangles);
+  stats_.uploads = int(r.uploads() - uploadsBefore);
+  stats_.stillShadows = r.stillDraws != stillBefore;
   stats_.ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

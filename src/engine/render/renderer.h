@@ -25,6 +25,11 @@ struct RenderStats {
   int triangles = 0;
   float ms = 0;          // CPU time of the last frame's drawing, including the wait for the GPU
   bool glError = false;  // the driver refused a call during the last frame (logged once)
+  // First-use work that the last frame did: meshes, textures and static batches sent to the GPU,
+  // and whether the still casters' shadow map was drawn again. A scene prepared at its load
+  // leaves none of it to its first picture.
+  int uploads = 0;
+  bool stillShadows = false;
 };
 
 /// An OpenGL ES 3 context with something to draw into.
@@ -73,6 +78,13 @@ class Renderer {
   /// Drops cached GPU state for a scene that is gone, and every mesh of it still held (called at
   /// scene loads, between the last scene's end and the next one's build).
   void forgetScene();
+  /// Does ahead what the first picture of a scene would do on first use, without drawing it:
+  /// batches its still geometry, uploads its meshes and the widgets' textures (laying out their
+  /// texts), and draws the still casters' shadow map for where its camera looks now. Called when
+  /// a load takes effect, so that the load counts it and play starts at its usual pace.
+  void prepare(Scene& scene, Ui& ui);
+  /// The same with the widgets' items given directly (tools and tests).
+  void prepare(Scene& scene, const std::vector<UiDrawItem>& items);
 
   struct Impl;
 

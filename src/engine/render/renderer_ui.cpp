@@ -1,4 +1,5 @@
 // Kept apart from renderer.cpp so that a program drawing without the widget system links without it.
+#include "engine/render/detail/renderer_impl.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
 
@@ -9,6 +10,11 @@ void Renderer::render(Scene& scene, Ui& ui) {
   // Measured over 100 units, so that rounding inside the mapping does not show.
   const glm::vec2 axes = (ui.toPixel({100, 100}) - origin) / 100.0f;
   render(scene, ui.drawItems(scene), {origin, axes});
+}
+
+void Renderer::prepare(Scene& scene, Ui& ui) {
+  impl_->prepareWorld(scene, quality_);
+  impl_->prepareWidgets(ui.drawItems(scene));
 }
 
 }  // namespace eng

@@ -38,6 +38,8 @@ class MeshCache {
   void sweep();
   void clear() { entries_.clear(); }
   std::size_t size() const { return entries_.size(); }
+  /// Meshes sent to the GPU so far.
+  std::uint64_t uploads() const { return uploads_; }
 
  private:
   struct Entry {
@@ -45,6 +47,7 @@ class MeshCache {
     GpuMesh gpu;
   };
   std::unordered_map<const Mesh*, Entry> entries_;
+  std::uint64_t uploads_ = 0;
 };
 
 /// Coarse stand-ins for the moving casters that bring none of their own, made once a mesh.
@@ -74,6 +77,8 @@ class TextureCache {
   GLuint white() const { return white_.get(); }
   void sweep();
   void clear() { entries_.clear(); }
+  /// Textures (or new versions of them) sent to the GPU so far.
+  std::uint64_t uploads() const { return uploads_; }
 
  private:
   struct Entry {
@@ -84,7 +89,9 @@ class TextureCache {
   };
   std::unordered_map<const Texture*, Entry> entries_;
   std::vector<std::uint8_t> scratch_;
+  std::array<std::vector<std::uint8_t>, 2> mipScratch_;  // the level being made and the one before
   gl::Texture white_;
+  std::uint64_t uploads_ = 0;
 };
 
 /// One thing to draw with the lit program.
@@ -133,6 +140,7 @@ class StaticBatches {
   void clear();
   /// Counts rebuilds and clears: what was drawn from the batches is stale once it changes.
   std::uint64_t generation() const { return generation_; }
+  std::uint64_t rebuilds() const { return rebuilds_; }
 
   struct Batch {
     GpuMesh gpu;
@@ -147,6 +155,7 @@ class StaticBatches {
   std::vector<StaticMember> members_;
   std::vector<Batch> batches_;
   std::uint64_t generation_ = 0;
+  std::uint64_t rebuilds_ = 0;
 };
 
 /// Small moving meshes with plain materials, merged every frame in world space into one stream per
@@ -205,6 +214,7 @@ struct ShadowMap {
   std::uint64_t stillGeneration = 0;
   std::uint32_t stillMask = 0;
   bool stillValid = false;
+  float stillTexelWorld = 0;
   /// True when the still casters must be drawn again for this fit.
   bool stillStale(std::uint64_t generation, std::uint32_t mask) const {
     return !stillValid || stillViewProj != viewProj || stillGeneration != generation || stillMask != mask;
@@ -215,10 +225,23 @@ struct ShadowMap {
   glm::ivec4 moving{0}, lastMoving{0};
   /// Grows `moving` by a caster's bounding sphere.
   void cover(glm::vec3 centre, float radius);
+  // When the fit has only moved (the same batches, layers and texel size), the still casters are
+  // drawn for it into a spare map a slice a frame, and the last fit serves until that map is
+  // whole: drawn at once, they would make one frame in a few a third longer.
+  gl::Texture nextDepth;
+  gl::Framebuffer nextFramebuffer;
+  glm::mat4 nextViewProj{0};
+  std::size_t nextDrawn = 0;  // static batches drawn into it so far
+  bool nextPending = false;
+  /// Called once the fit is made: keeps the last one in use while a move is drawn.
+  void holdStillFit(std::uint64_t generation, std::uint32_t mask);
 };
 
 /// The smallest rectangle (x0, y0, x1, y1) holding both; an empty one adds nothing.
 glm::ivec4 unite(glm::ivec4 a, glm::ivec4 b);
+
+/// True where a widget draws a figure (a camera's view in a panel).
+bool hasFigures(const std::vector<UiDrawItem>& items);
 
 /// What one camera shows: its matrices and which layers it sees.
 struct View {
@@ -337,6 +360,16 @@ struct Renderer::Impl {
   /// Triangles between flushes: enough that each part is worth its threads' start.
   static constexpr long kTrianglesPerHandOver = 30000;
 
+  /// What a picture and a scene's preparation share: the targets, the gathering, the draw list
+  /// and the main camera's view with the sun's map fitted to it. Null without a main camera.
+  /// `figures`: the widgets draw figures (see `scaled`).
+  const Camera* begin(Scene& scene, Quality wanted, bool figures, render::View& view);
+  /// This picture's world is drawn at `worldSize` and stretched over the screen.
+  bool scaled = false;
+  /// A scene's first-use work, in two halves so that the widgets' texts are laid out between
+  /// them while the rasteriser draws: the world's, then the widgets' textures.
+  void prepareWorld(Scene& scene, Quality wanted, bool figures);
+  void prepareWidgets(const std::vector<UiDrawItem>& items);
   void gather(Scene& scene);
   /// Empties the gathering, which holds the static members' meshes (and the last scene's, after a
   /// load, until cleared).
@@ -347,12 +380,22 @@ struct Renderer::Impl {
   void fitShadow(const render::View& main);
   /// Merges the small plain moving meshes that the main view or the sun's map sees.
   void mergeDynamics(const render::View& main);
-  void shadowPass(const render::View& main);
+  /// `stillOnly`: only the still casters' map, where it is stale (a scene's preparation).
+  void shadowPass(const render::View& main, bool stillOnly = false);
+  /// The viewport, tests and program that the sun's map is drawn with.
+  void setShadowStates();
+  /// The next slice of the still casters for a fit that moved; the last slice puts its map in use
+  /// and returns true.
+  bool drawStillSlice(const render::View& main);
   void drawView(const render::View& view);
   void drawParticles(const render::View& view);
   void drawRibbons(const render::View& view);
   /// The widgets and their figures, into the framebuffer `into`.
   void drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint into);
+  /// Meshes, textures and static batches sent to the GPU so far.
+  std::uint64_t uploads() const { return meshes.uploads() + textures.uploads() + statics.rebuilds(); }
+  /// Times the still casters' map was drawn.
+  std::uint64_t stillDraws = 0;
   void setFrame(const render::View& view);
   GLuint litProgram(bool textured) const {
     if (quality == Quality::Low) return textured ? programs.litLow.get() : programs.litPlainLow.get();
