@@ -4,9 +4,10 @@
 
 namespace eng {
 
-void Renderer::Impl::prepareWorld(Scene& scene, Quality wanted, bool figures) {
+void Renderer::Impl::prepareWorld(Scene& scene, Quality wanted) {
   render::View view;
-  if (begin(scene, wanted, figures, view)) {
+  // Whether the world is stretched or not, the sun's map is fitted the same.
+  if (begin(scene, wanted, false, view)) {
     uploadBlocks();
     shadowPass(view, true);
   }
@@ -24,7 +25,7 @@ void Renderer::Impl::prepareWidgets(const std::vector<UiDrawItem>& items) {
 }
 
 void Renderer::prepare(Scene& scene, const std::vector<UiDrawItem>& items) {
-  impl_->prepareWorld(scene, quality_, render::hasFigures(items));
+  impl_->prepareWorld(scene, quality_);
   impl_->prepareWidgets(items);
 }
 

@@ -50,6 +50,16 @@ TEST(ScenePreparation, TheFirstPictureOfAPreparedSceneUploadsAndRedrawsNothing) 
     EXPECT_TRUE(renderer.stats().stillShadows);
     const Image expected = renderer.capture();
 
+    // Another scene between, whose still casters' shadows must not stay behind in the map.
+    renderer.forgetScene();
+    const auto other = testing::loadedScene([](Scene& s) {
+      testing::buildStage(s);
+      auto& wall = s.create("Wall");
+      wall.add<MeshRenderer>(std::make_shared<Mesh>(kit::roundedBox({6, 3, 0.5f}, 0.1f, glm::vec4(1))));
+      wall.setPosition({-3, 1.5f, 3});
+      wall.setStatic(true);
+    });
+    renderer.render(*other, {}, canvas);
     renderer.forgetScene();
     Stage prepared = makeStage();
     renderer.prepare(*prepared.scene, prepared.items);

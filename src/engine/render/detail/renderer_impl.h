@@ -368,7 +368,7 @@ struct Renderer::Impl {
   bool scaled = false;
   /// A scene's first-use work, in two halves so that the widgets' texts are laid out between
   /// them while the rasteriser draws: the world's, then the widgets' textures.
-  void prepareWorld(Scene& scene, Quality wanted, bool figures);
+  void prepareWorld(Scene& scene, Quality wanted);
   void prepareWidgets(const std::vector<UiDrawItem>& items);
   void gather(Scene& scene);
   /// Empties the gathering, which holds the static members' meshes (and the last scene's, after a
