@@ -1,5 +1,6 @@
 // The world at a lower resolution on a software rasteriser: drawn into a target of its own, then
 // stretched with linear filtering over the screen's before the widgets are drawn on it at full size.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/detail/renderer_impl.h"
@@ -38,15 +39,16 @@ void Renderer::Impl::ensureWorldTarget() {
     drop();
     return;
   }
-  if (world && wanted == worldSize && worldSamples == samples) return;
+  const int wantedSamples = quality == Quality::High ? std::min(4, maxSamples) : 0;
+  if (world && wanted == worldSize && worldSamples == wantedSamples) return;
   worldSize = wanted;
-  worldSamples = samples;
-  worldColour = gl::makeRenderbuffer(GL_RGBA8, worldSize.x, worldSize.y, samples);
+  worldSamples = wantedSamples;
+  worldColour = gl::makeRenderbuffer(GL_RGBA8, worldSize.x, worldSize.y, worldSamples);
   // The screen's formats: a software rasteriser then compiles one program for both targets.
-  worldDepth = gl::makeRenderbuffer(GL_DEPTH24_STENCIL8, worldSize.x, worldSize.y, samples);
+  worldDepth = gl::makeRenderbuffer(GL_DEPTH24_STENCIL8, worldSize.x, worldSize.y, worldSamples);
   world = gl::makeFramebuffer(worldColour, &worldDepth, GL_DEPTH_STENCIL_ATTACHMENT);
   bool complete = bool(world);
-  if (complete && samples > 1) {
+  if (complete && worldSamples > 1) {
     // A multisampled picture cannot be stretched as it is resolved.
     worldResolvedColour = gl::makeRenderbuffer(GL_RGBA8, worldSize.x, worldSize.y);
     worldResolved = gl::makeFramebuffer(worldResolvedColour);
