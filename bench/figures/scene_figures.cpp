@@ -10,13 +10,13 @@
 //                                       asked otherwise; resident and peak memory after each round
 //                                       of them show whether memory still grows or has levelled off
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>

@@ -42,7 +42,8 @@ int targetsKey(int samples, int worldSamples, bool world, Quality quality) {
 void Renderer::Impl::warmUpAll() {
   // The world's target first, then (where it is another) the screen's, into which figures draw.
   const auto total = [&] { return world ? 2 * kSteps.size() : kSteps.size(); };
-  while (warmed < total() || warmedTargets != targetsKey(samples, worldSamples, bool(world), quality)) warmUp(0);
+  while (warmed < total() || warmedTargets != targetsKey(samples, worldSamples, bool(world), quality))
+    warmUp(0);
 }
 
 void Renderer::Impl::warmUp(float frameMs) {

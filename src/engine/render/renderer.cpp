@@ -111,7 +111,8 @@ const Camera* Renderer::Impl::begin(Scene& scene, Quality wanted, bool figures, 
   drainErrors();  // earlier ones are not this frame's
   // On a software rasteriser, where every sample is paid for, the screen (widgets and figures)
   // has none: high quality's four go to the world's own target.
-  ensureTargets(glm::max(context.drawableSize(), glm::ivec2(1)), quality == Quality::High && !software ? 4 : 0);
+  ensureTargets(glm::max(context.drawableSize(), glm::ivec2(1)),
+                quality == Quality::High && !software ? 4 : 0);
   ensureWorldTarget();
 
   gather(scene);
