@@ -6,8 +6,7 @@ namespace eng {
 
 void Renderer::Impl::prepareWorld(Scene& scene, Quality wanted) {
   render::View view;
-  // Whether the world is stretched or not, the sun's map is fitted the same.
-  if (begin(scene, wanted, false, view)) {
+  if (begin(scene, wanted, view)) {
     uploadBlocks();
     shadowPass(view, true);
   }

@@ -6,11 +6,6 @@
 
 namespace eng {
 
-bool render::hasFigures(const std::vector<UiDrawItem>& items) {
-  return std::any_of(items.begin(), items.end(),
-                     [](const UiDrawItem& item) { return item.kind == UiDrawItem::Kind::Figure; });
-}
-
 CanvasMapping CanvasMapping::fit(glm::ivec2 pixels) {
   const float scale = std::min(float(pixels.x) / 1280.0f, float(pixels.y) / 720.0f);
   return {glm::vec2(pixels) * 0.5f, {scale, -scale}};

@@ -31,10 +31,10 @@ constexpr std::array kSteps{Warm::Shadow,  Warm::Solid,   Warm::SolidTextured,  
                             Warm::Sky,     Warm::Blended, Warm::BlendedTextured, Warm::Particles,
                             Warm::Ribbons, Warm::Upscale, Warm::Widgets};
 
-/// What the warmed states were drawn with: the screen's and the world's samples (none without a
-/// world target of its own), and each quality's program for meshes.
-int targetsKey(int samples, int worldSamples, bool world, Quality quality) {
-  return (samples * 16 + (world ? worldSamples + 1 : 0)) * 2 + (quality == Quality::Low ? 1 : 0);
+/// What the warmed states were drawn with: the multisampled target or not, a world target of its
+/// own or not, and each quality's program for meshes.
+int targetsKey(int samples, bool world, Quality quality) {
+  return samples * 4 + (world ? 2 : 0) + (quality == Quality::Low ? 1 : 0);
 }
 
 }  // namespace
@@ -42,12 +42,11 @@ int targetsKey(int samples, int worldSamples, bool world, Quality quality) {
 void Renderer::Impl::warmUpAll() {
   // The world's target first, then (where it is another) the screen's, into which figures draw.
   const auto total = [&] { return world ? 2 * kSteps.size() : kSteps.size(); };
-  while (warmed < total() || warmedTargets != targetsKey(samples, worldSamples, bool(world), quality))
-    warmUp(0);
+  while (warmed < total() || warmedTargets != targetsKey(samples, bool(world), quality)) warmUp(0);
 }
 
 void Renderer::Impl::warmUp(float frameMs) {
-  const int key = targetsKey(samples, worldSamples, bool(world), quality);
+  const int key = targetsKey(samples, bool(world), quality);
   if (warmedTargets != key) {
     // Other targets or programs are a new set of states: warm again.
     warmedTargets = key;
@@ -70,13 +69,8 @@ void Renderer::Impl::warmUp(float frameMs) {
   const Warm step = kSteps[warmed++ % kSteps.size()];
   if (step == Warm::Upscale) {
     if (world) {
-      if (worldResolved) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, world.get());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, worldResolved.get());
-        glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      }
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, worldResolved ? worldResolved.get() : world.get());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context.framebuffer());
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, world.get());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target());
       glBlitFramebuffer(0, 0, 1, 1, 0, 0, 2, 2, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     return;

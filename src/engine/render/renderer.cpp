@@ -102,15 +102,15 @@ Renderer::~Renderer() {
   impl_->context.makeCurrent();
 }
 
-const Camera* Renderer::Impl::begin(Scene& scene, Quality wanted, bool figures, render::View& view) {
+const Camera* Renderer::Impl::begin(Scene& scene, Quality wanted, render::View& view) {
   context.makeCurrent();
   quality = wanted;
   drawCalls = 0;
   triangles = 0;
   handedOver = 0;
   drainErrors();  // earlier ones are not this frame's
-  // On a software rasteriser, where every sample is paid for, the screen (widgets and figures)
-  // has none: high quality's four go to the world's own target.
+  // A software rasteriser pays for every sample of every triangle: there high quality draws a
+  // larger world than low, with softer shadows, and no samples.
   ensureTargets(glm::max(context.drawableSize(), glm::ivec2(1)),
                 quality == Quality::High && !software ? 4 : 0);
   ensureWorldTarget();
@@ -118,14 +118,10 @@ const Camera* Renderer::Impl::begin(Scene& scene, Quality wanted, bool figures, 
   gather(scene);
   buildItems();
   const Camera* main = render::pickMainCamera(cameras, figureCameras);
-  // A picture cannot be stretched into the screen's samples that a figure needs: with figures on a
-  // multisampled screen the world is drawn at full size.
-  scaled = main && world && !(figures && msaa);
   shadow.active = false;
   if (main) {
-    const glm::ivec2 viewSize = scaled ? worldSize : size;
-    view = render::makeView(*main, {0, 0, viewSize.x, viewSize.y});
-    view.framebuffer = scaled ? world.get() : target();
+    view = render::makeView(*main, {0, 0, worldSize.x, worldSize.y});
+    view.framebuffer = worldTarget();
     view.shadows = true;
     view.batched = true;
     fitShadow(view);
@@ -136,16 +132,9 @@ const Camera* Renderer::Impl::begin(Scene& scene, Quality wanted, bool figures, 
 void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, CanvasMapping canvas) {
   const auto start = std::chrono::steady_clock::now();
   Impl& r = *impl_;
-  // Flat widgets gain nothing from multisampling, and blending them into four samples a pixel
-  // costs a software rasteriser dearly: they go over the resolved picture. A figure in a panel
-  // keeps its smoothed edges.
-  const bool figures = render::hasFigures(items);
   const std::uint64_t uploadsBefore = r.uploads(), stillBefore = r.stillDraws;
   render::View view;
-  const Camera* main = r.begin(scene, quality_, figures, view);
-  const bool scaled = r.scaled;
-  // A stretched world goes straight onto the screen unless a figure needs the screen's target.
-  const bool intoTarget = !scaled || figures;
+  const Camera* main = r.begin(scene, quality_, view);
   if (main) r.mergeDynamics(view);
   r.uploadBlocks();
 
@@ -157,30 +146,34 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(clear.x, clear.y, clear.z, 1);
+  const bool scaled = main && r.world;
   if (scaled) {
     glBindFramebuffer(GL_FRAMEBUFFER, r.world.get());
     glViewport(0, 0, r.worldSize.x, r.worldSize.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  if (intoTarget) {
-    glBindFramebuffer(GL_FRAMEBUFFER, r.target());
-    glViewport(0, 0, r.size.x, r.size.y);
-    // A stretched world covers every pixel of the screen's colour.
-    glClear(scaled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
+  glBindFramebuffer(GL_FRAMEBUFFER, r.target());
+  glViewport(0, 0, r.size.x, r.size.y);
+  // A stretched world covers every pixel of the screen's colour.
+  glClear(scaled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (main) {
     r.shadowPass(view);
     // The sun's map is shaded while the view's triangles are binned.
     glFlush();
     r.handedOver = r.triangles;
     r.drawView(view);
-    if (scaled) r.upscaleWorld(intoTarget ? r.target() : r.context.framebuffer());
+    r.upscaleWorld();
   }
+  // Flat widgets gain nothing from multisampling, and blending them into four samples a pixel
+  // costs dearly: they go over the resolved picture. A figure in a panel keeps its smoothed edges.
+  const bool figures = std::any_of(items.begin(), items.end(), [](const UiDrawItem& item) {
+    return item.kind == UiDrawItem::Kind::Figure;
+  });
   if (figures) {
     r.drawUi(items, canvas, r.target());
     r.resolve();
   } else {
-    if (intoTarget) r.resolve();
+    r.resolve();
     r.drawUi(items, canvas, r.context.framebuffer());
   }
   glBindFramebuffer(GL_FRAMEBUFFER, r.context.framebuffer());

@@ -240,9 +240,6 @@ struct ShadowMap {
 /// The smallest rectangle (x0, y0, x1, y1) holding both; an empty one adds nothing.
 glm::ivec4 unite(glm::ivec4 a, glm::ivec4 b);
 
-/// True where a widget draws a figure (a camera's view in a panel).
-bool hasFigures(const std::vector<UiDrawItem>& items);
-
 /// What one camera shows: its matrices and which layers it sees.
 struct View {
   const Camera* camera = nullptr;
@@ -318,17 +315,16 @@ struct Renderer::Impl {
   void ensureTargets(glm::ivec2 wanted, int wantedSamples);
 
   // On a software rasteriser the world is drawn into a smaller target and stretched over the
-  // screen, so that it shades a fraction of the pixels; the widgets stay sharp. Multisampled, it
-  // is resolved at its own size first.
+  // screen, so that it shades a fraction of the pixels; the widgets stay sharp. The screen then
+  // has no samples, and target() is the context's framebuffer.
   glm::ivec2 worldSize{0};
-  int worldSamples = 0;
-  gl::Framebuffer world, worldResolved;
-  gl::Renderbuffer worldColour, worldDepth, worldResolvedColour;
+  gl::Framebuffer world;
+  gl::Renderbuffer worldColour, worldDepth;
   GLuint worldTarget() const { return world ? world.get() : target(); }
   /// Makes the world's target for this quality, or drops it where the world is drawn at full size.
   void ensureWorldTarget();
-  /// Stretches the world's picture over the framebuffer `into`.
-  void upscaleWorld(GLuint into);
+  /// Stretches the world's picture over the screen's target.
+  void upscaleWorld();
 
   // Buffers refilled each frame.
   render::StreamBuffer frameUniforms, drawUniforms, particleBuffer, ribbonBuffer, uiVertices;
@@ -362,10 +358,7 @@ struct Renderer::Impl {
 
   /// What a picture and a scene's preparation share: the targets, the gathering, the draw list
   /// and the main camera's view with the sun's map fitted to it. Null without a main camera.
-  /// `figures`: the widgets draw figures (see `scaled`).
-  const Camera* begin(Scene& scene, Quality wanted, bool figures, render::View& view);
-  /// This picture's world is drawn at `worldSize` and stretched over the screen.
-  bool scaled = false;
+  const Camera* begin(Scene& scene, Quality wanted, render::View& view);
   /// A scene's first-use work, in two halves so that the widgets' texts are laid out between
   /// them while the rasteriser draws: the world's, then the widgets' textures.
   void prepareWorld(Scene& scene, Quality wanted);
