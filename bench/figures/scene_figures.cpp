@@ -19,6 +19,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,11 @@ double loadForOne(playtest::Playtest& play, const std::string& scene) {
   play.engine().store().set(game::keys::playerCount, 1);
   play.engine().store().set(game::keys::currentSelectedBots_Status, 1);
   const Clock::time_point t = Clock::now();
-  play.handle({{"cmd", "load"}, {"scene", scene}});
-  return msSince(t);
+  const nlohmann::json answer = play.handle({{"cmd", "load"}, {"scene", scene}});
+  const double ms = msSince(t);
+  // Otherwise the figures would be the menu's, under the scene's name.
+  if (!answer.value("ok", false)) throw std::runtime_error(answer.value("error", "the load failed"));
+  return ms;
 }
 
 nlohmann::json menu() {
