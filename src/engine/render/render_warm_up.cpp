@@ -65,6 +65,14 @@ void Renderer::Impl::warmUp(float frameMs) {
       warmTextures[i] = std::move(t);
     }
   }
+  if (!warmMesh) {
+    // A software rasteriser compiles its vertex fetch for each layout of attributes too: the
+    // meshes' steps draw from a mesh's own.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.resize(3);
+    mesh->indices = {0, 1, 2};
+    warmMesh = std::move(mesh);
+  }
   const GLuint into = warmed < kSteps.size() ? worldTarget() : target();
   const Warm step = kSteps[warmed++ % kSteps.size()];
   if (step == Warm::Upscale) {
@@ -123,8 +131,15 @@ void Renderer::Impl::warmUp(float frameMs) {
       glUseProgram(litProgram(texture != textures.white()));
       break;
   }
-  glBindVertexArray(skyVao.get());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  const bool fromMesh =
+      step != Warm::Sky && step != Warm::Particles && step != Warm::Ribbons && step != Warm::Widgets;
+  if (fromMesh) {
+    glBindVertexArray(meshes.get(warmMesh).vao.get());
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+  } else {
+    glBindVertexArray(skyVao.get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

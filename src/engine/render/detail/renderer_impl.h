@@ -404,6 +404,8 @@ struct Renderer::Impl {
   std::size_t warmed = 0;
   int warmedTargets = -1;
   std::array<TexturePtr, 2> warmTextures;
+  /// One triangle at a point, in the layout every mesh is drawn from.
+  MeshPtr warmMesh;
 };
 
 namespace render {
