@@ -33,6 +33,9 @@ struct Detail {
 /// within half a pixel of round. Close up (the menu's figures fill half the screen) they are finer.
 constexpr Detail kLook{10, 6, 4, true};
 constexpr Detail kCloseUpLook{12, 8, 6, true};
+/// A race's camera stands twice as far off or more: a head is some thirty pixels across at most
+/// and a limb ten, and these rounds keep the same outlines.
+constexpr Detail kFarLook{8, 4, 3, true};
 /// What the sun's map draws in the look's place: the same outline, coarsely turned.
 constexpr Detail kShadowLook{6, 4, 3, false};
 
@@ -138,9 +141,11 @@ eng::Mesh hand(const Suit& suit, const Detail& d) {
 
 }  // namespace
 
-void dressRokav(game::RokavController& c, game::Slot slot, bool closeUp) {
+void dressRokav(game::RokavController& c, game::Slot slot, Framing framing) {
   const Suit suit = suitOf(slot);
-  const Detail& detail = closeUp ? kCloseUpLook : kLook;
+  const Detail& detail = framing == Framing::CloseUp ? kCloseUpLook
+                         : framing == Framing::Far   ? kFarLook
+                                                     : kLook;
   const auto with = [&suit](auto look) { return [&suit, look](const Detail& d) { return look(suit, d); }; };
   put(c.part(game::Root), detail, with(pelvis));
   put(c.part(game::Body), detail, with(torso));
