@@ -233,24 +233,33 @@ void layRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
   props::place(scene, "Road", share(std::move(road)));
 }
 
-/// `mesh` without the faces that look straight up or down: a tyre in a stack shows only its side.
-eng::Mesh sideOnly(eng::Mesh mesh) {
+/// `mesh` without the faces that look up (`up`) or down (`down`), within some thirty degrees: a
+/// tyre in a stack shows only its side, the top one its side and top, and a wall piece on the
+/// ground never its underside, which faces away from a camera above it and into the ground.
+eng::Mesh withoutFlat(eng::Mesh mesh, bool up, bool down) {
+  constexpr float kFlat = 0.85f;
   std::vector<std::uint32_t> kept;
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    const auto flat = [&](std::size_t k) {
-      return std::abs(mesh.vertices[mesh.indices[t + k]].normal.y) > 0.99f;
-    };
-    if (!(flat(0) && flat(1) && flat(2)))
+    const eng::Vertex &a = mesh.vertices[mesh.indices[t]], &b = mesh.vertices[mesh.indices[t + 1]],
+                      &c = mesh.vertices[mesh.indices[t + 2]];
+    glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+    // The winding is the renderer's business: the shading normals tell which way is out.
+    if (glm::dot(n, a.normal + b.normal + c.normal) < 0) n = -n;
+    const float y = glm::length(n) > 0 ? glm::normalize(n).y : 0;
+    if (!((up && y > kFlat) || (down && y < -kFlat)))
       kept.insert(kept.end(), {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]});
   }
   mesh.indices = std::move(kept);
   return mesh;
 }
 
+eng::Mesh sideOnly(eng::Mesh mesh) { return withoutFlat(std::move(mesh), true, true); }
+
 void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
   const float offset = track.width / 2 + kKerbWidth + kWallThickness / 2;
-  // A stack's lower tyres hide their tops under the next and their bottoms in the ground.
-  const eng::Mesh tyre = eng::kit::cylinder(0.55f, 0.5f, kTyre, 8);
+  // A stack's tyres hide their bottoms on the one below or in the ground, and the lower two their
+  // tops under the next.
+  const eng::Mesh tyre = withoutFlat(eng::kit::cylinder(0.55f, 0.5f, kTyre, 8), false, true);
   const eng::Mesh lowTyre = sideOnly(tyre);
   eng::kit::MeshBuilder looks;
   int piece = 0;
@@ -282,9 +291,10 @@ void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
         }
       } else {
         // Pieces a unit or two long, their ends inside their neighbours: one step of round.
-        looks.add(
-            eng::kit::roundedBox({kWallThickness, look.wallHeight * 0.7f, len + 0.05f}, 0.25f, colour, 1),
-            mid + glm::vec3(0, look.wallHeight * 0.35f, 0), {0, yaw, 0});
+        looks.add(withoutFlat(eng::kit::roundedBox({kWallThickness, look.wallHeight * 0.7f, len + 0.05f},
+                                                   0.25f, colour, 1),
+                              false, true),
+                  mid + glm::vec3(0, look.wallHeight * 0.35f, 0), {0, yaw, 0});
       }
     }
   }
