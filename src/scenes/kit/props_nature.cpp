@@ -24,7 +24,7 @@ int lookOf(int variant) { return (variant % PropKit::kLooks + PropKit::kLooks) %
 // Trees and bushes stand by the dozen at the edge of play, a few dozen pixels tall: their clumps
 // are lumpy already, and a trunk mostly hidden under them needs no bevel. Close up, as in the
 // menu, they are turned finer.
-constexpr int kClumpRings = 6, kCloseUpClumpRings = 9;
+constexpr int kClumpRings = 5, kCloseUpClumpRings = 9;
 constexpr int kTrunkSegments = 8;
 
 eng::Mesh trunk(float radius, float height, float bevel, bool closeUp) {
