@@ -122,8 +122,9 @@ void dressFinish(eng::Scene& scene, const TrackPoint& p, float width) {
     gantry.add(eng::kit::roundedBox({w, 0.6f, 0.12f}, 0, i % 2 ? pal::kGoalWhite : pal::kTextDark),
                {-half + w * (float(i) + 0.5f), 5.7f, 0});
   }
-  gantry.add(eng::kit::sphere(0.3f, pal::kGold, 8), {-half, 6.4f, 0});
-  gantry.add(eng::kit::sphere(0.3f, pal::kGold, 8), {half, 6.4f, 0});
+  // Knobs a few pixels across.
+  gantry.add(eng::kit::sphere(0.3f, pal::kGold, 4), {-half, 6.4f, 0});
+  gantry.add(eng::kit::sphere(0.3f, pal::kGold, 4), {half, 6.4f, 0});
   props::place(scene, "FinishGantry", share(gantry.build(), 0.15f), {.at = p.at, .yaw = yawOf(p.heading)});
 }
 
