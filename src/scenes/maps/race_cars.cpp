@@ -109,9 +109,18 @@ eng::Object& part(eng::Scene& scene, const std::string& name, eng::MeshPtr mesh,
 /// are a dozen or so pixels across from the race's camera and turned in fewer sides than a
 /// truck's, which is twice their size and seen from nearer.
 eng::Mesh wheelMesh(float radius, float width, glm::vec4 hub, bool large) {
-  const int sides = large ? 18 : 12;
+  constexpr float kBevel = 0.12f;
   MeshBuilder m;
-  m.add(eng::kit::cylinder(radius, width, kTyre, sides, 0.12f), {0, 0, 0}, {0, 0, 90});
+  if (large) {
+    m.add(eng::kit::cylinder(radius, width, kTyre, 18, kBevel), {0, 0, 0}, {0, 0, 90});
+  } else {
+    // The small tyre's rounded shoulder is a pixel wide: one step of it.
+    const float h = width / 2;
+    m.add(eng::kit::lathe(
+              {{radius - kBevel, -h}, {radius, kBevel - h}, {radius, h - kBevel}, {radius - kBevel, h}},
+              kTyre, 12),
+          {0, 0, 0}, {0, 0, 90});
+  }
   m.add(eng::kit::cylinder(radius * 0.55f, width + 0.04f, kRim, large ? 14 : 10), {0, 0, 0}, {0, 0, 90});
   for (int k = 0; k < 3; ++k)
     m.add(eng::kit::roundedBox({width + 0.08f, radius * 1.5f, radius * 0.18f}, 0, hub), {0, 0, 0},
