@@ -70,15 +70,28 @@ std::vector<glm::vec3> edge(const Track& t, float offset) {
 }
 
 /// A ribbon between two offsets, in stripes of two colours about `stripe` long (one colour: 0).
+/// Where it runs straight on in one colour, one piece spans the samples.
 void addBand(eng::Mesh& mesh, const Track& t, float from, float to, float lift, glm::vec4 a, glm::vec4 b,
              float stripe) {
   const std::vector<glm::vec3> inner = edge(t, from), outer = edge(t, to);
+  const glm::vec3 up(0, lift, 0);
   float run = 0;
+  std::size_t start = 0;
   for (std::size_t i = 0; i + 1 < inner.size(); ++i) {
     run += glm::length(inner[i + 1] - inner[i]);
     const bool second = stripe > 0 && static_cast<int>(run / stripe) % 2 == 1;
-    const glm::vec3 up(0, lift, 0);
-    addQuad(mesh, inner[i] + up, outer[i] + up, inner[i + 1] + up, outer[i + 1] + up, second ? b : a);
+    if (i + 2 < inner.size()) {
+      const float nextRun = run + glm::length(inner[i + 2] - inner[i + 1]);
+      const bool nextSecond = stripe > 0 && static_cast<int>(nextRun / stripe) % 2 == 1;
+      const glm::vec3 d = glm::normalize(inner[i + 1] - inner[start]),
+                      e = glm::normalize(inner[i + 2] - inner[i + 1]);
+      const float widthHere = glm::length(outer[i + 1] - inner[i + 1]);
+      if (nextSecond == second && glm::dot(d, e) > 0.99999f &&
+          std::abs(widthHere - glm::length(outer[start] - inner[start])) < 1e-4f)
+        continue;
+    }
+    addQuad(mesh, inner[start] + up, outer[start] + up, inner[i + 1] + up, outer[i + 1] + up, second ? b : a);
+    start = i + 1;
   }
 }
 
@@ -234,9 +247,8 @@ void layRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
   props::place(scene, "Road", share(std::move(road)));
 }
 
-/// `mesh` without the faces that look up (`up`) or down (`down`), within some thirty degrees: a
-/// tyre in a stack shows only its side, the top one its side and top, and a wall piece on the
-/// ground never its underside, which faces away from a camera above it and into the ground.
+// A tyre in a stack shows only its side, the top one its side and top, and a wall piece on the
+// ground never its underside, which faces away from a camera above it and into the ground.
 eng::Mesh withoutFlat(eng::Mesh mesh, bool up, bool down) {
   constexpr float kFlat = 0.85f;
   std::vector<std::uint32_t> kept;
