@@ -91,10 +91,11 @@ void dressCanyon(eng::Scene& scene, PropKit& kit) {
   eng::kit::MeshBuilder rim;
   rim.add(eng::kit::roundedBox({kRoadStart.x - kRoadEnd.x + 6, 2.0f, kWidth + 2}, 0.4f, pal::kSandDark),
           {(kRoadStart.x + kRoadEnd.x) / 2, -1.05f, 0});
-  // The rock under the road shows only below its edge, in the gorge's shade: one step of round.
+  // The rock under the road shows only below its edge, in the gorge's shade: one step of round,
+  // and neither its top, inside the road's bed, nor its underside.
   const int rimPieces = static_cast<int>((kRoadStart.x - kRoadEnd.x) / 10.5f);
   for (int k = 0; k < rimPieces; ++k)
-    rim.add(eng::kit::roundedBox({10, 22, 6}, 1, k % 2 ? kMesaDark : kMesa, 1),
+    rim.add(race::withoutFlat(eng::kit::roundedBox({10, 22, 6}, 1, k % 2 ? kMesaDark : kMesa, 1), true, true),
             {kRoadStart.x - 6 - 10.5f * float(k), -12, (k % 2 ? 1.0f : -1.0f) * 0.8f});
   props::place(scene, "Rim", share(rim.build(), 0.4f));
   props::place(scene, "CanyonFloor", share(eng::kit::ground({kScenery, 30}, pal::kSandDark, 20, 0.3f), 0),
