@@ -34,8 +34,8 @@ struct Detail {
 constexpr Detail kLook{10, 6, 4, true};
 constexpr Detail kCloseUpLook{12, 8, 6, true};
 /// A race's camera stands twice as far off or more: a head is some thirty pixels across at most
-/// and a limb ten, and these rounds keep the same outlines.
-constexpr Detail kFarLook{8, 4, 3, true};
+/// and a limb ten, and these rounds keep their outlines within half a pixel of round too.
+constexpr Detail kFarLook{7, 4, 3, true};
 /// What the sun's map draws in the look's place: the same outline, coarsely turned; coarser still
 /// for the far look, whose shadow is a blot a dozen pixels across.
 constexpr Detail kShadowLook{6, 4, 3, false};
