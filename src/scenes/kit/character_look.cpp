@@ -33,8 +33,13 @@ struct Detail {
 /// within half a pixel of round. Close up (the menu's figures fill half the screen) they are finer.
 constexpr Detail kLook{10, 6, 4, true};
 constexpr Detail kCloseUpLook{12, 8, 6, true};
-/// What the sun's map draws in the look's place: the same outline, coarsely turned.
+/// A race's camera stands twice as far off or more: a head is some thirty pixels across at most
+/// and a limb ten, and these rounds keep their outlines within half a pixel of round too.
+constexpr Detail kFarLook{7, 4, 3, true};
+/// What the sun's map draws in the look's place: the same outline, coarsely turned; coarser still
+/// for the far look, whose shadow is a blot a dozen pixels across.
 constexpr Detail kShadowLook{6, 4, 3, false};
+constexpr Detail kFarShadowLook{4, 3, 3, false};
 
 /// The suit's colours: the slot's screen colour, a lighter belly and darker boots.
 struct Suit {
@@ -48,10 +53,10 @@ Suit suitOf(game::Slot slot) {
 
 /// A part's look and its stand-in in the sun's map, both made by `make(detail)`.
 template <typename Make>
-void put(eng::Object& part, const Detail& detail, Make make) {
+void put(eng::Object& part, const Detail& detail, const Detail& sunLook, Make make) {
   auto& look = part.add<eng::MeshRenderer>(
       std::make_shared<const eng::Mesh>(tinted(make(detail), glm::vec4(1), kShade)));
-  look.shadowMesh = std::make_shared<const eng::Mesh>(make(kShadowLook));
+  look.shadowMesh = std::make_shared<const eng::Mesh>(make(sunLook));
 }
 
 /// Offsets are in each part's frame, which in the build pose is the world's, centred on the part.
@@ -138,27 +143,30 @@ eng::Mesh hand(const Suit& suit, const Detail& d) {
 
 }  // namespace
 
-void dressRokav(game::RokavController& c, game::Slot slot, bool closeUp) {
+void dressRokav(game::RokavController& c, game::Slot slot, Framing framing) {
   const Suit suit = suitOf(slot);
-  const Detail& detail = closeUp ? kCloseUpLook : kLook;
+  const Detail& detail = framing == Framing::CloseUp ? kCloseUpLook
+                         : framing == Framing::Far   ? kFarLook
+                                                     : kLook;
+  const Detail& sunLook = framing == Framing::Far ? kFarShadowLook : kShadowLook;
   const auto with = [&suit](auto look) { return [&suit, look](const Detail& d) { return look(suit, d); }; };
-  put(c.part(game::Root), detail, with(pelvis));
-  put(c.part(game::Body), detail, with(torso));
-  put(c.part(game::Head), detail, with(head));
+  put(c.part(game::Root), detail, sunLook, with(pelvis));
+  put(c.part(game::Body), detail, sunLook, with(torso));
+  put(c.part(game::Head), detail, sunLook, with(head));
   // Right pieces hang from their inner (-x) end, left pieces from +x.
   const auto arm = [&suit](float radius, float inner) {
     return [&suit, radius, inner](const Detail& d) { return armPiece(suit, d, radius, inner); };
   };
-  put(c.part(game::UpperRightArm), detail, arm(0.19f, -0.3f));
-  put(c.part(game::LowerRightArm), detail, arm(0.18f, -0.3f));
-  put(c.part(game::UpperLeftArm), detail, arm(0.19f, 0.3f));
-  put(c.part(game::LowerLeftArm), detail, arm(0.18f, 0.3f));
-  for (PartIndex i : {game::UpperRightLeg, game::UpperLeftLeg}) put(c.part(i), detail, with(thigh));
-  for (PartIndex i : {game::LowerRightLeg, game::LowerLeftLeg}) put(c.part(i), detail, with(shin));
-  for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), detail, with(foot));
+  put(c.part(game::UpperRightArm), detail, sunLook, arm(0.19f, -0.3f));
+  put(c.part(game::LowerRightArm), detail, sunLook, arm(0.18f, -0.3f));
+  put(c.part(game::UpperLeftArm), detail, sunLook, arm(0.19f, 0.3f));
+  put(c.part(game::LowerLeftArm), detail, sunLook, arm(0.18f, 0.3f));
+  for (PartIndex i : {game::UpperRightLeg, game::UpperLeftLeg}) put(c.part(i), detail, sunLook, with(thigh));
+  for (PartIndex i : {game::LowerRightLeg, game::LowerLeftLeg}) put(c.part(i), detail, sunLook, with(shin));
+  for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), detail, sunLook, with(foot));
   for (eng::RigidBody* h : {c.RightHand.get(), c.LeftHand.get()})
-    if (h) put(h->object(), detail, with(hand));
-  if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, detail, stunStars);
+    if (h) put(h->object(), detail, sunLook, with(hand));
+  if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, detail, sunLook, stunStars);
 
   // A soft dark disc under the feet, which the controller detaches and keeps on the floor.
   eng::Object& shadow = c.scene().create(fmt::format("{}PlayerShadow", game::lowerWord(slot)), &c.object());

@@ -6,8 +6,14 @@
 
 namespace scenes::kit {
 
-/// Puts mesh renderers on the character's parts and hands; `closeUp` turns their rounds finer, for
-/// a camera that shows the figure large.
-void dressRokav(game::RokavController& character, game::Slot slot, bool closeUp = false);
+/// How large the camera shows a figure, which sets how finely its rounds are turned.
+enum class Framing {
+  Far,      // a race's camera, two or three times as far off as an arena's
+  Play,     // an arena's camera
+  CloseUp,  // the menu's, where a figure fills half the screen
+};
+
+/// Puts mesh renderers on the character's parts and hands, turned as finely as `framing` needs.
+void dressRokav(game::RokavController& character, game::Slot slot, Framing framing = Framing::Play);
 
 }  // namespace scenes::kit

@@ -24,19 +24,35 @@ int lookOf(int variant) { return (variant % PropKit::kLooks + PropKit::kLooks) %
 // Trees and bushes stand by the dozen at the edge of play, a few dozen pixels tall: their clumps
 // are lumpy already, and a trunk mostly hidden under them needs no bevel. Close up, as in the
 // menu, they are turned finer.
-constexpr int kClumpRings = 6, kCloseUpClumpRings = 9;
+constexpr int kClumpRings = 5, kCloseUpClumpRings = 9;
 constexpr int kTrunkSegments = 8;
 
+/// `mesh` without the faces that look straight up or down.
+eng::Mesh withoutCaps(eng::Mesh mesh) {
+  std::vector<std::uint32_t> kept;
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const auto flat = [&](std::size_t k) {
+      return std::abs(mesh.vertices[mesh.indices[t + k]].normal.y) > 0.99f;
+    };
+    if (!(flat(0) && flat(1) && flat(2)))
+      kept.insert(kept.end(), {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]});
+  }
+  mesh.indices = std::move(kept);
+  return mesh;
+}
+
+/// In play a trunk stands on the ground with its top in the crown: neither end shows.
 eng::Mesh trunk(float radius, float height, float bevel, bool closeUp) {
   return closeUp ? cylinder(radius, height, kBark, 10, bevel)
-                 : cylinder(radius, height, kBark, kTrunkSegments);
+                 : withoutCaps(cylinder(radius, height, kBark, kTrunkSegments));
 }
 
 eng::Mesh roundTree(int variant, bool closeUp) {
   const float grow = 0.85f + 0.3f * hash01(variant, 0);
   MeshBuilder b;
   b.add(trunk(0.32f, 2.6f, 0.08f, closeUp), {0, 1.3f, 0});
-  b.add(cylinder(0.12f, 1.0f, kBark, 6), {0.35f, 2.3f, 0}, {0, 0, -40});
+  const eng::Mesh branch = cylinder(0.12f, 1.0f, kBark, 6);  // from the trunk into the crown
+  b.add(closeUp ? branch : withoutCaps(branch), {0.35f, 2.3f, 0}, {0, 0, -40});
   struct Clump {
     glm::vec3 at;
     float radius;
@@ -92,8 +108,8 @@ eng::MeshPtr PropKit::bush(int variant) {
     for (int i = 0; i < 5; ++i) {
       const float a = kTurn * hash01(variant, 30 + i);
       const glm::vec4 petal = i % 2 ? kFlowerPink : kFlowerWhite;
-      b.add(sphere(0.09f, petal, 3),  // a dab of colour a pixel or two across
-            {std::cos(a) * 0.7f, 0.9f + 0.4f * hash01(variant, 40 + i), std::sin(a) * 0.7f});
+      b.add(roundedBox(glm::vec3(0.16f), 0, petal),  // a dab of colour a pixel or two across
+            {std::cos(a) * 0.7f, 0.9f + 0.4f * hash01(variant, 40 + i), std::sin(a) * 0.7f}, {20, 45, 0});
     }
     return tinted(b.build(), glm::vec4(1), 0.35f);
   });
@@ -132,7 +148,8 @@ eng::MeshPtr PropKit::cloud(int variant) {
 eng::MeshPtr PropKit::hillRing(float innerRadius, float outerRadius, glm::vec4 colour) {
   return cached(
       fmt::format("hills/{}/{}/{}{}{}", innerRadius, outerRadius, colour.x, colour.y, colour.z), [=] {
-        constexpr int kAround = 120, kOut = 16;
+        // Round the ring the crests need the steps; out from the middle the slope is smooth.
+        constexpr int kAround = 120, kOut = 12;
         const float rise = (outerRadius - innerRadius) * 0.35f;  // how high the far rim stands
         eng::Mesh mesh;
         for (int j = 0; j <= kOut; ++j) {

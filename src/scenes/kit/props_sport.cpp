@@ -22,8 +22,8 @@ constexpr float kSeatSpacing = 0.8f;
 constexpr float kEmptySeatChance = 0.12f;
 
 /// A little seated fan: body, head, and an arm raised now and then. There are hundreds, a few
-/// pixels tall each: every part is a sphere of three rings, its body and arm stretched, and the
-/// hair is the crown of the head.
+/// pixels tall each: the body and head are spheres of three rings, the body stretched, the hair is
+/// the crown of the head, and the arm a thin box.
 void addFan(MeshBuilder& b, glm::vec3 seat, int seed) {
   constexpr int kShirts = sizeof(kCrowdShirts) / sizeof(kCrowdShirts[0]);
   constexpr int kSkins = sizeof(kSkinTones) / sizeof(kSkinTones[0]);
@@ -40,8 +40,8 @@ void addFan(MeshBuilder& b, glm::vec3 seat, int seed) {
   for (eng::Vertex& v : head.vertices)
     if (v.position.y > 0.9f * kHeadRadius || (v.position.y > 0 && v.position.z > -0.01f)) v.colour = hair;
   b.add(head, seat + glm::vec3(0, 0.8f + 0.1f * height, 0.02f));
-  if (hash01(seed, 5) < 0.3f)  // cheering
-    b.add(sphere(0.08f, skin, kRings), seat + glm::vec3(0.26f, 0.95f, 0), {0, 0, -20}, {1, 3.2f, 1});
+  if (hash01(seed, 5) < 0.3f)  // cheering: an arm two pixels wide, a stick will do
+    b.add(roundedBox({0.14f, 0.5f, 0.14f}, 0, skin), seat + glm::vec3(0.26f, 0.95f, 0), {0, 0, -20});
 }
 
 }  // namespace
@@ -64,17 +64,17 @@ eng::MeshPtr PropKit::stand(float width, int rows) {
         addFan(b, {x, top, z + 0.12f}, seed);
       }
     }
-    // A back wall and a striped canopy close the stand, so that it reads as a building.
+    // A back wall and a striped canopy close the stand, so that it reads as a building. Their
+    // rounds would be a pixel wide: sharp.
     const float backZ = rows * kTierDepth - kTierDepth * 0.5f, wallTop = rows * kTierRise + 2.6f;
-    b.add(roundedBox({width + 0.4f, wallTop, 0.3f}, 0.08f, kStandSeat, 1),
-          {0, wallTop * 0.5f, backZ + 0.15f});
+    b.add(roundedBox({width + 0.4f, wallTop, 0.3f}, 0, kStandSeat), {0, wallTop * 0.5f, backZ + 0.15f});
     constexpr int kStripes = 8;
     const float stripe = (width + 0.8f) / kStripes;
     for (int i = 0; i < kStripes; ++i)
-      b.add(roundedBox({stripe, 0.18f, 2.6f}, 0.05f, i % 2 ? kGoalWhite : kFlagRed, 1),
+      b.add(roundedBox({stripe, 0.18f, 2.6f}, 0, i % 2 ? kGoalWhite : kFlagRed),
             {(i - (kStripes - 1) * 0.5f) * stripe, wallTop, backZ - 1.1f}, {-12, 0, 0});
     for (float side : {-1.0f, 1.0f})
-      b.add(roundedBox({0.3f, wallTop, rows * kTierDepth}, 0.06f, kStandSeat, 1),
+      b.add(roundedBox({0.3f, wallTop, rows * kTierDepth}, 0, kStandSeat),
             {side * (width * 0.5f + 0.15f), wallTop * 0.5f, backZ - rows * kTierDepth * 0.5f + 0.15f});
     return tinted(b.build(), glm::vec4(1), 0.2f);
   });
@@ -116,10 +116,12 @@ eng::MeshPtr PropKit::goal(float width, float height, float depth, glm::vec4 fra
 
 eng::MeshPtr PropKit::flag(glm::vec4 cloth, float height) {
   return cached(fmt::format("flag/{}{}{}/{}", cloth.x, cloth.y, cloth.z, height), [=] {
+    // The foot, the pole and its knob are a few pixels wide at the edge of play: a few sides each,
+    // and no bevel.
     MeshBuilder b;
-    b.add(cylinder(0.25f, 0.3f, kMetalDark, 12, 0.05f), {0, 0.15f, 0});
-    b.add(cylinder(0.07f, height, kMetal, 10), {0, height * 0.5f, 0});
-    b.add(sphere(0.14f, kGold, 8), {0, height + 0.08f, 0});
+    b.add(cylinder(0.25f, 0.3f, kMetalDark, 8), {0, 0.15f, 0});
+    b.add(cylinder(0.07f, height, kMetal, 6), {0, height * 0.5f, 0});
+    b.add(sphere(0.14f, kGold, 4), {0, height + 0.08f, 0});
     // The cloth: strips that follow a wave, so that it looks caught by the wind.
     constexpr int kStrips = 10;
     constexpr float kLength = 1.8f, kDrop = 1.1f;

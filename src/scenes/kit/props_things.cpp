@@ -36,13 +36,15 @@ eng::MeshPtr PropKit::fence(float length, glm::vec4 colour) {
 
 eng::MeshPtr PropKit::lampPost(float height) {
   return cached(fmt::format("lamp/{}", height), [=] {
+    // A lamp's parts are a few pixels wide in play: its foot and pole in a few sides, its boxes
+    // sharp.
     MeshBuilder b;
-    b.add(cylinder(0.28f, 0.4f, kMetalDark, 12, 0.06f), {0, 0.2f, 0});
-    b.add(cylinder(0.09f, height, kMetalDark, 10), {0, height * 0.5f, 0});
-    b.add(roundedBox({0.5f, 0.12f, 0.5f}, 0.04f, kMetalDark, 1), {0, height, 0});
-    b.add(roundedBox({0.36f, 0.5f, 0.36f}, 0.06f, kLampLight, 1), {0, height + 0.31f, 0});
+    b.add(cylinder(0.28f, 0.4f, kMetalDark, 8), {0, 0.2f, 0});
+    b.add(cylinder(0.09f, height, kMetalDark, 6), {0, height * 0.5f, 0});
+    b.add(roundedBox({0.5f, 0.12f, 0.5f}, 0, kMetalDark), {0, height, 0});
+    b.add(roundedBox({0.36f, 0.5f, 0.36f}, 0, kLampLight), {0, height + 0.31f, 0});
     b.add(cone(0.42f, 0.35f, kMetalDark, 4), {0, height + 0.56f, 0}, {0, 45, 0});
-    b.add(sphere(0.07f, kGold, 6), {0, height + 0.95f, 0});
+    b.add(sphere(0.07f, kGold, 3), {0, height + 0.95f, 0});
     return b.build();
   });
 }
@@ -79,10 +81,11 @@ eng::MeshPtr PropKit::barrel() {
 
 eng::MeshPtr PropKit::trafficCone() {
   return cached("cone", [] {
+    // A cone is a dozen pixels across in play: ten sides, and a sharp foot.
     MeshBuilder b;
-    b.add(roundedBox({0.8f, 0.1f, 0.8f}, 0.04f, darker(kConeOrange, 0.15f), 1), {0, 0.05f, 0});
-    b.add(cone(0.33f, 1.0f, kConeOrange, 16), {0, 0.1f, 0});
-    b.add(lathe({{0.245f, 0.36f}, {0.2f, 0.52f}}, kGoalWhite, 16));
+    b.add(roundedBox({0.8f, 0.1f, 0.8f}, 0, darker(kConeOrange, 0.15f)), {0, 0.05f, 0});
+    b.add(cone(0.33f, 1.0f, kConeOrange, 10), {0, 0.1f, 0});
+    b.add(lathe({{0.245f, 0.36f}, {0.2f, 0.52f}}, kGoalWhite, 10));
     return b.build();
   });
 }

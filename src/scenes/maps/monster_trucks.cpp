@@ -59,10 +59,11 @@ constexpr glm::vec4 kHazard = pal::rgb(250, 200, 40);
 
 using props::share;
 
-/// Some eighty of them line the canyon, thirty units and more from the camera: few rounds.
-eng::Mesh cactus(float height) {
+/// Some eighty of them line the canyon, thirty units and more from the camera: few rounds. Those
+/// beyond the gorge are a few pixels wide, and their trunks are turned as coarsely as their arms.
+eng::Mesh cactus(float height, bool far = false) {
   eng::kit::MeshBuilder m;
-  m.add(eng::kit::capsule(0.45f, height, kCactus, 6), {0, height / 2 + 0.45f, 0});
+  m.add(eng::kit::capsule(0.45f, height, kCactus, far ? 4 : 6), {0, height / 2 + 0.45f, 0});
   m.add(eng::kit::capsule(0.3f, height * 0.35f, kCactus, 4), {0.9f, height * 0.6f, 0});
   m.add(eng::kit::capsule(0.3f, height * 0.3f, kCactus, 4), {-0.85f, height * 0.45f, 0});
   m.add(eng::kit::capsule(0.25f, 0.6f, kCactus, 4), {0.55f, height * 0.4f, 0}, {0, 0, 90});
@@ -90,9 +91,11 @@ void dressCanyon(eng::Scene& scene, PropKit& kit) {
   eng::kit::MeshBuilder rim;
   rim.add(eng::kit::roundedBox({kRoadStart.x - kRoadEnd.x + 6, 2.0f, kWidth + 2}, 0.4f, pal::kSandDark),
           {(kRoadStart.x + kRoadEnd.x) / 2, -1.05f, 0});
+  // The rock under the road shows only below its edge, in the gorge's shade: one step of round,
+  // and neither its top, inside the road's bed, nor its underside.
   const int rimPieces = static_cast<int>((kRoadStart.x - kRoadEnd.x) / 10.5f);
   for (int k = 0; k < rimPieces; ++k)
-    rim.add(eng::kit::roundedBox({10, 22, 6}, 1, k % 2 ? kMesaDark : kMesa),
+    rim.add(race::withoutFlat(eng::kit::roundedBox({10, 22, 6}, 1, k % 2 ? kMesaDark : kMesa, 1), true, true),
             {kRoadStart.x - 6 - 10.5f * float(k), -12, (k % 2 ? 1.0f : -1.0f) * 0.8f});
   props::place(scene, "Rim", share(rim.build(), 0.4f));
   props::place(scene, "CanyonFloor", share(eng::kit::ground({kScenery, 30}, pal::kSandDark, 20, 0.3f), 0),
@@ -120,7 +123,7 @@ void dressCanyon(eng::Scene& scene, PropKit& kit) {
     ++n;
   }
   for (float x = -270; x <= 250; x += 11) {
-    far.add(cactus(2.2f + float(n % 3)), {x + 3.0f * float(n % 2), -0.6f, -30 - 6.0f * float(n % 3)},
+    far.add(cactus(2.2f + float(n % 3), true), {x + 3.0f * float(n % 2), -0.6f, -30 - 6.0f * float(n % 3)},
             {0, 47.0f * float(n), 0});
     ++n;
   }
@@ -160,8 +163,9 @@ void placeSaws(eng::Scene& scene, const race::Track& road) {
   blade.add(eng::kit::cylinder(0.3f, 0.3f, kHazard, 10), {0, 0, 0}, {0, 0, 90});
   const eng::MeshPtr bladeMesh = share(blade.build(), 0.1f);
   eng::kit::MeshBuilder post;
-  post.add(eng::kit::roundedBox({0.6f, 2.2f, 0.6f}, 0.1f, kHazard), {0, 1.1f, 0});
-  post.add(eng::kit::roundedBox({1.4f, 0.3f, 1.4f}, 0.1f, pal::kTextDark), {0, 0.15f, 0});
+  // The post's and its foot's rounds are two or three pixels: one step of each.
+  post.add(eng::kit::roundedBox({0.6f, 2.2f, 0.6f}, 0.1f, kHazard, 1), {0, 1.1f, 0});
+  post.add(eng::kit::roundedBox({1.4f, 0.3f, 1.4f}, 0.1f, pal::kTextDark, 1), {0, 0.15f, 0});
   const eng::MeshPtr postMesh = share(post.build());
   for (const glm::vec2& saw : kSaws) {
     const race::TrackPoint p = race::pointAt(road, saw.x);
@@ -187,7 +191,7 @@ void endBarrier(eng::Scene& scene) {
   wall.add<eng::BoxCollider>(glm::vec3(1.2f, 2.4f, kWidth + 2));
   eng::kit::MeshBuilder m;
   for (int k = 0; k < 8; ++k)
-    m.add(eng::kit::roundedBox({1.2f, 1.4f, 2.1f}, 0.2f, k % 2 ? kHazard : pal::kTextDark),
+    m.add(eng::kit::roundedBox({1.2f, 1.4f, 2.1f}, 0.2f, k % 2 ? kHazard : pal::kTextDark, 1),
           {0, 0.7f, -kWidth / 2 - 0.1f + 2.3f * float(k)});
   props::place(scene, "EndBarrier", share(m.build()), {.at = kRoadEnd + glm::vec3(0.5f, 0, 0)});
 }

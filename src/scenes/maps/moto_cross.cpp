@@ -41,7 +41,8 @@ eng::Mesh mound(float radius, float height) {
 /// The farm: a meadow out to the hills, ploughed fields, a barn and silo, a windmill, round bales
 /// and mounds of dirt in the infield, fences and trees.
 void dressFarm(eng::Scene& scene, PropKit& kit) {
-  props::place(scene, "Meadow", share(eng::kit::ground({420, 420}, kMeadow, 30, 0.06f), 0),
+  // Far wider than the view, and all but flat: coarse cells.
+  props::place(scene, "Meadow", share(eng::kit::ground({420, 420}, kMeadow, 15, 0.06f), 0),
                {.at = {0, -0.01f, 0}});
   props::place(scene, "Hills", kit.hillRing(110, 180, pal::kGrassDark), {.at = {0, -0.05f, 0}});
   eng::kit::MeshBuilder fields;

@@ -105,24 +105,38 @@ eng::Object& part(eng::Scene& scene, const std::string& name, eng::MeshPtr mesh,
   return o;
 }
 
-/// A wheel rolling about x: tyre, rim and spokes, so that its turning shows.
-eng::Mesh wheelMesh(float radius, float width, glm::vec4 hub) {
+/// A wheel rolling about x: tyre, rim and spokes, so that its turning shows. A kart's and a bike's
+/// are a dozen or so pixels across from the race's camera and turned in fewer sides than a
+/// truck's, which is twice their size and seen from nearer.
+eng::Mesh wheelMesh(float radius, float width, glm::vec4 hub, bool large) {
+  constexpr float kBevel = 0.12f;
   MeshBuilder m;
-  m.add(eng::kit::cylinder(radius, width, kTyre, 18, 0.12f), {0, 0, 0}, {0, 0, 90});
-  m.add(eng::kit::cylinder(radius * 0.55f, width + 0.04f, kRim, 14), {0, 0, 0}, {0, 0, 90});
+  if (large) {
+    m.add(eng::kit::cylinder(radius, width, kTyre, 18, kBevel), {0, 0, 0}, {0, 0, 90});
+  } else {
+    // The small tyre's rounded shoulder is a pixel wide: one step of it.
+    const float h = width / 2;
+    m.add(eng::kit::lathe(
+              {{radius - kBevel, -h}, {radius, kBevel - h}, {radius, h - kBevel}, {radius - kBevel, h}},
+              kTyre, 12),
+          {0, 0, 0}, {0, 0, 90});
+  }
+  m.add(eng::kit::cylinder(radius * 0.55f, width + 0.04f, kRim, large ? 14 : 10), {0, 0, 0}, {0, 0, 90});
   for (int k = 0; k < 3; ++k)
     m.add(eng::kit::roundedBox({width + 0.08f, radius * 1.5f, radius * 0.18f}, 0, hub), {0, 0, 0},
           {60.0f * float(k), 0, 0});
-  m.add(eng::kit::cylinder(radius * 0.2f, width + 0.1f, hub, 10), {0, 0, 0}, {0, 0, 90});
+  m.add(eng::kit::cylinder(radius * 0.2f, width + 0.1f, hub, large ? 10 : 6), {0, 0, 0}, {0, 0, 90});
   return m.build();
 }
 
 /// The body of each kind in its colour, around the driver's legs and below the chest; as a
 /// `standIn` for the sun's map, every box of it sharp.
 eng::Mesh bodyMesh(Vehicle v, const pal::PlayerShades& c, bool standIn = false) {
-  // A round of a tenth of a unit or less is a pixel or two in play: one step of it will do.
+  // From the race's camera a round of a tenth of a unit or less is a pixel or two: sharp, it looks
+  // the same. Up to a quarter of a unit it is a few pixels, and one step of it will do.
   const auto box = [standIn](glm::vec3 size, float radius, glm::vec4 colour) {
-    return eng::kit::roundedBox(size, standIn ? 0 : radius, colour, radius > 0.1f ? 3 : 1);
+    const bool sharp = standIn || radius <= 0.1f;
+    return eng::kit::roundedBox(size, sharp ? 0 : radius, colour, radius > 0.25f ? 3 : 1);
   };
   MeshBuilder m;
   switch (v) {
@@ -134,7 +148,7 @@ eng::Mesh bodyMesh(Vehicle v, const pal::PlayerShades& c, bool standIn = false) 
       m.add(box({1.0f, 0.9f, 0.25f}, 0.1f, kSeat), {0, kFeet + 1.05f, -0.7f});      // seat back
       m.add(box({2.1f, 0.12f, 0.55f}, 0.05f, c.base), {0, kFeet + 1.65f, -1.45f});  // wing
       for (float x : {-0.7f, 0.7f}) m.add(box({0.1f, 0.8f, 0.3f}, 0.03f, c.dark), {x, kFeet + 1.25f, -1.45f});
-      m.add(eng::kit::cylinder(0.35f, 0.08f, kSeat, 14), {0, kFeet + 1.35f, 0.85f},
+      m.add(eng::kit::cylinder(0.35f, 0.08f, kSeat, 8), {0, kFeet + 1.35f, 0.85f},
             {60, 0, 0});  // steering wheel
       m.add(box({0.7f, 0.45f, 0.06f}, 0.05f, pal::kGoalWhite), {0, kFeet + 0.95f, 1.83f});
       break;
@@ -145,9 +159,9 @@ eng::Mesh bodyMesh(Vehicle v, const pal::PlayerShades& c, bool standIn = false) 
       m.add(box({0.55f, 0.16f, 1.2f}, 0.06f, c.light), {0, kFeet + 1.55f, -1.35f});    // rear fender
       m.add(box({0.5f, 0.14f, 0.9f}, 0.06f, c.light), {0, kFeet + 1.6f, 1.6f});        // front fender
       for (float x : {-0.14f, 0.14f})
-        m.add(eng::kit::capsule(0.06f, 1.3f, pal::kMetal, 6), {x, kFeet + 1.25f, 1.35f},
+        m.add(eng::kit::capsule(0.06f, 1.3f, pal::kMetal, 4), {x, kFeet + 1.25f, 1.35f},
               {-25, 0, 0});  // fork
-      m.add(eng::kit::capsule(0.05f, 1.7f, pal::kMetalDark, 6), {0, kFeet + 2.0f, 1.05f}, {0, 0, 90});  // bar
+      m.add(eng::kit::capsule(0.05f, 1.7f, pal::kMetalDark, 4), {0, kFeet + 2.0f, 1.05f}, {0, 0, 90});  // bar
       m.add(box({0.6f, 0.45f, 0.08f}, 0.06f, pal::kGoalWhite), {0, kFeet + 1.75f, 1.3f});
       m.add(box({0.9f, 0.08f, 0.5f}, 0.03f, pal::kMetalDark), {0, kFeet + 0.65f, 0.2f});  // pegs
       break;
@@ -157,12 +171,13 @@ eng::Mesh bodyMesh(Vehicle v, const pal::PlayerShades& c, bool standIn = false) 
       m.add(box({2.8f, 0.3f, 0.4f}, 0.12f, pal::kMetal), {0, -0.45f, 2.2f});  // bull bar
       m.add(box({2.8f, 0.3f, 0.4f}, 0.12f, pal::kMetal), {0, -0.45f, -2.1f});
       m.add(box({1.6f, 0.6f, 2.4f}, 0.15f, pal::kMetalDark), {0, -0.75f, 0});  // chassis
-      for (float x : {-1.0f, 1.0f}) {                                          // roll cage round the driver
-        m.add(eng::kit::capsule(0.08f, 1.5f, pal::kMetalDark, 6), {x, 1.2f, -0.7f});
-        m.add(eng::kit::capsule(0.08f, 1.5f, pal::kMetalDark, 6), {x, 1.1f, 0.4f}, {-20, 0, 0});
+      // The cage's bars and the lamps are a few pixels thick: eight sides round them will do.
+      for (float x : {-1.0f, 1.0f}) {  // roll cage round the driver
+        m.add(eng::kit::capsule(0.08f, 1.5f, pal::kMetalDark, 4), {x, 1.2f, -0.7f});
+        m.add(eng::kit::capsule(0.08f, 1.5f, pal::kMetalDark, 4), {x, 1.1f, 0.4f}, {-20, 0, 0});
       }
-      m.add(eng::kit::capsule(0.08f, 2.0f, pal::kMetalDark, 6), {0, 2.0f, -0.7f}, {0, 0, 90});
-      for (float x : {-0.7f, 0.7f}) m.add(eng::kit::sphere(0.18f, pal::kLampLight, 8), {x, 0.45f, 2.0f});
+      m.add(eng::kit::capsule(0.08f, 2.0f, pal::kMetalDark, 4), {0, 2.0f, -0.7f}, {0, 0, 90});
+      for (float x : {-0.7f, 0.7f}) m.add(eng::kit::sphere(0.18f, pal::kLampLight, 4), {x, 0.45f, 2.0f});
       m.add(eng::kit::cylinder(0.16f, 1.0f, pal::kMetal, 8), {-1.0f, 0.9f, -1.6f});  // stack
       break;
   }
@@ -224,7 +239,7 @@ eng::Object& wreckTemplate(eng::Scene& scene, Vehicle v, game::Slot slot) {
   wreck.add<eng::MeshRenderer>(share(wreckMesh(v)));
   wreck.add<eng::BoxCollider>(glm::vec3(v == Vehicle::Bike ? 0.6f : 1.6f, 0.6f, b.shellLength));
   wreck.add<eng::RigidBody>().setMass(3);
-  const eng::MeshPtr wheel = share(wheelMesh(b.wheelRadius, b.wheelWidth, kCharred));
+  const eng::MeshPtr wheel = share(wheelMesh(b.wheelRadius, b.wheelWidth, kCharred, v == Vehicle::Truck));
   for (int k = 0; k < 4; ++k) {
     eng::Object& w = part(scene, fmt::format("Wheel_{}", k + 1), wheel, wreck,
                           b.wheels[k] - b.shellCentre + glm::vec3(k % 2 ? -0.25f : 0.25f, 0.4f, 0));
@@ -260,7 +275,7 @@ void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecip
   racing.thisPlayerColor = player.thisPlayerColor;
   racing.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3"};
 
-  const eng::MeshPtr wheel = share(wheelMesh(b.wheelRadius, b.wheelWidth, shades.base));
+  const eng::MeshPtr wheel = share(wheelMesh(b.wheelRadius, b.wheelWidth, shades.base, v == Vehicle::Truck));
   // Its shadow is a dark blot under the car: a plain drum casts it.
   const eng::MeshPtr wheelStandIn = share(
       MeshBuilder().add(eng::kit::cylinder(b.wheelRadius, b.wheelWidth, kTyre, 8), {}, {0, 0, 90}).build(),
@@ -284,7 +299,8 @@ void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecip
   racing.tankWheel_Rear_Right = wheels[2]->ref();
   racing.tankWheel_Rear_Left = wheels[3]->ref();
 
-  const eng::MeshPtr light = share(eng::kit::roundedBox({0.3f, 0.16f, 0.08f}, 0.04f, kBackLight), 0);
+  // A back light is a few pixels across: sharp.
+  const eng::MeshPtr light = share(eng::kit::roundedBox({0.3f, 0.16f, 0.08f}, 0, kBackLight), 0);
   const glm::vec3 mirror(-1, 1, 1);
   racing.backLight_R = part(scene, "BackLight_R", light, car, b.backLight).ref();
   racing.backLight_L = part(scene, "BackLight_L", light, car, b.backLight * mirror).ref();

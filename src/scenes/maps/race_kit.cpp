@@ -66,6 +66,7 @@ match::MatchParts buildRace(eng::Scene& scene, const RaceRecipe& recipe) {
   m.boundsSize = {600, 10, 600};
   m.canPunch = false;
   m.camera = recipe.camera;
+  m.farCamera = true;
   match::MatchParts parts = match::buildMatch(scene, m);
 
   // The grid faces along the road: the root joint's first target turns each driver.

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
 #include "scenes/match/match_kit.h"
 
@@ -84,6 +85,9 @@ std::vector<eng::Object*> placeGates(eng::Scene& scene, const RaceRecipe& recipe
 /// Seats a player in a car of the kind, wired to the match: "Car_<Colour>" under its pelvis.
 void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecipe& recipe,
                const std::vector<eng::Object*>& checkpoints, game::GameController& match);
+/// `mesh` without the faces that look up (`up`) or down (`down`), within some thirty degrees: the
+/// ends that lie inside something else or face the ground (race_track.cpp).
+eng::Mesh withoutFlat(eng::Mesh mesh, bool up, bool down);
 /// Points the camera's follower at the middle of the pack, backing off as far as the pack's spread
 /// needs, so that every car stays in view on a road longer than the screen (race_camera.cpp).
 void followThePack(eng::Scene& scene, const match::MatchParts& parts, const RaceRecipe& recipe);

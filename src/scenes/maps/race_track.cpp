@@ -70,15 +70,28 @@ std::vector<glm::vec3> edge(const Track& t, float offset) {
 }
 
 /// A ribbon between two offsets, in stripes of two colours about `stripe` long (one colour: 0).
+/// Where it runs straight on in one colour, one piece spans the samples.
 void addBand(eng::Mesh& mesh, const Track& t, float from, float to, float lift, glm::vec4 a, glm::vec4 b,
              float stripe) {
   const std::vector<glm::vec3> inner = edge(t, from), outer = edge(t, to);
+  const glm::vec3 up(0, lift, 0);
   float run = 0;
+  std::size_t start = 0;
   for (std::size_t i = 0; i + 1 < inner.size(); ++i) {
     run += glm::length(inner[i + 1] - inner[i]);
     const bool second = stripe > 0 && static_cast<int>(run / stripe) % 2 == 1;
-    const glm::vec3 up(0, lift, 0);
-    addQuad(mesh, inner[i] + up, outer[i] + up, inner[i + 1] + up, outer[i + 1] + up, second ? b : a);
+    if (i + 2 < inner.size()) {
+      const float nextRun = run + glm::length(inner[i + 2] - inner[i + 1]);
+      const bool nextSecond = stripe > 0 && static_cast<int>(nextRun / stripe) % 2 == 1;
+      const glm::vec3 d = glm::normalize(inner[i + 1] - inner[start]),
+                      e = glm::normalize(inner[i + 2] - inner[i + 1]);
+      const float widthHere = glm::length(outer[i + 1] - inner[i + 1]);
+      if (nextSecond == second && glm::dot(d, e) > 0.99999f &&
+          std::abs(widthHere - glm::length(outer[start] - inner[start])) < 1e-4f)
+        continue;
+    }
+    addQuad(mesh, inner[start] + up, outer[start] + up, inner[i + 1] + up, outer[i + 1] + up, second ? b : a);
+    start = i + 1;
   }
 }
 
@@ -122,8 +135,9 @@ void dressFinish(eng::Scene& scene, const TrackPoint& p, float width) {
     gantry.add(eng::kit::roundedBox({w, 0.6f, 0.12f}, 0, i % 2 ? pal::kGoalWhite : pal::kTextDark),
                {-half + w * (float(i) + 0.5f), 5.7f, 0});
   }
-  gantry.add(eng::kit::sphere(0.3f, pal::kGold, 8), {-half, 6.4f, 0});
-  gantry.add(eng::kit::sphere(0.3f, pal::kGold, 8), {half, 6.4f, 0});
+  // Knobs a few pixels across.
+  gantry.add(eng::kit::sphere(0.3f, pal::kGold, 4), {-half, 6.4f, 0});
+  gantry.add(eng::kit::sphere(0.3f, pal::kGold, 4), {half, 6.4f, 0});
   props::place(scene, "FinishGantry", share(gantry.build(), 0.15f), {.at = p.at, .yaw = yawOf(p.heading)});
 }
 
@@ -233,24 +247,32 @@ void layRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
   props::place(scene, "Road", share(std::move(road)));
 }
 
-/// `mesh` without the faces that look straight up or down: a tyre in a stack shows only its side.
-eng::Mesh sideOnly(eng::Mesh mesh) {
+// A tyre in a stack shows only its side, the top one its side and top, and a wall piece on the
+// ground never its underside, which faces away from a camera above it and into the ground.
+eng::Mesh withoutFlat(eng::Mesh mesh, bool up, bool down) {
+  constexpr float kFlat = 0.85f;
   std::vector<std::uint32_t> kept;
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    const auto flat = [&](std::size_t k) {
-      return std::abs(mesh.vertices[mesh.indices[t + k]].normal.y) > 0.99f;
-    };
-    if (!(flat(0) && flat(1) && flat(2)))
+    const eng::Vertex &a = mesh.vertices[mesh.indices[t]], &b = mesh.vertices[mesh.indices[t + 1]],
+                      &c = mesh.vertices[mesh.indices[t + 2]];
+    glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+    // The winding is the renderer's business: the shading normals tell which way is out.
+    if (glm::dot(n, a.normal + b.normal + c.normal) < 0) n = -n;
+    const float y = glm::length(n) > 0 ? glm::normalize(n).y : 0;
+    if (!((up && y > kFlat) || (down && y < -kFlat)))
       kept.insert(kept.end(), {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]});
   }
   mesh.indices = std::move(kept);
   return mesh;
 }
 
+eng::Mesh sideOnly(eng::Mesh mesh) { return withoutFlat(std::move(mesh), true, true); }
+
 void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
   const float offset = track.width / 2 + kKerbWidth + kWallThickness / 2;
-  // A stack's lower tyres hide their tops under the next and their bottoms in the ground.
-  const eng::Mesh tyre = eng::kit::cylinder(0.55f, 0.5f, kTyre, 8);
+  // A stack's tyres hide their bottoms on the one below or in the ground, and the lower two their
+  // tops under the next.
+  const eng::Mesh tyre = withoutFlat(eng::kit::cylinder(0.55f, 0.5f, kTyre, 8), false, true);
   const eng::Mesh lowTyre = sideOnly(tyre);
   eng::kit::MeshBuilder looks;
   int piece = 0;
@@ -282,9 +304,10 @@ void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
         }
       } else {
         // Pieces a unit or two long, their ends inside their neighbours: one step of round.
-        looks.add(
-            eng::kit::roundedBox({kWallThickness, look.wallHeight * 0.7f, len + 0.05f}, 0.25f, colour, 1),
-            mid + glm::vec3(0, look.wallHeight * 0.35f, 0), {0, yaw, 0});
+        looks.add(withoutFlat(eng::kit::roundedBox({kWallThickness, look.wallHeight * 0.7f, len + 0.05f},
+                                                   0.25f, colour, 1),
+                              false, true),
+                  mid + glm::vec3(0, look.wallHeight * 0.35f, 0), {0, yaw, 0});
       }
     }
   }

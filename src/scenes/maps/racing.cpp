@@ -32,7 +32,8 @@ using props::share;
 /// Mown grass out to the hills, a pit building, stands full of people along the far straight,
 /// flags in the players' colours, trees and clouds.
 void dressCircuit(eng::Scene& scene, PropKit& kit) {
-  props::place(scene, "Field", share(eng::kit::ground({420, 420}, pal::kGrass, 30, 0.05f), 0),
+  // Far wider than the view, and all but flat: coarse cells.
+  props::place(scene, "Field", share(eng::kit::ground({420, 420}, pal::kGrass, 15, 0.05f), 0),
                {.at = {0, -0.01f, 0}});
   eng::kit::MeshBuilder stripes;
   for (int k = -4; k <= 4; ++k)
@@ -46,11 +47,12 @@ void dressCircuit(eng::Scene& scene, PropKit& kit) {
   // The far side: stands along the straight, the pit lane building at its end.
   const float farZ = -kHalfZ - kWidth / 2 - 6;
   props::place(scene, "Stand", kit.stand(46, 6), {.at = {-6, 0, farZ}, .yaw = 180});
+  // At the far edge of play: its walls and roof in one step of round, its doors sharp.
   eng::kit::MeshBuilder pits;
-  pits.add(eng::kit::roundedBox({16, 4, 6}, 0.3f, pal::kWallCream), {0, 2, 0});
-  pits.add(eng::kit::roundedBox({17, 0.5f, 7}, 0.2f, kKerbRed), {0, 4.25f, 0});
+  pits.add(eng::kit::roundedBox({16, 4, 6}, 0.3f, pal::kWallCream, 1), {0, 2, 0});
+  pits.add(eng::kit::roundedBox({17, 0.5f, 7}, 0.2f, kKerbRed, 1), {0, 4.25f, 0});
   for (int k = 0; k < 4; ++k)
-    pits.add(eng::kit::roundedBox({3, 2.6f, 0.1f}, 0.1f, pal::kMetalDark), {-6 + 4.0f * k, 1.4f, 3.02f});
+    pits.add(eng::kit::roundedBox({3, 2.6f, 0.1f}, 0, pal::kMetalDark), {-6 + 4.0f * k, 1.4f, 3.02f});
   pits.add(eng::kit::cylinder(0.15f, 4, pal::kMetal, 8), {7, 6.2f, 0});
   props::place(scene, "PitBuilding", share(pits.build()), {.at = {30, 0, farZ - 2}});
   for (int k = 0; k < 4; ++k)

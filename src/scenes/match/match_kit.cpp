@@ -61,7 +61,9 @@ void buildPlayers(eng::Scene& scene, const MatchRecipe& recipe, MatchParts& part
   for (game::Slot slot : game::kSlots) {
     const int i = game::index(slot);
     game::RokavController& p = game::buildRokavPlayer(
-        scene, slot, recipe.starts[i], [slot](game::RokavController& c) { kit::dressRokav(c, slot); });
+        scene, slot, recipe.starts[i], [slot, far = recipe.farCamera](game::RokavController& c) {
+          kit::dressRokav(c, slot, far ? kit::Framing::Far : kit::Framing::Play);
+        });
     p.canPunch2 = recipe.canPunch;
     p.bending.canBodyBend = recipe.canBodyBend;
     // The shadow sits under a standing pelvis, on the floor the player starts on.

@@ -43,6 +43,7 @@ struct MatchRecipe {
   bool canPunch = true;
   bool canBodyBend = true;
   bool scoreBadges = true;  // off where nobody scores (the last-alive maps)
+  bool farCamera = false;   // the camera stands far off and shows the figures small (the races)
   CameraRig camera;
 };
 

@@ -43,7 +43,8 @@ std::vector<eng::Ref<eng::Object>> buildPlayers(eng::Scene& scene) {
   slab.add<eng::BoxCollider>(glm::vec3(60, 1, 60)).setFriction(1);
   for (auto [slot, x] : {std::pair{game::Slot::Blue, 5.0f}, std::pair{game::Slot::Red, -5.0f}}) {
     game::RokavController& player = game::buildRokavPlayer(
-        scene, slot, {x, 0, 11}, [slot = slot](game::RokavController& c) { kit::dressRokav(c, slot, true); });
+        scene, slot, {x, 0, 11},
+        [slot = slot](game::RokavController& c) { kit::dressRokav(c, slot, kit::Framing::CloseUp); });
     player.object().add<game::Rokav_MenuPlayer>();
     player.object().setActive(false);
     players.push_back(player.object().ref());
