@@ -103,10 +103,11 @@ eng::MeshPtr tankHullStandIn() {
   return shareMesh(b, 0);
 }
 
+/// Mostly hidden by the treads, and what shows turns: eight sides, and six for the hub.
 eng::MeshPtr wheelMesh() {
   kit::MeshBuilder b;
-  b.add(kit::cylinder(0.3f, 0.16f, kTread, 10, 0.04f), {0, 0, 0}, {0, 0, 90});
-  b.add(kit::cylinder(0.16f, 0.18f, kGunMetal, 8), {0, 0, 0}, {0, 0, 90});
+  b.add(kit::cylinder(0.3f, 0.16f, kTread, 8, 0.04f), {0, 0, 0}, {0, 0, 90});
+  b.add(kit::cylinder(0.16f, 0.18f, kGunMetal, 6), {0, 0, 0}, {0, 0, 90});
   b.add(kit::roundedBox({0.2f, 0.08f, 0.5f}, 0, kBrass), {0, 0, 0});  // a spoke that shows the spin
   return shareMesh(b, 0);
 }
@@ -118,9 +119,11 @@ eng::MeshPtr bulletMesh(bool tankMode) {
   return shareMesh(b, 0);
 }
 
+/// Unlit and a few pixels across over a head: only its outline shows, and one step of round on
+/// its corners reads as round.
 eng::MeshPtr barMesh(glm::vec3 size) {
   kit::MeshBuilder b;
-  b.add(kit::roundedBox(size, 0.06f, glm::vec4(1), 2));
+  b.add(kit::roundedBox(size, 0.06f, glm::vec4(1), 1));
   return shareMesh(b, 0);
 }
 
