@@ -79,7 +79,7 @@ eng::MeshPtr towerMesh(glm::vec4 flag) {
   b.add(kit::cylinder(2.2f, 9, kAdobe, 16, 0.2f), {0, 4.5f, 0});
   b.add(kit::cylinder(2.6f, 1, kAdobeDark, 16, 0.15f), {0, 9.3f, 0});
   b.add(kit::cylinder(0.08f, 4, pal::kWoodDark, 6), {0, 11.5f, 0});
-  b.add(kit::roundedBox({1.8f, 1.1f, 0.08f}, 0.03f, flag), {0.95f, 12.8f, 0});
+  b.add(kit::roundedBox({1.8f, 1.1f, 0.08f}, 0, flag), {0.95f, 12.8f, 0});  // cloth: sharp
   return guns::shareMesh(b);
 }
 

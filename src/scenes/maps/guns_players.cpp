@@ -65,14 +65,15 @@ kit::MeshBuilder& tube(kit::MeshBuilder& b, float r, float length, glm::vec4 col
   return b.add(kit::cylinder(r, length, colour, 10, 0.02f), at, {90, 0, 0});
 }
 
+/// A toy a few dozen pixels long in play: two steps of round on its body, one on the thin parts.
 eng::MeshPtr blasterMesh(game::Slot slot) {
   const pal::PlayerShades c = pal::player(slot);
   kit::MeshBuilder b;
-  b.add(kit::roundedBox({0.34f, 0.38f, 1.0f}, 0.1f, c.base), {0, 0.15f, -0.35f});
-  b.add(kit::roundedBox({0.36f, 0.12f, 0.7f}, 0.05f, c.dark), {0, 0.37f, -0.3f});
+  b.add(kit::roundedBox({0.34f, 0.38f, 1.0f}, 0.1f, c.base, 2), {0, 0.15f, -0.35f});
+  b.add(kit::roundedBox({0.36f, 0.12f, 0.7f}, 0.05f, c.dark, 1), {0, 0.37f, -0.3f});
   tube(b, 0.11f, 0.7f, kGunMetal, {0, 0.2f, -1.0f});
   tube(b, 0.15f, 0.12f, c.light, {0, 0.2f, -1.3f});
-  b.add(kit::roundedBox({0.2f, 0.42f, 0.24f}, 0.06f, kGunMetal), {0, -0.12f, 0.02f}, {-15, 0, 0});
+  b.add(kit::roundedBox({0.2f, 0.42f, 0.24f}, 0.06f, kGunMetal, 1), {0, -0.12f, 0.02f}, {-15, 0, 0});
   b.add(kit::sphere(0.09f, kBrass, 8), {0, 0.45f, -0.65f});
   return shareMesh(b);
 }
