@@ -62,7 +62,7 @@ eng::MeshPtr watchtower(glm::vec4 roof) {
   return shareMesh(b);
 }
 
-/// One bag along y: a six-sided lump whose ends turn in two bends, each gentle enough to shade
+/// One bag along y: a five-sided lump whose ends turn in two bends, each gentle enough to shade
 /// smooth. A bag is a dozen pixels in play, where the capsule's rounder ends only added triangles.
 eng::Mesh sandbag(glm::vec4 colour) {
   const float h = kBagLength / 2, r = kBagRadius;
@@ -72,7 +72,7 @@ eng::Mesh sandbag(glm::vec4 colour) {
                      {r, h - 0.6f * r},
                      {0.6f * r, h - 0.12f * r},
                      {0, h}},
-                    colour, 6);
+                    colour, 5);
 }
 
 eng::MeshPtr sandbagWall(float length, int rows, glm::vec4 colour) {

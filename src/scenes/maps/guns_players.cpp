@@ -74,7 +74,7 @@ eng::MeshPtr blasterMesh(game::Slot slot) {
   tube(b, 0.11f, 0.7f, kGunMetal, {0, 0.2f, -1.0f});
   tube(b, 0.15f, 0.12f, c.light, {0, 0.2f, -1.3f});
   b.add(kit::roundedBox({0.2f, 0.42f, 0.24f}, 0.06f, kGunMetal, 1), {0, -0.12f, 0.02f}, {-15, 0, 0});
-  b.add(kit::sphere(0.09f, kBrass, 8), {0, 0.45f, -0.65f});
+  b.add(kit::sphere(0.09f, kBrass, 4), {0, 0.45f, -0.65f});
   return shareMesh(b);
 }
 
@@ -89,7 +89,7 @@ eng::MeshPtr tankHullMesh(game::Slot slot) {
   tube(b, 0.15f, 1.3f, kTankDark, {0, 0.35f, -1.5f});
   tube(b, 0.2f, 0.2f, c.base, {0, 0.35f, -2.1f});
   for (float side : {-0.55f, 0.55f}) tube(b, 0.09f, 0.3f, kGunMetal, {side, 0.15f, 1.4f});
-  b.add(kit::sphere(0.14f, c.light, 8), {0, 0.6f, -0.75f});
+  b.add(kit::sphere(0.14f, c.light, 4), {0, 0.6f, -0.75f});  // a hatch's knob, a few pixels
   return shareMesh(b);
 }
 

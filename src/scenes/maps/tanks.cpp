@@ -164,12 +164,13 @@ eng::MeshPtr tankTrap() {
   return guns::shareMesh(b);
 }
 
-/// Drums of a metre across, seen from high up: ten sides read as round. The rims keep their
-/// fourteen, as the widest parts they give the stack's box its size.
+/// Drums of a metre across, seen from high up: ten sides read as round, and the lower ones' rims,
+/// mostly under the top one, are sharp. The bands keep their fourteen sides, as the widest parts
+/// they give the stack's box its size.
 eng::MeshPtr barrelStack() {
   kit::MeshBuilder b;
   for (glm::vec3 at : {glm::vec3(-0.55f, 0, 0), glm::vec3(0.55f, 0, 0), glm::vec3(0, 0, 0.8f)}) {
-    b.add(kit::cylinder(0.5f, 1.3f, kOilRed, 10, 0.06f), at + glm::vec3(0, 0.65f, 0));
+    b.add(kit::cylinder(0.5f, 1.3f, kOilRed, 10), at + glm::vec3(0, 0.65f, 0));
     b.add(kit::cylinder(0.52f, 0.08f, pal::darker(kOilRed, 0.3f), 14), at + glm::vec3(0, 0.9f, 0));
   }
   b.add(kit::cylinder(0.5f, 1.3f, kStripe, 10, 0.06f), {0, 1.95f, 0.3f});
