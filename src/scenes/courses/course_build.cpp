@@ -1,5 +1,6 @@
 // The course builder: lays the sections of a plan one after another toward -z, and with them the
 // bots' path, the checkpoints and the finish; then the match round them.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -74,10 +75,14 @@ class CourseBuilder {
     cursor_ = {0, 0, kStartLine - kStartLength};
     node({0, 0, kStartLine - 3}, 4);
     int n = 0;
-    for (const Section& s : plan_.sections) addSection(s, n++);
+    float reach = 0;
+    for (const Section& s : plan_.sections) {
+      addSection(s, n++);
+      reach = std::max(reach, std::abs(cursor_.x));
+    }
     closeList();
     path_->waypoint = lists_;
-    dressCourse(scene_, plan_.setting, -cursor_.z, kit_);
+    dressCourse(scene_, plan_.setting, -cursor_.z, reach, kit_);
     buildMatchAround();
   }
 
@@ -447,10 +452,11 @@ eng::Object& slab(eng::Scene& scene, const Setting& setting, glm::vec3 from, glm
   MeshBuilder b;
   const int stripes = std::max(1, static_cast<int>(std::round(length / kStripe)));
   const float stripe = length / static_cast<float>(stripes);
-  b.add(roundedBox({width, kSlabDepth, length}, 0.25f, setting.edge), {0, -kSlabDepth / 2 - 0.04f, 0});
+  // The stripes before the slab under them, so that the slab's top under them is not shaded.
   for (int k = 0; k < stripes; ++k)
     b.add(roundedBox({width - 0.3f, 0.1f, stripe}, 0.04f, k % 2 ? setting.floorAlt : setting.floor, 1),
           {0, -0.05f, length / 2 - stripe * (static_cast<float>(k) + 0.5f)});
+  b.add(roundedBox({width, kSlabDepth, length}, 0.25f, setting.edge), {0, -kSlabDepth / 2 - 0.04f, 0});
   eng::Object& o = scene.create(name);
   o.setPosition((from + to) / 2.0f);
   // Along -z, pitched up or down by the rise.

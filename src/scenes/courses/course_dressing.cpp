@@ -3,9 +3,11 @@
 // out-of-bounds volume long before the ground.
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
@@ -38,8 +40,41 @@ eng::Mesh pane(glm::vec4 glass) {
   return b.build();
 }
 
-/// A tall block of flats with rows of lit and dark windows.
-eng::MeshPtr building(int variant) {
+/// A block's four walls, by the way each faces in the block's own frame.
+constexpr std::array<glm::vec3, 4> kWallFacing{glm::vec3(0, 0, -1), glm::vec3(0, 0, 1), glm::vec3(-1, 0, 0),
+                                               glm::vec3(1, 0, 0)};
+
+/// The walls of a block at `x` across the course, turned by `yawDegrees`, that no camera on the
+/// course ever sees, one bit a wall. The course runs along -z, its middle at most `reach` off
+/// x = 0, and its camera follows the players on it, looking ahead without turning: a wall seen
+/// from none of those places within 65 degrees of ahead (wider than any screen shows, for the
+/// block's own width) would show none of its windows.
+unsigned hiddenWalls(float x, float yawDegrees, float reach) {
+  const float spread = reach + 6;     // the players' spread about the middle, and the camera's
+  constexpr float kBlockHalf = 3.6f;  // to the panes on the walls
+  const float widest = std::tan(glm::radians(65.0f));
+  const glm::quat turn = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+  unsigned hidden = 0;
+  for (std::size_t wall = 0; wall < kWallFacing.size(); ++wall) {
+    const glm::vec3 out = turn * kWallFacing[wall];
+    const glm::vec3 along{out.z, 0, -out.x};
+    bool seen = false;
+    for (float edge = -1; edge <= 1 && !seen; edge += 1) {
+      const glm::vec3 point = glm::vec3(x, 0, 0) + out * kBlockHalf + along * (edge * kBlockHalf);
+      for (float cx = -spread; cx <= spread && !seen; cx += 1)
+        for (float back = 0.5f; back < 400 && !seen; back *= 1.5f) {
+          const glm::vec3 camera{cx, 0, point.z + back};
+          const glm::vec3 look = point - camera;
+          seen = glm::dot(out, -look) > 0 && std::abs(look.x) <= back * widest;
+        }
+    }
+    if (!seen) hidden |= 1u << wall;
+  }
+  return hidden;
+}
+
+/// A tall block of flats with rows of lit and dark windows, none on the walls in `hidden`.
+eng::MeshPtr building(int variant, unsigned hidden) {
   constexpr std::array<glm::vec4, 4> kWalls{pal::kWallCream, pal::kWallBrick, pal::kConcrete,
                                             pal::rgb(150, 180, 210)};
   const float h = 10.0f + 4.0f * static_cast<float>(variant % 3);
@@ -53,9 +88,11 @@ eng::MeshPtr building(int variant) {
     for (int k = -1; k <= 1; ++k)
       for (float face : {-1.0f, 1.0f}) {
         const eng::Mesh& glass = (static_cast<int>(y) + k + variant) % 3 ? dark : lit;
+        const unsigned side = face > 0 ? 1 : 0;  // the bit of the wall along z; along x, two more
         // Sharp panes: a round of a few centimetres shows nothing from the course.
-        b.add(glass, {2.2f * k, y, face * 3.55f}, {0, face > 0 ? 0.0f : 180.0f, 0});
-        b.add(glass, {face * 3.55f, y, 2.2f * k}, {0, face * 90, 0});
+        if (!(hidden & (1u << side)))
+          b.add(glass, {2.2f * k, y, face * 3.55f}, {0, face > 0 ? 0.0f : 180.0f, 0});
+        if (!(hidden & (1u << (side + 2)))) b.add(glass, {face * 3.55f, y, 2.2f * k}, {0, face * 90, 0});
       }
   return share(b.build(), 0.15f);
 }
@@ -165,7 +202,14 @@ struct Thing {
 
 /// The setting's own shapes, made once per course.
 struct OwnShapes {
-  std::array<eng::MeshPtr, 4> buildings{building(0), building(1), building(2), building(3)};
+  /// A block of each kind for each set of walls left bare, made as the spots along the course
+  /// ask for them.
+  std::map<unsigned, eng::MeshPtr> buildings;
+  eng::MeshPtr block(int variant, unsigned hidden) {
+    eng::MeshPtr& made = buildings[unsigned(variant) * 16 + hidden];
+    if (!made) made = building(variant, hidden);
+    return made;
+  }
   std::array<eng::MeshPtr, 3> lavaRocks{lavaRock(0), lavaRock(1), lavaRock(2)};
   std::array<eng::MeshPtr, 2> crusts{crust(0), crust(1)};
   std::array<eng::MeshPtr, 2> sweets{candy(0), candy(1)};
@@ -174,7 +218,8 @@ struct OwnShapes {
   eng::MeshPtr bale = hayBale(), shed = barn();
 };
 
-Thing thingFor(Dressing d, PropKit& kit, const OwnShapes& own, int n) {
+/// `x` and `reach`: where the spot is across the course, and how far the course strays.
+Thing thingFor(Dressing d, PropKit& kit, OwnShapes& own, int n, float x, float reach) {
   switch (d) {
     case Dressing::Meadow:
       if (n % 5 == 0) return {kit.bush(n), 1.6f};
@@ -195,7 +240,7 @@ Thing thingFor(Dressing d, PropKit& kit, const OwnShapes& own, int n) {
       if (n % 4 == 0) return {kit.rock(n), 2.5f};
       return {kit.tree(TreeKind::Pine, n), 1.8f};
     case Dressing::City:
-      return {own.buildings[n % 4], 1};
+      return {own.block(n % 4, hiddenWalls(x, 37.0f * static_cast<float>(n), reach)), 1};
     case Dressing::Park:
       // Lollipops, canes and gum drops; a lamp now and then for the dusk.
       if (n % 2) return {own.sweets[n % 4 / 2], 1.3f};
@@ -214,11 +259,11 @@ Thing thingFor(Dressing d, PropKit& kit, const OwnShapes& own, int n) {
 
 }  // namespace
 
-void dressCourse(eng::Scene& scene, const Setting& setting, float length, PropKit& kit) {
+void dressCourse(eng::Scene& scene, const Setting& setting, float length, float reach, PropKit& kit) {
   const Dressing d = setting.dressing;
   const float roughness =
       d == Dressing::Beach || d == Dressing::Volcano || d == Dressing::Night ? 0.08f : 0.3f;
-  const OwnShapes own;
+  OwnShapes own;
   eng::Object& below = props::place(
       scene, "Below",
       std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 40, roughness)),
@@ -234,7 +279,7 @@ void dressCourse(eng::Scene& scene, const Setting& setting, float length, PropKi
         const float wobble = std::sin(static_cast<float>(n) * 2.3f) * 2.5f;
         const float x =
             side * ((row == 0 ? kSideNear : kSideFar) + wobble + 3.0f * static_cast<float>(n % 3));
-        const Thing t = thingFor(d, kit, own, n);
+        const Thing t = thingFor(d, kit, own, n, x, reach);
         props::place(scene, "Scenery", t.mesh,
                      {.at = {x, kBelow, z + (row ? kSpacing / 2 : 0)},
                       .yaw = 37.0f * static_cast<float>(n),

@@ -35,7 +35,8 @@ float deckMargin(const Section& section);
 /// Whether a hazard section lays its own walked-on pieces in place of a plain floor.
 bool hazardIsItsOwnFloor(Piece piece);
 
-/// The land, water and things round a course `length` long, and the sky.
-void dressCourse(eng::Scene& scene, const Setting& setting, float length, props::PropKit& kit);
+/// The land, water and things round a course `length` long, and the sky. The course's middle
+/// strays at most `reach` to either side of x = 0.
+void dressCourse(eng::Scene& scene, const Setting& setting, float length, float reach, props::PropKit& kit);
 
 }  // namespace scenes::courses

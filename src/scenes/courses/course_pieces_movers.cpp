@@ -69,14 +69,16 @@ eng::MeshPtr pistonHeadMesh(float stroke) {
   return share(b.build(), 0.15f);
 }
 
+/// Ten boxers stand along a course and every one moves, so none is baked with the scenery: the fist
+/// in ten rings, the thumb half sunk in it in six, and the spring's thin rings in six sides.
 eng::MeshPtr gloveMesh() {
   kit::MeshBuilder b;
-  b.add(kit::sphere(kGloveRadius, kStrikeRed, 12), {0.05f, 0, 0}, {}, {1.1f, 0.95f, 1});
-  b.add(kit::sphere(0.32f, kStrikeRed, 8), {0.1f, 0.45f, 0.45f});                            // the thumb
+  b.add(kit::sphere(kGloveRadius, kStrikeRed, 10), {0.05f, 0, 0}, {}, {1.1f, 0.95f, 1});
+  b.add(kit::sphere(0.32f, kStrikeRed, 6), {0.1f, 0.45f, 0.45f});                            // the thumb
   b.add(kit::cylinder(0.5f, 0.45f, pal::kGoalWhite, 12, 0.08f), {-0.7f, 0, 0}, {0, 0, 90});  // the cuff
   // The spring back to the post, in rings.
   for (int i = 0; i < 6; ++i)
-    b.add(kit::cylinder(0.22f, 0.08f, i % 2 ? pal::kMetal : pal::kMetalDark, 8),
+    b.add(kit::cylinder(0.22f, 0.08f, i % 2 ? pal::kMetal : pal::kMetalDark, 6),
           {-1.0f - 0.12f * float(i), 0, 0}, {0, 0, 90});
   return share(b.build(), 0.1f);
 }
@@ -92,10 +94,11 @@ eng::MeshPtr gloveStandIn() {
 
 eng::MeshPtr glovePostMesh() {
   kit::MeshBuilder b;
-  b.add(kit::cylinder(0.28f, kGloveRest.y + 0.4f, kFrame, 12, 0.05f),
+  // A post half a unit across: ten sides, and its foot's rim is a few centimetres: none.
+  b.add(kit::cylinder(0.28f, kGloveRest.y + 0.4f, kFrame, 10, 0.05f),
         {-0.9f, (kGloveRest.y + 0.4f) * 0.5f, 0});
   b.add(kit::roundedBox({0.9f, 0.9f, 0.9f}, 0.15f, kHazardYellow, 1), {-0.9f, kGloveRest.y, 0});
-  b.add(kit::cylinder(0.6f, 0.2f, kFrameDark, 12, 0.05f), {-0.9f, 0.1f, 0});
+  b.add(kit::cylinder(0.6f, 0.2f, kFrameDark, 12), {-0.9f, 0.1f, 0});
   return share(b.build(), 0.3f);
 }
 

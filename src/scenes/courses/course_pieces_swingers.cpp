@@ -92,7 +92,8 @@ eng::MeshPtr armMesh(float radius) {
   for (int i = 0; i < stripes; ++i)
     b.add(kit::roundedBox({w, kArmThickness, kArmThickness}, 0.05f, i % 2 ? kHazardBlack : kHazardYellow, 1),
           {-radius + w * (float(i) + 0.5f), 0, 0});
-  for (float s : {-1.0f, 1.0f}) b.add(kit::sphere(0.45f, kStrikeRed, 12), {s * radius, 0, 0});
+  // The knobs at its ends are a hand across: eight rings are round enough.
+  for (float s : {-1.0f, 1.0f}) b.add(kit::sphere(0.45f, kStrikeRed, 8), {s * radius, 0, 0});
   b.add(kit::cylinder(0.55f, 0.8f, kFrameDark, 16, 0.1f));
   return share(b.build(), 0.1f);
 }

@@ -86,13 +86,15 @@ eng::Object& buildPen(eng::Scene& scene, PropKit& kit, game::Slot slot) {
   const float half = kYard.penSide / 2;
   const pal::PlayerShades shade = pal::player(slot);
   eng::Object& pen = scene.create(fmt::format("Pen_{}", game::colourWord(slot)));
+  // The floor's slabs are a few centimetres thick, and the straw's bales a handful of pixels: one
+  // step of round on their edges. The straw comes before the kerb's slab under it, so that the
+  // slab's pixels under the straw are not shaded.
   MeshBuilder floor;
-  // The floor's slabs are a few centimetres thick: one step of round on their edges.
-  floor.add(eng::kit::roundedBox({kYard.penSide, 0.1f, kYard.penSide}, 0.04f, shade.base, 1), {0, 0.03f, 0});
   floor.add(eng::kit::roundedBox({kYard.penSide - 1, 0.1f, kYard.penSide - 1}, 0.04f, pal::kStraw, 1),
             {0, 0.06f, 0});
+  floor.add(eng::kit::roundedBox({kYard.penSide, 0.1f, kYard.penSide}, 0.04f, shade.base, 1), {0, 0.03f, 0});
   for (int k = 0; k < 6; ++k)
-    floor.add(eng::kit::roundedBox({0.9f, 0.5f, 0.6f}, 0.2f, pal::darker(pal::kStraw, 0.1f)),
+    floor.add(eng::kit::roundedBox({0.9f, 0.5f, 0.6f}, 0.2f, pal::darker(pal::kStraw, 0.1f), 1),
               {s.x * (half - 0.9f - 1.2f * float(k % 3)), 0.3f, s.y * (half - 0.7f - 1.4f * float(k / 3))},
               {0, 30.0f * float(k), 0});
   // Posts at the two inner corners, in the pen's colour.

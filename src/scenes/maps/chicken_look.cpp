@@ -47,15 +47,16 @@ eng::MeshPtr bodyMesh(bool standIn) {
 eng::MeshPtr headMesh(bool standIn) {
   MeshBuilder b;
   b.add(eng::kit::sphere(0.4f, pal::kHenWhite, standIn ? 6 : 8));
+  // The comb's lumps and the eyes are a few pixels across in play: three rings are round enough.
   for (int k = 0; k < 3; ++k)
-    b.add(eng::kit::sphere(0.14f, pal::kHenComb, 4),
+    b.add(eng::kit::sphere(0.14f, pal::kHenComb, 3),
           {0, 0.38f + 0.04f * float(k % 2), 0.14f - 0.14f * float(k)});
   b.add(eng::kit::cone(0.13f, 0.34f, pal::kHenBeak, standIn ? 6 : 8), {0, 0.0f, 0.34f}, {90, 0, 0});
   if (standIn) return share(b.build(), 0);
   b.add(eng::kit::sphere(0.1f, pal::kHenComb, 4), {0, -0.2f, 0.3f}, {0, 0, 0}, {0.8f, 1.4f, 0.8f});  // wattle
   for (float x : {-1.0f, 1.0f}) {
-    b.add(eng::kit::sphere(0.1f, pal::kEyeWhite, 4), {0.27f * x, 0.1f, 0.22f});
-    b.add(eng::kit::sphere(0.06f, pal::kEye, 4), {0.33f * x, 0.11f, 0.27f});
+    b.add(eng::kit::sphere(0.1f, pal::kEyeWhite, 3), {0.27f * x, 0.1f, 0.22f});
+    b.add(eng::kit::sphere(0.06f, pal::kEye, 3), {0.33f * x, 0.11f, 0.27f});
   }
   return share(b.build(), 0.05f);
 }
@@ -71,8 +72,9 @@ eng::MeshPtr legMesh(bool standIn) {
   MeshBuilder b;
   b.add(eng::kit::cylinder(0.07f, 0.3f, pal::kHenBeak, standIn ? 4 : 6), {0, -0.15f, 0});
   if (standIn) return share(b.build(), 0);
+  // Toes a pixel or two thick: sharp sticks rather than capsules.
   for (float yaw : {-30.0f, 0.0f, 30.0f})
-    b.add(eng::kit::capsule(0.05f, 0.22f, pal::kHenBeak, 4), {0, -0.3f, 0.06f}, {90, yaw, 0});
+    b.add(eng::kit::roundedBox({0.09f, 0.3f, 0.09f}, 0, pal::kHenBeak), {0, -0.3f, 0.06f}, {90, yaw, 0});
   return share(b.build(), 0);
 }
 

@@ -56,15 +56,16 @@ void buildGround(eng::Scene& scene, PropKit& kit) {
                   pal::darker(kCourtyard, 0.2f));
   // A painted star in the middle, where the fight meets.
   for (int k = 0; k < 4; ++k)
-    court.add(kit::roundedBox({7, 0.1f, 0.5f}, 0.05f, pal::kFlagRed, 1), {0, 0.04f, 0}, {0, 45.0f * k, 0});
+    court.add(kit::roundedBox({7, 0.1f, 0.5f}, 0, pal::kFlagRed), {0, 0.04f, 0}, {0, 45.0f * k, 0});
   court.add(kit::cylinder(1.4f, 0.1f, kFlagstone, 16), {0, 0.06f, 0});
   props::place(scene, "Courtyard", guns::shareMesh(court, 0.05f), {.at = kCentre});
 }
 
 eng::MeshPtr wallMesh(float length, float height) {
   kit::MeshBuilder b;
-  b.add(kit::roundedBox({length, height, 1.6f}, 0.2f, kAdobe), {0, height / 2, 0});
-  b.add(kit::roundedBox({length + 0.1f, 0.8f, 1.8f}, 0.2f, kAdobeDark), {0, 0.4f, 0});
+  // One step of round: the walls' edges are a few pixels across from the camera.
+  b.add(kit::roundedBox({length, height, 1.6f}, 0.2f, kAdobe, 1), {0, height / 2, 0});
+  b.add(kit::roundedBox({length + 0.1f, 0.8f, 1.8f}, 0.2f, kAdobeDark, 1), {0, 0.4f, 0});
   // Battlements along the top, and the ends of the roof beams poking through below them.
   for (float x = -length / 2 + 0.8f; x < length / 2; x += 2.2f) {
     b.add(kit::roundedBox({1.2f, 0.9f, 1.6f}, 0.15f, kAdobeDark, 1), {x, height + 0.4f, 0});
@@ -78,7 +79,7 @@ eng::MeshPtr towerMesh(glm::vec4 flag) {
   b.add(kit::cylinder(2.2f, 9, kAdobe, 16, 0.2f), {0, 4.5f, 0});
   b.add(kit::cylinder(2.6f, 1, kAdobeDark, 16, 0.15f), {0, 9.3f, 0});
   b.add(kit::cylinder(0.08f, 4, pal::kWoodDark, 6), {0, 11.5f, 0});
-  b.add(kit::roundedBox({1.8f, 1.1f, 0.08f}, 0.03f, flag), {0.95f, 12.8f, 0});
+  b.add(kit::roundedBox({1.8f, 1.1f, 0.08f}, 0, flag), {0.95f, 12.8f, 0});  // cloth: sharp
   return guns::shareMesh(b);
 }
 
@@ -99,7 +100,8 @@ void buildFort(eng::Scene& scene) {
   for (int k = 0; k < 4; ++k) {
     const glm::vec4 cloth = pal::player(game::kSlots[k]).base;
     const float x = bannerXs[k];
-    banners.add(kit::roundedBox({1.6f, 3.0f, 0.1f}, 0.04f, cloth, 1), {x, 3.4f, 0});
+    // Sharp: cloth a few centimetres thick.
+    banners.add(kit::roundedBox({1.6f, 3.0f, 0.1f}, 0, cloth), {x, 3.4f, 0});
     banners.add(kit::roundedBox({1.8f, 0.3f, 0.14f}, 0.04f, pal::kWoodDark, 1), {x, 4.95f, 0});
     banners.add(kit::extrusion({{-0.8f, 0}, {0.8f, 0}, {0, -0.7f}}, 0.1f, cloth), {x, 1.9f, 0});
     banners.add(kit::cylinder(0.36f, 0.12f, pal::kGold, 12), {x, 3.6f, 0.07f}, {90, 0, 0});
@@ -112,7 +114,7 @@ void buildFort(eng::Scene& scene) {
       const float t = float(k) / kPennants;
       const glm::vec2 at{from + (to - from) * t, 8.6f - 1.4f * std::sin(glm::radians(180 * t))};
       const glm::vec2 d = at - last;
-      banners.add(kit::roundedBox({glm::length(d) + 0.05f, 0.05f, 0.05f}, 0.02f, pal::kWoodDark, 1),
+      banners.add(kit::roundedBox({glm::length(d) + 0.05f, 0.05f, 0.05f}, 0, pal::kWoodDark),
                   {(at.x + last.x) / 2, (at.y + last.y) / 2, 0.9f},
                   {0, 0, glm::degrees(std::atan2(d.y, d.x))});
       if (k < kPennants)
@@ -131,9 +133,10 @@ void buildFort(eng::Scene& scene) {
                  {.at = kCentre + corners[k]});
   // A gate house in the back wall.
   kit::MeshBuilder gate;
-  gate.add(kit::roundedBox({8, 8, 2.4f}, 0.3f, kAdobeDark), {0, 4, 0});
-  gate.add(kit::roundedBox({4, 5, 0.3f}, 0.1f, pal::kWoodDark), {0, 2.5f, 1.25f});
-  gate.add(kit::roundedBox({9, 0.8f, 2.8f}, 0.2f, kAdobe), {0, 8.4f, 0});
+  // At the far side of the picture: one step of round on its edges.
+  gate.add(kit::roundedBox({8, 8, 2.4f}, 0.3f, kAdobeDark, 1), {0, 4, 0});
+  gate.add(kit::roundedBox({4, 5, 0.3f}, 0.1f, pal::kWoodDark, 1), {0, 2.5f, 1.25f});
+  gate.add(kit::roundedBox({9, 0.8f, 2.8f}, 0.2f, kAdobe, 1), {0, 8.4f, 0});
   props::place(scene, "FortGate", guns::shareMesh(gate), {.at = kCentre + glm::vec3(0, 0, backZ - 0.3f)});
 }
 
@@ -203,8 +206,8 @@ void buildDesert(eng::Scene& scene, PropKit& kit) {
 
 eng::MeshPtr stoneBlock() {
   kit::MeshBuilder b;
-  b.add(kit::roundedBox({2.6f, 2.2f, 1.4f}, 0.25f, kStone), {0, 1.1f, 0});
-  b.add(kit::roundedBox({2.8f, 0.3f, 1.6f}, 0.1f, pal::darker(kStone, 0.2f)), {0, 0.15f, 0});
+  b.add(kit::roundedBox({2.6f, 2.2f, 1.4f}, 0.25f, kStone, 2), {0, 1.1f, 0});
+  b.add(kit::roundedBox({2.8f, 0.3f, 1.6f}, 0.1f, pal::darker(kStone, 0.2f), 1), {0, 0.15f, 0});
   return guns::shareMesh(b);
 }
 

@@ -19,10 +19,11 @@ const glm::vec4 kAmmoBand = pal::rgb(240, 200, 60);
 
 constexpr float kBagLength = 0.95f, kBagRadius = 0.26f;
 
-/// A ring of `radius` about the y axis, of wire `thickness` thick: a pixel in play, so four sides.
+/// A ring of `radius` about the y axis, of wire about `thickness` thick: a pixel in play, so three
+/// sides, a little fatter than four would be so that it shows as wide.
 eng::Mesh ring(float radius, float thickness, glm::vec4 colour, int segments) {
   std::vector<glm::vec2> profile;
-  constexpr int kAround = 4;
+  constexpr int kAround = 3;
   for (int k = 0; k <= kAround; ++k) {
     const float a = glm::radians(360.0f * float(k) / kAround);
     profile.emplace_back(radius + thickness * std::cos(a), thickness * std::sin(a));
@@ -61,14 +62,27 @@ eng::MeshPtr watchtower(glm::vec4 roof) {
   return shareMesh(b);
 }
 
+/// One bag along y: a five-sided lump whose ends turn in two bends, each gentle enough to shade
+/// smooth. A bag is a dozen pixels in play, where the capsule's rounder ends only added triangles.
+eng::Mesh sandbag(glm::vec4 colour) {
+  const float h = kBagLength / 2, r = kBagRadius;
+  return kit::lathe({{0, -h},
+                     {0.6f * r, -h + 0.12f * r},
+                     {r, -h + 0.6f * r},
+                     {r, h - 0.6f * r},
+                     {0.6f * r, h - 0.12f * r},
+                     {0, h}},
+                    colour, 5);
+}
+
 eng::MeshPtr sandbagWall(float length, int rows, glm::vec4 colour) {
   kit::MeshBuilder b;
+  const eng::Mesh bags[] = {sandbag(colour), sandbag(pal::lighter(colour, 0.08f))};
   for (int row = 0; row < rows; ++row) {
     const float shift = row % 2 ? kBagLength / 2 : 0;
-    const glm::vec4 shade = row % 2 ? pal::lighter(colour, 0.08f) : colour;
     for (float x = -length / 2 + shift; x <= length / 2 - kBagLength / 2; x += kBagLength)
-      b.add(kit::capsule(kBagRadius, kBagLength - 2 * kBagRadius, shade, 4),
-            {x + kBagLength / 2, kBagRadius + float(row) * kBagRadius * 1.7f, 0}, {0, 0, 90}, {1, 1, 1.5f});
+      b.add(bags[row % 2], {x + kBagLength / 2, kBagRadius + float(row) * kBagRadius * 1.7f, 0}, {0, 0, 90},
+            {1, 1, 1.5f});
   }
   return shareMesh(b);
 }
@@ -84,7 +98,7 @@ eng::MeshPtr barbedFence(float length) {
   }
   // Loops of wire a little tilted, so that the row reads as one coil.
   for (float x = -length / 2 + 0.3f; x < length / 2; x += 0.7f)
-    b.add(ring(0.45f, 0.04f, kWire, 8), {x, 0.5f, 0}, {0, 28, 90});
+    b.add(ring(0.45f, 0.05f, kWire, 6), {x, 0.5f, 0}, {0, 28, 90});
   for (float y : {0.3f, 0.95f}) b.add(kit::roundedBox({length, 0.03f, 0.03f}, 0, kWire), {0, y, 0.05f});
   return shareMesh(b, 0.1f);
 }
@@ -97,14 +111,14 @@ eng::MeshPtr tyreHeap(int tyres) {
     const glm::vec3 at = k / 3 ? glm::vec3(0.3f * std::cos(a), y, 0.3f * std::sin(a))
                                : glm::vec3(0.62f * std::cos(a), y, 0.62f * std::sin(a));
     b.add(kit::cylinder(0.55f, 0.36f, kTyre, 10, 0.1f), at, {float(k % 2) * 6, 0, float(k % 3) * 4});
-    b.add(kit::cylinder(0.3f, 0.38f, pal::darker(kTyre, 0.5f), 8), at);
+    b.add(kit::cylinder(0.3f, 0.38f, pal::darker(kTyre, 0.5f), 6), at);  // the dark hole
   }
   return shareMesh(b, 0.1f);
 }
 
 eng::MeshPtr ammoBox() {
   kit::MeshBuilder b;
-  b.add(kit::roundedBox({1.3f, 0.7f, 0.7f}, 0.08f, kAmmoOlive, 2), {0, 0.35f, 0});
+  b.add(kit::roundedBox({1.3f, 0.7f, 0.7f}, 0.08f, kAmmoOlive, 1), {0, 0.35f, 0});
   b.add(kit::roundedBox({1.34f, 0.12f, 0.74f}, 0.03f, pal::darker(kAmmoOlive, 0.3f), 1), {0, 0.7f, 0});
   b.add(kit::roundedBox({0.3f, 0.5f, 0.74f}, 0, kAmmoBand), {-0.35f, 0.36f, 0});
   for (float x : {-0.56f, 0.56f})
@@ -127,7 +141,8 @@ eng::MeshPtr camouflageNet(glm::vec2 size, glm::vec4 colour) {
       const glm::vec4 shade = (i + 2 * j) % 3 == 0   ? colour
                               : (i + 2 * j) % 3 == 1 ? pal::darker(colour, 0.25f)
                                                      : pal::lighter(colour, 0.15f);
-      b.add(kit::roundedBox({size.x / kAcross * 1.15f, 0.12f, size.y / kAcross * 1.15f}, 0.05f, shade, 1),
+      // Sharp: the patches are thin cloth, and a round on their edges is under a pixel.
+      b.add(kit::roundedBox({size.x / kAcross * 1.15f, 0.12f, size.y / kAcross * 1.15f}, 0, shade),
             {u * size.x, h - sag, v * size.y},
             {float((i * 7 + j * 3) % 5) * 3 - 6, float(i * 23 + j * 11) * 1.0f, 0});
     }
@@ -144,8 +159,9 @@ void addTracks(kit::MeshBuilder& floor, const Tracks& tracks, glm::vec4 colour) 
     const glm::vec2 side{ahead.y, -ahead.x};
     for (float s : {-0.5f, 0.5f}) {
       const glm::vec2 p = at + side * (s * tracks.gauge);
-      // Sharp: a round of two centimetres on a print in the mud shows nothing.
-      floor.add(kit::roundedBox({0.34f, 0.05f, kPrint * 0.55f}, 0, colour), {p.x, 0.06f, p.y}, {0, yaw, 0});
+      // Its top only: the print stands a centimetre and a half proud of the floor, and its sides
+      // and bottom show nothing from the camera.
+      floor.add(kit::quad({0.34f, kPrint * 0.55f}, colour), {p.x, 0.085f, p.y}, {-90, yaw, 0});
     }
     at += ahead * kPrint;
   }

@@ -65,15 +65,16 @@ kit::MeshBuilder& tube(kit::MeshBuilder& b, float r, float length, glm::vec4 col
   return b.add(kit::cylinder(r, length, colour, 10, 0.02f), at, {90, 0, 0});
 }
 
+/// A toy a few dozen pixels long in play: two steps of round on its body, one on the thin parts.
 eng::MeshPtr blasterMesh(game::Slot slot) {
   const pal::PlayerShades c = pal::player(slot);
   kit::MeshBuilder b;
-  b.add(kit::roundedBox({0.34f, 0.38f, 1.0f}, 0.1f, c.base), {0, 0.15f, -0.35f});
-  b.add(kit::roundedBox({0.36f, 0.12f, 0.7f}, 0.05f, c.dark), {0, 0.37f, -0.3f});
+  b.add(kit::roundedBox({0.34f, 0.38f, 1.0f}, 0.1f, c.base, 2), {0, 0.15f, -0.35f});
+  b.add(kit::roundedBox({0.36f, 0.12f, 0.7f}, 0.05f, c.dark, 1), {0, 0.37f, -0.3f});
   tube(b, 0.11f, 0.7f, kGunMetal, {0, 0.2f, -1.0f});
   tube(b, 0.15f, 0.12f, c.light, {0, 0.2f, -1.3f});
-  b.add(kit::roundedBox({0.2f, 0.42f, 0.24f}, 0.06f, kGunMetal), {0, -0.12f, 0.02f}, {-15, 0, 0});
-  b.add(kit::sphere(0.09f, kBrass, 8), {0, 0.45f, -0.65f});
+  b.add(kit::roundedBox({0.2f, 0.42f, 0.24f}, 0.06f, kGunMetal, 1), {0, -0.12f, 0.02f}, {-15, 0, 0});
+  b.add(kit::sphere(0.09f, kBrass, 4), {0, 0.45f, -0.65f});
   return shareMesh(b);
 }
 
@@ -88,7 +89,7 @@ eng::MeshPtr tankHullMesh(game::Slot slot) {
   tube(b, 0.15f, 1.3f, kTankDark, {0, 0.35f, -1.5f});
   tube(b, 0.2f, 0.2f, c.base, {0, 0.35f, -2.1f});
   for (float side : {-0.55f, 0.55f}) tube(b, 0.09f, 0.3f, kGunMetal, {side, 0.15f, 1.4f});
-  b.add(kit::sphere(0.14f, c.light, 8), {0, 0.6f, -0.75f});
+  b.add(kit::sphere(0.14f, c.light, 4), {0, 0.6f, -0.75f});  // a hatch's knob, a few pixels
   return shareMesh(b);
 }
 
@@ -103,10 +104,11 @@ eng::MeshPtr tankHullStandIn() {
   return shareMesh(b, 0);
 }
 
+/// Mostly hidden by the treads, and what shows turns: eight sides, and six for the hub.
 eng::MeshPtr wheelMesh() {
   kit::MeshBuilder b;
-  b.add(kit::cylinder(0.3f, 0.16f, kTread, 10, 0.04f), {0, 0, 0}, {0, 0, 90});
-  b.add(kit::cylinder(0.16f, 0.18f, kGunMetal, 8), {0, 0, 0}, {0, 0, 90});
+  b.add(kit::cylinder(0.3f, 0.16f, kTread, 8, 0.04f), {0, 0, 0}, {0, 0, 90});
+  b.add(kit::cylinder(0.16f, 0.18f, kGunMetal, 6), {0, 0, 0}, {0, 0, 90});
   b.add(kit::roundedBox({0.2f, 0.08f, 0.5f}, 0, kBrass), {0, 0, 0});  // a spoke that shows the spin
   return shareMesh(b, 0);
 }
@@ -118,9 +120,11 @@ eng::MeshPtr bulletMesh(bool tankMode) {
   return shareMesh(b, 0);
 }
 
+/// Unlit and a few pixels across over a head: only its outline shows, and one step of round on
+/// its corners reads as round.
 eng::MeshPtr barMesh(glm::vec3 size) {
   kit::MeshBuilder b;
-  b.add(kit::roundedBox(size, 0.06f, glm::vec4(1), 2));
+  b.add(kit::roundedBox(size, 0.06f, glm::vec4(1), 1));
   return shareMesh(b, 0);
 }
 

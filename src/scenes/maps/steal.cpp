@@ -52,15 +52,16 @@ glm::vec3 inYard(float x, float z) { return kCentre + glm::vec3(x, 0, z); }
 
 void buildGround(eng::Scene& scene) {
   const glm::vec2 size = 2.0f * kYard.half + glm::vec2(8);
+  // Uppermost first, here and in the bays: what lies under a layer drawn already is not shaded.
   MeshBuilder yard;
+  // A ring of paving round the vault, and parking lines.
+  yard.add(eng::kit::cylinder(6.4f, 0.06f, pal::darker(pal::kConcrete, 0.1f), 24), {0, 0.04f, 0});
+  yard.add(eng::kit::cylinder(7, 0.06f, pal::kConcrete, 24), {0, 0.02f, 0});
+  for (float x = -16; x <= 16; x += 4)
+    yard.add(eng::kit::roundedBox({0.25f, 0.04f, 4}, 0.02f, pal::kRoadLine, 1),
+             {x, 0.01f, -kYard.half.y + 2.5f});
   yard.add(eng::kit::roundedBox({size.x, kFloorDepth, size.y}, 0.3f, pal::kAsphalt),
            {0, -kFloorDepth / 2, 0});
-  // Parking lines and a ring of paving round the vault.
-  for (float x = -16; x <= 16; x += 4)
-    yard.add(eng::kit::roundedBox({0.25f, 0.04f, 4}, 0.02f, pal::kRoadLine),
-             {x, 0.01f, -kYard.half.y + 2.5f});
-  yard.add(eng::kit::cylinder(7, 0.06f, pal::kConcrete, 24), {0, 0.02f, 0});
-  yard.add(eng::kit::cylinder(6.4f, 0.06f, pal::darker(pal::kConcrete, 0.1f), 24), {0, 0.04f, 0});
   eng::Object& ground = props::place(scene, "Ground", share(yard.build(), 0.05f), {.at = kCentre});
   ground.setLayer(game::layers::kGround);
   auto& floor = ground.add<eng::BoxCollider>(glm::vec3(size.x, kFloorDepth, size.y));
@@ -76,13 +77,14 @@ eng::Object& buildZone(eng::Scene& scene, game::Slot slot) {
   const float half = kYard.penSide / 2;
   const pal::PlayerShades shade = pal::player(slot);
   eng::Object& zone = scene.create(fmt::format("Zone_{}", game::colourWord(slot)));
+  // A money sack painted in the middle of the bay, whose slabs are a few centimetres thick: one
+  // step of round on their edges.
   MeshBuilder bay;
-  bay.add(eng::kit::roundedBox({kYard.penSide, 0.08f, kYard.penSide}, 0.04f, shade.base), {0, 0.03f, 0});
-  bay.add(eng::kit::roundedBox({kYard.penSide - 1, 0.08f, kYard.penSide - 1}, 0.04f, shade.light),
-          {0, 0.05f, 0});
-  // A money sack painted in the middle.
+  bay.add(eng::kit::roundedBox({0.5f, 0.05f, 1.6f}, 0.02f, shade.light, 1), {0, 0.1f, 0});
   bay.add(eng::kit::cylinder(1.4f, 0.04f, shade.dark, 16), {0, 0.08f, 0});
-  bay.add(eng::kit::roundedBox({0.5f, 0.05f, 1.6f}, 0.02f, shade.light), {0, 0.1f, 0});
+  bay.add(eng::kit::roundedBox({kYard.penSide - 1, 0.08f, kYard.penSide - 1}, 0.04f, shade.light, 1),
+          {0, 0.05f, 0});
+  bay.add(eng::kit::roundedBox({kYard.penSide, 0.08f, kYard.penSide}, 0.04f, shade.base, 1), {0, 0.03f, 0});
   for (const glm::vec2 at : {glm::vec2(-s.x * half, s.y * half), glm::vec2(s.x * half, -s.y * half),
                              glm::vec2(-s.x * half, -s.y * half)}) {
     bay.add(eng::kit::cylinder(0.3f, 1.1f, pal::kConeOrange, 10, 0.08f), {at.x, 0.55f, at.y});
@@ -102,18 +104,30 @@ eng::Object& buildZone(eng::Scene& scene, game::Slot slot) {
   return zone;
 }
 
+/// A frame of four slabs of `height`, from `inner` to `outer` (half sizes) about the middle and
+/// reaching `nearer` further towards the camera: nothing of it lies under what it surrounds.
+void addFrame(MeshBuilder& b, glm::vec2 inner, glm::vec2 outer, float nearer, float height, float y,
+              glm::vec4 colour) {
+  const float depth = outer.y - inner.y, width = outer.x - inner.x;
+  b.add(eng::kit::roundedBox({2 * outer.x, height, depth}, 0.05f, colour), {0, y, -inner.y - depth / 2});
+  b.add(eng::kit::roundedBox({2 * outer.x, height, depth + nearer}, 0.05f, colour),
+        {0, y, inner.y + (depth + nearer) / 2});
+  for (float side : {-1.0f, 1.0f})
+    b.add(eng::kit::roundedBox({width, height, 2 * inner.y}, 0.05f, colour),
+          {side * (inner.x + width / 2), y, 0});
+}
+
 /// The town round the yard, one mesh: a pavement along its walls, the roads that the vans wait
 /// on with their lines, and beyond them grass with trees and hedges out to the edge of the picture.
+/// Each layer lies only round the one above it and comes before what it surrounds, so that the
+/// rasteriser shades a pixel of the ground once rather than once a layer.
 void buildStreets(eng::Scene& scene, PropKit& kit) {
   constexpr float kPavement = 1.6f, kRoad = 9;
   const glm::vec2 yard = kYard.half + glm::vec2(4);  // the yard's floor reaches past its walls
   const glm::vec2 kerb = yard + glm::vec2(kPavement), verge = kerb + glm::vec2(kRoad);
   MeshBuilder town;
-  town.add(eng::kit::ground({400, 400}, pal::kGrass, 30, 0.05f), {0, -0.12f, 0});
-  town.add(
-      eng::kit::roundedBox({2 * verge.x, 0.1f, 2 * verge.y + 20}, 0.05f, pal::darker(pal::kAsphalt, 0.12f)),
-      {0, -0.1f, 10});
-  town.add(eng::kit::roundedBox({2 * kerb.x, 0.14f, 2 * kerb.y}, 0.05f, pal::kConcrete), {0, -0.09f, 0});
+  addFrame(town, yard - glm::vec2(0.5f), kerb, 0, 0.14f, -0.09f, pal::kConcrete);
+  addFrame(town, kerb - glm::vec2(0.5f), verge, 20, 0.1f, -0.1f, pal::darker(pal::kAsphalt, 0.12f));
   // Dashed middle lines along the two side roads and the near one, sharp: they are paint.
   const float sideLine = kerb.x + kRoad / 2, nearLine = kerb.y + kRoad / 2;
   for (float z = -kerb.y - 8; z <= verge.y + 8; z += 4)
@@ -121,17 +135,18 @@ void buildStreets(eng::Scene& scene, PropKit& kit) {
       town.add(eng::kit::roundedBox({0.3f, 0.03f, 2}, 0, pal::kRoadLine), {x, -0.04f, z});
   for (float x = -sideLine + 4; x <= sideLine - 4; x += 4)
     town.add(eng::kit::roundedBox({2, 0.03f, 0.3f}, 0, pal::kRoadLine), {x, -0.04f, nearLine});
-  // Trees and hedges on the grass past the roads.
+  // Trees and hedges on the grass past the side roads. The camera never moves, and on a screen
+  // even twice as wide as it is high the picture's sides leave them a little in front of the
+  // yard's middle: those nearer than that would be drawn for nothing.
   int n = 0;
-  for (float z = -kerb.y - 6; z <= verge.y + 12; z += 7, ++n)
+  for (float z = -kerb.y - 6; z <= 10; z += 7, ++n)
     for (float x : {-verge.x - 3, verge.x + 3}) {
       const bool round = (n + (x > 0)) % 2 == 0;
       town.add(*kit.tree(round ? props::TreeKind::Round : props::TreeKind::Pine, n % 3), {x, 0, z},
                {0, 40.0f * float(n), 0}, glm::vec3(1.4f));
       town.add(*kit.bush(n % 3), {x + (x > 0 ? -2.2f : 2.2f), 0, z + 3.5f}, {0, 70.0f * float(n), 0});
     }
-  for (float x = -verge.x + 2; x <= verge.x - 2; x += 5, ++n)
-    town.add(*kit.bush(n % 3), {x, 0, verge.y + 1.5f}, {0, 50.0f * float(n), 0}, glm::vec3(1.3f));
+  town.add(eng::kit::ground({400, 400}, pal::kGrass, 30, 0.05f), {0, -0.12f, 0});
   props::place(scene, "Street", share(town.build(), 0.05f), {.at = kCentre});
 }
 
@@ -171,14 +186,15 @@ void buildBankYard(eng::Scene& scene, PropKit& kit) {
   props::place(scene, "Barrel", kit.barrel(), {.at = inYard(-16, 1)});
 }
 
+/// A bundle is a few dozen pixels across in play, and the round of its edges one or two: one step.
 eng::MeshPtr cashMesh() {
   MeshBuilder cash;
   for (int k = 0; k < 3; ++k)
     cash.add(
-        eng::kit::roundedBox({kBundleSize.x - 0.1f, 0.24f, kBundleSize.z - 0.1f}, 0.05f, pal::kCashGreen),
+        eng::kit::roundedBox({kBundleSize.x - 0.1f, 0.24f, kBundleSize.z - 0.1f}, 0.05f, pal::kCashGreen, 1),
         {0, -0.27f + 0.27f * float(k), 0}, {0, 4.0f * float(k - 1), 0});
   cash.add(
-      eng::kit::roundedBox({0.35f, kBundleSize.y + 0.04f, kBundleSize.z + 0.02f}, 0.05f, pal::kCashBand));
+      eng::kit::roundedBox({0.35f, kBundleSize.y + 0.04f, kBundleSize.z + 0.02f}, 0.05f, pal::kCashBand, 1));
   cash.add(eng::kit::cylinder(0.2f, 0.02f, pal::darker(pal::kCashGreen, 0.3f), 12), {0.45f, 0.14f, 0});
   return share(cash.build(), 0.15f);
 }

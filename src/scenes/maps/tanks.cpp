@@ -72,7 +72,7 @@ eng::MeshPtr bermMesh(float length) {
 eng::MeshPtr tentMesh(glm::vec4 colour) {
   kit::MeshBuilder b;
   b.add(kit::extrusion({{-2.2f, 0}, {2.2f, 0}, {0, 2.4f}}, 4, colour, 0.05f));
-  b.add(kit::roundedBox({1, 1.6f, 0.1f}, 0.02f, pal::darker(colour, 0.4f)), {0, 0.8f, 2.02f});
+  b.add(kit::roundedBox({1, 1.6f, 0.1f}, 0, pal::darker(colour, 0.4f)), {0, 0.8f, 2.02f});  // a flap
   return guns::shareMesh(b);
 }
 
@@ -83,7 +83,7 @@ eng::MeshPtr targetMesh() {
     b.add(kit::roundedBox({0.14f, 2.2f, 0.14f}, 0.03f, pal::kWoodDark, 1), {x, 1.1f, 0});
   const glm::vec4 rings[] = {kTargetWhite, kOilRed, kTargetWhite, kOilRed};
   for (int k = 0; k < 4; ++k)
-    b.add(kit::cylinder(1.2f - 0.3f * float(k), 0.1f, rings[k], 20), {0, 2.2f, 0.1f + 0.03f * float(k)},
+    b.add(kit::cylinder(1.2f - 0.3f * float(k), 0.1f, rings[k], 16), {0, 2.2f, 0.1f + 0.03f * float(k)},
           {90, 0, 0});
   return guns::shareMesh(b, 0);
 }
@@ -164,13 +164,16 @@ eng::MeshPtr tankTrap() {
   return guns::shareMesh(b);
 }
 
+/// Drums of a metre across, seen from high up: ten sides read as round, and the lower ones' rims,
+/// mostly under the top one, are sharp. The bands keep their fourteen sides, as the widest parts
+/// they give the stack's box its size.
 eng::MeshPtr barrelStack() {
   kit::MeshBuilder b;
   for (glm::vec3 at : {glm::vec3(-0.55f, 0, 0), glm::vec3(0.55f, 0, 0), glm::vec3(0, 0, 0.8f)}) {
-    b.add(kit::cylinder(0.5f, 1.3f, kOilRed, 14, 0.06f), at + glm::vec3(0, 0.65f, 0));
+    b.add(kit::cylinder(0.5f, 1.3f, kOilRed, 10), at + glm::vec3(0, 0.65f, 0));
     b.add(kit::cylinder(0.52f, 0.08f, pal::darker(kOilRed, 0.3f), 14), at + glm::vec3(0, 0.9f, 0));
   }
-  b.add(kit::cylinder(0.5f, 1.3f, kStripe, 14, 0.06f), {0, 1.95f, 0.3f});
+  b.add(kit::cylinder(0.5f, 1.3f, kStripe, 10, 0.06f), {0, 1.95f, 0.3f});
   return guns::shareMesh(b);
 }
 
