@@ -268,8 +268,13 @@ void dressCourse(eng::Scene& scene, const Setting& setting, float length, float 
       scene, "Below",
       std::make_shared<const eng::Mesh>(ground({700, length + 500}, setting.below, 40, roughness)),
       {.at = {0, kBelow, -length / 2}});
+  // Glowing lava is not merged with the still scenery, so it would cast into the sun's map anew each
+  // picture; nothing lies under it to shade.
   if (setting.dressing == Dressing::Volcano)
-    if (auto* r = below.get<eng::MeshRenderer>()) r->material.glow = 0.35f;
+    if (auto* r = below.get<eng::MeshRenderer>()) {
+      r->material.glow = 0.35f;
+      r->castShadows = false;
+    }
 
   // Along both sides, staggered, a near row and a far one.
   int n = 0;
