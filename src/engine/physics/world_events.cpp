@@ -7,14 +7,12 @@
 
 namespace eng {
 
+using physics::kTouchDistance;
 using physics::PairKey;
 using physics::PairState;
 using physics::toGlm;
 
 namespace {
-
-/// Points further apart than this (kept by Bullet for a while, or predicted) are no touch.
-constexpr float kTouchDistance = 0.01f;
 
 using physics::Delivery;
 using physics::PairList;
@@ -108,27 +106,35 @@ void PhysicsWorld::Impl::gatherEvents() {
   // Every touching point first, then sorted and merged per pair: the first point of a pair (in
   // Bullet's order) describes it, and the impulses of all its points add up.
   touching.clear();
+  const auto touch = [&](Collider::Impl* a, Collider::Impl* b, glm::vec3 at, glm::vec3 normal,
+                         float impulse) {
+    if (!a || !b || a == b || !givesEvents(*a, *b)) return;
+    if (a->id > b->id) std::swap(a, b), normal = -normal;
+    PairState state;
+    state.first = &a->owner;
+    state.second = &b->owner;
+    state.trigger = a->builtTrigger || b->builtTrigger;
+    state.ofFirst = seenBy(*a, *b, at, normal);
+    state.ofSecond = seenBy(*b, *a, at, -normal);
+    state.ofFirst.impulse = state.ofSecond.impulse = impulse;
+    touching.emplace_back(PairKey{a->id, b->id}, state);
+  };
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold.getContactPoint(p);
       if (point.getDistance() > kTouchDistance) continue;
-      Collider::Impl* a = physics::colliderOf(*manifold.getBody0(), point.m_index0);
-      Collider::Impl* b = physics::colliderOf(*manifold.getBody1(), point.m_index1);
-      if (!a || !b || a == b || !givesEvents(*a, *b)) continue;
       // Bullet's normal points from body 1 toward body 0.
-      glm::vec3 normal = toGlm(point.m_normalWorldOnB);
-      if (a->id > b->id) std::swap(a, b), normal = -normal;
-      const glm::vec3 at = toGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-      PairState state;
-      state.first = &a->owner;
-      state.second = &b->owner;
-      state.trigger = a->builtTrigger || b->builtTrigger;
-      state.ofFirst = seenBy(*a, *b, at, normal);
-      state.ofSecond = seenBy(*b, *a, at, -normal);
-      state.ofFirst.impulse = state.ofSecond.impulse = point.getAppliedImpulse();
-      touching.emplace_back(PairKey{a->id, b->id}, state);
+      touch(physics::colliderOf(*manifold.getBody0(), point.m_index0),
+            physics::colliderOf(*manifold.getBody1(), point.m_index1),
+            toGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+            toGlm(point.m_normalWorldOnB), point.getAppliedImpulse());
     }
+  }
+  // A trigger's touch has no point of its own: it is told where the two colliders are between them.
+  for (const auto& [a, b] : dispatcher.triggerTouches()) {
+    const btVector3 at = (a->getWorldTransform().getOrigin() + b->getWorldTransform().getOrigin()) * 0.5f;
+    touch(physics::colliderOf(*a, 0), physics::colliderOf(*b, 0), toGlm(at), glm::vec3(0), 0);
   }
   std::stable_sort(touching.begin(), touching.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });

@@ -1,8 +1,44 @@
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/physics/detail/world_impl.h"
 
 namespace eng::physics {
+
+namespace {
+
+/// Whether two convex shapes are within the touch distance, margins included. The test runs on
+/// the shapes without their margins (a capsule's segment, a box less its rounding), which stops as
+/// soon as they overlap instead of searching for the depth.
+bool touch(const btCollisionObject& a, const btCollisionObject& b) {
+  const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
+  const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
+  btGjkEpaSolver2::sResults result;
+  const btVector3 guess = a.getWorldTransform().getOrigin() - b.getWorldTransform().getOrigin();
+  if (!btGjkEpaSolver2::Distance(shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(), guess, result))
+    return true;  // overlapping, or too close to tell apart
+  return result.distance - shapeA->getMargin() - shapeB->getMargin() <= kTouchDistance;
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+  setNearCallback(&Dispatcher::nearCallback);
+}
+
+void Dispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                              const btDispatcherInfo& info) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
+  if (!trigger || !a->getCollisionShape()->isConvex() || !b->getCollisionShape()->isConvex()) {
+    defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  if (!dispatcher.needsCollision(a, b) || !touch(*a, *b)) return;
+  static_cast<Dispatcher&>(dispatcher).triggerTouches_.emplace_back(a, b);
+}
 
 Collider::Impl* colliderOf(const btCollisionObject& object, int childIndex) {
   const auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());

@@ -38,6 +38,7 @@ void PhysicsWorld::Impl::step(Scene&) {
   for (RigidBody::Impl* body : bodies) body->drawFrom = body->body->getWorldTransform();
   applyPendingForces();
   const auto libraryStart = std::chrono::steady_clock::now();
+  dispatcher.clearTriggerTouches();
   world.stepSimulation(stepTime, 0, stepTime);
   librarySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - libraryStart).count();
   largestGap = 0;

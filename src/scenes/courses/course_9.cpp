@@ -37,7 +37,7 @@ void buildCourse9(eng::Scene& scene) {
                    hazard(Piece::SpinningDisc, 16, 1, 3.5f),
                    floor(8),
                    finish()},
-      .botSpeed = 8.0f,
+      .botSpeed = 7.5f,
   };
   buildCourse(scene, plan);
 }

@@ -115,5 +115,42 @@ TEST(Triggers, ATriggerOnABodyFollowsItAndTellsBothObjects) {
   EXPECT_EQ(count(bodyLog, "enter Post"), 0);
 }
 
+// A trigger asks only whether two shapes touch: within a hundredth, or anywhere inside, and for a
+// body made of several colliders, the one that reaches in (those go Bullet's own way).
+TEST(Triggers, TouchWithinAHundredthForEachShapeAndInsideAtAnyDepth) {
+  struct Case {
+    const char* what;
+    float gap;  // from the body's nearest side to the trigger's face; below zero it is inside
+    bool touches;
+  };
+  const Case cases[] = {{"sphere", 0.004f, true},  {"sphere", 0.03f, false},  {"capsule", 0.004f, true},
+                        {"capsule", 0.03f, false}, {"box", 0.004f, true},     {"box", 0.03f, false},
+                        {"sphere", -1.5f, true},   {"capsule", -2.2f, true},  {"box", -1.2f, true},
+                        {"compound", -0.2f, true}, {"compound", 0.03f, false}};
+  for (const Case& c : cases) {
+    PhysicsScene s;
+    Object& zone = s.create("Zone", {0, 0, 0});
+    zone.add<BoxCollider>(glm::vec3(6, 6, 6)).setTrigger(true);  // its face at x = 3
+    std::vector<std::string> log;
+    zone.add<Listener>(log);
+    // Each body's nearest side is half a unit from its position, toward the face.
+    Object& body = s.create("Body", {3.5f + c.gap, 0, 0});
+    const std::string what = c.what;
+    if (what == "sphere") body.add<SphereCollider>(0.5f);
+    if (what == "capsule") body.add<CapsuleCollider>(0.5f, 2, 1);
+    if (what == "box") body.add<BoxCollider>(glm::vec3(1));
+    if (what == "compound") {
+      // Two balls on one body: the near one reaches the face, the far one is out of reach.
+      s.create("Near", {3.5f + c.gap, 0, 0}, &body).add<SphereCollider>(0.5f);
+      s.create("Far", {6.5f + c.gap, 0, 0}, &body).add<SphereCollider>(0.5f);
+    }
+    body.add<RigidBody>().setUseGravity(false);
+    s.steps(1);
+    const std::string heard = what == "compound" ? "trigger-enter Near" : "trigger-enter Body";
+    EXPECT_EQ(count(log, heard), c.touches ? 1 : 0) << c.what << " at " << c.gap;
+    EXPECT_EQ(count(log, "trigger-enter Far"), 0) << c.what << " at " << c.gap;
+  }
+}
+
 }  // namespace
 }  // namespace eng::testing

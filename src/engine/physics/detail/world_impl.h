@@ -14,6 +14,10 @@
 
 namespace eng::physics {
 
+/// Shapes further apart than this are no touch (Bullet keeps contact points a while, and predicts
+/// some before the shapes meet).
+inline constexpr float kTouchDistance = 0.01f;
+
 /// Lets pairs meet by the layer matrix (as Bullet's group and mask), keeps the colliders of one
 /// body and of one collision group apart, and skips pairs that can give neither a response nor an
 /// event (static against static or kinematic, unless a trigger with a body is involved).
@@ -38,6 +42,26 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 
  protected:
   void solveConstraints(btContactSolverInfo& info) override;
+};
+
+/// Finds the pairs with a trigger in them by a touch test alone: a trigger asks only whether two
+/// shapes touch, so the depth, points and normal that Bullet works out for a contact are left out
+/// (a limb deep inside a trigger's box cost a penetration search every step). Pairs of a compound
+/// or a concave shape go Bullet's own way and give their touches through the manifolds.
+class Dispatcher : public btCollisionDispatcher {
+ public:
+  explicit Dispatcher(btCollisionConfiguration* configuration);
+
+  /// The trigger pairs found touching in the last collision pass.
+  const std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>>& triggerTouches() const {
+    return triggerTouches_;
+  }
+  void clearTriggerTouches() { triggerTouches_.clear(); }
+
+ private:
+  static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                           const btDispatcherInfo& info);
+  std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> triggerTouches_;
 };
 
 /// The collider of a contact point on a collision object (the child index tells a compound's).
@@ -117,7 +141,7 @@ struct PhysicsWorld::Impl {
 
   physics::PairFilter filter;
   btDefaultCollisionConfiguration configuration{physics::poolSizes()};
-  btCollisionDispatcher dispatcher{&configuration};
+  physics::Dispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   physics::SoftRowSolver solver;
   physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
