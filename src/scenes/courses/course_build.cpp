@@ -75,14 +75,14 @@ class CourseBuilder {
     cursor_ = {0, 0, kStartLine - kStartLength};
     node({0, 0, kStartLine - 3}, 4);
     int n = 0;
-    float reach = 0;
+    std::vector<glm::vec2> centre{{cursor_.x, cursor_.z}};
     for (const Section& s : plan_.sections) {
       addSection(s, n++);
-      reach = std::max(reach, std::abs(cursor_.x));
+      centre.emplace_back(cursor_.x, cursor_.z);
     }
     closeList();
     path_->waypoint = lists_;
-    dressCourse(scene_, plan_.setting, -cursor_.z, reach, kit_);
+    dressCourse(scene_, plan_.setting, -cursor_.z, centre, kit_);
     buildMatchAround();
   }
 

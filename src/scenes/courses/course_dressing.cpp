@@ -1,10 +1,13 @@
 // The scenery round a course: the land or water far below the drop, and on both sides, out to the
 // edge of the picture, the things of its setting. None of it has a collider: a fall ends in the
 // out-of-bounds volume long before the ground.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -257,9 +260,26 @@ Thing thingFor(Dressing d, PropKit& kit, OwnShapes& own, int n, float x, float r
   return {kit.rock(n), 2};
 }
 
+/// The least and the most x of the course's middle between `zNear` and `zFar` (zFar < zNear); off
+/// either end, that end's.
+glm::vec2 acrossBetween(const std::vector<glm::vec2>& centre, float zNear, float zFar) {
+  glm::vec2 range{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+  for (std::size_t i = 0; i + 1 < centre.size(); ++i) {
+    const glm::vec2 a = centre[i], b = centre[i + 1];
+    if (std::max(a.y, b.y) < zFar || std::min(a.y, b.y) > zNear) continue;
+    range = {std::min({range.x, a.x, b.x}), std::max({range.y, a.x, b.x})};
+  }
+  if (range.x <= range.y) return range;
+  const glm::vec2 end = zFar > centre.front().y ? centre.front() : centre.back();
+  return {end.x, end.x};
+}
+
 }  // namespace
 
-void dressCourse(eng::Scene& scene, const Setting& setting, float length, float reach, PropKit& kit) {
+void dressCourse(eng::Scene& scene, const Setting& setting, float length,
+                 const std::vector<glm::vec2>& centre, PropKit& kit) {
+  float reach = 0;
+  for (const glm::vec2 p : centre) reach = std::max(reach, std::abs(p.x));
   const Dressing d = setting.dressing;
   const float roughness =
       d == Dressing::Beach || d == Dressing::Volcano || d == Dressing::Night ? 0.08f : 0.3f;
@@ -282,13 +302,13 @@ void dressCourse(eng::Scene& scene, const Setting& setting, float length, float 
     for (float side : {-1.0f, 1.0f}) {
       for (int row = 0; row < 2; ++row) {
         const float wobble = std::sin(static_cast<float>(n) * 2.3f) * 2.5f;
-        const float x =
-            side * ((row == 0 ? kSideNear : kSideFar) + wobble + 3.0f * static_cast<float>(n % 3));
+        const float at = z + (row ? kSpacing / 2 : 0);
+        const glm::vec2 middle = acrossBetween(centre, at + kSpacing, at - kSpacing);
+        const float x = (side > 0 ? middle.y : middle.x) + side * ((row == 0 ? kSideNear : kSideFar) +
+                                                                   wobble + 3.0f * static_cast<float>(n % 3));
         const Thing t = thingFor(d, kit, own, n, x, reach);
         props::place(scene, "Scenery", t.mesh,
-                     {.at = {x, kBelow, z + (row ? kSpacing / 2 : 0)},
-                      .yaw = 37.0f * static_cast<float>(n),
-                      .scale = t.scale});
+                     {.at = {x, kBelow, at}, .yaw = 37.0f * static_cast<float>(n), .scale = t.scale});
         ++n;
       }
     }

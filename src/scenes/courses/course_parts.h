@@ -2,6 +2,7 @@
 // What the course builder's files share: the stretch a section occupies, the floor slabs, the
 // hazards on a stretch and the scenery round the course.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -35,8 +36,10 @@ float deckMargin(const Section& section);
 /// Whether a hazard section lays its own walked-on pieces in place of a plain floor.
 bool hazardIsItsOwnFloor(Piece piece);
 
-/// The land, water and things round a course `length` long, and the sky. The course's middle
-/// strays at most `reach` to either side of x = 0.
-void dressCourse(eng::Scene& scene, const Setting& setting, float length, float reach, props::PropKit& kit);
+/// The land, water and things round a course `length` long, and the sky. `centre` is the course's
+/// middle as (x, z) points from the start on, straight between them; the things on either side keep
+/// clear of it where it turns.
+void dressCourse(eng::Scene& scene, const Setting& setting, float length,
+                 const std::vector<glm::vec2>& centre, props::PropKit& kit);
 
 }  // namespace scenes::courses
