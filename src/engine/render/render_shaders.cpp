@@ -39,14 +39,66 @@ layout(std140) uniform Draw {
 };
 )";
 
+// The light on a surface of colour `base`, facing `n` and seen along `v`, in two parts: `full`
+// as if nothing stood between it and the sun, and `blocked`, what the sun's shadow takes from it
+// where the map finds none of the sun. The picture is `max(full - (1 - lit) * blocked, 0)` for a
+// look-up `lit` in [0, 1]: the light is linear in the shadow, so the two parts may be worked out
+// per vertex and only the look-up per pixel.
+constexpr const char* kLighting = R"(
+void sunlight(vec3 base, vec3 n, vec3 v, out vec3 full, out vec3 blocked) {
+  if (params.x >= 0.5) {
+    // Unlit colours stay exactly as given.
+    full = base;
+    blocked = vec3(0.0);
+    return;
+  }
+  vec3 l = sunDir.xyz;
+  float facing = dot(n, l);
+  // Wrapped light: the terminator creeps past the side, so that toys read round and soft.
+  float wrap = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
+  // Weighted so that a lit face straight under the sun lands just short of white.
+  vec3 ambient = mix(groundFill.rgb, skyFill.rgb, n.y * 0.5 + 0.5) * 0.45;
+  vec3 h = normalize(l + v);
+  float gloss = params.z;
+  // A broad highlight and a tight one, by squaring rather than by pow, which a software
+  // rasteriser spends a logarithm and an exponential on.
+  float nh = max(dot(n, h), 0.0);
+  float broad = nh * nh;
+  broad *= broad;
+  broad *= broad;
+  float tight = broad * broad;
+  tight *= tight;
+  tight *= tight;
+  float specular = mix(broad, tight, gloss) * gloss * step(0.0, facing);
+  float edge = 1.0 - max(dot(n, v), 0.0);
+  // The rim keeps half its light in shadow.
+  vec3 rim = edge * edge * edge * 0.125 * (skyFill.rgb * 0.6 + base * 0.6);
+  vec3 open = base * ambient + rim;
+  vec3 sun = base * sunColour.rgb * (0.85 * wrap) + sunColour.rgb * specular * 0.6 + rim;
+  // A little more colour than the light alone gives: toys are bright and clean. Linear, so it
+  // may be taken of the parts.
+  open = mix(vec3(dot(open, vec3(0.299, 0.587, 0.114))), open, 1.12);
+  sun = mix(vec3(dot(sun, vec3(0.299, 0.587, 0.114))), sun, 1.12);
+  full = open + sun;
+  // A face turned from the sun is dark already; only the lit side takes the map's word.
+  bool shadowed = cameraPos.w > 0.5 && params.w > 0.5;
+  blocked = shadowed ? sun * smoothstep(-0.05, 0.2, facing) : vec3(0.0);
+}
+)";
+
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
+#ifdef VERTEX_LIGHT
+out vec4 vFull;
+out vec3 vBlocked;
+#else
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
+#endif
 #ifndef PLAIN
 out vec2 vUv;
 #endif
@@ -54,9 +106,19 @@ out vec3 vShadow;
 void main() {
   vec4 world = model * vec4(aPosition, 1.0);
   vec3 n = normalize(mat3(normalMatrix) * aNormal);
+#ifdef VERTEX_LIGHT
+  vec4 colour = aColour * tint;
+  vec3 full, blocked;
+  sunlight(colour.rgb, n, normalize(cameraPos.xyz - world.xyz), full, blocked);
+  // A glow is added after the shadow in a pixel's light; here before it, which differs only where
+  // the colour would have been clamped.
+  vFull = vec4(full + colour.rgb * params.y, blend.x > 0.5 ? colour.a : 1.0);
+  vBlocked = blocked;
+#else
   vWorld = world.xyz;
   vNormal = n;
   vColour = aColour * tint;
+#endif
 #ifndef PLAIN
   vUv = aUv * uvTransform.zw + uvTransform.xy;
 #endif
@@ -70,17 +132,22 @@ constexpr const char* kLitFragment = R"(
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadow;
+#ifdef VERTEX_LIGHT
+in vec4 vFull;
+in vec3 vBlocked;
+#else
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
+#endif
 #ifndef PLAIN
 in vec2 vUv;
 #endif
 in vec3 vShadow;
 out vec4 fragColour;
 
+// How much of the sun reaches this pixel by the shadow map.
 float sunShadow() {
-  if (cameraPos.w < 0.5 || params.w < 0.5) return 1.0;
   if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
   // One bilinear comparison first: wholly lit or wholly shadowed, as most pixels are, it is the
   // answer. Only near an edge do four more taps, a texel or so off diagonally, soften it. A
@@ -102,6 +169,14 @@ float sunShadow() {
 }
 
 void main() {
+#ifdef VERTEX_LIGHT
+  // Low quality lights the vertices; a pixel looks up only its shadow and its fog, by its depth in
+  // the view (which interpolates exactly, where the distance would not across a large face).
+  vec3 colour = max(vFull.rgb - (1.0 - sunShadow()) * vBlocked, 0.0);
+  float fog = clamp((1.0 / gl_FragCoord.w - fogRange.x) * fogRange.y, 0.0, 1.0);
+  colour = mix(colour, fogColour.rgb, fog);
+  fragColour = vec4(colour * vFull.a, vFull.a);
+#else
 #ifdef PLAIN
   // Most meshes have no texture, and a software rasteriser would sample it for every pixel even
   // behind a test that skips it: they have a program of their own.
@@ -112,41 +187,12 @@ void main() {
   vec3 base = vColour.rgb * (texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0));
   float alpha = blend.x > 0.5 ? vColour.a * texel.a : 1.0;
 #endif
-  vec3 colour = base;
-  if (params.x < 0.5) {
-    vec3 n = normalize(vNormal);
-    vec3 l = sunDir.xyz;
-    vec3 v = normalize(cameraPos.xyz - vWorld);
-    float facing = dot(n, l);
-    // Wrapped light: the terminator creeps past the side, so that toys read round and soft.
-    float wrap = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
-    // A face turned from the sun is dark already; only the lit side takes the map's word.
-    float shade = mix(1.0, sunShadow(), smoothstep(-0.05, 0.2, facing));
-    // Weighted so that a lit face straight under the sun lands just short of white.
-    vec3 ambient = mix(groundFill.rgb, skyFill.rgb, n.y * 0.5 + 0.5) * 0.45;
-    vec3 h = normalize(l + v);
-    float gloss = params.z;
-    // A broad highlight and a tight one, by squaring rather than by pow, which a software
-    // rasteriser spends a logarithm and an exponential on.
-    float nh = max(dot(n, h), 0.0);
-    float broad = nh * nh;
-    broad *= broad;
-    broad *= broad;
-    float tight = broad * broad;
-    tight *= tight;
-    tight *= tight;
-    float specular = mix(broad, tight, gloss) * gloss * shade * step(0.0, facing);
-    float edge = 1.0 - max(dot(n, v), 0.0);
-    float rim = edge * edge * edge * (0.5 + 0.5 * shade);
-    colour = base * (ambient + sunColour.rgb * (0.85 * wrap * shade)) + sunColour.rgb * specular * 0.6 +
-             rim * 0.25 * (skyFill.rgb * 0.6 + base * 0.6);
-    // A little more colour than the light alone gives: toys are bright and clean. Unlit colours
-    // stay exactly as given.
-    colour = max(mix(vec3(dot(colour, vec3(0.299, 0.587, 0.114))), colour, 1.12), 0.0);
-  }
-  colour += base * params.y;
+  vec3 full, blocked;
+  sunlight(base, normalize(vNormal), normalize(cameraPos.xyz - vWorld), full, blocked);
+  vec3 colour = max(full - (1.0 - sunShadow()) * blocked, 0.0) + base * params.y;
   colour = mix(colour, fogColour.rgb, fogAt(vWorld));
   fragColour = vec4(colour * alpha, alpha);
+#endif
 }
 )";
 
@@ -328,12 +374,14 @@ std::string scene(const char* body, bool withDraw, const char* defines = "") {
 Programs buildPrograms() {
   Programs p;
   const auto lit = [](const char* defines, const char* name) {
-    return link(scene(kLitVertex, true, defines), scene(kLitFragment, true, defines), name);
+    const std::string vertex = std::string(kLighting) + kLitVertex,
+                      fragment = std::string(kLighting) + kLitFragment;
+    return link(scene(vertex.c_str(), true, defines), scene(fragment.c_str(), true, defines), name);
   };
   p.lit = lit("", "lit");
   p.litLow = lit("#define ONE_SHADOW_TAP\n", "lit low");
   p.litPlain = lit("#define PLAIN\n", "lit plain");
-  p.litPlainLow = lit("#define PLAIN\n#define ONE_SHADOW_TAP\n", "lit plain low");
+  p.litPlainLow = lit("#define PLAIN\n#define ONE_SHADOW_TAP\n#define VERTEX_LIGHT\n", "lit plain low");
   p.depth = link(scene(kDepthVertex, true), scene(kDepthFragment, false), "depth");
   p.sky = link(scene(kSkyVertex, false), scene(kSkyFragment, false), "sky");
   p.particles = link(scene(kParticleVertex, false), scene(kParticleFragment, false), "particles");

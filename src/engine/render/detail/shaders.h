@@ -43,15 +43,15 @@ constexpr GLint kShadowUnit = 1;
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
 
 struct Programs {
-  gl::Program lit;       // meshes: sun, shadow, sky fill, rim, fog
-  gl::Program litLow;    // the same with one shadow look-up a pixel, for low quality
-  gl::Program litPlain;  // both without the texture, for most meshes
-  gl::Program litPlainLow;
-  gl::Program depth;      // the shadow map
-  gl::Program sky;        // the gradient behind everything
-  gl::Program particles;  // soft round billboards, instanced
-  gl::Program ribbons;    // lines as camera-facing strips, instanced
-  gl::Program ui;         // widget quads in pixels
+  gl::Program lit;          // meshes: sun, shadow, sky fill, rim, fog
+  gl::Program litLow;       // the same with one shadow look-up a pixel, for low quality
+  gl::Program litPlain;     // both without the texture, for most meshes
+  gl::Program litPlainLow;  // lit per vertex: a pixel looks up only its shadow and fog
+  gl::Program depth;        // the shadow map
+  gl::Program sky;          // the gradient behind everything
+  gl::Program particles;    // soft round billboards, instanced
+  gl::Program ribbons;      // lines as camera-facing strips, instanced
+  gl::Program ui;           // widget quads in pixels
 };
 
 /// Compiles and links every program; throws std::runtime_error with the compiler's log on failure.
