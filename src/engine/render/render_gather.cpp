@@ -13,6 +13,10 @@ namespace {
 /// Plain materials merge into static batches: their colour is baked into the vertices.
 bool batchable(const Material& m) { return !m.texture && !m.transparent && m.glow == 0; }
 
+const MeshPtr& drawnMesh(const MeshRenderer& r, Quality quality) {
+  return quality == Quality::Low && r.lowMesh ? r.lowMesh : r.mesh;
+}
+
 // `correction` is the nearest one at or above the object: a body's own replaces its parent's.
 void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 offset,
            const glm::mat4* correction) {
@@ -32,9 +36,9 @@ void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 of
       if (!renderer->mesh) continue;
       const Material& m = renderer->material;
       if (object.isStatic() && batchable(m)) {
-        impl.staticMembers.push_back({renderer, renderer->mesh, renderer->shadowMesh, object.worldMatrix(),
-                                      m.colour, offset, object.layer(), m.unlit, renderer->castShadows,
-                                      renderer->receiveShadows, m.shininess});
+        impl.staticMembers.push_back({renderer, drawnMesh(*renderer, impl.quality), renderer->shadowMesh,
+                                      object.worldMatrix(), m.colour, offset, object.layer(), m.unlit,
+                                      renderer->castShadows, renderer->receiveShadows, m.shininess});
       } else {
         impl.dynamicRenderers.push_back(renderer);
         const glm::mat4 shift = glm::translate(glm::mat4(1), offset);
@@ -87,7 +91,8 @@ void Renderer::Impl::buildItems() {
   for (std::size_t i = 0; i < dynamicRenderers.size(); ++i) {
     const MeshRenderer& r = *dynamicRenderers[i];
     const Material& m = r.material;
-    const render::GpuMesh& gpu = meshes.get(r.mesh);
+    const MeshPtr& mesh = drawnMesh(r, quality);
+    const render::GpuMesh& gpu = meshes.get(mesh);
     const glm::mat4 model = dynamicFrames[i] * r.object().worldMatrix();
     blocks.push_back({model,
                       normalMatrixOf(model),
@@ -97,7 +102,7 @@ void Renderer::Impl::buildItems() {
                       {m.transparent ? 1 : 0, m.texture ? 1 : 0, 0, 0}});
     render::DrawItem item;
     item.mesh = &gpu;
-    item.source = r.mesh.get();
+    item.source = mesh.get();
     item.texture = textures.get(m.texture);
     item.block = std::uint32_t(blocks.size() - 1);
     item.layerBit = 1u << (unsigned(r.object().layer()) & 31u);
@@ -106,7 +111,7 @@ void Renderer::Impl::buildItems() {
     item.castShadows = r.castShadows;
     // A moving caster always casts through something coarse: its own stand-in, or one made here.
     if (r.castShadows) {
-      const MeshPtr& standIn = r.shadowMesh ? r.shadowMesh : standIns.get(r.mesh);
+      const MeshPtr& standIn = r.shadowMesh ? r.shadowMesh : standIns.get(mesh);
       if (standIn) {
         item.shadowMesh = &meshes.get(standIn);
         item.shadowSource = standIn.get();

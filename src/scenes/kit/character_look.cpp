@@ -51,11 +51,13 @@ Suit suitOf(game::Slot slot) {
   return {glm::vec4(c, 1), glm::vec4(glm::mix(c, glm::vec3(1), 0.35f), 1), glm::vec4(c * 0.6f, 1)};
 }
 
-/// A part's look and its stand-in in the sun's map, both made by `make(detail)`.
+/// A part's look, its coarser turn for low quality if any, and its stand-in in the sun's map, all
+/// made by `make(detail)`.
 template <typename Make>
-void put(eng::Object& part, const Detail& detail, const Detail& sunLook, Make make) {
+void put(eng::Object& part, const Detail& detail, const Detail* lowLook, const Detail& sunLook, Make make) {
   auto& look = part.add<eng::MeshRenderer>(
       std::make_shared<const eng::Mesh>(tinted(make(detail), glm::vec4(1), kShade)));
+  if (lowLook) look.lowMesh = std::make_shared<const eng::Mesh>(tinted(make(*lowLook), glm::vec4(1), kShade));
   look.shadowMesh = std::make_shared<const eng::Mesh>(make(sunLook));
 }
 
@@ -148,25 +150,30 @@ void dressRokav(game::RokavController& c, game::Slot slot, Framing framing) {
   const Detail& detail = framing == Framing::CloseUp ? kCloseUpLook
                          : framing == Framing::Far   ? kFarLook
                                                      : kLook;
+  // Low quality draws the world at a fraction of the window's pixels: there a figure in play is no
+  // more pixels across than a race's far-off one at full size.
+  const Detail* lowLook = framing == Framing::Play ? &kFarLook : nullptr;
   const Detail& sunLook = framing == Framing::Far ? kFarShadowLook : kShadowLook;
   const auto with = [&suit](auto look) { return [&suit, look](const Detail& d) { return look(suit, d); }; };
-  put(c.part(game::Root), detail, sunLook, with(pelvis));
-  put(c.part(game::Body), detail, sunLook, with(torso));
-  put(c.part(game::Head), detail, sunLook, with(head));
+  put(c.part(game::Root), detail, lowLook, sunLook, with(pelvis));
+  put(c.part(game::Body), detail, lowLook, sunLook, with(torso));
+  put(c.part(game::Head), detail, lowLook, sunLook, with(head));
   // Right pieces hang from their inner (-x) end, left pieces from +x.
   const auto arm = [&suit](float radius, float inner) {
     return [&suit, radius, inner](const Detail& d) { return armPiece(suit, d, radius, inner); };
   };
-  put(c.part(game::UpperRightArm), detail, sunLook, arm(0.19f, -0.3f));
-  put(c.part(game::LowerRightArm), detail, sunLook, arm(0.18f, -0.3f));
-  put(c.part(game::UpperLeftArm), detail, sunLook, arm(0.19f, 0.3f));
-  put(c.part(game::LowerLeftArm), detail, sunLook, arm(0.18f, 0.3f));
-  for (PartIndex i : {game::UpperRightLeg, game::UpperLeftLeg}) put(c.part(i), detail, sunLook, with(thigh));
-  for (PartIndex i : {game::LowerRightLeg, game::LowerLeftLeg}) put(c.part(i), detail, sunLook, with(shin));
-  for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), detail, sunLook, with(foot));
+  put(c.part(game::UpperRightArm), detail, lowLook, sunLook, arm(0.19f, -0.3f));
+  put(c.part(game::LowerRightArm), detail, lowLook, sunLook, arm(0.18f, -0.3f));
+  put(c.part(game::UpperLeftArm), detail, lowLook, sunLook, arm(0.19f, 0.3f));
+  put(c.part(game::LowerLeftArm), detail, lowLook, sunLook, arm(0.18f, 0.3f));
+  for (PartIndex i : {game::UpperRightLeg, game::UpperLeftLeg})
+    put(c.part(i), detail, lowLook, sunLook, with(thigh));
+  for (PartIndex i : {game::LowerRightLeg, game::LowerLeftLeg})
+    put(c.part(i), detail, lowLook, sunLook, with(shin));
+  for (PartIndex i : {game::RightFoot, game::LeftFoot}) put(c.part(i), detail, lowLook, sunLook, with(foot));
   for (eng::RigidBody* h : {c.RightHand.get(), c.LeftHand.get()})
-    if (h) put(h->object(), detail, sunLook, with(hand));
-  if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, detail, sunLook, stunStars);
+    if (h) put(h->object(), detail, lowLook, sunLook, with(hand));
+  if (eng::Object* stars = c.stun.thisSunnedParticle.get()) put(*stars, detail, lowLook, sunLook, stunStars);
 
   // A soft dark disc under the feet, which the controller detaches and keeps on the floor.
   eng::Object& shadow = c.scene().create(fmt::format("{}PlayerShadow", game::lowerWord(slot)), &c.object());

@@ -184,6 +184,30 @@ TEST_P(RendererTest, AStandInCastsInPlaceOfItsRenderersMesh) {
   }
 }
 
+TEST_P(RendererTest, LowQualityDrawsARenderersLowMeshInPlaceOfItsMesh) {
+  // The low mesh is the box moved off to its right and back: low quality shows it there, high the
+  // box itself; moving and merged, and standing still and batched.
+  const glm::vec3 boxFace{0.3f, 1, -1}, lowFace{4.3f, 1, 4};
+  const bool low = GetParam() == Quality::Low;
+  for (const bool still : {false, true}) {
+    SCOPED_TRACE(still);
+    auto scene = stage([still](Scene& s) {
+      Object& box = *s.find("Box");
+      box.setEuler({0, 0, 0});
+      box.setStatic(still);
+      box.get<MeshRenderer>()->lowMesh = std::make_shared<Mesh>(
+          kit::MeshBuilder().add(kit::roundedBox({2, 2, 2}, 0, testing::kRed), {4, 0, 5}).build());
+    });
+    const Image image = draw(*scene);
+    const auto red = [&](glm::vec3 at) {
+      const glm::vec3 c = colourAt(image, pixelOf(*scene, at));
+      return c.x > 1.8f * c.y;
+    };
+    EXPECT_EQ(red(boxFace), !low) << "the box's own mesh";
+    EXPECT_EQ(red(lowFace), low) << "its low mesh";
+  }
+}
+
 TEST_P(RendererTest, MirroredObjectsDrawLikeTheirOriginals) {
   auto scene = stage();
   const glm::vec2 at = pixelOf(*scene, kLitFace);
