@@ -8,7 +8,8 @@
 //   scene_figures low|high SCENE [SECS] the same, every frame drawn at 1280 x 720
 //   scene_figures loads [COUNT] [undrawn]  COUNT loads of the game scenes in turn, drawn unless
 //                                       asked otherwise; resident and peak memory after each round
-//                                       of them show whether memory still grows or has levelled off
+//                                       of them, and each round's own peak, show whether memory
+//                                       still grows or has levelled off
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -55,6 +56,14 @@ double statusMiB(const char* field) {
     if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
       return std::stod(line.substr(n + 1)) / 1024.0;
   return 0;
+}
+
+/// Starts the kernel's peak of resident memory ("VmHWM") afresh from the present; false where the
+/// system does not allow it.
+bool restartPeak() {
+  std::ofstream refs("/proc/self/clear_refs");
+  refs << "5";
+  return static_cast<bool>(refs.flush());
 }
 
 /// Processor time of every thread of this process so far, in seconds.
@@ -207,24 +216,33 @@ nlohmann::json loads(int count, bool draw) {
   } else {
     engine.audio().finishPreparing();
   }
-  double worstLoad = 0;
-  std::vector<double> rssByRound, peakByRound;
+  double worstLoad = 0, peak = 0;
+  // The peak since the start at the end of each round, and each round's own peak: the first
+  // tells whether the loads raise it, the second whether that is a trend or the highest of rounds
+  // that each reach about the same.
+  std::vector<double> rssByRound, peakByRound, roundPeaks;
+  bool restarted = true;
   for (int i = 0; i < count; ++i) {
     worstLoad = std::max(worstLoad, loadForOne(*play, all[std::size_t(i) % all.size()]));
     for (int f = 0; f < 5; ++f) engine.runFrame(draw);
     if ((i + 1) % int(all.size()) == 0) {
       rssByRound.push_back(statusMiB("VmRSS"));
-      peakByRound.push_back(statusMiB("VmHWM"));
+      roundPeaks.push_back(statusMiB("VmHWM"));
+      peak = std::max(peak, roundPeaks.back());
+      peakByRound.push_back(peak);
+      restarted = restarted && restartPeak();
     }
   }
+  peak = std::max(peak, statusMiB("VmHWM"));
   const auto firstRound = [](const std::vector<double>& figures) { return figures.empty() ? 0 : figures[0]; };
   return {{"loads", count},
           {"worst_load_ms", worstLoad},
           {"rss_after_first_round_mib", firstRound(rssByRound)},
           {"peak_after_first_round_mib", firstRound(peakByRound)},
           {"rss_at_end_mib", statusMiB("VmRSS")},
-          {"peak_mib", statusMiB("VmHWM")},
+          {"peak_mib", peak},
           {"rss_by_round_mib", rssByRound},
+          {"round_peaks_mib", restarted ? roundPeaks : std::vector<double>{}},
           {"peak_by_round_mib", peakByRound}};
 }
 
