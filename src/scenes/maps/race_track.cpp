@@ -1,5 +1,6 @@
 // The race tracks: centrelines, the road with its kerbs, the walls and the gates across the road.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -271,10 +272,21 @@ eng::Mesh sideOnly(eng::Mesh mesh) { return withoutFlat(std::move(mesh), true, t
 void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
   const float offset = track.width / 2 + kKerbWidth + kWallThickness / 2;
   // A stack's tyres hide their bottoms on the one below or in the ground, and the lower two their
-  // tops under the next.
-  const eng::Mesh tyre = withoutFlat(eng::kit::cylinder(0.55f, 0.5f, kTyre, 8), false, true);
-  const eng::Mesh lowTyre = sideOnly(tyre);
-  eng::kit::MeshBuilder looks;
+  // tops under the next. Low quality, which draws the world at a fraction of the window's pixels,
+  // turns them with fewer sides: a tyre there is a few pixels across.
+  struct Stacks {
+    eng::Mesh tyre, lowTyre;
+    int sides;
+    eng::kit::MeshBuilder looks;
+  };
+  std::array<Stacks, 2> stacks;
+  for (std::size_t k = 0; k < stacks.size(); ++k) {
+    Stacks& s = stacks[k];
+    s.sides = k == 0 ? 8 : 6;
+    s.tyre = withoutFlat(eng::kit::cylinder(0.55f, 0.5f, kTyre, s.sides), false, true);
+    s.lowTyre = sideOnly(s.tyre);
+  }
+  eng::kit::MeshBuilder& looks = stacks[0].looks;
   int piece = 0;
   for (float side : {-1.0f, 1.0f}) {
     const std::vector<glm::vec3> line = edge(track, side * offset);
@@ -294,12 +306,14 @@ void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
       const glm::vec4 colour = piece++ % 2 ? look.wallB : look.wallA;
       if (look.tyreWalls) {
         const int tyres = std::max(1, static_cast<int>(std::round(len / 1.1f)));
-        const eng::Mesh painted = sideOnly(eng::kit::cylinder(0.55f, 0.5f, colour, 8));
-        for (int t = 0; t < tyres; ++t) {
-          const glm::vec3 spot = glm::mix(a, b, (float(t) + 0.5f) / float(tyres));
-          for (int layer = 0; layer < 3; ++layer) {
-            const eng::Mesh& shape = layer == 2 ? tyre : layer == 1 ? painted : lowTyre;
-            looks.add(shape, spot + glm::vec3(0, 0.28f + 0.52f * float(layer), 0));
+        for (Stacks& s : stacks) {
+          const eng::Mesh painted = sideOnly(eng::kit::cylinder(0.55f, 0.5f, colour, s.sides));
+          for (int t = 0; t < tyres; ++t) {
+            const glm::vec3 spot = glm::mix(a, b, (float(t) + 0.5f) / float(tyres));
+            for (int layer = 0; layer < 3; ++layer) {
+              const eng::Mesh& shape = layer == 2 ? s.tyre : layer == 1 ? painted : s.lowTyre;
+              s.looks.add(shape, spot + glm::vec3(0, 0.28f + 0.52f * float(layer), 0));
+            }
           }
         }
       } else {
@@ -311,7 +325,8 @@ void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
       }
     }
   }
-  props::place(scene, "Walls", share(looks.build(), 0.2f));
+  eng::Object& walls = props::place(scene, "Walls", share(looks.build(), 0.2f));
+  if (look.tyreWalls) walls.get<eng::MeshRenderer>()->lowMesh = share(stacks[1].looks.build(), 0.2f);
 }
 
 std::vector<eng::Object*> placeGates(eng::Scene& scene, const RaceRecipe& recipe) {
