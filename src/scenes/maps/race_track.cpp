@@ -276,13 +276,11 @@ void wallRoad(eng::Scene& scene, const Track& track, const TrackLook& look) {
   // turns them with fewer sides: a tyre there is a few pixels across.
   struct Stacks {
     eng::Mesh tyre, lowTyre;
-    int sides;
+    int sides = 8;
     eng::kit::MeshBuilder looks;
   };
-  std::array<Stacks, 2> stacks;
-  for (std::size_t k = 0; k < stacks.size(); ++k) {
-    Stacks& s = stacks[k];
-    s.sides = k == 0 ? 8 : 6;
+  std::array<Stacks, 2> stacks{Stacks{.sides = 8}, Stacks{.sides = 6}};
+  for (Stacks& s : stacks) {
     s.tyre = withoutFlat(eng::kit::cylinder(0.55f, 0.5f, kTyre, s.sides), false, true);
     s.lowTyre = sideOnly(s.tyre);
   }
