@@ -8,8 +8,9 @@
 //   scene_figures low|high SCENE [SECS] the same, every frame drawn at 1280 x 720
 //   scene_figures loads [COUNT] [undrawn]  COUNT loads of the game scenes in turn, drawn unless
 //                                       asked otherwise; resident and peak memory after each round
-//                                       of them, and each round's own peak, show whether memory
-//                                       still grows or has levelled off
+//                                       of them, each round's own peak and the heap in use after
+//                                       it show whether memory still grows or has levelled off
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -57,6 +58,10 @@ double statusMiB(const char* field) {
       return std::stod(line.substr(n + 1)) / 1024.0;
   return 0;
 }
+
+/// The bytes that the program holds from the allocator in every arena, in MiB: unlike resident
+/// memory, not raised by pages that freed blocks leave behind.
+double heapInUseMiB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 /// Starts the kernel's peak of resident memory ("VmHWM") afresh from the present; false where the
 /// system does not allow it.
@@ -220,13 +225,14 @@ nlohmann::json loads(int count, bool draw) {
   // The peak since the start at the end of each round, and each round's own peak: the first
   // tells whether the loads raise it, the second whether that is a trend or the highest of rounds
   // that each reach about the same.
-  std::vector<double> rssByRound, peakByRound, roundPeaks;
+  std::vector<double> rssByRound, peakByRound, roundPeaks, heapByRound;
   bool restarted = true;
   for (int i = 0; i < count; ++i) {
     worstLoad = std::max(worstLoad, loadForOne(*play, all[std::size_t(i) % all.size()]));
     for (int f = 0; f < 5; ++f) engine.runFrame(draw);
     if ((i + 1) % int(all.size()) == 0) {
       rssByRound.push_back(statusMiB("VmRSS"));
+      heapByRound.push_back(heapInUseMiB());
       roundPeaks.push_back(statusMiB("VmHWM"));
       peak = std::max(peak, roundPeaks.back());
       peakByRound.push_back(peak);
@@ -243,6 +249,7 @@ nlohmann::json loads(int count, bool draw) {
           {"peak_mib", peak},
           {"rss_by_round_mib", rssByRound},
           {"round_peaks_mib", restarted ? roundPeaks : std::vector<double>{}},
+          {"heap_by_round_mib", heapByRound},
           {"peak_by_round_mib", peakByRound}};
 }
 

@@ -34,11 +34,15 @@ const SpriteRecipe* Ui::sprite(const std::string& name) const {
 }
 
 TexturePtr Ui::spriteTexture(const std::string& name) {
-  if (auto it = impl_->painted.find(name); it != impl_->painted.end()) return it->second;
+  Impl& ui = *impl_;
+  if (auto it = ui.painted.find(name); it != ui.painted.end()) {
+    it->second.lastScene = ui.scene;
+    return it->second.texture;
+  }
   const SpriteRecipe* recipe = sprite(name);
   if (!recipe) return nullptr;
   TexturePtr texture = paintSprite(*recipe, kSpritePixelScale, theme.fontFamily);
-  impl_->painted[name] = texture;
+  ui.painted[name] = {texture, ui.scene};
   return texture;
 }
 
@@ -53,6 +57,9 @@ void Ui::clear() {
   ui.texts.clear();
   ui.radials.clear();
   ui.items.clear();
+  ++ui.scene;
+  std::erase_if(ui.painted,
+                [&](const auto& e) { return ui.scene - e.second.lastScene >= Impl::kScenesKeepingSprites; });
 }
 
 }  // namespace eng

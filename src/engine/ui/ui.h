@@ -66,8 +66,9 @@ class Ui {
   glm::vec2 toCanvas(glm::vec2 pixel) const;
   glm::vec2 toPixel(glm::vec2 canvas) const;
 
-  // Sprites by name, painted once on first use. The engine registers "panel", "button", "circle",
-  // "white", "pill", "field", "check" and "arrow"; the game may replace any of them.
+  // Sprites by name, painted on first use and kept while recent scenes draw them. The engine
+  // registers "panel", "button", "circle", "white", "pill", "field", "check" and "arrow"; the game
+  // may replace any of them.
   void registerSprite(std::string name, SpriteRecipe recipe);
   const SpriteRecipe* sprite(const std::string& name) const;
   /// The painted picture of a named sprite (painting it now if need be), or null for no such name.
@@ -104,8 +105,8 @@ class Ui {
   Widget* controlStick(int slot) const;
   Widget* controlButton(int slot) const;
 
-  /// A scene load: fingers, the focus and cached text go; the control slots stay, and lapse with
-  /// their widgets.
+  /// A scene load: fingers, the focus, cached text and the sprites that the last two scenes did
+  /// not draw go; the control slots stay, and lapse with their widgets.
   void clear();
 
   struct Impl;

@@ -144,6 +144,22 @@ TEST_F(Drawing, AButtonDrawsTheThemeUnlessItHasASpriteAndTintsWhileHeld) {
   EXPECT_EQ(ui.drawItems(*scene)[0].colour, b.pressedTint);
 }
 
+TEST_F(Drawing, ASpriteIsLetGoAtTheLoadAfterTwoScenesThatDidNotDrawIt) {
+  const std::weak_ptr<Texture> circle = ui.spriteTexture("circle");
+  const std::weak_ptr<Texture> pill = ui.spriteTexture("pill");
+  ui.clear();  // a load: the scene before drew both, this one draws the circle only
+  EXPECT_EQ(ui.spriteTexture("circle"), circle.lock()) << "kept, not painted again";
+  ui.clear();  // and another, which draws neither
+  ASSERT_FALSE(circle.expired());
+  ASSERT_FALSE(pill.expired()) << "the scene before the last drew it";
+  ui.clear();
+  EXPECT_FALSE(circle.expired());
+  EXPECT_TRUE(pill.expired());
+  const TexturePtr again = ui.spriteTexture("pill");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->width, ui.sprite("pill")->size.x * kSpritePixelScale) << "painted afresh when asked for";
+}
+
 TEST_F(Drawing, LabelTextIsCachedUntilItChangesAndFitsItsBox) {
   Label& label = add<Label>("Title", {0, 0}, {200, 60}, nullptr, "A title far too long for its box", 40.0f);
   auto items = ui.drawItems(*scene);

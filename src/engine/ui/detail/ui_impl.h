@@ -74,7 +74,16 @@ namespace eng {
 struct Ui::Impl {
   CanvasFit fit;
   std::unordered_map<std::string, SpriteRecipe> recipes;
-  std::unordered_map<std::string, TexturePtr> painted;
+  /// A painted sprite is kept while the scene or one of the two before it draws it, so that going
+  /// back and forth between the menu and a game paints nothing again, while what is held does not
+  /// grow with every scene that was ever shown.
+  static constexpr int kScenesKeepingSprites = 3;
+  struct PaintedSprite {
+    TexturePtr texture;
+    int lastScene = 0;  // the scene (counted in loads) that last drew it
+  };
+  std::unordered_map<std::string, PaintedSprite> painted;
+  int scene = 0;  // loads so far
   TextRasteriser text;
   std::map<std::pair<const Component*, int>, detail::TextEntry> texts;
   std::unordered_map<const Component*, detail::RadialCut> radials;
