@@ -36,13 +36,13 @@ const SpriteRecipe* Ui::sprite(const std::string& name) const {
 TexturePtr Ui::spriteTexture(const std::string& name) {
   Impl& ui = *impl_;
   if (auto it = ui.painted.find(name); it != ui.painted.end()) {
-    it->second.lastScene = ui.scene;
+    it->second.lastDrawnAt = ui.loads;
     return it->second.texture;
   }
   const SpriteRecipe* recipe = sprite(name);
   if (!recipe) return nullptr;
   TexturePtr texture = paintSprite(*recipe, kSpritePixelScale, theme.fontFamily);
-  ui.painted[name] = {texture, ui.scene};
+  ui.painted[name] = {texture, ui.loads};
   return texture;
 }
 
@@ -57,9 +57,10 @@ void Ui::clear() {
   ui.texts.clear();
   ui.radials.clear();
   ui.items.clear();
-  ++ui.scene;
-  std::erase_if(ui.painted,
-                [&](const auto& e) { return ui.scene - e.second.lastScene >= Impl::kScenesKeepingSprites; });
+  ++ui.loads;
+  std::erase_if(ui.painted, [&](const auto& e) {
+    return ui.loads - e.second.lastDrawnAt >= Impl::kScenesKeepingSprites;
+  });
 }
 
 }  // namespace eng

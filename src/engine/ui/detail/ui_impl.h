@@ -80,10 +80,10 @@ struct Ui::Impl {
   static constexpr int kScenesKeepingSprites = 3;
   struct PaintedSprite {
     TexturePtr texture;
-    int lastScene = 0;  // the scene (counted in loads) that last drew it
+    int lastDrawnAt = 0;  // the count of loads when a scene last drew it
   };
   std::unordered_map<std::string, PaintedSprite> painted;
-  int scene = 0;  // loads so far
+  int loads = 0;
   TextRasteriser text;
   std::map<std::pair<const Component*, int>, detail::TextEntry> texts;
   std::unordered_map<const Component*, detail::RadialCut> radials;
