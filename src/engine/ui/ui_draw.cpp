@@ -71,7 +71,8 @@ struct Painter {
   }
 
   /// A picture stretched over `rect`; sliced, its `border` (canvas units; texture pixels
-  /// `texBorder`) keeps its size; `keep` cuts it for fills.
+  /// `texBorder`) keeps its size wherever the picture is drawn at least as large as it is;
+  /// `keep` cuts it for fills.
   void picture(const TexturePtr& texture, glm::vec4 rect, glm::vec4 colour, glm::vec4 clip, float border,
                float texBorder, glm::vec4 keep = kNoClip) {
     if (!texture) return;
@@ -81,9 +82,16 @@ struct Painter {
       return;
     }
     const glm::vec2 size = sizeOf(rect);
-    const float bx = std::min(border, size.x * 0.5f), by = std::min(border, size.y * 0.5f);
-    const float ub = std::min(0.5f, texBorder / texture->width),
-                vb = std::min(0.5f, texBorder / texture->height);
+    if (size.x <= 0 || size.y <= 0) return;
+    // Texels per canvas unit: the picture's own at its borders, or more where the picture is drawn
+    // smaller than it is, so that it shrinks whole. Shrinking the borders alone would squeeze the
+    // middle band far more than the rest: drawn from a coarser level of detail, that band blurs out
+    // past the rim at both ends, or, squeezed away, leaves rows that do not match side by side.
+    const glm::vec2 texels(texture->width, texture->height);
+    texBorder = std::min(texBorder, std::min(texels.x, texels.y) * 0.5f);
+    const float density = std::max({texBorder / border, texels.x / size.x, texels.y / size.y});
+    const float bx = texBorder / density, by = bx;
+    const float ub = texBorder / texels.x, vb = texBorder / texels.y;
     const float xs[] = {rect.x, rect.x + bx, rect.z - bx, rect.z};
     const float us[] = {0, ub, 1 - ub, 1};
     const float ys[] = {rect.w, rect.w - by, rect.y + by, rect.y};  // from the top down

@@ -127,6 +127,35 @@ TEST_F(Drawing, SlicedSpritesKeepTheirBorderAndFillsCutThePicture) {
   EXPECT_NE(warnings[0].find("'nope'"), std::string::npos);
 }
 
+// A sliced picture drawn smaller than it is shrinks whole: if its borders shrank alone, the
+// middle band would be squeezed far more than the rest (and blur out past the rim, drawn from a
+// coarser level of detail) or be dropped, leaving rows that do not match side by side.
+TEST_F(Drawing, ASlicedSpriteDrawnSmallerThanItIsShrinksWhole) {
+  Sprite& button = add<Sprite>("Button", {0, 0}, {300, 40});
+  button.spriteName = "button";
+  button.sliced = true;
+  const SpriteRecipe& recipe = *ui.sprite("button");
+  ASSERT_GT(recipe.size.y, 84);
+  for (const float height : {40.0f, 84.0f, static_cast<float>(recipe.size.y) + 40}) {
+    SCOPED_TRACE(height);
+    button.size.y = height;
+    const auto items = ui.drawItems(*scene);
+    ASSERT_GE(items.size(), 6u);
+    auto density = [](const UiDrawItem& item) {
+      return glm::vec2((item.uv.z - item.uv.x) * item.texture->width / (item.rect.z - item.rect.x),
+                       (item.uv.w - item.uv.y) * item.texture->height / (item.rect.w - item.rect.y));
+    };
+    const glm::vec2 corner = density(items[0]);
+    EXPECT_NEAR(corner.x, corner.y, 1e-3f) << "the corner keeps its shape";
+    for (const UiDrawItem& item : items)
+      EXPECT_LE(density(item).y, corner.y + 1e-3f) << "a band squeezed alone";
+    EXPECT_NEAR(items.front().rect.w - items.back().rect.y, height, 1e-3f);
+    if (height > recipe.size.y) {
+      EXPECT_FLOAT_EQ(items[0].rect.z - items[0].rect.x, recipe.border) << "at its size or larger, as sliced";
+    }
+  }
+}
+
 TEST_F(Drawing, AButtonDrawsTheThemeUnlessItHasASpriteAndTintsWhileHeld) {
   int clicks = 0;
   Button& b = button("B", {0, 0}, clicks);
