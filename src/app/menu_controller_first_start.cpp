@@ -21,6 +21,7 @@ namespace mk = menu::keys;
 constexpr float kFade = 0.3f;
 constexpr int kLastMonth = 12, kLastDay = 31;
 constexpr int kFirstYear = 1960, kLastYear = 2019;
+constexpr std::string_view kUnpicked = "\u2013";
 
 /// A ready confirm button breathes; a closed one rests, faded.
 const glm::vec4 kConfirmColour{110 / 255.0f, 200 / 255.0f, 40 / 255.0f, 1};
@@ -43,8 +44,12 @@ std::string shownText(const eng::Ref<eng::Object>& o) {
   return label ? label->text() : std::string();
 }
 
+/// A picked value as its number; a field that is still 0 has not been picked, and shows a dash
+/// rather than a 0 that the first + would jump away from (to the first year, 1960). A dash reads
+/// as no number, so the confirm rule is the same.
 void show(const eng::Ref<eng::Object>& o, int value) {
-  if (eng::Label* label = o ? o->get<eng::Label>() : nullptr) label->setText(std::to_string(value));
+  if (eng::Label* label = o ? o->get<eng::Label>() : nullptr)
+    label->setText(value == 0 ? std::string(kUnpicked) : std::to_string(value));
 }
 
 bool ticked(eng::Object* box) {

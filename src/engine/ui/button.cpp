@@ -1,7 +1,19 @@
+#include <algorithm>
+
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 
 namespace eng {
+namespace {
+
+// A held stepping button waits a moment before it repeats, so that a tap is one step, then
+// speeds up from a few steps a second to thirty.
+constexpr float kRepeatDelay = 0.45f;
+constexpr float kSlowestRepeat = 0.15f, kFastestRepeat = 1.0f / 30;
+constexpr float kRepeatSpeedUp = 0.06f;  // seconds taken off the wait for each second held
+
+}  // namespace
 
 // By value: the list is a copy, since a call may change the original or destroy its owner.
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point
@@ -20,6 +32,7 @@ Button::Button(const Button& other)
       pressedTint(other.pressedTint),
       clickArea(other.clickArea),
       touchPadding(other.touchPadding),
+      repeatWhileHeld(other.repeatWhileHeld),
       restScale_(other.restScale_) {}
 
 void Button::press() {
@@ -27,7 +40,21 @@ void Button::press() {
   held_ = true;
   restScale_ = object().localScale();
   object().setLocalScale(restScale_ * pressScale);
+  heldFor_ = 0;
+  nextRepeat_ = kRepeatDelay;
   callAll(onPress);
+  if (repeatWhileHeld) callAll(onClick);
+}
+
+void Button::update() {
+  if (!held_ || !repeatWhileHeld) return;
+  heldFor_ += scene().clock().unscaledDeltaTime();
+  while (held_ && heldFor_ >= nextRepeat_) {
+    const float wait =
+        std::max(kFastestRepeat, kSlowestRepeat - kRepeatSpeedUp * (nextRepeat_ - kRepeatDelay));
+    nextRepeat_ += wait;
+    callAll(onClick);
+  }
 }
 
 void Button::letGo() {
@@ -40,7 +67,7 @@ void Button::release(bool inside) {
   if (!held_) return;
   letGo();
   callAll(onRelease);
-  if (inside) callAll(onClick);
+  if (inside && !repeatWhileHeld) callAll(onClick);
 }
 
 // A button that goes away while held springs back and calls nobody: its finger is gone with it.

@@ -41,6 +41,9 @@ class Button : public Cloneable<Button, Widget>, public TouchHandler {
   bool clickArea = true;
   /// Larger than the drawn size where the picture is small; touch targets are 64 units or more.
   glm::vec2 touchPadding{0};
+  /// A stepping button (a picker's + and -): it clicks as the finger goes down, again and again
+  /// ever faster while it stays down, and not when it lets go.
+  bool repeatWhileHeld = false;
   bool isHeld() const { return held_; }
 
   /// As a finger would; code may press a hidden button. Pressing a held button does nothing.
@@ -52,6 +55,7 @@ class Button : public Cloneable<Button, Widget>, public TouchHandler {
     release(true);
   }
 
+  void update() override;
   void onDisable() override;
   void touchDown(int finger, glm::vec2 canvas) override;
   void touchMove(int, glm::vec2) override {}
@@ -63,6 +67,7 @@ class Button : public Cloneable<Button, Widget>, public TouchHandler {
   void letGo();
   bool held_ = false;
   glm::vec3 restScale_{1};
+  float heldFor_ = 0, nextRepeat_ = 0;  // real seconds since the press, and of the next click
 };
 
 /// A check box; `onChange` is called after `value` changed. A tap flips it.

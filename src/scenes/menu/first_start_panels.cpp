@@ -18,6 +18,7 @@ constexpr glm::vec2 kCard{760, 560};
 constexpr glm::vec2 kWideButton{300, 96};
 constexpr glm::vec2 kStepButton{96, 80};
 constexpr float kPickerStep = 220;
+constexpr float kSignSize = 52;
 const glm::vec4 kHintColour{1, 0.95f, 0.75f, 1};
 
 /// Opens the language panel on a first start, as soon as the daily window (which opens itself
@@ -56,6 +57,17 @@ void buildLanguagePanel(eng::Scene& scene, eng::Object& ui, game::MenuController
       .addClick("inFirstLanguageClose", [&m] { m.inFirstLanguageClose(); });
 }
 
+/// A picker's + or -: it steps as the finger goes down and keeps stepping while held, so that a
+/// year sixty steps from the first is a couple of seconds away.
+eng::Button& stepButton(eng::Scene& scene, eng::Object& column, const std::string& name, const char* sign,
+                        float y) {
+  eng::Button& button = kit::button(scene, &column, name, sign, {0, y}, kStepButton, theme::Face::Secondary);
+  button.repeatWhileHeld = true;
+  if (eng::Object* caption = button.object().findChild("Label"))
+    caption->get<eng::Label>()->fontSize = kSignSize;
+  return button;
+}
+
 /// One of the three pickers: a name, its value, and the two step buttons.
 void addPicker(eng::Scene& scene, eng::Object& card, const std::string& part, float x,
                eng::Ref<eng::Object>& shown, void (game::MenuController::*up)(),
@@ -65,16 +77,14 @@ void addPicker(eng::Scene& scene, eng::Object& card, const std::string& part, fl
   column.setLocalPosition({x, 20, 0});
   kit::label(scene, &column, "Caption", kit::TextKey{"panels.age." + part}, {0, 150}, 30, {200, 44}).colour =
       kHintColour;
-  kit::button(scene, &column, "Up", "+", {0, 85}, kStepButton, theme::Face::Secondary)
-      .addClick(upName, [&m, up] { (m.*up)(); });
+  stepButton(scene, column, "Up", "+", 85).addClick(upName, [&m, up] { (m.*up)(); });
   eng::Object& value = scene.create("Value", &column);
   value.add<eng::Sprite>(theme::kField).size = {180, 72};
-  eng::Label& number = kit::label(scene, &value, part + "Text", "0", {0, 0}, 40, {160, 60});
+  eng::Label& number = kit::label(scene, &value, part + "Text", "", {0, 0}, 40, {160, 60});
   number.colour = palette::kOutline;
   number.outline = false;
   shown = number.object().ref();
-  kit::button(scene, &column, "Down", "-", {0, -85}, kStepButton, theme::Face::Secondary)
-      .addClick(downName, [&m, down] { (m.*down)(); });
+  stepButton(scene, column, "Down", "\u2212", -85).addClick(downName, [&m, down] { (m.*down)(); });
 }
 
 void buildAgePanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {

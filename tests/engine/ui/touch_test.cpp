@@ -100,6 +100,33 @@ TEST_F(Touch, PressScaleSquashesWhileHeldAndIsRestored) {
   EXPECT_EQ(b.object().localScale(), glm::vec3(2, 2, 1));
 }
 
+TEST_F(Touch, ASteppingButtonStepsOnceATapAndEverFasterWhileHeld) {
+  int steps = 0;
+  Button& plus = button("Plus", {0, 0}, steps);
+  plus.repeatWhileHeld = true;
+  tap({0, 0});
+  EXPECT_EQ(steps, 1) << "a tap is one step, not one at the press and one at the release";
+  plus.click();
+  EXPECT_EQ(steps, 2);
+
+  auto hold = [&](float seconds) {
+    const int before = steps;
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) frame();
+    return steps - before;
+  };
+  finger(0, TouchPhase::Down, {0, 0});
+  frame();
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(hold(0.4f), 0) << "a moment's wait before it repeats";
+  const int firstSecond = hold(1), thirdSecond = (hold(1), hold(1));
+  EXPECT_GE(firstSecond, 4);
+  EXPECT_GT(thirdSecond, 2 * firstSecond) << "it speeds up";
+  EXPECT_LE(thirdSecond, 60) << "at most a step a frame";
+  finger(0, TouchPhase::Up, {0, 0});
+  frame();
+  EXPECT_EQ(hold(1), 0) << "and stops with the finger, stepping no more at the release";
+}
+
 TEST_F(Touch, ClickAreaOffLetsFingersThroughAndPaddingGrowsTheTarget) {
   int back = 0, front = 0;
   button("Back", {0, 0}, back);

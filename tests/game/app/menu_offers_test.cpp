@@ -87,6 +87,26 @@ TEST(MenuFirstStart, ThePickersStayInTheirRangesAndTheDateNeedsAllThree) {
   EXPECT_FALSE(menu.store().has("privacyPoliciyAccepted"));
 }
 
+// An unpicked field reads as none, not as a year 0 that the first + leaves for 1960.
+TEST(MenuFirstStart, AFieldNotYetPickedShowsADashAndThePickedOneItsNumber) {
+  BareMenu menu = menuWithPanels();
+  menu.start();
+  MenuController& m = menu.menu();
+  m.selectAgeSetOpen();
+  auto shown = [](const eng::Ref<eng::Object>& o) { return o->get<eng::Label>()->text(); };
+  menu.frame();
+  for (const auto* field :
+       {&m.firstStart.monthTextGameobject, &m.firstStart.dayTextGameobject, &m.firstStart.yearTextGameobject})
+    EXPECT_EQ(shown(*field), "\u2013");
+  m.yearIncrease();
+  m.dayIncrease();
+  menu.frame();
+  EXPECT_EQ(shown(m.firstStart.yearTextGameobject), "1960");
+  EXPECT_EQ(shown(m.firstStart.dayTextGameobject), "1");
+  m.selectAgeSetClose();
+  EXPECT_TRUE(m.flags.selectAgeSetFlag) << "a dash is no month";
+}
+
 TEST(MenuRateUs, AsksAfterEvenMatchCountsWaitsThreeStartsAfterLaterAndStopsForGood) {
   BareMenu menu = menuWithPanels();
   eng::Store& s = menu.store();
