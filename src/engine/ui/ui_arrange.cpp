@@ -117,19 +117,27 @@ const Placed* Ui::Impl::openPopup(const Arrangement& arrangement) const {
   return nullptr;
 }
 
+namespace {
+
+/// Open rows keep this far (canvas units) from the screen's edges, room for the rim drawn round them.
+constexpr float kPopupMargin = 20;
+
+}  // namespace
+
 std::vector<glm::vec4> Ui::Impl::popupRows(const Placed& placed) const {
   const auto& popup = static_cast<const PopupList&>(*placed.widget);
   const glm::vec4 r = placed.rect, seen = fit.visibleRect();
   const float count = static_cast<float>(popup.items.size());
   float row = r.w - r.y;
   float top = r.y;  // below the list's own box
-  if (top - count * row < seen.y) {
-    if (r.w + count * row <= seen.w) {
+  if (top - count * row < seen.y + kPopupMargin) {
+    if (r.w + count * row <= seen.w - kPopupMargin) {
       top = r.w + count * row;  // above it
     } else {
-      // Neither below nor above: the rows take the screen's height, squeezed if need be, from its foot.
-      row = std::min(row, (seen.w - seen.y) / std::max(count, 1.0f));
-      top = seen.y + count * row;
+      // Neither below nor above: the rows take the screen's height within the margins, squeezed
+      // if need be, centred on it.
+      row = std::min(row, (seen.w - seen.y - 2 * kPopupMargin) / std::max(count, 1.0f));
+      top = (seen.y + seen.w + count * row) * 0.5f;
     }
   }
   std::vector<glm::vec4> rows;

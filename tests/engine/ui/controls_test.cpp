@@ -194,11 +194,12 @@ TEST_F(Controls, ALongPopupListSqueezesItsRowsOntoTheScreen) {
   std::vector<Touchable> rows = ui.touchables(*scene);
   std::erase_if(rows, [](const Touchable& t) { return t.item < 0; });
   ASSERT_EQ(rows.size(), 12u);
-  const glm::vec2 screen(ui.screen());
-  for (const Touchable& row : rows) {
-    EXPECT_GT(row.pixel.y, 0) << row.label;
-    EXPECT_LT(row.pixel.y, screen.y) << row.label;
-  }
+  // Whole rows with the rim round them, clear of the screen's top and foot.
+  const float screen = static_cast<float>(ui.screen().y);
+  const float rowHeight = rows[1].pixel.y - rows[0].pixel.y;
+  EXPECT_GT(rowHeight, 0);
+  EXPECT_GT(rows.front().pixel.y - rowHeight / 2, 8);
+  EXPECT_LT(rows.back().pixel.y + rowHeight / 2, screen - 8);
   tap(ui.toCanvas(rows[11].pixel));
   EXPECT_EQ(popup.selected, 11);
 }
