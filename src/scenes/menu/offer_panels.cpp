@@ -12,6 +12,9 @@ namespace {
 
 constexpr glm::vec2 kCard{700, 440}, kAdsCard{800, 520};
 constexpr glm::vec2 kButton{260, 92};
+/// Rate-us answers three ways in a row: a card wide enough for three buttons inside its rim.
+constexpr glm::vec2 kRateCard{780, 440}, kRateButton{220, 84};
+constexpr float kRateStep = 240;
 const glm::vec4 kTextColour{1, 0.95f, 0.75f, 1};
 
 /// The card's title and its text, wrapped in the card's width.
@@ -24,18 +27,18 @@ void heading(eng::Scene& scene, eng::Object& card, const std::string& area) {
 }
 
 void buildRateUs(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
-  eng::Object& card = hiddenPanel(scene, ui, "rateUsPanel", kCard);
+  eng::Object& card = hiddenPanel(scene, ui, "rateUsPanel", kRateCard);
   m.offers.rateUsPanel = card.parent()->ref();
   heading(scene, card, "rate");
   kit::icon(scene, &card, "Stars", theme::Icon::Star, {0, -50}, 72);
-  kit::button(scene, &card, "Never", kit::TextKey{"panels.rate.never"}, {-232, -150}, {220, 84},
+  kit::button(scene, &card, "Never", kit::TextKey{"panels.rate.never"}, {-kRateStep, -140}, kRateButton,
               theme::Face::Secondary)
       .addClick("rateUsPanelOutNever", [&m] { m.rateUsPanelOutNever(); });
-  kit::button(scene, &card, "Later", kit::TextKey{"panels.rate.later"}, {0, -150}, {220, 84},
+  kit::button(scene, &card, "Later", kit::TextKey{"panels.rate.later"}, {0, -140}, kRateButton,
               theme::Face::Primary)
       .addClick("rateUsPanelOutLater", [&m] { m.rateUsPanelOutLater(); });
-  kit::button(scene, &card, "Rate", kit::TextKey{"panels.rate.rate"}, {232, -150}, {220, 84}, theme::Face::Go,
-              theme::Icon::Star)
+  kit::button(scene, &card, "Rate", kit::TextKey{"panels.rate.rate"}, {kRateStep, -140}, kRateButton,
+              theme::Face::Go, theme::Icon::Star)
       .addClick("rateUsPanelRate", [&m] { m.rateUsPanelRate(); });
 }
 

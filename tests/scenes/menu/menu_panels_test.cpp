@@ -12,6 +12,8 @@
 #include "engine/engine.h"
 #include "engine/platform/store.h"
 #include "engine/platform/temp_folder.h"
+#include "engine/scene/object.h"
+#include "engine/ui/controls.h"
 #include "playtest/playtest.h"
 #include "scenes/play_commands.h"
 
@@ -151,6 +153,34 @@ TEST(MenuPanels, BackClosesTheTopPanelAndLeavesAScreenToPressOn) {
   back(play);
   EXPECT_FALSE(pressable(play).contains("rateUsPanelRate"));
   EXPECT_EQ(get(play, "rateUs_Call"), 2);
+}
+
+void buttonsUnder(const eng::Object& object, std::vector<const eng::Button*>& out) {
+  if (const auto* b = object.get<eng::Button>()) out.push_back(b);
+  for (const auto& child : object.children()) buttonsUnder(*child, out);
+}
+
+// A card's buttons stand inside its rim, each whole; only a round close button sits on a corner.
+TEST(MenuPanels, TheAskingPanelsButtonsStandInsideTheirCardsRim) {
+  playtest::Playtest play(playtest::Options{});
+  const eng::Object* canvas = play.engine().scene().find("2D UI");
+  ASSERT_NE(canvas, nullptr);
+  constexpr float kRim = 12;  // the panel picture's rim, in canvas units
+  for (const char* panel : {"rateUsPanel", "drovik_Ads", "removeAdsPanel", "infoAboutGamePanel",
+                            "inFirstLanguagePanel", "selectAgeSetPanel", "setPrivacyPolicyPanel"}) {
+    const eng::Object* card = canvas->findChild(std::string(panel) + "/Card");
+    ASSERT_TRUE(card && card->get<eng::Panel>()) << panel;
+    const glm::vec4 inside = card->get<eng::Panel>()->canvasRect() + glm::vec4(kRim, kRim, -kRim, -kRim);
+    std::vector<const eng::Button*> buttons;
+    buttonsUnder(*card, buttons);
+    EXPECT_FALSE(buttons.empty()) << panel;
+    for (const eng::Button* b : buttons) {
+      if (b->object().name() == "Close") continue;
+      const glm::vec4 r = b->canvasRect();
+      EXPECT_TRUE(r.x >= inside.x && r.y >= inside.y && r.z <= inside.z && r.w <= inside.w)
+          << panel << "/" << b->object().name() << " reaches over the rim";
+    }
+  }
 }
 
 TEST(MenuPanels, TheFirstStartsPanelsTakeBackOnlyOnceTheyWerePassed) {
