@@ -19,11 +19,13 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_raster.h"
 #include "engine/ui/texts.h"
 #include "engine/ui/ui.h"
 #include "playtest/playtest.h"
+#include "scenes/kit/theme.h"
 #include "scenes/play_commands.h"
 
 namespace {
@@ -188,6 +190,59 @@ TEST(TextTables, EveryTextFitsItsBoxInEveryLanguageAtEveryWindowShape) {
         if (style.box.y > 0) {
           EXPECT_LE(p.size.y, style.box.y + 1) << what << " is too tall";
         }
+      }
+    }
+  }
+}
+
+void buttonsUnder(const eng::Object& object, std::vector<const eng::Button*>& out) {
+  if (const auto* b = object.get<eng::Button>()) out.push_back(b);
+  for (const auto& child : object.children()) buttonsUnder(*child, out);
+}
+
+void labelsOf(const eng::Object& object, std::vector<const eng::Label*>& out) {
+  for (const eng::Label* l : object.getAll<eng::Label>()) out.push_back(l);
+  for (const auto& child : object.children())
+    if (!child->get<eng::Button>()) labelsOf(*child, out);
+}
+
+// A text fits its box, and the box of the words on a fat button must lie on the button's face:
+// the words as drawn stay clear of its rim in every language, whichever of them is shown.
+TEST(TextTables, TheWordsOnEveryFatButtonOfTheMenuStayOnItsFaceInEveryLanguage) {
+  playtest::Playtest play(playtest::Options{});
+  const eng::Ui& ui = play.engine().ui();
+  eng::Texts& texts = play.engine().texts();
+  std::set<std::string> faces;
+  for (auto face : {scenes::theme::Face::Primary, scenes::theme::Face::Secondary, scenes::theme::Face::Go,
+                    scenes::theme::Face::Danger, scenes::theme::Face::Disabled})
+    faces.insert(scenes::theme::buttonSprite(face));
+  std::vector<const eng::Button*> buttons;
+  for (const auto& root : play.engine().scene().roots()) buttonsUnder(*root, buttons);
+  std::erase_if(buttons, [&](const eng::Button* b) {
+    const auto* look = b->object().get<eng::Sprite>();
+    return !look || !faces.contains(look->spriteName);
+  });
+  ASSERT_GT(buttons.size(), 50u);
+  constexpr float kRim = 8;  // canvas units of the face's rim
+  eng::TextRasteriser raster;
+  for (const std::string& language : kLanguages) {
+    texts.setLanguage(language);
+    for (const eng::Button* b : buttons) {
+      const glm::vec4 face = b->canvasRect() + glm::vec4(kRim, 0, -kRim, 0);
+      std::vector<const eng::Label*> labels;
+      labelsOf(b->object(), labels);
+      for (const eng::Label* l : labels) {
+        const std::string text = l->key().empty() ? l->text() : game::fillIn(texts.get(l->key()), "18");
+        if (text.empty()) continue;
+        eng::TextStyle style = styleOf(*l, ui);
+        style.language = language;
+        const float width = raster.measure(text, style).size.x * std::abs(l->canvasScale().x);
+        const glm::vec4 r = l->canvasRect();
+        float left = (r.x + r.z - width) * 0.5f;
+        if (l->align == eng::TextAlign::Left) left = r.x;
+        if (l->align == eng::TextAlign::Right) left = r.z - width;
+        EXPECT_TRUE(left >= face.x && left + width <= face.z)
+            << language << " \"" << text << "\" spills from " << b->object().path();
       }
     }
   }

@@ -30,6 +30,7 @@ constexpr float kChoiceStep = 166;
 constexpr float kChoiceFont = 27;  // a little under the button's own, so that every word has room
 
 constexpr float kNamesX = 350, kNamesTop = 150, kNameStep = 62;
+constexpr glm::vec2 kBotButton{200, 80};  // the wardrobe's bot strength, beside its start button
 constexpr glm::vec2 kNameField{330, 54};
 
 /// A choice's word, set a size down from a plain button's.
@@ -150,8 +151,11 @@ void namesColumn(eng::Scene& scene, eng::Object& card, MenuController& m) {
 void panelBotButton(eng::Scene& scene, eng::Object* panel, MenuController& m, int which,
                     std::array<std::size_t, 3> marks) {
   if (!panel) return;
-  eng::Button& b = kit::button(scene, panel, "botDiffucultyButton", std::string(), {160, -250}, {190, 80},
+  eng::Button& b = kit::button(scene, panel, "botDiffucultyButton", std::string(), {160, -250}, kBotButton,
                                theme::Face::Secondary, theme::Icon::Bot);
+  // The words stand where the button's own caption would: right of the icon, inside the rim.
+  const eng::Label* caption = b.object().findChild("Label")->get<eng::Label>();
+  const glm::vec2 wordAt(caption->object().localPosition());
   if (which == 1)
     b.addClick("botDiffucultyText_C_1", [&m] { m.botDiffucultyText_C_1(); });
   else
@@ -159,7 +163,7 @@ void panelBotButton(eng::Scene& scene, eng::Object* panel, MenuController& m, in
   const std::array<const char*, 3> kWords{"menu.easy", "menu.normal", "menu.hard"};
   for (std::size_t i = 0; i < kWords.size(); ++i) {
     eng::Label& word = kit::label(scene, &b.object(), fmt::format("botWord{}", i), kit::TextKey{kWords[i]},
-                                  {30, 5}, 30, {124, 46});
+                                  wordAt, 30, caption->size);
     m.gameSettings.botStatusTicks[marks[i]] = word.object().ref();
   }
   b.object().setActive(false);
