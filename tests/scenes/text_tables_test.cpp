@@ -81,6 +81,18 @@ TEST(TextTables, EveryLanguageHasEveryKeyOfEveryArea) {
     }
 }
 
+// The game list offers the championship and the tournament side by side, and each has its own
+// panel: two names in every language, not one word for both.
+TEST(TextTables, TheChampionshipAndTheTournamentHaveTwoNamesInEveryLanguage) {
+  eng::Texts texts((eng::assetFolder() / "lang").string());
+  for (const std::string& language : kLanguages) {
+    texts.setLanguage(language);
+    for (auto [championship, tournament] : {std::pair{"championship.button", "tournament.button"},
+                                            std::pair{"championship.panelTitle", "tournament.title"}})
+      EXPECT_NE(texts.get(championship), texts.get(tournament)) << language << ": " << texts.get(tournament);
+  }
+}
+
 /// A label that shows a key, as the widgets draw it.
 struct Box {
   std::string where;
