@@ -17,6 +17,7 @@
 //   game_controller_round.cpp  the points of the twelve maps, the badges, the banner, the kick-off
 //   game_controller_dress.cpp  the hats on the heads, once the first frame is over
 //   game_controller_championship.cpp  a championship game's end and the next game of the series
+//   game_controller_older.cpp  the older game types: their rounds and their own ends
 #include <array>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ namespace game {
 
 class StealController;
 class ChickenController;
+class MiniGamePlayer;
 class ChampionshipInGameHandler;
 namespace customization {
 class inGameCustomization;
@@ -258,6 +260,36 @@ class GameController : public eng::Cloneable<GameController> {
   /// The per-map object table: per-colour decorations and controls that set-up hides by index.
   std::vector<eng::Ref<eng::Object>> SumoObjects;
 
+  /// The older game types that no menu starts, each in a scene of its own: the scene's four
+  /// per-player controllers (whichever game it is: `Sumo_1C` … `Sumo_4C`, `KnockOut_1C` …), and
+  /// the scores and round state of those games.
+  struct Older {
+    std::array<eng::Ref<MiniGamePlayer>, 4> slots{};
+    std::array<int, 4> sumo_Score{};  // sumo1_Score … sumo4_Score: rounds won
+    int sumoRoundCount = 0;
+    bool sumoGameCanResetRoundFlag = true;  // clear while a sumo round's end runs
+  } older;
+  /// The older types' game-over flags, one a game or family; their players and bots stop at it.
+  struct OlderGameOver {
+    bool warShipsGameOver = false, tankGameOver = false, combatGameOver = false, sumoGameOver = false;
+    bool runAwayGameOver = false, knockOutGameOver = false, soccerGameOver = false, stealGameOver = false;
+    bool basketballGameOver = false, runGameOver = false, pushCarsGameOver = false, reflexGameOver = false;
+    bool racingGameOver = false, motoCrossGameOver = false, monsterTrucksGameOver = false;
+  } gameOver;
+
+  // The older game types (game_controller_older.cpp).
+  /// The end of an older game type, by its game word ("sumo", "knockOut", "warShips" …): what the
+  /// Parts call `sumoGameEnd`, `knockOutGameEnd` and so on, one row of a table each. As for the
+  /// live maps, the first outcome is final.
+  void olderGameEnd(std::string_view gameWord, std::string_view winner);
+  /// Whether an older game's own flag is up, by its game word.
+  bool olderGameOver(std::string_view gameWord) const;
+  /// A sumo round won by a colour: its point, then, 0.75 s later, the match's end at three rounds
+  /// or the next round. Reports while a round's end runs are dropped.
+  void sumoGameRoundEnd(std::string_view Winner);
+  /// The multiplier of bot waits for the stored bot strength (1.75, 1 or 0.05).
+  float botStrengthFactor() const;
+
   // Set-up (game_controller_setup.cpp).
   void awake() override;
   void start() override;
@@ -430,6 +462,8 @@ class GameController : public eng::Cloneable<GameController> {
   void vibrate();
   void writeScoreLabels();
   eng::Sequence GameController_GameRoundNum(std::string Winner);
+  eng::Sequence sumoGameRoundEndNum(std::string Winner);
+  eng::Sequence olderGameEndNum(std::string gameWord, std::string winner);
   eng::Sequence GameController_GameRoundLoseNum(std::string Loser);
   eng::Sequence _scoredInfoUpdateNum();
   void kickOffReset();
@@ -454,7 +488,8 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence endSparklePlayNum();
   eng::Sequence partyModeContinueNum(std::string winner);
   void turnCameraToWinner(std::string_view winner);
-  void slideInEndPanel(std::string_view winner, EndRoad road);
+  /// The banner (none when empty), the buttons and, on the plain road, the gold paid.
+  void slideInEndPanel(const std::string& banner, EndRoad road);
   void countPlayedGame();
 };
 

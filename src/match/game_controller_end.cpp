@@ -87,7 +87,7 @@ eng::Sequence GameController::_GameController_GameEndFunctionNum(std::string win
     if (eng::Object* shown = sc.find("EndGamePanel")) fadeObject(sc, *shown, 1, kPanelFadeTime);
   }
   setWinnerName(winner);
-  slideInEndPanel(winner, road);
+  slideInEndPanel(bannerName(winner), road);
   if (road == EndRoad::Plain) {
     endGameGoldAndXp(kEndGold, kEndXp);
     countPlayedGame();
@@ -107,13 +107,12 @@ void GameController::turnCameraToWinner(std::string_view winner) {
     camera->followZRef = ref->ref();
 }
 
-void GameController::slideInEndPanel(std::string_view winner, EndRoad road) {
+void GameController::slideInEndPanel(const std::string& banner, EndRoad road) {
   eng::Scene& sc = scene();
   auto slide = [&](const std::string& name, glm::vec3 to, float time) {
     if (eng::Object* o = sc.find(name)) slideObject(sc, *o, to, time, end.easeCurveIn);
   };
-  if (const std::string banner = bannerName(winner); !banner.empty())
-    slide(banner, kBannerPlace, kBannerSlideTime);
+  if (!banner.empty()) slide(banner, kBannerPlace, kBannerSlideTime);
   slide("menuButtonEndGame", kMenuButtonPlace, kButtonSlideTime);
   // Only a plain end offers a rematch and shows the gold it paid.
   if (road != EndRoad::Plain) return;

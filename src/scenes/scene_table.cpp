@@ -23,6 +23,7 @@
 #include "scenes/maps/steal.h"
 #include "scenes/maps/street.h"
 #include "scenes/maps/tanks.h"
+#include "scenes/older/older_scenes.h"
 #include "scenes/party/item_selection.h"
 #include "scenes/party/party_board.h"
 
@@ -61,6 +62,15 @@ const std::map<std::string_view, Builder>& gameBuilders() {
   return builders;
 }
 
+/// The older game types' scenes, in the order of their scene indices.
+const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
+  static const std::vector<std::pair<std::string_view, Builder>> builders{
+      {"Sumo", older::buildSumo},
+      {"KnockOut", older::buildKnockOutArena},
+  };
+  return builders;
+}
+
 }  // namespace
 
 bool isGameBuilt(std::string_view sceneName) { return gameBuilders().contains(sceneName); }
@@ -76,6 +86,8 @@ std::vector<eng::SceneEntry> sceneTable() {
     table[static_cast<std::size_t>(info.sceneIndex)] = {
         std::string(info.sceneName), built != gameBuilders().end() ? built->second : nullptr};
   }
+  // The older game types, after the party board, by their `gameType` names.
+  for (const auto& [name, build] : olderBuilders()) table.push_back({std::string(name), build});
   table.push_back({"engine_showcase", buildEngineShowcase});
   table.push_back({"ragdoll_lab", buildRagdollLab});
   table.push_back({"match_lab", buildMatchLab});

@@ -12,6 +12,11 @@ namespace {
 /// Names under which parts of the game play a clip of the table that fits them: (name, clip).
 constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"gameClickSound", "buttonClick"},  // a press in a game with bots
+    // The older mini games' players: a bump, a step, a point and a knock-out.
+    {"sumoHitSumo", "hit"},
+    {"sumoWalkSound", "footstep"},
+    {"scoreSumoSound", "score"},
+    {"hitHurtSound", "death"},
 };
 
 }  // namespace

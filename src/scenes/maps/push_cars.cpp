@@ -194,18 +194,6 @@ eng::Object& buildCart(eng::Scene& scene, game::RokavController& player, game::G
   return car;
 }
 
-/// Each colour's keys or gamepad press that colour's push button, and no stick: a leaning stick
-/// would turn the player off its cart.
-class PushControls : public eng::Cloneable<PushControls> {
- public:
-  std::array<eng::Ref<eng::Button>, 4> buttons{};
-  void start() override {
-    eng::Ui* ui = scene().services().ui;
-    if (!ui) return;
-    for (int i = 0; i < 4; ++i) ui->setControl(i, nullptr, buttons[i].get());
-  }
-};
-
 /// The four push buttons in the sticks' corners, faded in at GO. The sticks stay alive but out
 /// of sight and reach, so that their idle frames keep the stick keys released.
 void buildButtons(eng::Scene& scene, match::MatchParts& parts) {
@@ -226,7 +214,7 @@ void buildButtons(eng::Scene& scene, match::MatchParts& parts) {
   fade.size = {0, 0};
   fade.alpha = 0;
   parts.match->countdown.controlButtons[0] = group.ref();
-  auto& controls = scene.create("PushControls").add<PushControls>();
+  auto& controls = scene.create("PushControls").add<match::ClusterButtons>();
   const bool keys = kit::keysWorthShowing(scene);
   for (game::Slot slot : game::kSlots) {
     const int i = game::index(slot);

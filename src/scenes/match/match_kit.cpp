@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
+#include "engine/ui/ui.h"
 #include "games/carry/steal_controller.h"
 #include "match/camera_controller.h"
 #include "match/game_controller.h"
@@ -125,8 +126,28 @@ void buildSticks(eng::Scene& scene, MatchParts& parts) {
 
 /// The camera stands on the +z side looking to -z; the follower keeps it there.
 void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
+  const float back = rig.lookAlongPlusZ ? -1.0f : 1.0f;
   const glm::vec3 offset =
-      rig.distance * glm::vec3(0, std::sin(glm::radians(rig.tilt)), std::cos(glm::radians(rig.tilt)));
+      rig.distance * glm::vec3(0, std::sin(glm::radians(rig.tilt)), back * std::cos(glm::radians(rig.tilt)));
+  if (!parts.players[0]) {
+    // No ragdolls: the camera looks at a fixed point of the arena.
+    eng::Object& look = scene.create("cameraAnchor");
+    look.setPosition(rig.anchor);
+    eng::Object& camera = scene.create("Main Camera");
+    camera.setPosition(look.position() + offset);
+    camera.setEuler({rig.tilt, rig.lookAlongPlusZ ? 0.0f : 180.0f, 0});
+    camera.add<eng::Camera>().fieldOfView = rig.fieldOfView;
+    auto& follower = camera.add<game::CameraController>();
+    follower.RokavRoot = look.ref();
+    follower.followZRef = look.ref();
+    follower.followVector = offset;
+    follower.defaultXAngle = rig.tilt;
+    follower.minXAngle = follower.maxXAngle = rig.tilt;
+    parts.match->camController = camera.getRef<game::CameraController>();
+    parts.match->hud.MainCam = camera.ref();
+    parts.camera = &camera;
+    return;
+  }
   const eng::Ref<eng::Object> blueRoot = parts.players[0]->Rokav_Parts[game::Root];
   // Blue moves its own position marker, so a fixed arena camera looks at an anchor of its own.
   eng::Object& blueRef = scene.create("bluePlayer_Pos_Ref");
@@ -165,6 +186,12 @@ void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
 
 }  // namespace
 
+void ClusterButtons::start() {
+  eng::Ui* ui = scene().services().ui;
+  if (!ui) return;
+  for (int i = 0; i < 4; ++i) ui->setControl(i, nullptr, buttons[std::size_t(i)].get());
+}
+
 void handOverIfMissing(eng::Store& store, std::string_view sceneName) {
   // No game handed over: the menu's stored count belongs to no choice, so one person plays.
   if (!game::gameBySceneName(store.get(game::keys::gameType))) {
@@ -172,6 +199,10 @@ void handOverIfMissing(eng::Store& store, std::string_view sceneName) {
     store.set(game::keys::playerCount, 1);
   }
   if (store.get(game::keys::playerCount) < 1) store.set(game::keys::playerCount, 1);
+  namesIfMissing(store);
+}
+
+void namesIfMissing(eng::Store& store) {
   // The menu's first-run names, for a match started on a fresh store.
   constexpr std::array<const char*, 4> kPeople{"Player-1", "Player-2", "Player-3", "Player-4"};
   constexpr std::array<const char*, 4> kBots{"", "Alex", "Angel", "George"};
@@ -194,14 +225,16 @@ MatchParts buildMatch(eng::Scene& scene, const MatchRecipe& recipe) {
   parts.match = &match;
   match.SumoObjects.resize(kMapTableSize);
 
-  buildPlayers(scene, recipe, parts);
-  buildBounds(scene, recipe, parts);
+  if (recipe.ragdolls) {
+    buildPlayers(scene, recipe, parts);
+    buildBounds(scene, recipe, parts);
+  }
   customization::addMatchDressing(scene, host);
 
   eng::Object& ui = scene.create("UI Root");
   parts.ui = &ui;
   match.hud.canvas = ui.ref();
-  buildSticks(scene, parts);
+  if (recipe.sticks) buildSticks(scene, parts);
   buildCamera(scene, recipe.camera, parts);
   buildCountdown(scene, parts);
   buildFailMarkers(scene, parts);

@@ -9,7 +9,9 @@
 #include <glm/glm.hpp>
 
 #include "common/slots.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
 
 namespace game {
 class GameController;
@@ -31,6 +33,8 @@ struct CameraRig {
   bool followBlue = false;
   float followInset = 4;  // with followBlue: how far inside the floor's half-size the view stops
   glm::vec2 floorHalfSize{20, 20};
+  /// The older game types' cameras stand on the -z side and look along +z.
+  bool lookAlongPlusZ = false;
 };
 
 struct MatchRecipe {
@@ -44,6 +48,9 @@ struct MatchRecipe {
   bool canBodyBend = true;
   bool scoreBadges = true;  // off where nobody scores (the last-alive maps)
   bool farCamera = false;   // the camera stands far off and shows the figures small (the races)
+  /// Off for the older game types, whose own figures play: no ragdolls, no out-of-bounds volume.
+  bool ragdolls = true;
+  bool sticks = true;  // the four on-screen sticks; the one-button games have buttons of their own
   CameraRig camera;
 };
 
@@ -56,6 +63,14 @@ struct MatchParts {
   game::PlayerOutOfBounds* bounds = nullptr;
 };
 
+/// Registers a button for each colour's keyboard cluster or gamepad, in place of the sticks: the
+/// games played with one button each (the push race, the older one-button types).
+class ClusterButtons : public eng::Cloneable<ClusterButtons> {
+ public:
+  std::array<eng::Ref<eng::Button>, 4> buttons{};
+  void start() override;
+};
+
 /// Builds the shared part of a match scene. Call it after the floor, before the map's own
 /// components that read the controller at start-up.
 MatchParts buildMatch(eng::Scene& scene, const MatchRecipe& recipe);
@@ -63,6 +78,8 @@ MatchParts buildMatch(eng::Scene& scene, const MatchRecipe& recipe);
 /// Stands in for the menu's hand-over when a match scene is started by itself (no game handed
 /// over): this scene's game for one person, with the menu's first-run names.
 void handOverIfMissing(eng::Store& store, std::string_view sceneName);
+/// The menu's first-run names of the people and the bots, where the store has none.
+void namesIfMissing(eng::Store& store);
 
 // The kit's panels, one file each; buildMatch calls them in this order.
 void buildCountdown(eng::Scene& scene, MatchParts& parts);       // countdown.cpp

@@ -1,0 +1,106 @@
+#include "games/arena/arena_referee.h"
+
+#include <optional>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "games/arena/mini_game_player.h"
+#include "match/game_controller.h"
+
+namespace game {
+namespace {
+
+/// The end panel starts active and is hidden by the hats' step on the live maps, which these
+/// scenes do not run.
+constexpr std::string_view kEndPanel = "EndGamePanel";
+
+}  // namespace
+
+int ArenaReferee::presentCount(int people) { return people == 1 ? 4 : std::clamp(people, 1, 4); }
+
+void ArenaReferee::remapRefs(const eng::CloneMap& map) {
+  map.remap(GM);
+  for (eng::Ref<eng::Object>& control : controls) map.remap(control);
+}
+
+void ArenaReferee::update() {
+  GameController* gm = GM.get();
+  if (!gm) return;
+  if (!hidden_) hideAbsent(*gm);
+  if (gm->flags.GAMESTARTED_ && !botsStarted_) {
+    botsStarted_ = true;
+    for (const eng::Ref<MiniGamePlayer>& p : gm->older.slots)
+      if (MiniGamePlayer* player = p.get(); player && player->botMayAct()) player->startBot();
+  }
+  testEnd(*gm);
+}
+
+void ArenaReferee::hideAbsent(GameController& gm) {
+  // Every player object has started by now (some make their figure only then).
+  hidden_ = true;
+  if (eng::Object* panel = scene().find(kEndPanel); panel && gm.outcome.winner.empty())
+    panel->setActive(false);
+  const int people = gm.handOver.playerCount;
+  const int present = presentCount(people);
+  for (int i = 0; i < 4; ++i) {
+    const bool absent = i >= present;
+    if (MiniGamePlayer* p = gm.older.slots[std::size_t(i)].get(); p && absent) p->object().setActive(false);
+    // Alone, the person has Blue's control; the bots have none.
+    const bool shown = !absent && (people != 1 || i == 0);
+    if (eng::Object* control = controls[std::size_t(i)].get(); control && !shown) control->setActive(false);
+    // The colour's score badge (the kit's table entry) goes with it.
+    if (absent && gm.SumoObjects.size() > std::size_t(12 + i))
+      if (eng::Object* badge = gm.SumoObjects[std::size_t(12 + i)].get()) badge->setActive(false);
+  }
+}
+
+void ArenaReferee::testEnd(GameController& gm) {
+  if (!gm.flags.GAMESTARTED_ || !gm.outcome.winner.empty() || gm.flags.gameController_GameOver) return;
+  if (gm.olderGameOver(endWord)) return;
+  const int present = presentCount(gm.handOver.playerCount);
+  int alive = 0;
+  std::optional<Slot> last;
+  for (int i = 0; i < present; ++i)
+    if (const MiniGamePlayer* p = gm.older.slots[std::size_t(i)].get(); p && p->sumoActive) {
+      ++alive;
+      last = kSlots[std::size_t(i)];
+    }
+  const bool timeUp = gm.settings.isThisGameContainsTimeEnd && gm.timer.gameTime <= 0;
+
+  switch (rule) {
+    case Rule::SumoRounds:
+      if (!gm.older.sumoGameCanResetRoundFlag) return;
+      if (alive == 1) {
+        gm.sumoGameRoundEnd(colourWord(*last));
+      } else if (alive == 0) {
+        // The last two went out in one step: nobody takes the round, and it starts again.
+        for (const eng::Ref<MiniGamePlayer>& p : gm.older.slots)
+          if (MiniGamePlayer* player = p.get()) player->resetSumoPlayer();
+        gm.startIndicatorPlayer();
+      }
+      return;
+    case Rule::LastOneLeft:
+      if (alive <= 1 || timeUp) {
+        if (timeUp) gm.timerFadeOutFunc();
+        end(gm, alive == 1 ? colourWord(*last) : kDraw);
+      }
+      return;
+    case Rule::TopScore: {
+      if (!timeUp || !scores) return;
+      gm.timerFadeOutFunc();
+      std::string_view winner = kDraw;
+      for (int i = 0; i < present; ++i) {
+        bool strictlyBest = true;
+        for (int j = 0; j < present; ++j)
+          if (j != i && (*scores)[std::size_t(j)] >= (*scores)[std::size_t(i)]) strictlyBest = false;
+        if (strictlyBest) winner = colourWord(kSlots[std::size_t(i)]);
+      }
+      end(gm, winner);
+      return;
+    }
+  }
+}
+
+void ArenaReferee::end(GameController& gm, std::string_view winner) { gm.olderGameEnd(endWord, winner); }
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// ArenaReferee: the glue that the older arena scenes need and no operation of the match supplies.
+// It hides the absent colours' players and controls once every player has started, starts each
+// bot's routine once after GO, and ends the match by the game's rule through the game's own end:
+// a sumo round when one wrestler is left in the ring, the match when one present player is left,
+// or, at time-out, by the strict top score or "Draw".
+#include <array>
+#include <string>
+
+#include "common/slots.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace game {
+
+class GameController;
+
+class ArenaReferee : public eng::Cloneable<ArenaReferee> {
+ public:
+  enum class Rule {
+    SumoRounds,   // a round to the last one in the ring; three rounds take the match
+    LastOneLeft,  // the last present player standing wins; at time-out, that one or "Draw"
+    TopScore,     // at time-out, the strict top score of the present colours, or "Draw"
+  };
+
+  // Set with the scene.
+  eng::Ref<GameController> GM;
+  Rule rule = Rule::LastOneLeft;
+  std::string endWord;  // the game's row of the older ends ("sumo", "knockOut" …)
+  /// Each slot's control, hidden with an absent colour and, in a one-person match, for the bots.
+  std::array<eng::Ref<eng::Object>, 4> controls{};
+  /// The per-colour scores that TopScore compares; the scene points it at the game's own.
+  const std::array<int, 4>* scores = nullptr;
+
+  /// The colours that play: all four with one person (three are bots), else the first n.
+  static int presentCount(int people);
+
+  void update() override;
+  void remapRefs(const eng::CloneMap& map) override;
+
+ private:
+  void hideAbsent(GameController& gm);
+  void testEnd(GameController& gm);
+  void end(GameController& gm, std::string_view winner);
+  bool hidden_ = false;
+  bool botsStarted_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+// What every scene of the older arena game types shares: the scene's own hand-over, the match
+// without ragdolls, and four players "<Game>_1" .. "<Game>_4", each a body with its controller, a
+// toy figure in its colour and jersey, its markers and its button in its corner (or its stick).
+// A scene builds its place, then calls buildYard with its recipe.
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "games/arena/arena_referee.h"
+#include "scenes/match/match_kit.h"
+
+namespace game {
+class MiniGamePlayer;
+}
+
+namespace scenes::older {
+
+struct YardRecipe {
+  std::string_view gameType;    // the scene's name, which it writes as its `gameType`
+  std::string_view objectName;  // the players' objects are "<objectName>_1" .. "_4"
+  /// Adds the game's controller to a player object.
+  std::function<game::MiniGamePlayer&(eng::Object&)> addController;
+  std::array<glm::vec3, 4> starts{};  // Blue, Red, Green, Yellow
+  std::array<float, 4> startYaw{};    // degrees about y; 0 faces +z, away from the camera
+  game::ArenaReferee::Rule rule = game::ArenaReferee::Rule::LastOneLeft;
+  std::string_view endWord;  // the game's row of the older ends ("sumo" …)
+  int matchSteps = 60;
+  bool timed = true;    // the match timer runs (and, for some rules, ends the match)
+  bool sticks = false;  // stick-steered: the four sticks instead of buttons
+  float bodyMass = 3, bodyDrag = 0.8f;
+  glm::vec3 bodySize{1.6f, 2.6f, 1.6f};  // the player's upright body: a round one, this wide and tall
+  match::CameraRig camera;
+  std::string_view buttonText = "push.button";
+};
+
+struct Yard {
+  match::MatchParts parts;
+  std::array<game::MiniGamePlayer*, 4> players{};
+  game::ArenaReferee* referee = nullptr;
+};
+
+/// The scene's own hand-over: its `gameType`, a player count in 1-4, no cup, series or party, and
+/// the bot keys that a menu start writes, so that it plays on a fresh store too.
+void handOverOlderGame(eng::Store& store, std::string_view gameType);
+
+/// The match, the four players and the referee. Call it after the place is built.
+Yard buildYard(eng::Scene& scene, const YardRecipe& recipe);
+
+/// A trigger ring of `count` boxes on a circle of `radius` round `centre`, each object named `name`
+/// ("SumoAIStopFlag": a bot's charge ends there); they fill `cover` of the circle, with gaps between.
+void ringOfTriggers(eng::Scene& scene, std::string_view name, glm::vec3 centre, float radius, int count,
+                    float cover = 1);
+
+}  // namespace scenes::older

@@ -1,0 +1,11 @@
+#pragma once
+// The scenes of the older game types that no menu starts, each named by its `gameType` value and
+// reached only by that name (`--scene Sumo`).
+#include "engine/scene/scene.h"
+
+namespace scenes::older {
+
+void buildSumo(eng::Scene& scene);
+void buildKnockOutArena(eng::Scene& scene);
+
+}  // namespace scenes::older

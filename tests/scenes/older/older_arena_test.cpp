@@ -1,0 +1,96 @@
+// The older arena game types as they are played in their own scenes: each plays to its end with
+// one person against bots and with four people, pays once by its own end, and leaves no warning.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "common/keys.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+#include "games/arena/mini_game_player.h"
+#include "match/game_controller.h"
+#include "scenes/maps/map_play.h"
+
+namespace scenes {
+namespace {
+
+using test::MapPlay;
+
+struct OlderGame {
+  const char* scene;
+  const char* playedKey;
+  int gold;
+};
+
+constexpr OlderGame kGames[] = {
+    {"Sumo", "sumoPlayedCount", 25},
+    {"KnockOut", "knockOutPlayedCount", 10},
+};
+
+game::MiniGamePlayer& slot(MapPlay& play, int i) { return *play.match().older.slots[std::size_t(i)]; }
+
+/// Every body in the scene is where it can be drawn.
+void expectFiniteBodies(MapPlay& play) {
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 p = slot(play, i).object().position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << i;
+  }
+}
+
+class OlderArena : public ::testing::TestWithParam<OlderGame> {};
+
+// Alone against three bots, doing nothing: the bots decide it, and it pays once by its own end.
+TEST_P(OlderArena, OnePersonAgainstBotsPlaysToItsEnd) {
+  const OlderGame game = GetParam();
+  MapPlay play(game.scene, 1, 3);
+  EXPECT_EQ(play.store().get(game::keys::gameType), game.scene);
+  EXPECT_TRUE(play.runUntilOver(240, 2)) << game.scene;
+  expectFiniteBodies(play);
+  EXPECT_EQ(play.goldPaid(), game.gold);
+  EXPECT_EQ(play.store().getInt(game.playedKey), 1);
+  EXPECT_EQ(play.store().get(game::keys::playedGameCount), 1);
+  EXPECT_EQ(play.match().outcome.endCalls, 1);
+}
+
+/// People at play: each holds its button now and then, for up to two seconds, and lets go.
+struct PeoplePressing {
+  std::mt19937 random{7};
+  std::array<int, 4> left{};  // steps until each lets go (or presses)
+  void step(MapPlay& play) {
+    for (int i = 0; i < 4; ++i) {
+      game::MiniGamePlayer& p = slot(play, i);
+      if (--left[std::size_t(i)] > 0) continue;
+      left[std::size_t(i)] = std::uniform_int_distribution(5, 40)(random);
+      if (p.rotateAvailable)
+        p.moveTank();
+      else
+        p.stopTank();
+    }
+  }
+};
+
+// Four people pressing and letting go: the match ends, and the absent colours of a two-person
+// match are hidden with their buttons.
+TEST_P(OlderArena, FourPeoplePlayToTheEndAndTwoHideTheOthers) {
+  const OlderGame game = GetParam();
+  MapPlay four(game.scene, 4, 5);
+  PeoplePressing people;
+  EXPECT_TRUE(four.runUntilOver(240, 0.05, [&] { people.step(four); })) << game.scene;
+  expectFiniteBodies(four);
+
+  MapPlay two(game.scene, 2, 5);
+  two.run(1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(slot(two, i).object().activeInHierarchy(), i < 2) << i;
+    const eng::Object* button = slot(two, i).tankControlButton.get();
+    ASSERT_TRUE(button) << i;
+    EXPECT_EQ(button->activeInHierarchy(), i < 2) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, OlderArena, ::testing::ValuesIn(kGames),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+}  // namespace scenes
