@@ -98,6 +98,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   bool botMode_RotateFlag = true;
   bool playerCarMode = false;
   bool forwardIsCameraDirection = true;
+  /// The raw input axis that moves sideways in camera-relative mode (forwardIsCameraDirection).
+  std::string leftRight = "Horizontal";
   bool autoGetUpWhenPossible = true;
   bool useStepPrediction = true;
   float moveSpeed = 10;
