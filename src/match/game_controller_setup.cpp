@@ -34,6 +34,16 @@ void GameController::awake() {
                 .constBot_Normal_MultipleFactor = 1,
                 .constBot_Hard_MultipleFactor = 0.05f};
   eng::Store& store = *scene().services().store;
+  // A stick held as the last scene ended leaves its keys pressed, and the first physics steps
+  // steer before any joystick has published: a key read then turns a player by a stick that is
+  // gone. Every colour starts each match released.
+  for (Slot slot : kSlots) {
+    const keys::SlotKeys& k = keys::of(slot);
+    store.set(k.pressed(), 0);
+    store.set(k.pressedType3(), 0);
+    store.set(k.stickX(), 0.0f);
+    store.set(k.stickY(), 0.0f);
+  }
   if (settings.testMode) {
     store.set(keys::gameType, std::string(kPartySceneName));
     store.set(keys::playerCount, 1);

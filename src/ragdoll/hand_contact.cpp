@@ -204,6 +204,7 @@ void HandContact::releaseObject() {
       const float scale = chicken ? kChickenThrowScale : 1, lift = chicken ? kChickenThrowLift : 0;
       if (auto* body = item->get<eng::RigidBody>())
         body->addForce({forward.x * f.x * scale, f.y + lift, forward.z * f.z * scale});
+      if (!chicken) c->objectThrowingPhase(*item);
       if (!chicken && item->name() == carry::kBundleName && mine) mine->grabbleThrowedSomehow(side());
     }
     lastGrabbedLayer = 0;

@@ -74,6 +74,11 @@ void PlayerOutOfBounds::moveFrozen(Slot slot, glm::vec3 target) {
     if (body) body->setKinematic(false);
 }
 
+void PlayerOutOfBounds::playRespawnSound(Slot slot) {
+  eng::Object* player = Rokav_Player[index(slot)].get();
+  if (RokavController* rokav = player ? player->get<RokavController>() : nullptr) rokav->PlayRespawnSound();
+}
+
 void PlayerOutOfBounds::respawnGuard(Slot slot) {
   eng::Object* player = Rokav_Player[index(slot)].get();
   if (RokavController* rokav = player ? player->get<RokavController>() : nullptr) {
@@ -88,8 +93,7 @@ void PlayerOutOfBounds::teleportPlayer(float x, float y, float z, std::string_vi
   if (!slot) return;
   gatherAndFreeze(*slot);
   moveFrozen(*slot, {x, y, z});
-  // The respawn sound comes with the ragdoll's sounds; no caller here asks for it yet.
-  (void)respawnSoundPlay;
+  if (respawnSoundPlay) playRespawnSound(*slot);
 }
 
 void PlayerOutOfBounds::resetPlayer(std::string_view Col, bool respawnSound) {
@@ -102,7 +106,7 @@ void PlayerOutOfBounds::resetPlayer(std::string_view Col, bool respawnSound) {
   gatherAndFreeze(*slot);
   const eng::Object* point = resetPoint[index(*slot)].get();
   moveFrozen(*slot, point ? point->position() : player->position());
-  (void)respawnSound;
+  if (respawnSound) playRespawnSound(*slot);
 }
 
 void PlayerOutOfBounds::onTriggerEnter(eng::Collider& other) {
@@ -138,6 +142,7 @@ void PlayerOutOfBounds::onTriggerEnter(eng::Collider& other) {
   if (camera && instantCameraUpdate) camera->setPosition(Rokav_Root[0]->position() + cameraOffset);
   checkedTrigger = false;
   if (*slot != Slot::Blue && scene().index() <= kLastCourseIndex && onBotRespawned) onBotRespawned(*slot);
+  rokav->PlayRespawnSound();
 }
 
 void PlayerOutOfBounds::playerMeshDisabler(eng::Object& meshRoot) {

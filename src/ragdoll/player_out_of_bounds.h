@@ -59,6 +59,7 @@ class PlayerOutOfBounds : public eng::Cloneable<PlayerOutOfBounds> {
   void moveFrozen(Slot slot, glm::vec3 target);
   void gatherAndFreeze(Slot slot);
   void respawnGuard(Slot slot);
+  void playRespawnSound(Slot slot);
 
   std::vector<eng::Ref<eng::RigidBody>> PlayerPhysics;    // the bodies of the player being moved
   std::vector<eng::Ref<eng::RigidBody>> PlayerPhysics_2;  // the bodies of the last freeze or unfreeze

@@ -98,6 +98,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   bool botMode_RotateFlag = true;
   bool playerCarMode = false;
   bool forwardIsCameraDirection = true;
+  /// The raw input axis that moves sideways in camera-relative mode (forwardIsCameraDirection).
+  std::string leftRight = "Horizontal";
   bool autoGetUpWhenPossible = true;
   bool useStepPrediction = true;
   float moveSpeed = 10;
@@ -222,6 +224,8 @@ class RokavController : public eng::Cloneable<RokavController> {
   void ragdollStunned(float seconds);
   /// Clears a guard flag and sets it again after its wait.
   void guard(bool ImpactGuards::*flag);
+  /// Puts a half-size copy of the stun effect on a thrown item; the copy removes itself.
+  void objectThrowingPhase(eng::Object& thrown);
   void PlayerForcedJump(float up);
   void PlayerForcedShooter(glm::vec3 force);
   void PlayerForcedRoped(glm::vec3 force);
@@ -355,6 +359,9 @@ class RokavController : public eng::Cloneable<RokavController> {
   eng::Sequence painSoundsPlayNum();
   eng::Sequence reopenAfter(bool& gate, float seconds);
   void showStunEffect();
+  /// A copy of the stun-effect template under `parent`, at the template's local position and
+  /// still hidden; none without a template.
+  eng::Object* copyStunEffect(eng::Object* parent);
   /// Every forced push: one plain force on the root body for the next step, then its sound.
   void forcedPush(glm::vec3 force, void (RokavController::*sound)());
   /// With one person playing, the bots' effect volumes are halved.

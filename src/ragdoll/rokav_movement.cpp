@@ -1,25 +1,43 @@
 // The per-frame pass: input keys into running, then the per-frame half of walking and balance.
 #include "common/keys.h"
+#include "engine/platform/input.h"
 #include "engine/platform/store.h"
 #include "match/game_controller.h"
 #include "ragdoll/rokav_controller.h"
 
 namespace game {
 
+namespace {
+
+// Developer keys, only under --dev-keys: T puts Blue at a fixed point high above and far off the
+// field; G holds Red limp for as long as it is down.
+constexpr std::string_view kTeleportKey = "T", kLimpKey = "G";
+constexpr glm::vec3 kTeleportPoint{200, 25, 50};
+
+}  // namespace
+
 void RokavController::update() {
-  // The developer keys (teleport, limp switch) join this pass with the features that own them.
+  const eng::Input* input = scene().services().input;
+  const auto slot = slotByName();
+  if (input && slot == Slot::Blue && input->keyDown(kTeleportKey))
+    teleportPlayer(kTeleportPoint.x, kTeleportPoint.y, kTeleportPoint.z);
   const eng::Object& root = part(Root);
   if (eng::Object* projector = shadow.shadowProjector.get(); projector && shadow.shadowFollowEnabled) {
     const glm::vec3 r = root.position(), f = shadow.shadowProjectorFollowVector;
     projector->setPosition({r.x - r.y - f.x, f.y, r.z - r.y - f.z});
   }
-  if (const auto slot = slotByName())
+  if (slot)
     if (eng::Object* marker = posRefs[index(*slot)].get()) marker->setPosition(root.position());
+  const bool limpKeyFor = input && slot == Slot::Red;
   if (useControls) {
     if (isGrounded && !isRagdollStunned) {
       PlayerMovement();
+      if (limpKeyFor && input->keyDown(kLimpKey)) ActivateRagdoll();
       if (canPunch) PlayerPunch();
     }
+    // Its release is taken on the ground or not: the limp body soon loses the ground below its
+    // pelvis, and would otherwise lie there for good. A stun's own end stands it up.
+    if (limpKeyFor && !isRagdollStunned && input->keyUp(kLimpKey)) DeactivateRagdoll();
     PlayerReach();
   }
   if (ragdoll.balanced && useStepPrediction) {
@@ -39,7 +57,9 @@ void RokavController::PlayerMovement() {
   if (forwardIsCameraDirection) {
     // Every colour follows the Blue key in this mode, and no walk cycle starts.
     const float push = store ? static_cast<float>(store->get(keys::of(Slot::Blue).pressed())) : 0;
-    Direction = part(Root).rotation() * glm::vec3(0, 0, push);
+    const eng::Input* input = scene().services().input;
+    const float side = input ? input->axis(leftRight) : 0;
+    Direction = part(Root).rotation() * glm::vec3(side, 0, push);
     Direction.y = 0;
     const glm::vec3 v = root.velocity();
     root.setVelocity(v + (Direction * moveSpeed + glm::vec3(0, v.y, 0) - v) * 0.8f);

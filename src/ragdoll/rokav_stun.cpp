@@ -61,12 +61,24 @@ eng::Sequence RokavController::painSoundsPlayNum() {
   playPainSound();
 }
 
+eng::Object* RokavController::copyStunEffect(eng::Object* parent) {
+  eng::Object* effect = stun.thisSunnedParticle.get();
+  if (!effect) return nullptr;
+  eng::Object& copy = scene().instantiate(*effect, parent);
+  copy.setLocalPosition(effect->localPosition());
+  return &copy;
+}
+
 void RokavController::showStunEffect() {
   eng::Object* effect = stun.thisSunnedParticle.get();
-  if (!effect) return;
-  eng::Object& copy = scene().instantiate(*effect, effect->parent());
-  copy.setLocalPosition(effect->localPosition());
-  copy.setActive(true);
+  if (eng::Object* copy = effect ? copyStunEffect(effect->parent()) : nullptr) copy->setActive(true);
+}
+
+void RokavController::objectThrowingPhase(eng::Object& thrown) {
+  eng::Object* copy = copyStunEffect(&thrown);
+  if (!copy) return;
+  copy->setLocalScale(copy->localScale() * 0.5f);
+  copy->setActive(true);
 }
 
 void RokavController::guard(bool ImpactGuards::*flag) {

@@ -70,8 +70,12 @@ TEST(GameScenes, TheShowcaseDrawsItsWorldAndItsFigure) {
   // Ground, five toys, the fountain, the figure in its panel, and the widgets.
   EXPECT_GT(shot["draw_calls"].get<int>(), 10);
   EXPECT_GT(shot["triangles"].get<int>(), 2000);
+  // Far off to the side, the figure is seen by the panel's camera alone: in the panel's view,
+  // 250 x 260 about (1110, 273).
   const json figure = ok(play, {{"cmd", "object"}, {"name", "FigureStage/Figure"}});
-  EXPECT_EQ(figure["screen"], nullptr);  // far off to the side, seen by the panel's camera alone
+  ASSERT_TRUE(figure["screen"].is_array()) << figure.dump();
+  EXPECT_NEAR(figure["screen"][0].get<double>(), 1110, 125);
+  EXPECT_NEAR(figure["screen"][1].get<double>(), 273, 130);
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ struct Playtest::Impl {
   json events(const json& c);
   json services(const json& c);
   json shot(const json& c);
+
+  /// Where an object shows in a panel's 3D view that is on screen and whose camera draws it; none
+  /// when no such view shows it.
+  std::optional<glm::vec2> figureViewPoint(const eng::Object& o);
 };
 
 // Reading a command's members, with an error naming what is wrong.
@@ -76,6 +80,8 @@ json vector(glm::vec2 v);
 /// An object by name or by the tail of its path with steps left out ("Player/Root"); an active
 /// match wins over an inactive one. Null when nothing matches.
 eng::Object* findObject(eng::Scene& scene, std::string_view pattern);
+/// Every object that matches, the active ones first, each part in scene order.
+std::vector<eng::Object*> findObjects(eng::Scene& scene, std::string_view pattern);
 /// Whether an object's path ends in the pattern, steps left out allowed.
 bool pathMatches(const eng::Object& object, std::string_view pattern);
 

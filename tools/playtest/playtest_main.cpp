@@ -27,6 +27,12 @@ int main(int argc, char** argv) {
   std::string quality;
   app.add_option("--quality", quality, "Drawing quality of shots; default: low on a software renderer")
       ->check(CLI::IsMember({"low", "high"}));
+  app.footer(
+      "Each line of input is one command, such as {\"cmd\":\"run\",\"seconds\":1}.\n"
+      "object: name (a name, or the tail of a path: Rokav_Player_Blue/Rokav_Root) and index (from 0:\n"
+      "  which of the objects of that name, the active ones first, in scene order). Its screen is the\n"
+      "  point where the object shows: in a panel's 3D view (cups, podium figures) when one on screen\n"
+      "  shows it, else through the main camera; null when off screen.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -11,6 +11,7 @@
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/figure_view.h"
 #include "engine/ui/ui.h"
 #include "playtest/playtest_impl.h"
 
@@ -71,17 +72,19 @@ bool pathMatches(const eng::Object& object, std::string_view pattern) {
   return true;
 }
 
-eng::Object* findObject(eng::Scene& scene, std::string_view pattern) {
-  eng::Object* inactive = nullptr;
-  eng::Object* active = nullptr;
+std::vector<eng::Object*> findObjects(eng::Scene& scene, std::string_view pattern) {
+  std::vector<eng::Object*> active, inactive;
   visitAll(scene, [&](eng::Object& o) {
-    if (active || o.destroying() || !pathMatches(o, pattern)) return;
-    if (o.activeInHierarchy())
-      active = &o;
-    else if (!inactive)
-      inactive = &o;
+    if (o.destroying() || !pathMatches(o, pattern)) return;
+    (o.activeInHierarchy() ? active : inactive).push_back(&o);
   });
-  return active ? active : inactive;
+  active.insert(active.end(), inactive.begin(), inactive.end());
+  return active;
+}
+
+eng::Object* findObject(eng::Scene& scene, std::string_view pattern) {
+  const std::vector<eng::Object*> all = findObjects(scene, pattern);
+  return all.empty() ? nullptr : all.front();
 }
 
 std::vector<std::string> bindingNames(const eng::Widget& widget) {
@@ -238,16 +241,50 @@ json Playtest::Impl::labels(const json&) {
 // ---------------------------------------------------------------------------------------------
 // Objects.
 
+std::optional<glm::vec2> Playtest::Impl::figureViewPoint(const eng::Object& o) {
+  eng::Ui& ui = engine->ui();
+  const glm::vec3 at = o.position();
+  for (eng::Widget* w : ui.drawList(scene())) {
+    const auto* view = dynamic_cast<const eng::FigureView*>(w);
+    const eng::Camera* camera = view ? view->camera.get() : nullptr;
+    if (!camera || !camera->activeAndEnabled() || view->effectiveAlpha() <= 0) continue;
+    if (o.layer() < 0 || o.layer() > 31 || (camera->cullingMask & (1u << o.layer())) == 0) continue;
+    // Drawn by this camera only between its clip planes.
+    const float depth = (camera->view() * glm::vec4(at, 1)).z;
+    if (depth < camera->nearClip || depth > camera->farClip) continue;
+    const glm::vec4 r = view->canvasRect();
+    const glm::vec2 topLeft = ui.toPixel({r.x, r.w}), bottomRight = ui.toPixel({r.z, r.y});
+    const glm::vec2 size = bottomRight - topLeft;
+    if (size.x <= 0 || size.y <= 0) continue;
+    const auto p = camera->worldToScreen(at, size);
+    if (p && p->x >= 0 && p->y >= 0 && p->x <= size.x && p->y <= size.y) return topLeft + *p;
+  }
+  return std::nullopt;
+}
+
 json Playtest::Impl::object(const json& c) {
   const std::string name = requireString(c, "name");
-  eng::Object* o = findObject(scene(), name);
-  if (!o) throw CommandError(fmt::format("no object matches \"{}\"", name));
+  int index = 0;
+  if (const auto it = c.find("index"); it != c.end()) {
+    if (!it->is_number_integer() || it->get<int>() < 0)
+      throw CommandError("\"index\" is a whole number from 0: which of the objects of that name");
+    index = it->get<int>();
+  }
+  const std::vector<eng::Object*> all = findObjects(scene(), name);
+  if (all.empty()) throw CommandError(fmt::format("no object matches \"{}\"", name));
+  if (std::size_t(index) >= all.size())
+    throw CommandError(fmt::format("\"index\" {} is past the {} object{} that match \"{}\"", index,
+                                   all.size(), all.size() == 1 ? "" : "s", name));
+  eng::Object* o = all[std::size_t(index)];
   json children = json::array();
   for (const auto& child : o->children()) children.push_back(child->name());
   json velocity = nullptr;
   if (const auto* body = o->get<eng::RigidBody>()) velocity = vector(body->velocity());
+  // A panel's 3D view lies over the world: an object that one shows is seen there.
   json screen = nullptr;
-  if (eng::Camera* camera = eng::Camera::main(scene())) {
+  if (const auto p = figureViewPoint(*o)) {
+    screen = pixel(*p);
+  } else if (eng::Camera* camera = eng::Camera::main(scene())) {
     const glm::vec2 size = engine->screenSize();
     if (auto p = camera->worldToScreen(o->position(), size);
         p && p->x >= 0 && p->y >= 0 && p->x <= size.x && p->y <= size.y)

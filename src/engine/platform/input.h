@@ -40,6 +40,11 @@ class Input {
   /// Developer keys, by name ("C", "G", "1" …): only under --dev-keys and without text focus.
   bool keyDown(std::string_view name) const;
   bool keyHeld(std::string_view name) const;
+  /// A developer key that came up this frame.
+  bool keyUp(std::string_view name) const;
+  /// A raw axis by name, -1, 0 or 1 from held developer keys: "Horizontal" is Right or D against
+  /// Left or A. Any other name reads 0.
+  float axis(std::string_view name) const;
   const ControlState& control(int slot) const { return controls_[slot]; }
   float wheel() const { return wheel_; }
   bool devKeys = false;
@@ -62,7 +67,7 @@ class Input {
   bool back_ = false, enter_ = false, erase_ = false;
   std::string typed_;
   float wheel_ = 0;
-  std::unordered_set<std::string> held_, down_;
+  std::unordered_set<std::string> held_, down_, up_;
   std::array<ControlState, 4> controls_{};
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace eng {
 namespace {
 
@@ -19,8 +21,33 @@ TEST(Input, DeveloperKeysArePressedOnceHeldUntilUpAndOnlyWhenAskedFor) {
   input.textFocus = true;
   EXPECT_FALSE(input.keyHeld("G"));
   input.textFocus = false;
+  EXPECT_FALSE(input.keyUp("G"));
   input.keyEvent("G", false);
   EXPECT_FALSE(input.keyHeld("G"));
+  EXPECT_TRUE(input.keyUp("G"));
+  input.beginFrame();
+  EXPECT_FALSE(input.keyUp("G")) << "up for the one frame it came up in";
+  input.keyEvent("T", false);  // never went down
+  EXPECT_FALSE(input.keyUp("T"));
+}
+
+TEST(Input, TheHorizontalAxisIsRightAgainstLeft) {
+  struct Case {
+    std::vector<const char*> held;
+    float axis;
+  };
+  const Case cases[] = {{{}, 0},        {{"Right"}, 1}, {{"D"}, 1},
+                        {{"Left"}, -1}, {{"A"}, -1},    {{"Right", "A"}, 0}};
+  for (const Case& c : cases) {
+    Input input;
+    input.devKeys = true;
+    for (const char* key : c.held) input.keyEvent(key, true);
+    EXPECT_EQ(input.axis("Horizontal"), c.axis) << c.held.size();
+    EXPECT_EQ(input.axis("Vertical"), 0);
+  }
+  Input plain;
+  plain.keyEvent("Right", true);
+  EXPECT_EQ(plain.axis("Horizontal"), 0) << "without --dev-keys";
 }
 
 TEST(Input, AFrameStartsWithNothingButHeldKeysAndControls) {

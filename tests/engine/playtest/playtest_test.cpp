@@ -284,6 +284,36 @@ TEST_F(PlaytestTest, LabelsAndObjects) {
   EXPECT_FALSE(ask(play, {{"cmd", "place"}, {"name", "Crate"}, {"position", {1, 2}}})["ok"]);
 }
 
+TEST_F(PlaytestTest, AnObjectOnAPanelsStageIsSeenInItsViewAndPickedByIndex) {
+  okAnswer(play, {{"cmd", "load"}, {"scene", "stage"}});
+  auto screenOf = [&](const char* name, int index) {
+    return okAnswer(play, {{"cmd", "object"}, {"name", name}, {"index", index}})["screen"];
+  };
+  // The view's centre is 300 right of and 100 above the screen's.
+  const json first = screenOf("Cup", 0);
+  ASSERT_TRUE(first.is_array()) << first.dump();
+  EXPECT_NEAR(first[0].get<double>(), 940, 1);
+  EXPECT_NEAR(first[1].get<double>(), 260, 1);
+  // The active ones come first: index 1 is the cup further right, 2 the one put away.
+  const json second = screenOf("Cup", 1);
+  ASSERT_TRUE(second.is_array()) << second.dump();
+  EXPECT_GT(second[0].get<double>(), 960);
+  EXPECT_LT(second[0].get<double>(), 1140) << "inside the view";
+  EXPECT_EQ(okAnswer(play, {{"cmd", "object"}, {"name", "Cup"}, {"index", 2}})["active"], false);
+  EXPECT_EQ(okAnswer(play, {{"cmd", "object"}, {"name", "Cup"}})["position"],
+            okAnswer(play, {{"cmd", "object"}, {"name", "Cup"}, {"index", 0}})["position"]);
+  // The world's own objects still go through the main camera.
+  const json ball = screenOf("Ball", 0);
+  ASSERT_TRUE(ball.is_array());
+  EXPECT_NEAR(ball[0].get<double>(), 640, 1);
+
+  for (const json& bad : {json(3), json(-1), json(0.5), json("1")})
+    EXPECT_FALSE(ask(play, {{"cmd", "object"}, {"name", "Cup"}, {"index", bad}})["ok"]) << bad.dump();
+  // With the panel shut, nothing shows the stage.
+  play.engine().scene().find("StageView")->setActive(false);
+  EXPECT_EQ(screenOf("Cup", 0), nullptr);
+}
+
 TEST_F(PlaytestTest, ABadLineGetsAnErrorAndTheNextLineWorks) {
   for (const char* line : {"not json", "[1, 2]", R"({"cmd":"fly"})", R"({"cmd":"get"})",
                            R"({"cmd":"run","frames":-1})", R"({"cmd":"run"})", R"({"nocmd":1})"}) {

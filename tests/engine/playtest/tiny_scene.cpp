@@ -7,6 +7,7 @@
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/figure_view.h"
 #include "engine/ui/ui.h"
 
 namespace eng::testing {
@@ -119,10 +120,34 @@ void buildTiny(Scene& scene) {
   s.ui->setControl(0, &stickWidget, nullptr);
 }
 
+/// A panel with a 3D view of its own stage, far from the world's camera: two cups on the stage's
+/// layer, a third put away, and a ball in the world.
+void buildStage(Scene& scene) {
+  constexpr int kStageLayer = 20;
+  constexpr glm::vec3 kStage{1000, 0, 0};
+  scene.create("Main Camera").add<Camera>();
+  scene.find("Main Camera")->setLocalPosition({0, 0, -10});
+  scene.create("Ball");
+  Object& eye = scene.create("StageCamera");
+  eye.setLocalPosition(kStage + glm::vec3(0, 0, -10));
+  auto& camera = eye.add<Camera>();
+  camera.cullingMask = 1u << kStageLayer;
+  for (float x : {0.0f, 2.0f, 4.0f}) {
+    Object& cup = scene.create("Cup");
+    cup.setLayer(kStageLayer);
+    cup.setLocalPosition(kStage + glm::vec3(x, 0, 0));
+    cup.setActive(x != 2);
+  }
+  Object& view = widgetObject(scene, nullptr, "StageView", {300, 100});
+  auto& figures = view.add<FigureView>();
+  figures.size = {400, 300};
+  figures.camera = eye.getRef<Camera>();
+}
+
 }  // namespace
 
 std::vector<SceneEntry> tinyScenes() {
-  return {{"tiny", buildTiny}, {"other", [](Scene& scene) { scene.create("Alone"); }}};
+  return {{"tiny", buildTiny}, {"other", [](Scene& scene) { scene.create("Alone"); }}, {"stage", buildStage}};
 }
 
 void setUpTiny(Engine& engine) {

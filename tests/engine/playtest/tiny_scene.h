@@ -9,7 +9,7 @@
 
 namespace eng::testing {
 
-/// The tiny scene as scene 0 and an empty second scene "other".
+/// The tiny scene as scene 0, an empty second scene "other" and a panel's stage, "stage".
 std::vector<SceneEntry> tinyScenes();
 /// Registers the click sound that the tiny scene plays.
 void setUpTiny(Engine& engine);

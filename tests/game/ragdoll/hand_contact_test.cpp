@@ -1,6 +1,7 @@
 // Hands: a grab by a running person holds the other player, a held stick flings it after a
 // second, a bot throws by itself, a short hold lets go without a throw, a stun drops the hold, a
-// wound-up arm keeps the hand open, long holds and a grabbing crowd stay sound, and reruns match.
+// wound-up arm keeps the hand open, a thrown item carries stun stars for a while, long holds and
+// a grabbing crowd stay sound, and reruns match.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -188,6 +189,30 @@ TEST(HandContact, AnItemHeldForTenSecondsOfRunningStaysInHand) {
   t.run(1);
   EXPECT_FALSE(right.holdJoint());
   EXPECT_GT(glm::length(flat(prop.position() - before)), 2);
+}
+
+TEST(HandContact, AThrownItemCarriesHalfSizeStunStarsThatGoByThemselves) {
+  RokavFloor t;
+  RokavController& blue = t.add(Slot::Blue);
+  eng::RigidBody& prop = addProp(t, {1.2f, 0.9f, 2.5f});
+  eng::Object& stars = *blue.stun.thisSunnedParticle;
+  stars.setLocalScale(glm::vec3(0.8f));
+  t.run(0.5f);
+  t.stick(Slot::Blue, 0, -1);
+  t.run(1);
+  ASSERT_TRUE(handOf(blue.RightHand.get()).hasJoint);
+  EXPECT_EQ(prop.object().childCount(), 0u) << "a held item carries no stars";
+  t.stick(Slot::Blue, 0, 0);
+  t.frame();
+  ASSERT_EQ(prop.object().childCount(), 1u);
+  const eng::Object& copy = *prop.object().child(0);
+  EXPECT_EQ(copy.name(), stars.name() + "(Clone)");
+  EXPECT_TRUE(copy.activeInHierarchy());
+  EXPECT_EQ(copy.localPosition(), stars.localPosition());
+  EXPECT_EQ(copy.localScale(), glm::vec3(0.4f));
+  EXPECT_FALSE(stars.activeSelf()) << "the template stays hidden";
+  t.run(2.5f);
+  EXPECT_EQ(prop.object().childCount(), 0u) << "gone after the longest stun";
 }
 
 TEST(HandContact, TenSecondsOfGrabbingInACrowdKeepsEveryBodySound) {

@@ -1,9 +1,10 @@
-// The ragdoll character on a flat floor: standing, running by stick, stopping, limp and back, bot
-// steering, and reruns.
+// The ragdoll character on a flat floor: standing, running by stick, stopping, limp and back, the
+// developer keys, camera-relative running, bot steering, and reruns.
 #include <gtest/gtest.h>
 
 #include "game/ragdoll/rokav_fixture.h"
 #include "ragdoll/hand_contact.h"
+#include "ragdoll/player_out_of_bounds.h"
 
 namespace game::testing {
 namespace {
@@ -151,6 +152,62 @@ TEST(Rokav, ArenaBotRunsToItsTarget) {
   const keys::SlotKeys& k = keys::of(Slot::Yellow);
   EXPECT_NE(t.store.get(k.stickX()), 0.0f);
   EXPECT_EQ(t.store.get(k.pressed()), 0);
+}
+
+TEST(RokavDevKeys, TSendsBlueFarOffAndGHoldsRedLimpOnlyUnderDevKeys) {
+  for (const bool devKeys : {false, true}) {
+    SCOPED_TRACE(devKeys ? "--dev-keys" : "plain");
+    RokavFloor t;
+    t.input.devKeys = devKeys;
+    RokavController& blue = t.add(Slot::Blue);
+    RokavController& red = t.add(Slot::Red, {5, 0, 0});
+    eng::Object& volume = t.scene->create(std::string(PlayerOutOfBounds::kObjectName));
+    volume.add<PlayerOutOfBounds>();
+    for (RokavController* c : {&blue, &red}) c->death._outOffBounds = volume.getRef<PlayerOutOfBounds>();
+    t.run(1);
+    const glm::vec3 redAt = red.object().position();
+    t.input.keyEvent("T", true);
+    t.frame();
+    EXPECT_EQ(blue.object().position() == glm::vec3(200, 25, 50), devKeys);
+    EXPECT_EQ(red.object().position(), redAt) << "T moves Blue alone";
+
+    t.input.keyEvent("G", true);
+    t.run(2);  // held: Red lies down and loses the ground below its pelvis
+    EXPECT_EQ(red.ragdoll.isRagdoll, devKeys);
+    EXPECT_EQ(headY(red) < 1.5f, devKeys);
+    t.input.keyEvent("G", false);
+    t.run(3);
+    EXPECT_FALSE(red.ragdoll.isRagdoll);
+    EXPECT_GT(headY(red), kHeadUp) << "up again once G is let go";
+  }
+}
+
+TEST(RokavCameraMode, TheSideAxisAndBluesKeyMoveEveryColourAlongItsOwnAxes) {
+  struct Case {
+    const char* key;  // a developer key held, or none
+    int bluePressed;
+    glm::vec2 way;  // in world x, z, for a body facing +z
+  };
+  const Case cases[] = {{"Right", 0, {1, 0}}, {"A", 0, {-1, 0}}, {nullptr, 1, {0, 1}}, {nullptr, 0, {0, 0}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.key ? k.key : "no key") + " pressed " + std::to_string(k.bluePressed));
+    RokavFloor t;
+    t.input.devKeys = true;
+    RokavController& green = t.add(Slot::Green);
+    green.forwardIsCameraDirection = true;  // with no camera, it keeps facing +z
+    t.run(0.5f);
+    const glm::vec2 from = flat(rootAt(green));
+    if (k.key) t.input.keyEvent(k.key, true);
+    t.store.set(keys::of(Slot::Blue).pressed(), k.bluePressed);
+    t.run(1);  // the feet drag: no walk cycle runs in this mode
+    const glm::vec2 moved = flat(rootAt(green)) - from;
+    if (k.way == glm::vec2(0)) {
+      EXPECT_LT(glm::length(moved), 0.3f);
+    } else {
+      EXPECT_GT(glm::dot(moved, k.way), 2);
+      EXPECT_LT(std::abs(moved.x * k.way.y - moved.y * k.way.x), 1) << "straight along the axis";
+    }
+  }
 }
 
 TEST(Rokav, ReRunsMatchBitForBit) {

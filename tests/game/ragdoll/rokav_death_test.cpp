@@ -1,7 +1,9 @@
-// Falling off the field, respawning, resets, teleports, hiding and reruns, on a floor 200 wide
-// with the kill volume below it.
+// Falling off the field, respawning and its sound, resets, teleports, hiding and reruns, on a floor
+// 200 wide with the kill volume below it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +241,53 @@ TEST(RokavOutOfBounds, TheCameraJumpsWithBlueOnlyWhenAskedAndAlone) {
     } else {
       EXPECT_EQ(camera.position(), start);
     }
+  }
+}
+
+TEST(RokavOutOfBounds, OnlyAFallAndTheCallsThatAskForItSoundTheRespawn) {
+  struct Case {
+    const char* what;
+    std::function<void(Arena&, RokavController&, PlayerOutOfBounds&)> act;
+    bool effectsOn;
+    int respawns;  // times the clip plays
+  };
+  const glm::vec3 out = kOverTheEdge;
+  const Case cases[] = {
+      {"a fall",
+       [&](Arena&, RokavController& c, PlayerOutOfBounds&) { c.teleportPlayer(out.x, out.y, out.z); }, true,
+       1},
+      {"a fall with effects off",
+       [&](Arena&, RokavController& c, PlayerOutOfBounds&) { c.teleportPlayer(out.x, out.y, out.z); }, false,
+       0},
+      {"the ragdoll's own reset and teleport",
+       [](Arena&, RokavController& c, PlayerOutOfBounds&) {
+         c.resetPlayer();
+         c.teleportPlayer(0, 0, 5);
+       },
+       true, 0},
+      {"the volume's, asked to sound",
+       [](Arena& a, RokavController&, PlayerOutOfBounds& v) {
+         v.resetPlayer("Red", true);
+         a.t.run(1);  // past the respawn guard
+         v.teleportPlayer(0, 0, 5, "Red", true);
+         v.teleportPlayer(0, 0, 5, "Purple", true);
+       },
+       true, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Arena a("_234Players_Map_1_Soccer");
+    a.t.audio.setRecipes({{"respawn", eng::Recipe{}}});
+    a.t.store.set(keys::effectToggleStatus, k.effectsOn ? 0 : 1);
+    a.t.scene->create("ResetPointRed").setPosition({4, 0, 0});
+    RokavController& red = a.add(Slot::Red, {4, 0, 0});
+    PlayerOutOfBounds& volume = a.volume(false);
+    a.t.run(0.5f);
+    a.t.audio.takePlayed();
+    k.act(a, red, volume);
+    a.t.run(3);
+    const std::vector<std::string> played = a.t.audio.takePlayed();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "respawn"), k.respawns);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A flat floor with a physics world, an in-memory store, game-time tweens and a silent sound that
-// records clips, driven frame by frame in the engine's order at 60 frames a second and the matches' time
-// scale, for ragdoll characters.
+// A flat floor with a physics world, an in-memory store, game-time tweens, developer keys and a
+// silent sound that records clips, driven frame by frame in the engine's order at 60 frames a
+// second and the matches' time scale, for ragdoll characters.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/input.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
@@ -30,6 +31,7 @@ class RokavFloor {
     services.physics = &world;
     services.audio = &audio;
     services.tweens = &tweens;
+    services.input = &input;
     std::vector<eng::SceneEntry> entries{{"menu", [](eng::Scene&) {}}};
     for (int i = 1; i <= sceneIndex; ++i)
       entries.push_back({"scene" + std::to_string(i), [](eng::Scene&) {}});
@@ -58,6 +60,7 @@ class RokavFloor {
     tweens.advance(eng::TimeBase::Game, scene->clock().deltaTime());
     scene->lateUpdate();
     scene->endOfFrame();
+    input.beginFrame();  // keys given between frames reach the next one
   }
   /// Frames for this much game time; `each` runs after every frame.
   template <class Each>
@@ -84,6 +87,7 @@ class RokavFloor {
   eng::PhysicsWorld world;
   eng::Audio audio{eng::AudioBackend::Silent};  // records what plays
   eng::Tweens tweens;
+  eng::Input input;  // developer keys off, as without --dev-keys
   std::unique_ptr<eng::Scene> scene;
 };
 

@@ -1,8 +1,9 @@
 // The push race as it is played: each colour's keys or gamepad press its own push button and no
-// stick turns a player off its cart; bots win against an idle person at every strength; Blue
-// wins by holding its button; the match ends and pays once.
+// stick turns a player off its cart, not even one held as the last match ended; bots win against
+// an idle person at every strength; Blue wins by holding its button; the match ends and pays once.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/platform/input.h"
@@ -39,6 +40,31 @@ TEST(PushCarsMap, EachColoursControlPressesItsOwnButtonAndNoStickTurnsItsPlayer)
         << game::colourWord(slot);
     const glm::vec3 facing = m.player(slot).part(game::Root).forward();
     EXPECT_LT(facing.x, -0.9f) << game::colourWord(slot);
+  }
+}
+
+TEST(PushCarsMap, SticksHeldAsTheLastMatchEndedTurnNobodyOffItsCart) {
+  MapPlay m(kMap, 4, 2);
+  // Each colour's stick keys as a match that ended with every stick held leaves them.
+  for (game::Slot slot : game::kSlots) {
+    const game::keys::SlotKeys& k = game::keys::of(slot);
+    m.store().set(k.pressed(), 1);
+    m.store().set(k.stickX(), 0.4f);
+    m.store().set(k.stickY(), -0.7f);
+  }
+  ok(*m.play, {{"cmd", "load"}, {"scene", kMap}});
+  m.run(5);
+  auto cartX = [&](game::Slot slot) {
+    return m.scene().find("Car_" + std::string(game::colourWord(slot)))->position().x;
+  };
+  std::array<float, 4> startX{};
+  for (game::Slot slot : game::kSlots) startX[game::index(slot)] = cartX(slot);
+  for (int i = 0; i < 4; ++i) m.play->engine().input().setControl(i, {.button = true});
+  m.run(1.5);
+  for (game::Slot slot : game::kSlots) {
+    const std::string colour(game::colourWord(slot));
+    EXPECT_LT(m.player(slot).part(game::Root).forward().x, -0.9f) << colour << " faces down its lane";
+    EXPECT_LT(cartX(slot), startX[game::index(slot)] - 3) << colour << "'s cart went down its lane";
   }
 }
 
