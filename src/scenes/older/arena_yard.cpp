@@ -32,7 +32,7 @@ namespace pal = palette;
 
 // The buttons in the corners, as the push race has them.
 constexpr glm::vec2 kButtonCorner{150, 105};
-constexpr glm::vec2 kTopButtonCorner{330, 130};  // beside the gold and level counters
+constexpr glm::vec2 kTopButtonCorner{150, 215};  // under the gold and level counters, clear of the badges
 constexpr glm::vec2 kButtonSize{210, 150};
 constexpr float kMarkerHeight = 3.9f;  // the arrow over a standing figure
 

@@ -125,7 +125,7 @@ void buildSumo(eng::Scene& scene) {
   };
   // Blue bottom left on screen, Red bottom right, Green top left, Yellow top right; each faces in.
   for (int i = 0; i < 4; ++i) {
-    const glm::vec2 corner{i % 2 == 0 ? 1.0f : -1.0f, i < 2 ? -1.0f : 1.0f};
+    const glm::vec2 corner{i % 2 == 0 ? -1.0f : 1.0f, i < 2 ? -1.0f : 1.0f};
     const glm::vec2 at = glm::normalize(corner) * kStartRadius;
     recipe.starts[std::size_t(i)] = {at.x, 0, at.y};
     recipe.startYaw[std::size_t(i)] = glm::degrees(std::atan2(-at.x, -at.y));
