@@ -18,6 +18,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/utf8.h"
 #include "engine/ui/widget.h"
 
 namespace game {
@@ -163,7 +164,10 @@ void MenuController::showLocalUsernames() {
   const eng::Store& store = *scene().services().store;
   for (const auto& ref : gameSettings.nameRows) {
     const std::string_view key = nameKeyOf(ref.get());
-    if (eng::TextInput* field = fieldOf(ref.get()); field && !key.empty()) field->text = store.getString(key);
+    // A stored name may be anything (an edited save): the field takes no more than it could be typed.
+    if (eng::TextInput* field = fieldOf(ref.get()); field && !key.empty())
+      field->text =
+          std::string(eng::utf8::prefix(eng::utf8::withoutControls(store.getString(key)), field->maxLength));
   }
 }
 

@@ -35,14 +35,17 @@ std::optional<int> digits(std::string_view text, std::size_t at, std::size_t cou
 }  // namespace
 
 std::string formatRoundTrip(WallTime t) {
-  const auto ticks = duration_cast<duration<long long, std::ratio<1, 10'000'000>>>(t.time_since_epoch());
-  const sys_days day = floor<days>(t);
+  // To the nearest 100 ns, not down: a time worked out in floating point lands a few nanoseconds
+  // either side of the one it was read from, and cutting would lose a tick at every start.
+  using Tick = duration<long long, std::ratio<1, 10'000'000>>;
+  const sys_time<Tick> at = round<Tick>(t);
+  const sys_days day = floor<days>(at);
+  const sys_seconds second = floor<seconds>(at);
   const year_month_day ymd{day};
-  const hh_mm_ss clock{floor<seconds>(t) - day};
-  const long long fraction = ticks.count() % 10'000'000;
+  const hh_mm_ss clock{second - day};
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}Z", int(ymd.year()), unsigned(ymd.month()),
                      unsigned(ymd.day()), clock.hours().count(), clock.minutes().count(),
-                     clock.seconds().count(), fraction < 0 ? fraction + 10'000'000 : fraction);
+                     clock.seconds().count(), (at - second).count());
 }
 
 std::optional<WallTime> parseRoundTrip(std::string_view text) {
@@ -54,13 +57,14 @@ std::optional<WallTime> parseRoundTrip(std::string_view text) {
   const year_month_day ymd{year(*y), month(unsigned(*mo)), day(unsigned(*d))};
   if (!ymd.ok() || *h > 23 || *mi > 59 || *s > 60) return std::nullopt;
   std::size_t at = 19;
-  double fraction = 0;
+  // In whole nanoseconds, so that the text reads back exactly; digits past them are dropped.
+  nanoseconds fraction{0};
   if (at < text.size() && text[at] == '.') {
-    double scale = 0.1;
+    long long scale = 100'000'000;
     ++at;
     const std::size_t first = at;
     for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, scale /= 10)
-      fraction += (text[at] - '0') * scale;
+      fraction += nanoseconds((text[at] - '0') * scale);
     if (at == first) return std::nullopt;
   }
   minutes offset{0};
@@ -75,7 +79,7 @@ std::optional<WallTime> parseRoundTrip(std::string_view text) {
   }
   if (at != text.size()) return std::nullopt;
   const WallTime local = sys_days(ymd) + hours(*h) + minutes(*mi) + seconds(*s);
-  return time_point_cast<WallTime::duration>(local - offset + duration<double>(fraction));
+  return time_point_cast<WallTime::duration>(local - offset + fraction);
 }
 
 // The clock.

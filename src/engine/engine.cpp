@@ -161,6 +161,8 @@ void Engine::saveNow() {
   if (!impl_->store->flush()) spdlog::error("the settings could not be saved: {}", impl_->store->lastError());
 }
 
+bool Engine::stopSignalled() const { return impl_->stopSignalled || impl_->quitSignal.raised(); }
+
 Scene& Engine::scene() { return *impl_->scene; }
 Services& Engine::services() { return impl_->services; }
 Store& Engine::store() { return *impl_->store; }

@@ -74,6 +74,9 @@ class Engine {
   int run();
   /// The app stops: tells the scene (onAppQuit), then saves everything (signals, closing the window).
   void saveNow();
+  /// True once SIGTERM or SIGINT has arrived: whatever drives the frames should stop, as the game's
+  /// own loop does once the next frame has asked the game to quit.
+  bool stopSignalled() const;
 
   Scene& scene();
   Services& services();

@@ -33,6 +33,7 @@ void Engine::runFrame(bool draw) {
   if (e.window) e.pumpWindow();
   if (e.quitSignal.raised()) {
     e.quitSignal.clear();
+    e.stopSignalled = true;
     spdlog::info("asked to stop: saving and quitting");
     e.device.quit();
   }

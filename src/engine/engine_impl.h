@@ -49,6 +49,7 @@ struct Engine::Impl {
   FramePacer pacer{Clock::kFrameTime};
   double lastCommit = 0;  // real time of the last periodic commit
   bool saved = false;
+  bool stopSignalled = false;  // a quit signal reached a frame
 
   void openWindow();
   void makeRenderer(GlContext& context);

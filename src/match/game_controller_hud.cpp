@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kNameTagStay = 10000;  // the whole match
 constexpr float kTauntStay = 1;
+constexpr float kFloatingTextWidth = 420;  // canvas units: a tag of twenty letters, a taunt
 constexpr float kFailFade = 0.75f, kFailRestore = 0.05f;
 constexpr float kClickGap = 0.1f, kClickVolume = 0.4f;
 
@@ -90,7 +91,7 @@ void GameController::addFloatingText(Slot slot, const std::string& text, glm::ve
   label.markup = false;  // people type their names
   label.setText(text);
   label.fontSize = hudLook.fontSize;
-  label.size = {0, 0};
+  label.size = {kFloatingTextWidth, 0};  // a long typed name is cut, never wider than this
   label.colour = colour;
   // Below the canvas's own widgets; among the texts Blue's (always a person's) on top, then the
   // colour order, and a taunt over every name tag.

@@ -1,7 +1,12 @@
 #include "match/level.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -56,7 +61,32 @@ void tweenBar(eng::Tweens& tweens, eng::Object& bar, float to, float duration) {
 /// The progress as the labels show it: 0.25 reads "25/100".
 std::string progressText(float progress) { return fmt::format("{}/100", std::lround(progress * 100)); }
 
+/// A stored number of either type as a double; none for what is no number.
+std::optional<double> storedNumber(const eng::Store& store, std::string_view key) {
+  if (const eng::Store::Value* value = store.find(key)) {
+    if (const int* whole = std::get_if<int>(value)) return *whole;
+    if (const float* real = std::get_if<float>(value); real && std::isfinite(*real)) return *real;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+void mendLevelValues(eng::Store& store) {
+  // Before the first start the level bar writes its own defaults.
+  if (store.get(keys::oneTimePrefForLevelSystem) == 0 && !store.has(keys::sonLevelDegeri)) return;
+  const double level = storedNumber(store, keys::sonLevelDegeri.name).value_or(kFirstLevel);
+  const int mendedLevel = static_cast<int>(
+      std::clamp(std::floor(level), double(kFirstLevel), double(std::numeric_limits<int>::max())));
+  if (store.typeOf(keys::sonLevelDegeri.name) != eng::Store::Type::Int ||
+      store.get(keys::sonLevelDegeri) != mendedLevel)
+    store.set(keys::sonLevelDegeri, mendedLevel);
+  const double progress = storedNumber(store, keys::sonXpDegeri.name).value_or(0);
+  const float mendedProgress = static_cast<float>(std::clamp(progress, 0.0, 1.0));
+  if (store.typeOf(keys::sonXpDegeri.name) != eng::Store::Type::Float ||
+      store.get(keys::sonXpDegeri) != mendedProgress)
+    store.set(keys::sonXpDegeri, mendedProgress);
+}
 
 void Level::awake() {
   if (!inMenu())

@@ -20,6 +20,12 @@ namespace keys {
 inline constexpr eng::Key<int> oneTimePrefForLevelSystem{"oneTimePrefForLevelSystem"};
 }  // namespace keys
 
+/// Reads the stored level and progress as their nearest sound values, once the save is loaded:
+/// a level of at least 1, progress within 0 to 1, and the sound value for what is no number. A
+/// damaged or edited save would otherwise lock every game behind level 1, or show a progress
+/// that no label can print.
+void mendLevelValues(eng::Store& store);
+
 /// What the level bar asks of the screen it sits on: the menu, or the older soccer game, which
 /// has neither a menu nor a match controller. A match is reached through its controller.
 struct LevelHost {

@@ -6,7 +6,9 @@
 #include "app/iap_manager.h"
 #include "common/game_table.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/store.h"
 #include "engine/ui/ui.h"
+#include "match/level.h"
 #include "scenes/courses/course_plan.h"
 #include "scenes/kit/sound_table.h"
 #include "scenes/kit/theme.h"
@@ -100,6 +102,7 @@ std::vector<eng::SceneEntry> sceneTable() {
 }
 
 void setUpGame(eng::Engine& engine) {
+  game::mendLevelValues(engine.store());
   theme::registerTheme(engine.ui());
   kit::installSounds(engine.audio());
 }

@@ -10,6 +10,7 @@
 
 #include "common/keys.h"
 #include "engine/platform/commerce.h"
+#include "engine/platform/device.h"
 #include "engine/platform/store.h"
 #include "playtest/playtest_impl.h"
 #include "scenes/scene_table.h"
@@ -80,6 +81,9 @@ void Playtest::Impl::frames(int count) {
   for (int i = 0; i < count; ++i) {
     engine->runFrame(false);
     for (std::string& w : scene().takeWarnings()) warnings.push_back(std::move(w));
+    // A quit signal ends a long run once a frame has seen it and asked the game to quit, as it
+    // ends the game's own loop.
+    if (engine->stopSignalled() && engine->device().quitRequested()) break;
   }
 }
 
@@ -119,7 +123,7 @@ std::string Playtest::handleLine(std::string_view line) {
 
 int Playtest::serve(std::istream& in, std::ostream& out) {
   std::string line;
-  while (std::getline(in, line)) {
+  while (!impl_->engine->stopSignalled() && std::getline(in, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     out << handleLine(line) << '\n' << std::flush;
   }

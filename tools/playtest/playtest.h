@@ -48,7 +48,8 @@ class Playtest {
   nlohmann::json handle(const nlohmann::json& command);
   /// One line of JSON in, one line out; a line that is not a JSON object is an error answer.
   std::string handleLine(std::string_view line);
-  /// Answers every line until the end of input, then saves. Returns the exit code, 0.
+  /// Answers every line until the end of input or a quit signal (SIGTERM, SIGINT), then saves.
+  /// Returns the exit code, 0.
   int serve(std::istream& in, std::ostream& out);
 
   eng::Engine& engine();

@@ -47,6 +47,7 @@ struct Store::Impl {
   std::optional<detail::StoreLock> lock;
   std::unique_ptr<detail::StoreWriter> writer;  // none in memory
   std::uint64_t lastTicket = 0;
+  std::string unsaved;  // why a store asked to save keeps to memory
 
   void put(std::string_view key, Value value, bool saved) {
     auto found = values.find(key);
@@ -87,17 +88,28 @@ struct Store::Impl {
 Store::Store() : impl_(std::make_unique<Impl>()) {}
 
 Store::Store(std::filesystem::path file) : impl_(std::make_unique<Impl>()) {
+  if (file.empty()) throw StoreError("the path of the save is empty");
   file = std::filesystem::absolute(file);
   std::error_code error;
   if (const auto folder = file.parent_path(); !std::filesystem::is_directory(folder, error)) {
     std::filesystem::create_directories(folder, error);
+    if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+        error == std::errc::operation_not_permitted) {
+      // Nothing can be saved here: the game goes on in memory and says so.
+      impl_->unsaved = fmt::format("Could not save to {}: the folder {} cannot be made ({}).", file.string(),
+                                   folder.string(), error.message());
+      spdlog::warn("{}", impl_->unsaved);
+      return;
+    }
     if (error) {
       throw StoreError(
           fmt::format("cannot create the folder {} for the save: {}", folder.string(), error.message()));
     }
   }
   impl_->lock.emplace(file);
-  auto opened = std::make_unique<detail::StoreFile>(file);
+  auto opened = std::make_unique<detail::StoreFile>(file, impl_->lock->madeTheFile());
+  // A damaged file moved aside leaves its good copy at the path: another file, to lock anew.
+  impl_->lock->follow(file);
   for (auto& [key, value] : opened->load()) {
     impl_->values.insert_or_assign(std::move(key), Entry{std::move(value), true, true, false});
   }
@@ -174,10 +186,11 @@ void Store::commit() {
 
 bool Store::flush() {
   commit();
-  return !impl_->writer || impl_->writer->wait(impl_->lastTicket);
+  if (!impl_->writer) return impl_->unsaved.empty();
+  return impl_->writer->wait(impl_->lastTicket);
 }
 
-std::string Store::lastError() const { return impl_->writer ? impl_->writer->lastError() : std::string(); }
+std::string Store::lastError() const { return impl_->writer ? impl_->writer->lastError() : impl_->unsaved; }
 
 bool Store::persistent() const { return impl_->writer != nullptr; }
 

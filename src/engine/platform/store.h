@@ -29,10 +29,12 @@ class Store {
 
   /// In memory only (playtest without --store, tests).
   Store();
-  /// Opens (or creates) the file, and its folder. A damaged file is moved aside as
-  /// <file>.damaged-<time> and the last good copy (<file>.good, taken at each clean open) is used.
-  /// Throws StoreError with one clear sentence when the file cannot be used at all, or when
-  /// another copy of the game holds it (the lock is <file>.lock).
+  /// Opens (or creates) the file, and its folder. A damaged file, or one that holds no settings
+  /// while a good copy exists, is moved aside as <file>.damaged-<time> and the last good copy
+  /// (<file>.good, taken at each clean open that holds no less) is used. On a read-only folder or
+  /// disk it goes on with what it could read, and lastError() says why nothing is saved. Throws StoreError
+  /// with one clear sentence when the file cannot be used at all, or when another copy of the game holds it
+  /// (the lock is on the file itself, whatever name it is given).
   explicit Store(std::filesystem::path file);
   /// Flushes.
   ~Store();
@@ -93,7 +95,8 @@ class Store {
   /// A failed write (a full or read-only disk) leaves the file as it was, keeps memory as it is,
   /// and is tried again, with later changes, at the next commit.
   bool flush();
-  /// The last write error as one sentence, empty when the disk took everything.
+  /// The last write error as one sentence, empty when the disk took everything. Set from the
+  /// start when the file is opened where nothing can be written.
   std::string lastError() const;
   bool persistent() const;
 

@@ -107,26 +107,37 @@ bool prepareRestore(const fs::path& file) {
 
 fs::path goodCopyOf(const fs::path& file) { return withSuffix(file, ".good"); }
 
-StoreFile::StoreFile(fs::path file) : file_(std::move(file)) {
+StoreFile::StoreFile(fs::path file, bool madeEmpty) : file_(std::move(file)) {
   std::error_code error;
   // A restore cut short between moving the damaged file aside and putting the copy in its place.
-  if (!fs::exists(file_) && fs::exists(restoringCopyOf(file_))) {
+  if ((madeEmpty || !fs::exists(file_)) && fs::exists(restoringCopyOf(file_))) {
     fs::rename(restoringCopyOf(file_), file_, error);
+    madeEmpty = false;
   }
 
-  Checked opened = openChecked(file_, /*forWriting=*/true);
+  // A file emptied by accident would otherwise pass for a new player, and the copy at this open
+  // would then wipe the good one too.
+  const bool needSettings = !madeEmpty && fs::exists(file_) && fs::exists(goodCopyOf(file_));
+  Checked opened = openChecked(file_, /*forWriting=*/true, needSettings);
   if (opened.verdict == Verdict::Damaged) {
     const bool restoring = prepareRestore(file_);
     const fs::path aside = moveAside(file_);
-    spdlog::warn("the save {} is damaged ({}); it was moved to {}", file_.string(), opened.why,
-                 aside.string());
     if (restoring) fs::rename(restoringCopyOf(file_), file_, error);
     if (restoring && !error) {
-      spdlog::warn("using the last good copy of the save, {}", goodCopyOf(file_).string());
+      spdlog::warn("the save {} is damaged ({}); it was moved to {} and the last good copy, {}, is used",
+                   file_.string(), opened.why, aside.string(), goodCopyOf(file_).string());
     } else {
-      spdlog::warn("there is no good copy of the save {}; starting with an empty one", file_.string());
+      spdlog::warn(
+          "the save {} is damaged ({}); it was moved to {}, and with no good copy the game starts anew",
+          file_.string(), opened.why, aside.string());
     }
     opened = openChecked(file_, /*forWriting=*/true);
+  }
+  if (opened.verdict == Verdict::Unusable && !fs::exists(file_)) {
+    if (std::string why = placeProblem(); !why.empty()) {
+      spdlog::warn("the save {} cannot be made ({}); progress will not be kept", file_.string(), why);
+      return;
+    }
   }
   if (opened.verdict != Verdict::Good) {
     throw StoreError(fmt::format("cannot use the save {}: {}", file_.string(), opened.why));
@@ -166,10 +177,24 @@ std::vector<std::pair<std::string, Store::Value>> StoreFile::load() {
   return rows;
 }
 
+std::string StoreFile::placeProblem() const {
+  // A missing file is made in its folder: then the folder is what must take writes.
+  const bool missing = !fs::exists(file_);
+  if (::access((missing ? file_.parent_path() : file_).c_str(), W_OK) == 0) return {};
+  if (errno == EROFS) return "the disk is read-only";
+  return missing ? "the folder is read-only" : "the file or its folder is read-only";
+}
+
+std::string StoreFile::writeProblem() const {
+  if (db_ && sqlite3_db_readonly(db_.get(), "main") == 0) return {};
+  std::string why = placeProblem();
+  // Opened for reading while the disk refused; it may take writes by now, at the next reopen.
+  if (why.empty() && db_) why = "the file or its folder is read-only";
+  return why;
+}
+
 std::string StoreFile::reopenForWriting() {
-  if (::access(file_.c_str(), W_OK) != 0) {
-    return errno == EROFS ? "the disk is read-only" : "the file or its folder is read-only";
-  }
+  if (std::string why = placeProblem(); !why.empty()) return why;
   Checked again = openChecked(file_, /*forWriting=*/true);
   if (again.verdict != Verdict::Good) return again.why;
   if (sqlite3_db_readonly(again.db.get(), "main") != 0) return "the file or its folder is read-only";
@@ -182,8 +207,8 @@ std::string StoreFile::write(const StoreBatch& batch) {
   auto sentence = [&](std::string_view why) {
     return fmt::format("Could not save to {}: {}.", file_.string(), why);
   };
-  // Opened on a read-only disk: the disk may take writes by now.
-  if (sqlite3_db_readonly(db_.get(), "main") != 0) {
+  // Opened on a read-only disk, or not at all: the disk may take writes by now.
+  if (!db_ || sqlite3_db_readonly(db_.get(), "main") != 0) {
     if (std::string why = reopenForWriting(); !why.empty()) return sentence(why);
   }
   sqlite3* db = db_.get();
@@ -220,13 +245,24 @@ std::string StoreFile::write(const StoreBatch& batch) {
   return {};
 }
 
-void StoreFile::keepGoodCopy() {
+bool StoreFile::keepGoodCopy(bool evenIfLess) {
+  if (!db_ || !schemaReady_) return false;
   const fs::path good = goodCopyOf(file_);
+  if (!evenIfLess && fs::exists(good)) {
+    Checked kept = openChecked(good, /*forWriting=*/false);
+    const long long keptRows = kept.verdict == Verdict::Good ? settingsRows(kept.db.get()) : 0;
+    if (keptRows > settingsRows(db_.get())) {
+      spdlog::info("the good copy {} holds more than the save; it stays until the game writes",
+                   good.string());
+      return false;
+    }
+  }
   const fs::path partial = withSuffix(good, ".tmp");
-  if (!copyDatabase(db_.get(), partial)) return;
+  if (!copyDatabase(db_.get(), partial)) return false;
   std::error_code error;
   fs::rename(partial, good, error);
   if (error) spdlog::warn("could not keep a good copy of the save as {}: {}", good.string(), error.message());
+  return !error;
 }
 
 void StoreFile::execute(std::string_view sql) {

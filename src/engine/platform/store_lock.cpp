@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,33 +14,63 @@
 
 namespace eng::detail {
 
-StoreLock::StoreLock(const std::filesystem::path& file) {
-  const std::string lockFile = file.string() + ".lock";
-  fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  // A lock file that exists on a read-only disk still locks when opened for reading.
-  if (fd_ < 0 && (errno == EROFS || errno == EACCES)) fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) {
-    if (errno == EROFS || errno == EACCES || errno == EPERM) {
-      spdlog::warn("cannot lock the save {} ({}); going on without the lock", file.string(),
-                   std::strerror(errno));
-      return;
-    }
-    throw StoreError(fmt::format("cannot lock the save {}: {}", file.string(), std::strerror(errno)));
+namespace {
+
+bool readOnlyPlace(int error) { return error == EROFS || error == EACCES || error == EPERM; }
+
+}  // namespace
+
+StoreLock::StoreLock(const std::filesystem::path& file) { fd_ = lock(file, made_); }
+
+StoreLock::~StoreLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int StoreLock::lock(const std::filesystem::path& file, bool& made) {
+  made = false;
+  int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    made = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);  // made meanwhile
   }
-  // flock belongs to the open file: the kernel drops it when the process ends, however it ends.
-  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+  // A file that cannot be written still locks when opened for reading.
+  if (fd < 0 && readOnlyPlace(errno)) {
+    const int refused = errno;
+    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      // The first refusal says why, not the missing file that follows from it.
+      spdlog::warn("cannot lock the save {} ({}); going on without the lock", file.string(),
+                   std::strerror(refused));
+      return -1;
+    }
+  }
+  // Anything else (a folder where the file should be) the save's own open reports in its words.
+  if (fd < 0) return -1;
+  // flock belongs to the open file, whatever its name: the kernel drops it when the process ends,
+  // however it ends. It leaves SQLite's own record locks on the file alone.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
-    ::close(fd_);
-    fd_ = -1;
+    ::close(fd);
     if (error == EWOULDBLOCK) {
       throw StoreError(fmt::format("another copy of the game is using {}", file.string()));
     }
     throw StoreError(fmt::format("cannot lock the save {}: {}", file.string(), std::strerror(error)));
   }
+  return fd;
 }
 
-StoreLock::~StoreLock() {
+void StoreLock::follow(const std::filesystem::path& file) {
+  struct stat locked {};
+  struct stat there {};
+  if (::stat(file.c_str(), &there) != 0) return;
+  if (fd_ >= 0 && ::fstat(fd_, &locked) == 0 && locked.st_dev == there.st_dev &&
+      locked.st_ino == there.st_ino)
+    return;
+  bool made = false;
+  const int fd = lock(file, made);
   if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
 }
 
 }  // namespace eng::detail

@@ -35,6 +35,13 @@ std::string integrity(sqlite3* db, int& code) {
   return verdict;
 }
 
+bool hasSettingsTable(sqlite3* db) {
+  int code = SQLITE_OK;
+  Statement find =
+      prepare(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'settings'", code);
+  return code == SQLITE_OK && sqlite3_step(find.get()) == SQLITE_ROW;
+}
+
 bool isEmptyDatabase(sqlite3* db) {
   int code = SQLITE_OK;
   Statement count = prepare(db, "SELECT count(*) FROM sqlite_schema", code);
@@ -68,7 +75,14 @@ std::string reason(sqlite3* db, int code) {
   return what;
 }
 
-Checked openChecked(const std::filesystem::path& file, bool forWriting) {
+long long settingsRows(sqlite3* db) {
+  int code = SQLITE_OK;
+  Statement count = prepare(db, "SELECT count(*) FROM settings", code);
+  return code == SQLITE_OK && sqlite3_step(count.get()) == SQLITE_ROW ? sqlite3_column_int64(count.get(), 0)
+                                                                      : 0;
+}
+
+Checked openChecked(const std::filesystem::path& file, bool forWriting, bool needSettings) {
   sqlite3* raw = nullptr;
   const int flags = forWriting ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
   int code = sqlite3_open_v2(file.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -85,6 +99,7 @@ Checked openChecked(const std::filesystem::path& file, bool forWriting) {
   const std::string verdict = integrity(db.get(), code);
   if (code != SQLITE_OK) return failure(db, code);
   if (verdict != "ok") return damaged("integrity check: " + verdict);
+  if (needSettings && !hasSettingsTable(db.get())) return damaged("it holds no settings");
 
   // Opened for writing on a read-only disk, SQLite falls back to reading.
   const bool writable = forWriting && sqlite3_db_readonly(db.get(), "main") == 0;

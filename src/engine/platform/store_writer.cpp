@@ -1,11 +1,22 @@
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/platform/detail/store_writer.h"
 
 namespace eng::detail {
 
+namespace {
+
+/// The sentence of a write that cannot succeed as the file is opened, before any is tried.
+std::string writeProblemOf(const StoreFile& file) {
+  const std::string why = file.writeProblem();
+  return why.empty() ? why : fmt::format("Could not save to {}: {}.", file.path().string(), why);
+}
+
+}  // namespace
+
 StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file)
-    : file_(std::move(file)), thread_([this] { run(); }) {}
+    : file_(std::move(file)), error_(writeProblemOf(*file_)), thread_([this] { run(); }) {}
 
 StoreWriter::~StoreWriter() {
   {
@@ -39,8 +50,9 @@ std::string StoreWriter::lastError() const {
 }
 
 void StoreWriter::run() {
-  file_->keepGoodCopy();
-  std::string logged;  // the failure last logged, so that a full disk is not logged every second
+  // A good copy that holds more than the file waits for the game's first write.
+  bool goodCopyDue = !file_->keepGoodCopy(/*evenIfLess=*/false);
+  std::string logged = error_;  // the failure last logged, so that a full disk is not logged every second
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || submitted_ > tried_; });
@@ -50,7 +62,10 @@ void StoreWriter::run() {
     pending_ = {};
     lock.unlock();
 
-    std::string error = batch.empty() ? std::string() : file_->write(batch);
+    // Nothing to write leaves the last verdict standing: a disk that refused still refuses.
+    std::string error = batch.empty() ? error_ : file_->write(batch);
+    if (goodCopyDue && error.empty() && !batch.empty())
+      goodCopyDue = !file_->keepGoodCopy(/*evenIfLess=*/true);
     if (error != logged) {
       if (error.empty()) {
         spdlog::info("the save {} is written again", file_->path().string());

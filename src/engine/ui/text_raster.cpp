@@ -7,6 +7,7 @@
 
 #include "engine/ui/detail/cairo_pixels.h"
 #include "engine/ui/markup.h"
+#include "engine/ui/utf8.h"
 
 namespace eng {
 namespace {
@@ -17,6 +18,11 @@ using detail::GObjectPtr;
 constexpr float kRimRatio = 0.11f;
 /// Shrinking stops at this many pixels: past it nothing is readable anyway.
 constexpr float kSmallestFont = 3;
+/// A line too wide for its box shrinks to this share of its size at most; past that it is cut
+/// with an ellipsis, so that a very long name never turns to hairlines.
+constexpr float kLeastShrink = 0.4f;
+/// The longest side of a text's picture in pixels, box or no box: a longer text is cut.
+constexpr float kLargestSide = 4096;
 constexpr int kFitAttempts = 10;
 
 struct FontDescDeleter {
@@ -108,33 +114,53 @@ struct TextRasteriser::Impl {
     PangoRectangle ink{}, logical{};
   };
 
-  /// Lays the text out, shrinking the font until it fits the box.
+  /// Lays the text out, shrinking the font until it fits the box; a line that would have to shrink
+  /// past kLeastShrink (or any text past kLargestSide) is cut with an ellipsis instead.
   Fitted fit(const MarkedText& text, const TextStyle& style, float ppu) {
     Fitted f;
     f.fontPx = std::max(style.size * ppu, 1.0f);
+    const float leastForWidth = std::max(kSmallestFont, f.fontPx * kLeastShrink);
     const glm::vec2 boxPx = style.box * ppu;
+    const bool wraps = style.wrap && style.box.x > 0;
+    glm::vec2 room{0};
     for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
       f.rimPx = style.outline ? f.fontPx * kRimRatio : 0;
-      const glm::vec2 room = glm::max(boxPx - 2 * f.rimPx, glm::vec2(1));
-      const bool wraps = style.wrap && style.box.x > 0;
+      room = glm::max(boxPx - 2 * f.rimPx, glm::vec2(1));
       f.layout = layout(text, style, f.fontPx, wraps ? room.x : -1);
       pango_layout_get_pixel_extents(f.layout.get(), &f.ink, &f.logical);
       float factor = 1;
-      if (!wraps && style.box.x > 0 && f.logical.width > room.x) factor = room.x / f.logical.width;
+      float least = kSmallestFont;
+      if (!wraps && style.box.x > 0 && f.logical.width > room.x) {
+        factor = room.x / f.logical.width;
+        least = leastForWidth;
+      }
       if (style.box.y > 0 && f.logical.height > room.y) {
         const float tall = room.y / f.logical.height;
         // A wrapped text reflows as it shrinks, so its height falls faster than its font size.
-        factor = std::min(factor, wraps ? std::sqrt(tall) : tall);
+        const float byHeight = wraps ? std::sqrt(tall) : tall;
+        if (byHeight < factor) least = kSmallestFont;
+        factor = std::min(factor, byHeight);
       }
-      if (factor >= 1 || f.fontPx <= kSmallestFont || attempt == kFitAttempts - 1) break;
-      f.fontPx = std::max(kSmallestFont, f.fontPx * std::min(factor, 0.97f));
+      if (factor >= 1 || f.fontPx <= least || attempt == kFitAttempts - 1) break;
+      f.fontPx = std::max(least, f.fontPx * std::min(factor, 0.97f));
+    }
+    const bool tooWide = !wraps && style.box.x > 0 && f.logical.width > room.x + 0.5f;
+    if (tooWide || f.logical.width > kLargestSide || f.logical.height > kLargestSide) {
+      const float width = wraps || style.box.x > 0 ? std::min(room.x, kLargestSide) : kLargestSide;
+      // Whole pixels, since the extents are read back in whole pixels.
+      pango_layout_set_width(f.layout.get(), static_cast<int>(std::floor(width)) * PANGO_SCALE);
+      // A line stays one line; wrapped text keeps the lines that fit.
+      pango_layout_set_height(f.layout.get(), wraps ? static_cast<int>(kLargestSide * PANGO_SCALE) : -1);
+      pango_layout_set_ellipsize(f.layout.get(), PANGO_ELLIPSIZE_END);
+      pango_layout_get_pixel_extents(f.layout.get(), &f.ink, &f.logical);
     }
     return f;
   }
 
   TextPicture run(std::string_view text, const TextStyle& style, float ppu, bool paint) {
     TextPicture picture;
-    const MarkedText marked = parseMarkup(text, style.markup);
+    // Whatever the text holds (a stored name may hold anything), only what can be drawn is laid out.
+    const MarkedText marked = parseMarkup(utf8::printable(text), style.markup);
     Fitted f = fit(marked, style, ppu);
     picture.fontSize = f.fontPx / ppu;
     picture.lines = pango_layout_get_line_count(f.layout.get());

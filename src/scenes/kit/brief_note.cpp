@@ -1,5 +1,6 @@
 #include "scenes/kit/brief_note.h"
 
+#include "app/save_notice.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -10,7 +11,8 @@ namespace scenes::kit {
 namespace {
 
 constexpr glm::vec2 kPill{640, 64};
-constexpr int kOverPanels = 95;  // under the black fade alone
+constexpr int kOverPanels = 95;        // under the black fade alone
+constexpr float kSaveNoteSeconds = 6;  // long enough to read once, since it is said only once
 
 }  // namespace
 
@@ -28,6 +30,14 @@ BriefNote& briefNote(eng::Scene& scene, eng::Object& parent, const std::string& 
   label(scene, &note, "Text", TextKey{key}, {0, 0}, 28, {600, 46});
   note.setActive(false);
   return note.add<BriefNote>();
+}
+
+void addSaveNote(eng::Scene& scene, eng::Object& parent, glm::vec2 at) {
+  BriefNote& note = briefNote(scene, parent, "saveNote", "save.notKept", at);
+  note.seconds = kSaveNoteSeconds;
+  parent.add<game::SaveNotice>().show = [ref = note.object().getRef<BriefNote>()] {
+    if (BriefNote* n = ref.get()) n->flash();
+  };
 }
 
 }  // namespace scenes::kit

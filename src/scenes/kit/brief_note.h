@@ -34,4 +34,7 @@ class BriefNote : public eng::Cloneable<BriefNote> {
 BriefNote& briefNote(eng::Scene& scene, eng::Object& parent, const std::string& name, const std::string& key,
                      glm::vec2 at);
 
+/// The note that says, once a run, that progress cannot be saved, and what shows it.
+void addSaveNote(eng::Scene& scene, eng::Object& parent, glm::vec2 at);
+
 }  // namespace scenes::kit

@@ -17,13 +17,15 @@
 #include "ragdoll/player_out_of_bounds.h"
 #include "ragdoll/rokav_rig.h"
 #include "scenes/customization/match_dressing.h"
+#include "scenes/kit/brief_note.h"
 #include "scenes/kit/character_look.h"
 #include "scenes/kit/joystick_look.h"
 
 namespace scenes::match {
 namespace {
 
-constexpr glm::vec2 kCorner{190, 170};  // a stick's centre from its corner
+constexpr glm::vec2 kCorner{190, 170};    // a stick's centre from its corner
+constexpr glm::vec2 kSaveNoteAt{0, 170};  // under the score badges, over the play
 
 // The per-map object table that set-up hides from by the number of people: every map has all
 // its entries, the unused ones empty.
@@ -243,6 +245,7 @@ MatchParts buildMatch(eng::Scene& scene, const MatchRecipe& recipe) {
   buildPausePanel(scene, parts);
   buildRewardCounters(scene, parts);
   buildEndPanel(scene, parts);
+  kit::addSaveNote(scene, ui, kSaveNoteAt);
   return parts;
 }
 

@@ -21,6 +21,7 @@
 #include "ragdoll/rokav_controller.h"
 #include "ragdoll/rokav_menu_player.h"
 #include "ragdoll/rokav_rig.h"
+#include "scenes/kit/brief_note.h"
 #include "scenes/kit/character_look.h"
 #include "scenes/kit/flags.h"
 #include "scenes/kit/palette.h"
@@ -32,6 +33,8 @@ namespace scenes {
 namespace {
 
 namespace pal = palette;
+
+constexpr glm::vec2 kSaveNoteAt{0, 305};  // across the top, clear of every panel and button
 
 /// The menu's two decorative players: they stand, sway with the physics and hum now and then.
 std::vector<eng::Ref<eng::Object>> buildPlayers(eng::Scene& scene) {
@@ -173,6 +176,7 @@ void buildMenu(eng::Scene& scene) {
   rewards.blocksTouches = false;
   rewards.alpha = 0;
   menu::buildRewardPanels(scene, ui, m);
+  kit::addSaveNote(scene, ui, kSaveNoteAt);
   // Over everything, for the black fade between screens; it never takes a touch.
   eng::Object& black = scene.create("blackFadeEffect", &ui);
   auto& cover = black.add<eng::Sprite>(theme::kBackdrop);

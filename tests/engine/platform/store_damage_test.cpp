@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ class LogCapture {
     for (const std::string& line : sink_->last_formatted()) all += line;
     return all;
   }
+  std::size_t lines() const { return sink_->last_formatted().size(); }
 
  private:
   std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
@@ -108,6 +110,9 @@ TEST(StoreDamage, ADamagedFileIsMovedAsideAndTheGoodCopyUsed) {
     EXPECT_TRUE(test::contains(log.text(), aside.front().string()));
     EXPECT_TRUE(test::contains(log.text(), "last good copy"));
     EXPECT_EQ(Store(file).getInt("gold"), 300);
+    // The copy that took the damaged file's place is locked as the file was.
+    Store first(file);
+    EXPECT_THROW(Store{file}, eng::StoreError);
   }
 }
 
@@ -123,6 +128,70 @@ TEST(StoreDamage, WithoutAGoodCopyTheStoreStartsEmpty) {
   EXPECT_TRUE(store.all().empty());
   EXPECT_EQ(filesNamed(folder.path(), "save.db.damaged-").size(), 1u);
   EXPECT_TRUE(test::contains(log.text(), "no good copy"));
+}
+
+std::map<std::string, Store::Value> rowsOf(const fs::path& file) {
+  eng::detail::StoreFile raw(file);
+  std::map<std::string, Store::Value> rows;
+  for (auto& [key, value] : raw.load()) rows.emplace(std::move(key), std::move(value));
+  return rows;
+}
+
+// A save emptied by accident would pass for a new player, and its copy at the open would then wipe
+// the good copy too.
+TEST(StoreDamage, ASaveThatHoldsNoSettingsBesideAGoodCopyIsDamaged) {
+  const Damage kEmptied[] = {
+      {"zero bytes", [](const fs::path& file) { fs::resize_file(file, 0); }},
+      {"no settings table",
+       [](const fs::path& file) {
+         eng::detail::StoreFile(file).execute("DROP TABLE settings; CREATE TABLE notes (x)");
+       }},
+  };
+  for (const Damage& damage : kEmptied) {
+    SCOPED_TRACE(damage.name);
+    test::TempFolder folder;
+    const auto file = folder / "save.db";
+    playTwoSessions(file);
+    damage.apply(file);
+    LogCapture log;
+    {
+      Store store(file);
+      EXPECT_EQ(store.getInt("gold"), 100);
+      EXPECT_EQ(store.getString("name"), "Ada");
+    }
+    EXPECT_EQ(filesNamed(folder.path(), "save.db.damaged-").size(), 1u);
+    EXPECT_EQ(log.lines(), 1u) << log.text();
+    EXPECT_TRUE(test::contains(log.text(), "holds no settings"));
+    EXPECT_EQ(std::get<int>(rowsOf(eng::detail::goodCopyOf(file)).at("gold")), 100);
+  }
+
+  // With no good copy, an empty file is a new player's, and nothing is said.
+  test::TempFolder folder;
+  const auto file = folder / "save.db";
+  std::ofstream{file};
+  LogCapture log;
+  Store store(file);
+  EXPECT_TRUE(store.all().empty());
+  EXPECT_TRUE(filesNamed(folder.path(), "damaged").empty());
+  EXPECT_EQ(log.lines(), 0u) << log.text();
+}
+
+TEST(StoreDamage, OnlyAWriteOfTheGameMakesTheGoodCopySmaller) {
+  test::TempFolder folder;
+  const auto file = folder / "save.db";
+  playTwoSessions(file);
+  const fs::path good = eng::detail::goodCopyOf(file);
+  eng::detail::StoreFile(file).execute("DELETE FROM settings WHERE key = 'name'");
+  {
+    Store store(file);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(rowsOf(good).size(), 2u) << "an open replaced the good copy with less";
+    store.setInt("gold", 300);
+    ASSERT_TRUE(store.flush());
+  }
+  const auto rows = rowsOf(good);
+  EXPECT_EQ(rows.size(), 1u);
+  EXPECT_EQ(std::get<int>(rows.at("gold")), 300);
 }
 
 std::string stampAt(std::chrono::system_clock::time_point when) {

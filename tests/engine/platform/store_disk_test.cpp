@@ -4,8 +4,6 @@
 // A real full or read-only disk is a tiny tmpfs, which needs the right to mount (as root has); without
 // it those cases are skipped. The blocked-journal case runs everywhere: a folder squats on the
 // journal's name, so that no transaction can start, much as on a disk that takes no new file.
-#include <sys/mount.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -15,6 +13,7 @@
 
 #include "contains.h"
 #include "engine/platform/store.h"
+#include "small_disk.h"
 #include "temp_folder.h"
 
 namespace {
@@ -26,38 +25,6 @@ std::string bytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-/// A small tmpfs mounted on a folder for one scope.
-class SmallDisk {
- public:
-  explicit SmallDisk(fs::path at) : at_(std::move(at)) {
-    fs::create_directories(at_);
-    mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, kOptions) == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-
-  bool mounted() const { return mounted_; }
-  bool setReadOnly(bool on) {
-    return ::mount("tmpfs", at_.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV | (on ? MS_RDONLY : 0),
-                   kOptions) == 0;
-  }
-  /// Takes every free byte into one file.
-  void fill() {
-    std::ofstream out(at_ / "filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) out.flush();
-  }
-  void unfill() { fs::remove(at_ / "filler"); }
-
- private:
-  static constexpr const char* kOptions = "size=256k";
-  fs::path at_;
-  bool mounted_ = false;
-};
 
 /// A store with a saved state, and changes that the disk will refuse.
 struct SavedGame {
@@ -113,7 +80,7 @@ TEST(StoreDisk, ABlockedJournalFailsTheWriteAndTheNextCommitRetries) {
 
 TEST(StoreDisk, AFullDiskFailsTheWriteAndTheNextCommitRetries) {
   test::TempFolder folder;
-  SmallDisk disk(folder / "disk");
+  test::SmallDisk disk(folder / "disk");
   if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs the right to mount: " << std::strerror(errno);
   const auto file = folder / "disk" / "save.db";
   {
@@ -135,7 +102,7 @@ TEST(StoreDisk, AFullDiskFailsTheWriteAndTheNextCommitRetries) {
 
 TEST(StoreDisk, AReadOnlyDiskFailsTheWriteAndTheNextCommitRetries) {
   test::TempFolder folder;
-  SmallDisk disk(folder / "disk");
+  test::SmallDisk disk(folder / "disk");
   if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs the right to mount: " << std::strerror(errno);
   const auto file = folder / "disk" / "save.db";
   { SavedGame game(file); }
@@ -157,6 +124,31 @@ TEST(StoreDisk, AReadOnlyDiskFailsTheWriteAndTheNextCommitRetries) {
     EXPECT_EQ(store.lastError(), "");
   }
   expectChangedFile(file);
+}
+
+// Where no save can be made at all the game goes on in memory, saying why, rather than stopping.
+TEST(StoreDisk, OnAReadOnlyDiskWithNoSaveTheGameGoesOnAndSavesOnceItCan) {
+  test::TempFolder folder;
+  test::SmallDisk disk(folder / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs the right to mount: " << std::strerror(errno);
+  ASSERT_TRUE(disk.setReadOnly(true));
+  const auto file = folder / "disk" / "save.db";
+  {
+    Store store(file);
+    EXPECT_TRUE(test::contains(store.lastError(), "the disk is read-only")) << store.lastError();
+    store.setInt("gold", 5);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.getInt("gold"), 5);
+
+    // A folder that is missing too cannot be made: the same, in memory alone.
+    Store deeper(folder / "disk" / "saves" / "save.db");
+    EXPECT_FALSE(deeper.persistent());
+    EXPECT_TRUE(test::contains(deeper.lastError(), "cannot be made")) << deeper.lastError();
+
+    ASSERT_TRUE(disk.setReadOnly(false));
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_EQ(Store(file).getInt("gold"), 5);
 }
 
 }  // namespace

@@ -149,20 +149,28 @@ TEST(Store, RemovalsAndClearingReachTheDisk) {
   EXPECT_EQ(store.getString("fresh"), "yes");
 }
 
-TEST(Store, ASecondCopyOfTheGameIsRefused) {
+TEST(Store, ASecondCopyOfTheGameIsRefusedByAnyName) {
+  namespace fs = std::filesystem;
   test::TempFolder folder;
   const auto file = folder / "save.db";
+  { Store made(file); }
+  fs::create_symlink(file, folder / "link.db");
+  fs::create_hard_link(file, folder / "hard.db");
+  fs::create_directory(folder / "sub");
+  const fs::path names[] = {file, folder / "link.db", folder / "hard.db", folder / "sub" / ".." / "save.db"};
   {
     Store first(file);
-    try {
-      Store second(file);
-      FAIL() << "a second store opened the same file";
-    } catch (const eng::StoreError& error) {
-      EXPECT_EQ(std::string(error.what()), "another copy of the game is using " + file.string());
+    for (const fs::path& name : names) {
+      try {
+        Store second(name);
+        ADD_FAILURE() << "a second store opened the same file as " << name;
+      } catch (const eng::StoreError& error) {
+        EXPECT_EQ(std::string(error.what()), "another copy of the game is using " + name.string());
+      }
     }
     first.setInt("gold", 1);
   }
-  Store again(file);  // the lock went with the first copy
+  Store again(folder / "hard.db");  // the lock went with the first copy
   EXPECT_EQ(again.getInt("gold"), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/playtest.h"
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -29,6 +30,14 @@ const json* findEntry(const json& list, const char* member, const std::string& v
   for (const json& entry : list)
     if (entry.value(member, "") == value) return &entry;
   return nullptr;
+}
+
+/// The answers that serve() wrote, one a line.
+std::vector<json> answersIn(const std::string& written) {
+  std::istringstream lines(written);
+  std::vector<json> answers;
+  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+  return answers;
 }
 
 class PlaytestTest : public ::testing::Test {
@@ -379,9 +388,7 @@ TEST(PlaytestServe, AnswersEachLineAndSavesAtTheEnd) {
     std::istringstream in("{\"cmd\":\"set\",\"key\":\"kept\",\"value\":7}\n\nbroken\n{\"cmd\":\"state\"}\n");
     std::ostringstream out;
     EXPECT_EQ(play.serve(in, out), 0);
-    std::istringstream lines(out.str());
-    std::vector<json> answers;
-    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    const std::vector<json> answers = answersIn(out.str());
     ASSERT_EQ(answers.size(), 3u);  // the blank line gets no answer
     EXPECT_EQ(answers[0]["ok"], true);
     EXPECT_EQ(answers[1]["ok"], false);
@@ -390,6 +397,46 @@ TEST(PlaytestServe, AnswersEachLineAndSavesAtTheEnd) {
   Store reopened(file);
   EXPECT_EQ(reopened.getInt("kept"), 7);
   std::filesystem::remove(file);
+}
+
+/// Sends the process a signal at its tenth frame, as a person at the terminal would during a run.
+class SignalsMidRun : public Cloneable<SignalsMidRun> {
+ public:
+  int signal = SIGTERM;
+  void update() override {
+    if (++frames_ == 10) std::raise(signal);  // only a flag is set: the process goes on
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+// A signal during a long run ends it at the next frame, and the lines after it go unanswered, as
+// the game's own loop stops; what was played is saved.
+TEST(PlaytestServe, AQuitSignalStopsARunAndTheInput) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const test::TempFolder folder;
+    const auto file = folder / "save.db";
+    {
+      playtest::Options options = tinyOptions();
+      options.store = file;
+      options.scenes = {{"signalling", [signal](Scene& scene) {
+                           scene.create("Signal").add<SignalsMidRun>().signal = signal;
+                         }}};
+      playtest::Playtest play(options);
+      std::istringstream in(
+          "{\"cmd\":\"set\",\"key\":\"kept\",\"value\":7}\n{\"cmd\":\"run\",\"seconds\":600}\n"
+          "{\"cmd\":\"state\"}\n");
+      std::ostringstream out;
+      EXPECT_EQ(play.serve(in, out), 0);
+      const std::vector<json> answers = answersIn(out.str());
+      ASSERT_EQ(answers.size(), 2u) << out.str();
+      EXPECT_LT(answers[1]["frame"], 20) << "the run went on after the signal";
+      EXPECT_EQ(answers[1]["quit"], true);
+    }
+    EXPECT_EQ(Store(file).getInt("kept"), 7);
+  }
 }
 
 TEST(PlaytestClock, ParsesLocalTimesAndRefusesOthers) {

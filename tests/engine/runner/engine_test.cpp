@@ -135,6 +135,14 @@ TEST(HeadlessEngine, BrokenFilesAreOneClearError) {
   config = headless();
   config.storeFile = "/proc/ormalune/save.db";
   EXPECT_THROW(Engine{std::move(config)}, EngineError);
+  config = headless();
+  config.storeFile = "";  // --store ''
+  try {
+    Engine engine(std::move(config));
+    FAIL() << "an empty path was taken for a save";
+  } catch (const EngineError& e) {
+    EXPECT_NE(std::string(e.what()).find("path of the save is empty"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -70,6 +70,25 @@ TEST(Utf8, CountsAndCutsByCodePoint) {
   EXPECT_EQ(text, "");
   utf8::eraseLast(text);
   EXPECT_EQ(utf8::withoutControls("a\nb\tc\x1b"), "abc");
+  EXPECT_EQ(utf8::withoutControls("\u202Eabc\u202C"), "abc");
+}
+
+TEST(Utf8, PrintableKeepsLettersAndNewLinesAndNothingThatTurnsOrHidesThem) {
+  const struct {
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"Ada\nLovelace", "Ada\nLovelace"},
+      {std::string("A\0da", 4), "Ada"},
+      {"\u202Eexe.txt", "exe.txt"},          // an override that would turn the rest round
+      {"\u2067\u202Bab\u202C\u2069", "ab"},  // isolates and embeddings
+      {"\u200Fمرحبا", "\u200Fمرحبا"},        // a mark is no override: it stays
+      {"a\xff\xc3"
+       "b",
+       "a\uFFFD\uFFFDb"},                      // broken sequences
+      {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},  // a surrogate is no character
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8::printable(c.text), c.shown) << c.text;
 }
 
 }  // namespace

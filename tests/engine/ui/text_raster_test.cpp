@@ -86,6 +86,37 @@ TEST_F(TextRaster, OneLineShrinksToItsBox) {
   EXPECT_FLOAT_EQ(text.measure("Go", style).fontSize, 32);
 }
 
+// A stored name may be thousands of letters long: it shrinks a little, then is cut with an
+// ellipsis, and its picture stays one that can be drawn, box or no box.
+TEST_F(TextRaster, AVeryLongLineIsCutWithAnEllipsisWithinItsBox) {
+  TextStyle style = plainStyle();
+  style.outline = true;
+  style.markup = false;
+  style.box = {300, 50};
+  const std::string name(10'000, 'W');
+  const TextPicture cut = text.draw(name, style);
+  EXPECT_LE(cut.size.x, 300.5f);
+  EXPECT_GE(cut.fontSize, 32 * 0.4f) << "shrinks to hairlines";
+  EXPECT_LT(cut.glyphs, 40);
+  ASSERT_TRUE(cut.texture);
+  EXPECT_LE(cut.texture->width, 310);
+  // Only a line that would shrink past 0.4 of its size is cut.
+  EXPECT_EQ(text.measure("WWWWWWWWWWWW", style).glyphs, 12);
+
+  style.box = {0, 0};
+  const TextPicture unboxed = text.draw(name, style);
+  ASSERT_TRUE(unboxed.texture);
+  EXPECT_LE(unboxed.texture->width, 4200);
+}
+
+TEST_F(TextRaster, ANulOrAnOverrideInATextDrawsNothingOfItsOwn) {
+  const TextStyle style = plainStyle();
+  const TextPicture withNul = text.measure(std::string("Ad\0a", 4), style);
+  EXPECT_EQ(withNul.glyphs, 3);
+  EXPECT_EQ(withNul.size, text.measure("Ada", style).size);
+  EXPECT_EQ(text.measure("\u202EAda", style).size, text.measure("Ada", style).size);
+}
+
 TEST_F(TextRaster, WrapBreaksLinesWithinTheWidthAndShrinksToTheHeight) {
   TextStyle style = plainStyle();
   style.wrap = true;

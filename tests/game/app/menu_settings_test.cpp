@@ -180,8 +180,14 @@ TEST_F(MenuSettings, EachNameRowStoresItsTypedTextAsItIsAndOpeningShowsTheStored
   EXPECT_FALSE(store().has("localUsername_Player5"));
 
   store().setString("localUsername_Player3", "Noor");
+  // A stored name that no field could have typed (an edited save) is shown as far as the field goes.
+  store().setString("localUsername_Player1", std::string(10'000, 'W'));
+  store().setString("localBotname_Player2", std::string("\u202ERo\0bot", 9));
   m().SettingsMenuIn();
   EXPECT_EQ(field("Player3_Username"), "Noor");
+  const auto& wide = *named("Player1_Username").findChild("Bar/Input Area")->get<eng::TextInput>();
+  EXPECT_EQ(wide.text, std::string(wide.maxLength, 'W'));
+  EXPECT_EQ(field("Bot3_Username"), "Robot");
 }
 
 TEST_F(MenuSettings, OnePersonRedrawsTheBotNamesAndATypedBotNameLastsUntilThen) {

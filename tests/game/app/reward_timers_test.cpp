@@ -106,6 +106,22 @@ TEST(RewardTimes, TheRoundTripTextReadsBackAndNonsenseIsNoTime) {
   }
 }
 
+// The start of the timed wait is read and written again at every start: it must come back as it was,
+// to the 100 ns, however often.
+TEST(RewardTimes, TheStartOfTheWaitStaysExactOverManyStarts) {
+  for (const char* text : {"2026-03-01T11:59:30.1234567Z", "2026-03-01T11:59:59.9999999Z",
+                           "2026-03-01T11:59:30.0000001Z", "2026-03-01T11:59:45.3000000Z"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(formatRoundTrip(parseRoundTrip(text).value()), text);
+    Timers t;
+    t.store().setString("TimedRewardsTime", text);
+    for (int start = 0; start < 20; ++start) {
+      t.load();
+      ASSERT_EQ(t.store().getString("TimedRewardsTime"), text) << "after start " << start;
+    }
+  }
+}
+
 TEST(DailyRewards, TheDayDueFollowsTheWholeDaysSinceTheLastClaim) {
   struct Case {
     int lastDay;

@@ -131,5 +131,48 @@ TEST(DamagedSave, GoldBelowZeroCountsAsNone) {
   EXPECT_EQ(std::ranges::find(texts, "-7"), texts.end());
 }
 
+// A level below 1 locked all twelve games behind "LEVEL 1"; a huge progress printed as a negative
+// number. Stored values out of range read as the nearest sound ones.
+TEST(DamagedSave, LevelValuesOutOfRangeReadAsTheNearestSoundOnes) {
+  struct Case {
+    const char* name;
+    eng::Store::Value level, progress;
+    int soundLevel;
+    float soundProgress;
+  };
+  const Case cases[] = {
+      {"a level of 0", 0, 0.5f, 1, 0.5f},
+      {"below zero", -4, -2.0f, 1, 0},
+      {"no numbers", std::string("lots"), std::vector<float>{0.5f}, 1, 0},
+      {"too big", 7, 1e38f, 7, 1},
+      {"the other types", 4.6f, 1, 4, 1},
+      {"as sound as it is", 3, 0.25f, 3, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = fs::path(::testing::TempDir()) / fmt::format("level-{}.db", ::getpid());
+    for (const char* tail : {"", ".good", "-journal", "-wal"}) fs::remove(file.string() + tail);
+    {
+      eng::Store store(file);
+      store.setInt("inFirstLanguageSelected", 1);
+      store.setInt("firstOpenforDailyRew", 1);
+      store.setInt("oneTimePrefForLevelSystem", 1);
+      store.set("sonLevelDegeri", c.level);
+      store.set("sonXpDegeri", c.progress);
+    }
+    playtest::Options options;
+    options.store = file;
+    playtest::Playtest play(options);
+    test::ok(play, {{"cmd", "run"}, {"seconds", 1}});
+    EXPECT_EQ(test::get(play, "sonLevelDegeri"), c.soundLevel);
+    EXPECT_EQ(test::get(play, "sonXpDegeri"), c.soundProgress);
+    for (const std::string& text : test::shownTexts(play)) EXPECT_FALSE(text.starts_with('-')) << text;
+    // The games for two to four people open from level 1.
+    test::press(play, {{"calls", "homeMenu_234PlayersGo"}});
+    const std::vector<std::string> texts = test::shownTexts(play);
+    EXPECT_EQ(std::ranges::find(texts, "LEVEL 1"), texts.end());
+  }
+}
+
 }  // namespace
 }  // namespace scenes

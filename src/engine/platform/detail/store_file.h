@@ -17,9 +17,12 @@ class StoreFile {
  public:
   /// Opens or creates the file. One that is not a database, fails its integrity check or lacks the
   /// table's shape is moved aside as <file>.damaged-<time> (never over another file), and the copy
-  /// kept at the last good open takes its place; with no such copy the store starts empty. Both
-  /// are logged as warnings. Throws StoreError when the file cannot be used at all.
-  explicit StoreFile(std::filesystem::path file);
+  /// kept at the last good open takes its place; with no such copy the store starts empty. So is
+  /// one that holds no settings at all (empty, or without the table) while a good copy exists,
+  /// unless `madeEmpty` says it was made empty just now. Each is one warning in the log. Where the
+  /// file is missing and cannot be made (a read-only folder or disk), it opens with nothing, and
+  /// every write tries again. Throws StoreError when the file cannot be used at all.
+  explicit StoreFile(std::filesystem::path file, bool madeEmpty = false);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
@@ -31,8 +34,12 @@ class StoreFile {
   /// none of it. Returns "" or one sentence saying why nothing was written.
   std::string write(const StoreBatch& batch);
   /// Copies the database to <file>.good through a temporary file, so that the copy is whole or
-  /// absent. A failure leaves the previous copy and is logged.
-  void keepGoodCopy();
+  /// absent. Unless `evenIfLess`, a copy with more rows than the file stays: only a write of the
+  /// game may make the good copy smaller. Returns false when the copy was not taken; a failure
+  /// leaves the previous copy and is logged.
+  bool keepGoodCopy(bool evenIfLess);
+  /// Why writes cannot succeed as the file is opened (read-only), or "".
+  std::string writeProblem() const;
   /// Runs SQL statements; throws StoreError on failure.
   void execute(std::string_view sql);
   const std::filesystem::path& path() const { return file_; }
@@ -41,9 +48,11 @@ class StoreFile {
   /// A connection opened read-only (the disk was) becomes a writing one if the disk now allows.
   /// Returns "" or why it cannot.
   std::string reopenForWriting();
+  /// Whether the file, or while it is missing its folder, takes writes: "" or why not.
+  std::string placeProblem() const;
 
   std::filesystem::path file_;
-  Db db_;
+  Db db_;                     // none while a missing file cannot be made
   bool schemaReady_ = false;  // false while a new file on a read-only disk has no table yet
 };
 

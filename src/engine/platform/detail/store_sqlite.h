@@ -41,8 +41,12 @@ struct Checked {
 
 /// Opens a database and checks it: a database, intact, with the settings table in its shape
 /// (made if it can be). Damaged means the contents are wrong; Unusable, that the file cannot be
-/// reached at all. For writing, the journal is a rollback journal with full syncs: a transaction
-/// is whole on disk or absent after a crash or a power cut.
-Checked openChecked(const std::filesystem::path& file, bool forWriting);
+/// reached at all. With `needSettings`, a file without the settings table (an empty file too) is
+/// damaged rather than new, and nothing is made in it. For writing, the journal is a rollback
+/// journal with full syncs: a transaction is whole on disk or absent after a crash or a power cut.
+Checked openChecked(const std::filesystem::path& file, bool forWriting, bool needSettings = false);
+
+/// The rows of the settings table; 0 when it cannot be read.
+long long settingsRows(sqlite3* db);
 
 }  // namespace eng::detail
