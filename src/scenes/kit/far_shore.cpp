@@ -64,7 +64,7 @@ eng::Mesh cliffRing(const FarShoreLook& look, float radius) {
       const float r = radius * (1 + row.out + 0.04f * std::sin(5 * a + 1.3f) * row.out / kCliffDepth);
       const float y = row.height * look.rise * wave;
       glm::vec4 colour = glm::mix(look.cliff, look.land, row.land);
-      if (row.height < 0.1f) colour = surf;
+      if (row.height < 0.1f && look.sea) colour = surf;
       // Seen from the middle: the light falls on faces that look in and up.
       const glm::vec3 normal = glm::normalize(glm::vec3(-std::sin(a), 1.2f, -std::cos(a)));
       mesh.vertices.push_back({{std::sin(a) * r, y, std::cos(a) * r}, normal, colour, {}});
