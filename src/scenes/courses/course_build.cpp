@@ -84,6 +84,7 @@ class CourseBuilder {
     path_->waypoint = lists_;
     dressCourse(scene_, plan_.setting, -cursor_.z, centre, kit_);
     buildMatchAround();
+    dressHorizon(scene_, plan_.setting);
   }
 
  private:

@@ -15,6 +15,7 @@
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
 #include "scenes/courses/course_parts.h"
+#include "scenes/kit/far_shore.h"
 #include "scenes/kit/props.h"
 
 namespace scenes::courses {
@@ -29,6 +30,8 @@ constexpr float kBelow = -9;     // the ground under the course
 constexpr float kSideNear = 13;  // the nearest scenery to the centre line
 constexpr float kSideFar = 34;
 constexpr float kSpacing = 7;  // between things along each side
+// The far hills' least height over the land below: over every camera on the course.
+constexpr float kHorizonRise = 45;
 
 // This place's props are shaded by 0.25f unless a call says otherwise.
 eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) { return props::share(std::move(mesh), gradient); }
@@ -319,6 +322,41 @@ void dressCourse(eng::Scene& scene, const Setting& setting, float length,
                  {.at = {-60.0f + 17.0f * static_cast<float>(k), 22.0f + 4.0f * static_cast<float>(k % 3),
                          -length - 60.0f + 8.0f * static_cast<float>(k % 2)},
                   .scale = 3.0f + static_cast<float>(k % 2)});
+}
+
+void dressHorizon(eng::Scene& scene, const Setting& setting) {
+  struct Hills {
+    glm::vec4 cliff, land;
+  };
+  const auto hills = [&]() -> Hills {
+    switch (setting.dressing) {
+      case Dressing::Meadow:
+        return {pal::kRockDark, pal::kGrassDark};
+      case Dressing::Beach:
+        return {pal::kSandDark, pal::kGrass};
+      case Dressing::Farm:
+        return {pal::kDirt, pal::kGrass};
+      case Dressing::Canyon:
+        return {pal::rgb(176, 104, 70), pal::rgb(210, 150, 100)};
+      case Dressing::Snow:
+        return {pal::kRock, pal::kSnow};
+      case Dressing::City:
+        return {pal::kRoofSlate, pal::kConcrete};
+      case Dressing::Park:
+        return {pal::rgb(150, 110, 180), pal::kCandyPink};
+      case Dressing::Volcano:
+        return {pal::darker(pal::kRockDark, 0.3f), pal::kRockDark};
+      case Dressing::Night:
+        return {pal::rgb(34, 40, 76), pal::darker(pal::kPine, 0.4f)};
+    }
+    return {pal::kRockDark, pal::kGrassDark};
+  }();
+  kit::addFarShore(scene, {.level = kBelow,
+                           .water = setting.below,
+                           .cliff = hills.cliff,
+                           .land = hills.land,
+                           .rise = kHorizonRise,
+                           .sea = setting.dressing == Dressing::Beach});
 }
 
 }  // namespace scenes::courses

@@ -41,5 +41,8 @@ bool hazardIsItsOwnFloor(Piece piece);
 /// clear of it where it turns.
 void dressCourse(eng::Scene& scene, const Setting& setting, float length,
                  const std::vector<glm::vec2>& centre, props::PropKit& kit);
+/// Far hills of the setting round whatever the camera looks from, out past the land below. Call it
+/// after the match.
+void dressHorizon(eng::Scene& scene, const Setting& setting);
 
 }  // namespace scenes::courses

@@ -21,6 +21,7 @@
 #include "ragdoll/joystick.h"
 #include "ragdoll/ragdoll_layers.h"
 #include "ragdoll/rokav_controller.h"
+#include "scenes/kit/far_shore.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
 #include "scenes/match/match_kit.h"
@@ -34,12 +35,16 @@ using props::PropKit;
 
 constexpr std::string_view kGame = "_234Players_Map_10_KnockOut";
 
-// The stage: an octagon whose top is y = 0, small enough that a shove from a running player
-// carries a standing one over the edge.
-constexpr float kStageRadius = 9.5f;
+// The stage: an octagon whose top is y = 0, wide enough for four to chase and dodge. Its four
+// corner sides carry padded bumpers that hold a runner up for a while; its four flat sides are
+// open. A shove, a charge or a throw puts a player off; running on alone takes a couple of seconds.
+constexpr float kStageRadius = 14;  // to the corners
 constexpr float kStageDepth = 1.4f;
 constexpr float kEdgeBand = 0.8f;  // the bright band round the top
-constexpr float kStartRadius = 4.6f;
+constexpr float kStartRadius = 5;
+// Higher than a runner climbs at once, low enough that a thrown one clears it.
+constexpr float kBumperHeight = 1.3f;
+constexpr float kBumperThickness = 0.6f;
 // The sea far below; touching it is the fall.
 constexpr float kSeaLevel = -13;
 constexpr float kCryBelow = -1.5f;  // a pelvis this far under the top has gone over the edge
@@ -52,6 +57,8 @@ constexpr glm::vec4 kFoam = pal::rgb(236, 248, 252);
 constexpr glm::vec4 kEdge = pal::rgb(255, 206, 58);
 constexpr glm::vec4 kEdgeDark = pal::rgb(220, 120, 40);
 constexpr glm::vec4 kCentreBox = pal::rgb(244, 92, 86);
+constexpr glm::vec4 kBumper = pal::rgb(236, 74, 70);
+constexpr glm::vec4 kBumperBand = pal::rgb(250, 244, 232);
 
 // This place's props are shaded by 0.25f unless a call says otherwise.
 eng::MeshPtr share(eng::Mesh mesh, float gradient = 0.25f) { return props::share(std::move(mesh), gradient); }
@@ -70,6 +77,24 @@ void buildStage(eng::Scene& scene) {
   stage.setLayer(game::layers::kGround);
   if (auto* hull = stage.get<eng::Collider>()) hull->setFriction(1);
 
+  // The bumpers along the four corner sides; the sides that face the camera straight on, and
+  // their opposites, stay open.
+  const float side = 2 * (kStageRadius - kBumperThickness) * std::sin(glm::radians(22.5f)) - 0.4f;
+  eng::kit::MeshBuilder pad;
+  pad.add(eng::kit::roundedBox({side, kBumperHeight, kBumperThickness}, 0.25f, kBumper),
+          {0, kBumperHeight / 2, 0});
+  pad.add(eng::kit::roundedBox({side + 0.04f, 0.26f, kBumperThickness + 0.04f}, 0.1f, kBumperBand),
+          {0, kBumperHeight * 0.62f, 0});
+  const eng::MeshPtr bumper = share(pad.build(), 0.2f);
+  for (int k = 1; k < 8; k += 2) {
+    const float yaw = 45.0f * float(k), a = glm::radians(yaw);
+    const float r = (kStageRadius - kBumperThickness) * std::cos(glm::radians(22.5f));
+    eng::Object& o =
+        props::place(scene, "Bumper", bumper,
+                     {.at = {std::sin(a) * r, 0, std::cos(a) * r}, .yaw = yaw, .collision = Collision::Box});
+    o.setLayer(game::layers::kGround);
+  }
+
   // Lamps on the rim's corners, below the walking surface so that nobody trips on them.
   eng::kit::MeshBuilder lamps;
   for (int k = 0; k < 8; ++k) {
@@ -79,9 +104,10 @@ void buildStage(eng::Scene& scene) {
   }
   props::place(scene, "RimLamps", share(lamps.build(), 0));
 
-  const std::vector<glm::vec2> rockProfile{{0, kSeaLevel - 1}, {5.5f, kSeaLevel - 1}, {4.4f, kSeaLevel + 3},
-                                           {3.2f, -6},         {3.8f, -2.2f},         {6.5f, -1.3f},
-                                           {0, -1.3f}};
+  std::vector<glm::vec2> rockProfile{{0, kSeaLevel - 1}, {5.5f, kSeaLevel - 1}, {4.4f, kSeaLevel + 3},
+                                     {3.2f, -6},         {3.8f, -2.2f},         {6.5f, -1.3f},
+                                     {0, -1.3f}};
+  for (glm::vec2& p : rockProfile) p.x *= kStageRadius / 9.5f;  // drawn for a stage of 9.5
   props::place(scene, "StageRock", share(eng::kit::lathe(rockProfile, pal::kRockDark, 9), 0.35f));
 
   // The centre mark: where a bot goes when it finds nobody left to chase.
@@ -110,7 +136,7 @@ void buildSurroundings(eng::Scene& scene, PropKit& kit) {
               at + glm::vec3(0, kSeaLevel + 0.04f, 0));
     shore.add(eng::kit::cylinder(radius * 1.08f, 0.1f, kFoam, 16), at + glm::vec3(0, kSeaLevel + 0.1f, 0));
   };
-  washAround({0, 0, 0}, 5);
+  washAround({0, 0, 0}, 5 * kStageRadius / 9.5f);
   int n = 0;
   for (const Island& i : islands) {
     washAround(i.at, i.radius);
@@ -259,13 +285,15 @@ void buildKnockOut(eng::Scene& scene) {
   recipe.scoreBadges = false;  // the last one standing wins; nobody scores
   recipe.camera.anchor = {0, 0, 1.2f};
   recipe.camera.tilt = 42;
-  recipe.camera.distance = 30;
+  recipe.camera.distance = 43;
   recipe.camera.fieldOfView = 44;
   const match::MatchParts parts = match::buildMatch(scene, recipe);
 
   fillHideTable(scene, parts);
   dressSplashes(scene, parts);
   addCrowd(scene);
+  // Out to the horizon, however the end's camera turns or follows a winner over the edge.
+  kit::addFarShore(scene, {.level = kSeaLevel, .water = pal::kWaterDeep, .land = pal::kGrass, .rise = 55});
   auto& cry = scene.create("FallCries").add<FallCry>();
   for (int i = 0; i < 4; ++i) cry.players[i] = parts.players[i]->object().getRef<game::RokavController>();
 }
