@@ -228,6 +228,8 @@ class GameController : public eng::Cloneable<GameController> {
     /// `Soccer_1C` .. `Soccer_4C`: the characters' objects by slot; their controllers come with
     /// that game.
     std::array<eng::Ref<eng::Object>, 4> Soccer_C{};
+    float lastBallHit = 0, lastBallHitCollide = 0;  // game times of the ball's last two sounds
+    std::string ballHitSound = "ballKickSoft", ballHitCollideSound = "ballPost";
   } templateSoccer;
 
   /// The match camera's follower; the end of the match points it at the winner.
@@ -265,7 +267,8 @@ class GameController : public eng::Cloneable<GameController> {
   /// the scores and round state of those games.
   struct Older {
     std::array<eng::Ref<MiniGamePlayer>, 4> slots{};
-    std::array<int, 4> sumo_Score{};  // sumo1_Score … sumo4_Score: rounds won
+    std::array<int, 4> sumo_Score{};    // sumo1_Score … sumo4_Score: rounds won
+    std::array<int, 4> soccer_Score{};  // soccer1_Score …: goals, Blue's and Red's only
     int sumoRoundCount = 0;
     bool sumoGameCanResetRoundFlag = true;  // clear while a sumo round's end runs
   } older;
@@ -287,6 +290,13 @@ class GameController : public eng::Cloneable<GameController> {
   /// A sumo round won by a colour: its point, then, 0.75 s later, the match's end at three rounds
   /// or the next round. Reports while a round's end runs are dropped.
   void sumoGameRoundEnd(std::string_view Winner);
+  /// A goal of the template soccer game (or the hockey rink) for Blue or Red: the point, then
+  /// 1.5 s later the whistle, every character back at its start and the ball at the kick-off.
+  /// Once the game is over, no ball scores.
+  void soccerGameRound(std::string_view Winner);
+  /// The template ball's touches and wall hits, each at most once in 0.1 s.
+  void playBallHitSound();
+  void playBallHitCollideSound();
   /// The multiplier of bot waits for the stored bot strength (1.75, 1 or 0.05).
   float botStrengthFactor() const;
 
@@ -463,6 +473,7 @@ class GameController : public eng::Cloneable<GameController> {
   void writeScoreLabels();
   eng::Sequence GameController_GameRoundNum(std::string Winner);
   eng::Sequence sumoGameRoundEndNum(std::string Winner);
+  eng::Sequence soccerGameRoundNum(std::string Winner);
   eng::Sequence olderGameEndNum(std::string gameWord, std::string winner);
   eng::Sequence GameController_GameRoundLoseNum(std::string Loser);
   eng::Sequence _scoredInfoUpdateNum();

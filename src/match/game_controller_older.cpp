@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "common/keys.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
@@ -16,6 +17,7 @@
 #include "engine/tween/animator.h"
 #include "engine/ui/label.h"
 #include "games/arena/mini_game_player.h"
+#include "games/arena/soccer_controller.h"
 #include "match/badge_pop.h"
 #include "match/game_controller.h"
 #include "match/widget_tweens.h"
@@ -30,6 +32,9 @@ constexpr float kSlowMotionTime = 1;  // game seconds
 constexpr float kPanelFadeTime = 0.7f;
 constexpr float kEndXp = 0.05f;
 constexpr float kSumoRoundPause = 0.75f;
+constexpr float kAfterGoal = 1.5f;
+constexpr glm::vec3 kTemplateKickOff{-57.3232f, 2.39f, -90};
+constexpr float kBallSoundGap = 0.1f;
 constexpr int kSumoWins = 3;
 
 /// What an end does besides the common steps.
@@ -225,6 +230,65 @@ eng::Sequence GameController::sumoGameRoundEndNum(std::string Winner) {
     startIndicatorPlayer();
   }
   older.sumoGameCanResetRoundFlag = true;
+}
+
+void GameController::soccerGameRound(std::string_view Winner) {
+  // A ball that rolls in after the final whistle scores nothing.
+  if (gameOver.soccerGameOver || flags.gameController_GameOver) return;
+  startSequence("soccerGameRoundNum", soccerGameRoundNum(std::string(Winner)));
+}
+
+eng::Sequence GameController::soccerGameRoundNum(std::string Winner) {
+  auto character = [&](Slot slot) { return dynamic_cast<SoccerController*>(older.slots[index(slot)].get()); };
+  _scoredInfoUpdate(Winner);
+  if (SoccerController* blue = character(Slot::Blue)) blue->scoreGoalNet();
+  vibrate();
+  if (const std::optional<Slot> slot = slotOf(Winner); slot == Slot::Blue || slot == Slot::Red) {
+    const int i = index(*slot);
+    ++older.soccer_Score[i];
+    if (eng::Object* badge = round.sumoScoreUIObects[i].get()) popBadge(*badge, kPointFlash);
+    if (MiniGamePlayer* scorer = older.slots[i].get()) scorer->scoreSumo();
+    constexpr std::array<const char*, 4> kTaunts{"Easy", ":D", "EZ PZ", "Hahaha"};
+    createHudTextsHumiliate(Winner,
+                            kTaunts[std::size_t(scene().looksRandom().range(0, int(kTaunts.size())))]);
+  }
+  for (Slot slot : kSlots)
+    if (eng::Object* o = round.sumoScoreUIObects[index(slot)].get())
+      if (auto* label = o->get<eng::Label>()) label->setText(fmt::to_string(older.soccer_Score[index(slot)]));
+  co_await eng::seconds(kAfterGoal);
+  if (gameOver.soccerGameOver) co_return;  // the final whistle came first
+  if (SoccerController* blue = character(Slot::Blue)) blue->scoreSoccerWistle();
+  for (const eng::Ref<MiniGamePlayer>& p : older.slots)
+    if (MiniGamePlayer* player = p.get(); player && player->object().activeInHierarchy())
+      player->resetSumoPlayer();
+  if (eng::Object* ball = scene().find("soccerBall_")) {
+    if (auto* body = ball->get<eng::RigidBody>()) {
+      body->setPosition(kTemplateKickOff);
+      body->setVelocity(glm::vec3(0));
+      body->setAngularVelocity(glm::vec3(0));
+    }
+    ball->setPosition(kTemplateKickOff);
+  }
+  round.soccerGameCanGoal = true;
+  startIndicatorPlayer();
+}
+
+void GameController::playBallHitSound() {
+  const float now = float(scene().clock().gameTime);
+  if (scene().services().store->get(keys::effectToggleStatus) != 0 ||
+      now - templateSoccer.lastBallHit < kBallSoundGap)
+    return;
+  templateSoccer.lastBallHit = now;
+  playEffect(templateSoccer.ballHitSound, 1);
+}
+
+void GameController::playBallHitCollideSound() {
+  const float now = float(scene().clock().gameTime);
+  if (scene().services().store->get(keys::effectToggleStatus) != 0 ||
+      now - templateSoccer.lastBallHitCollide < kBallSoundGap)
+    return;
+  templateSoccer.lastBallHitCollide = now;
+  playEffect(templateSoccer.ballHitCollideSound, 1);
 }
 
 }  // namespace game

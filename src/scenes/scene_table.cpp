@@ -69,6 +69,8 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
   static const std::vector<std::pair<std::string_view, Builder>> builders{
       {"Sumo", older::buildSumo},
       {"KnockOut", older::buildKnockOutArena},
+      {"Soccer", older::buildTemplateSoccer},
+      {"Hockey", older::buildHockey},
   };
   return builders;
 }

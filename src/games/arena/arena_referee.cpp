@@ -16,7 +16,9 @@ constexpr std::string_view kEndPanel = "EndGamePanel";
 
 }  // namespace
 
-int ArenaReferee::presentCount(int people) { return people == 1 ? 4 : std::clamp(people, 1, 4); }
+int ArenaReferee::presentCount(int people) const {
+  return people == 1 ? onePersonColours : std::clamp(people, 1, 4);
+}
 
 void ArenaReferee::remapRefs(const eng::CloneMap& map) {
   map.remap(GM);
@@ -89,9 +91,10 @@ void ArenaReferee::testEnd(GameController& gm) {
       if (!timeUp || !scores) return;
       gm.timerFadeOutFunc();
       std::string_view winner = kDraw;
-      for (int i = 0; i < present; ++i) {
+      const int compared = std::min(present, scoredColours);
+      for (int i = 0; i < compared; ++i) {
         bool strictlyBest = true;
-        for (int j = 0; j < present; ++j)
+        for (int j = 0; j < compared; ++j)
           if (j != i && (*scores)[std::size_t(j)] >= (*scores)[std::size_t(i)]) strictlyBest = false;
         if (strictlyBest) winner = colourWord(kSlots[std::size_t(i)]);
       }

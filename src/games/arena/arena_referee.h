@@ -31,9 +31,14 @@ class ArenaReferee : public eng::Cloneable<ArenaReferee> {
   std::array<eng::Ref<eng::Object>, 4> controls{};
   /// The per-colour scores that TopScore compares; the scene points it at the game's own.
   const std::array<int, 4>* scores = nullptr;
+  /// How many colours play when one person does (the others are bots): four, or Blue and Red
+  /// alone in the soccer games.
+  int onePersonColours = 4;
+  /// How many colours have a score to compare (the soccer games score for Blue and Red only).
+  int scoredColours = 4;
 
-  /// The colours that play: all four with one person (three are bots), else the first n.
-  static int presentCount(int people);
+  /// The colours that play with `people` people: the first n, or onePersonColours for one.
+  int presentCount(int people) const;
 
   void update() override;
   void remapRefs(const eng::CloneMap& map) override;

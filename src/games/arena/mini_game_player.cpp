@@ -118,7 +118,7 @@ void MiniGamePlayer::moveTank() {
   rotateAvailable = false;
   rotateDirection = !rotateDirection;
   if (gm) gm->playGameClick2(thisPlayerColor);
-  startSequence("TankMoveSound", TankMoveSound());
+  startStepSound();
 }
 
 void MiniGamePlayer::stopTank() {
@@ -166,7 +166,7 @@ void MiniGamePlayer::stickStep() {
       body->moveRotation(glm::quatLookAt(-glm::normalize(stick), glm::vec3(0, 1, 0)));
     setSpeed(kPushPose);
     if (store.get(k.walkSound()) == 1) {
-      startSequence("TankMoveSound", TankMoveSound());
+      startStepSound();
       store.set(k.walkSound(), 0);
     }
   } else {
@@ -175,24 +175,28 @@ void MiniGamePlayer::stickStep() {
   }
 }
 
+void MiniGamePlayer::startStepSound() { startSequence("TankMoveSound", TankMoveSound()); }
+
+float MiniGamePlayer::stepVolume() const {
+  return scene().services().store->getFloat("globalSound_playerWalkSoundPlayFactor");
+}
+
 eng::Sequence MiniGamePlayer::TankMoveSound() {
   if (!localGate()) co_return;
-  const bool pushing = steering() == Steering::Stick || !rotateAvailable;
+  const bool pushing = !stepsNeedPress() || !rotateAvailable;
   if (now() - lastButtonClick2 < kStepGap || !sumoActive || !pushing) co_return;
   const GameController* gm = match();
   if (effectsOn()) {
-    const float volume = scene().services().store->getFloat("globalSound_playerWalkSoundPlayFactor");
-    if (!gm || !gm->flags.isAI || slot() == Slot::Blue) {
-      play(sumoWalkSound, volume);
-    } else if (now() - lastButtonClick3 >= kBotStepGap) {
-      play(sumoWalkSound, volume);
-      lastButtonClick3 = now();
+    const bool person = !gm || !gm->flags.isAI || slot() == Slot::Blue;
+    if (person || now() - lastButtonClick3 >= kBotStepGap) {
+      for (int copy = 0; copy < stepCopies(!person); ++copy) play(sumoWalkSound, stepVolume());
+      if (!person) lastButtonClick3 = now();
     }
   }
   const eng::ClipPtr clip =
       scene().services().audio ? scene().services().audio->clip(sumoWalkSound) : nullptr;
   co_await eng::seconds(clip ? clip->length() : kStepGap);
-  startSequence("TankMoveSound", TankMoveSound());
+  startStepSound();
   lastButtonClick2 = now();
 }
 
@@ -292,10 +296,11 @@ void MiniGamePlayer::resetSumoPlayer() {
   sumoActive = true;
   rotateAvailable = true;
   onRespawn();
-  if (botMayAct()) startBot();
+  if (restartsBot()) startBot();
 }
 
 void MiniGamePlayer::startBot() {
+  if (!object().activeInHierarchy()) return;  // a hidden slot plays no part
   // Every respawn and stop flag restarts the routine: one run at a time, never one more.
   stopSequence("AI_");
   startSequence("AI_", AI_());

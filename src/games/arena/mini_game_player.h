@@ -135,9 +135,18 @@ class MiniGamePlayer : public eng::Component {
   virtual bool releaseStopsBody() const { return true; }
   /// A dead player's body turns kinematic, unless the game keeps it moving.
   virtual bool deathFreezesBody() const { return true; }
+  /// Whether the step sounds only while the button is held (a stick game's steps may not).
+  virtual bool stepsNeedPress() const { return steering() == Steering::OneButton; }
+  /// How a step sounds: how many copies at once, for a person or a bot, and how loud.
+  virtual int stepCopies(bool /*bot*/) const { return 1; }
+  virtual float stepVolume() const;
+  /// Whether a respawn restarts this player's bot routine.
+  virtual bool restartsBot() const { return botMayAct(); }
   /// The shape's model copy, made at start-up and at every respawn.
   void makeModelCopy();
   void setSpeed(float speed);
+  /// Starts a run of the step-sound loop `TankMoveSound`.
+  void startStepSound();
 
  private:
   eng::Sequence TankMoveSound();

@@ -7,5 +7,7 @@ namespace scenes::older {
 
 void buildSumo(eng::Scene& scene);
 void buildKnockOutArena(eng::Scene& scene);
+void buildTemplateSoccer(eng::Scene& scene);
+void buildHockey(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -26,6 +26,8 @@ struct OlderGame {
 constexpr OlderGame kGames[] = {
     {"Sumo", "sumoPlayedCount", 25},
     {"KnockOut", "knockOutPlayedCount", 10},
+    {"Soccer", "soccerPlayedCount", 25},
+    {"Hockey", "hockeyPlayedCount", 25},
 };
 
 game::MiniGamePlayer& slot(MapPlay& play, int i) { return *play.match().older.slots[std::size_t(i)]; }
