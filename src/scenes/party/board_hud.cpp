@@ -269,9 +269,11 @@ eng::Ref<game::Dice> die(eng::Scene& scene, eng::Object& ui, const std::string& 
   look.from = centre ? kThrowFrom : spot;
   look.to = spot;
   if (kit::keysWorthShowing(scene)) {
+    // Under the die, or over it by the lower seats, whose panels lie just below their dice.
     const eng::KeyCluster& cluster = eng::kKeyClusters[seat];
-    eng::Label& hint =
-        kit::label(scene, &o, "Key", std::string(cluster.action[0]), {0, -kDieSide / 2 - 20}, 22, {190, 30});
+    const float side = centre || kSeats[seat].die.y > 0 ? -1 : 1;
+    eng::Label& hint = kit::label(scene, &o, "Key", std::string(cluster.action[0]),
+                                  {0, side * (kDieSide / 2 + 20)}, 22, {190, 30});
     hint.object().setActive(false);
     look.key = hint.object().ref();
   }
