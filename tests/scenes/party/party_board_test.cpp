@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "common/game_table.h"
+#include "engine/physics/rigid_body.h"
 #include "party/board_paths.h"
 #include "scenes/party/board_play.h"
 
@@ -187,6 +188,33 @@ TEST(PartyBoard, EachClustersButtonThrowsItsOwnSeatsDie) {
   ok(*party.play, {{"cmd", "run"}, {"seconds", 2}});
   EXPECT_TRUE(shows("Tiles to walk: 4"));
   EXPECT_FALSE(shows("Throw your die!"));
+}
+
+/// How many of the seated bodies are frozen with both arms out level with the shoulders, the T
+/// they are built in.
+int frozenInTheT(BoardPlay& party) {
+  int count = 0;
+  for (game::Slot slot : game::kSlots) {
+    eng::Object* o = party.scene().find(fmt::format("Rokav_Player_{}", game::colourWord(slot)));
+    game::RokavController* body = o ? o->get<game::RokavController>() : nullptr;
+    if (!body) continue;
+    EXPECT_TRUE(body->body(game::Root).isKinematic()) << game::colourWord(slot) << " is not frozen";
+    const float shoulders = body->part(game::Body).position().y;
+    auto level = [&](int arm) { return body->part(arm).position().y > shoulders - 0.15f; };
+    if (level(game::LowerRightArm) && level(game::LowerLeftArm)) ++count;
+  }
+  return count;
+}
+
+// The bodies are built in a T; before they freeze to wait for their moves they stand in their
+// pose, on a new party's board and on the board a mini game hands back.
+TEST(PartyBoard, TheFrozenBodiesStandInAPose) {
+  BoardPlay party(4, 2);
+  ok(*party.play, {{"cmd", "run"}, {"seconds", 3}});
+  EXPECT_EQ(frozenInTheT(party), 0);
+  handBack(party, {2, 0, 3, 1});
+  ok(*party.play, {{"cmd", "run"}, {"seconds", 3}});
+  EXPECT_EQ(frozenInTheT(party), 0);
 }
 
 class Seats : public ::testing::TestWithParam<int> {};
