@@ -115,9 +115,18 @@ void AdventureGameController::start() {
     initializeSystems();
   }
   // Everyone stands frozen until its own move; a bot made a bot by its match set-up would run off.
+  // The bodies come in the T they are built in: they first settle into their standing pose, which
+  // the banners' wait before the first turn leaves time for.
   for (auto& player : _playerControllers)
-    if (player) player->deactivePlayer();
+    if (player) player->settle();
+  startSequence("freezeSettled", freezeSettled());
   defaultTime = 1.25f;
+}
+
+eng::Sequence AdventureGameController::freezeSettled() {
+  co_await eng::seconds(kSettleTime);
+  for (auto& player : _playerControllers)
+    if (player && player->moveCount <= 0) player->deactivePlayer();
 }
 
 void AdventureGameController::initializeSystems() {
@@ -237,6 +246,7 @@ void AdventureGameController::startPlayerSequence() {
   AdventurePlayerController* player = current();
   if (!player) return;
   if (_UIController && _UIController->darken) _UIController->darken->setActive(true);
+  if (_UIController && !isBot(*player)) _UIController->showThrowPrompt(player->getPlayerIndex());
   const eng::Ref<AdventureGameController> self = object().getRef<AdventureGameController>();
   if (_diceController)
     _diceController->rollDices(player->getPlayerIndex(), [self] {
@@ -254,6 +264,7 @@ void AdventureGameController::activatePlayer() {
   if (_UIController) {
     _UIController->updateMove(slot, rolled);
     if (_UIController->darken) _UIController->darken->setActive(false);
+    if (!isBot(*player)) _UIController->showWalkPrompt(slot, rolled);
   }
   player->moveCount = rolled;
   if (isBot(*player)) {
@@ -274,7 +285,13 @@ void AdventureGameController::tileTrigger(MapTile& tile) {
     _pathwayController->unlockFirsts();
   const int slot = player->getPlayerIndex();
   --player->moveCount;
-  if (_UIController) _UIController->updateMove(slot, player->moveCount);
+  if (_UIController) {
+    _UIController->updateMove(slot, player->moveCount);
+    if (player->moveCount > 0 && !isBot(*player))
+      _UIController->showWalkPrompt(slot, player->moveCount);
+    else
+      _UIController->hidePrompt();
+  }
   if (player->moveCount > 0) return;
 
   if (isBot(*player)) {
@@ -316,6 +333,9 @@ void AdventureGameController::tileTrigger(MapTile& tile) {
       }
       break;
     case TileType::doubleRoll:
+      // The second move starts here as a turn would: the tile behind is still open (the move ended
+      // as the body entered this tile, before it had left that one), so close everything behind.
+      if (_pathwayController) _pathwayController->lockTiles(tile.tileCode);
       if (screen) screen->showReward(3, call(&AdventureGameController::startPlayerSequence));
       break;
     case TileType::kill:

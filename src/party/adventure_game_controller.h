@@ -52,6 +52,8 @@ class AdventureGameController : public eng::Cloneable<AdventureGameController> {
 
   static constexpr int kTrophyPrice = 30;
   static constexpr int kKeyTileGain = 3;
+  /// How long the bodies settle into their pose before they are frozen, when the board starts.
+  static constexpr float kSettleTime = 1.5f;
 
   void start() override;
   void remapRefs(const eng::CloneMap& map) override;
@@ -93,6 +95,7 @@ class AdventureGameController : public eng::Cloneable<AdventureGameController> {
   /// The scene index of the next mini game, its name stored in `gameType`.
   int drawMinigame();
   eng::Sequence startMinigameNum();
+  eng::Sequence freezeSettled();
   eng::Sequence waiting(float seconds, waitCallback callback, eng::Ref<eng::Object> object);
 };
 

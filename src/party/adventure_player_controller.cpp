@@ -1,5 +1,6 @@
 #include "party/adventure_player_controller.h"
 
+#include "engine/physics/rigid_body.h"
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "ragdoll/rokav_controller.h"
@@ -44,6 +45,18 @@ void AdventurePlayerController::deactivateBot() {
     rokav->kinematePlayer();
     rokav->botMode = false;
   }
+}
+
+void AdventurePlayerController::settle() {
+  deactivePlayer();
+  RokavController* rokav = _controller.get();
+  if (!rokav) return;
+  rokav->botMode = false;
+  for (int i = 0; i < kPartCount; ++i)
+    if (i != Root && rokav->Rokav_Parts[static_cast<std::size_t>(i)])
+      if (auto* body = rokav->part(i).get<eng::RigidBody>()) body->setKinematic(false);
+  for (eng::RigidBody* hand : {rokav->RightHand.get(), rokav->LeftHand.get()})
+    if (hand) hand->setKinematic(false);
 }
 
 void AdventurePlayerController::resetPlayer() {

@@ -29,6 +29,9 @@ class AdventurePlayerController : public eng::Cloneable<AdventurePlayerControlle
   void activateBot();
   void deactivePlayer();
   void deactivateBot();
+  /// Still and steered by nobody, held by the pelvis alone: the limbs fall into the pose their
+  /// drives hold (a body is built in a T). `deactivePlayer` then freezes it in that pose.
+  void settle();
   bool reduceMoveCount() { return --moveCount > 0; }
   int getPlayerIndex() const { return playerNumber - 1; }
   void resetPlayer();

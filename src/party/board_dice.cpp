@@ -7,7 +7,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animator.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "games/course/waypoints.h"
 #include "party/adventure_game_data.h"
 
@@ -97,6 +99,12 @@ void DiceController::initialize(bool hasBots, eng::Ref<BotController> botControl
   }
 }
 
+void DiceController::offerToControls(int slot, Dice& die) {
+  // The seat's keyboard cluster or gamepad presses its die as a finger would; its stick stays.
+  if (eng::Ui* ui = scene().services().ui)
+    ui->setControl(slot, ui->controlStick(slot), die.object().get<eng::Button>());
+}
+
 int DiceController::drawValue() { return scene().random().range(minDiceValue, maxDiceValue + 1); }
 
 std::vector<int> DiceController::decideRollData(int playerCount) {
@@ -115,6 +123,7 @@ void DiceController::rollDicesSimultaneously(int playerCount, diceRollCallback c
     if (Dice* die = playerDicesCorner[static_cast<std::size_t>(i)].get()) {
       die->setDiceData(values[static_cast<std::size_t>(i)]);
       die->object().setActive(true);
+      offerToControls(i, *die);
       die->_callback = [self] {
         if (DiceController* dice = self.get()) dice->rollNextDice();
       };
@@ -142,6 +151,7 @@ void DiceController::rollDices(int playerNo, diceRollCallback completion) {
     die->setDiceData(value);
     die->_callback = std::move(completion);
     die->object().setActive(true);
+    offerToControls(playerNo, *die);
   }
   AdventureGameData& record = adventureGameData(scene());
   if (!record.diceDatas) record.diceDatas.emplace();

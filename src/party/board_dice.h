@@ -1,7 +1,8 @@
 #pragma once
 // The board's dice: a corner set for the opening roll, in which everyone throws at once to decide
 // the order of turns, and a centre set for each turn's roll. A die's value is decided before it is
-// thrown; the throw is only a show that ends by reporting back. When one person plays, the bot
+// thrown; the throw is only a show that ends by reporting back. A person throws a die with a tap
+// on it, or with the button of the seat's keyboard cluster or gamepad. When one person plays, the bot
 // controller throws the dice of the three bot seats after short random delays and walks the bots
 // over the board with their waypoint followers.
 #include <array>
@@ -87,6 +88,9 @@ class DiceController : public eng::Cloneable<DiceController> {
 
  private:
   int drawValue();
+  /// A die shown for its throw becomes the button of its seat's controls: the seat's keyboard
+  /// cluster or gamepad throws it as a tap would (when a tap may).
+  void offerToControls(int slot, Dice& die);
   eng::Sequence timeScaleChange();
 };
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 
@@ -32,6 +34,11 @@ void MapTile::remapRefs(const eng::CloneMap& map) {
 
 void MapTile::onTriggerExit(eng::Collider& other) {
   if (!isPlayerTrigger(other) || !isTriggered) return;
+  // Only a player who leaves through the front has passed the tile. One who stepped back out of it
+  // (a slip, a stagger as the body wakes) still has the walk ahead: closing the tile then would
+  // wall that player in with moves left.
+  const glm::vec3 from = other.object().position() - object().position();
+  if (glm::dot(from, object().forward()) < 0) return;
   if (!isFirst || lastCollider) lockTile();
 }
 

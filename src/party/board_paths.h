@@ -4,6 +4,8 @@
 // split into two forks, and the last one has none: its last tile is the end of the loop. At the
 // start of a turn everything behind the current player is closed by the tiles' locking colliders,
 // so that it can only walk forward, and passing the end of the loop reopens the first two paths.
+// A tile faces the way the loop is walked (its forward is +z): it closes behind a player who leaves
+// it through its front.
 #include <functional>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/keys.h"
+#include "common/localized.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
@@ -71,11 +72,15 @@ void UIController::remapRefs(const eng::CloneMap& map) {
                      &YouDiedTexts, &ReRollTexts, &MiniGameTexts})
     for (auto& l : *list) map.remap(l);
   for (auto* o : {&resultUI, &darken, &startPanel, &minigamePopup, &trophyEarn, &keyEarn, &rerollEarn,
-                  &deathPanel, &needMoreKeys})
+                  &deathPanel, &needMoreKeys, &prompt})
     map.remap(*o);
+  map.remap(promptBackground);
+  map.remap(promptName);
+  map.remap(promptText);
 }
 
 void UIController::initialize(int playerCount, const std::array<glm::vec4, 4>& playerColors) {
+  colours_ = playerColors;
   for (std::size_t i = 0; i < 4; ++i)
     for (eng::Ref<eng::Widget>& image : playerBackgrounds[i]) {
       eng::Widget* w = image.get();
@@ -107,6 +112,7 @@ void UIController::initialize(int playerCount, const std::array<glm::vec4, 4>& p
 
 void UIController::setPlayerName(int playerNo, const std::string& PlayerName) {
   if (playerNo < 0 || playerNo > 3) return;
+  names_[static_cast<std::size_t>(playerNo)] = PlayerName;
   for (eng::Ref<eng::Label>& label : playerNameTexts[static_cast<std::size_t>(playerNo)])
     if (label) label->setText(PlayerName);
 }
@@ -175,6 +181,26 @@ void UIController::sufficientKey(waitCallback _callback) {
 void UIController::showWinner(int index) {
   updateCounts();
   show(playerWins[static_cast<std::size_t>(std::clamp(index, 0, 3))], true);
+}
+
+void UIController::showThrowPrompt(int playerIndex) {
+  showPrompt(playerIndex, textOr(scene().services().texts, "board.throw", "Throw your die!"));
+}
+
+void UIController::showWalkPrompt(int playerIndex, int tilesLeft) {
+  showPrompt(playerIndex, fillIn(textOr(scene().services().texts, "board.walk", "Tiles to walk: {}"),
+                                 std::to_string(tilesLeft)));
+}
+
+void UIController::hidePrompt() { show(prompt, false); }
+
+void UIController::showPrompt(int playerIndex, const std::string& text) {
+  const auto slot = static_cast<std::size_t>(std::clamp(playerIndex, 0, 3));
+  if (eng::Label* name = promptName.get()) name->setText(names_[slot]);
+  if (eng::Label* line = promptText.get()) line->setText(text);
+  if (eng::Widget* back = promptBackground.get())
+    back->colour = glm::vec4(glm::vec3(colours_[slot]), 200 / 255.f);
+  show(prompt, true);
 }
 
 void UIController::updateKeyCounts() {

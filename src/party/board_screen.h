@@ -43,6 +43,10 @@ class UIController : public eng::Cloneable<UIController> {
   /// `TurnTexts` and `WinnerTexts` every entry, the others their first.
   std::vector<eng::Ref<eng::Label>> startTexts, TurnTexts, KeyTexts, WinnerTexts, NotEnoughKeyTexts,
       ThropyEarnedTexts, YouDiedTexts, ReRollTexts, MiniGameTexts;
+  /// What the person whose turn it is does now, under that seat's name and in its colour.
+  eng::Ref<eng::Object> prompt;
+  eng::Ref<eng::Widget> promptBackground;
+  eng::Ref<eng::Label> promptName, promptText;
 
   void start() override;
   void remapRefs(const eng::CloneMap& map) override;
@@ -59,6 +63,10 @@ class UIController : public eng::Cloneable<UIController> {
   void showReward(int _type, waitCallback _callback);
   void sufficientKey(waitCallback _callback);
   void showWinner(int index);
+  /// The prompt of a person's turn: throw the die; then walk so many tiles; hidden between.
+  void showThrowPrompt(int playerIndex);
+  void showWalkPrompt(int playerIndex, int tilesLeft);
+  void hidePrompt();
   void updateKeyCounts();
   /// Refreshes the trophy counts too: after a purchase both changed.
   void updateCounts();
@@ -68,6 +76,10 @@ class UIController : public eng::Cloneable<UIController> {
                        eng::Ref<eng::Object> _turnOff);
 
  private:
+  std::array<std::string, 4> names_;
+  std::array<glm::vec4, 4> colours_{};
+
+  void showPrompt(int playerIndex, const std::string& text);
   eng::Sequence waiting(float before, float wait, waitCallback callback, eng::Ref<eng::Object> turnOff);
 };
 

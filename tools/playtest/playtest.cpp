@@ -12,6 +12,7 @@
 #include "engine/platform/commerce.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
+#include "party/board_dice.h"
 #include "playtest/playtest_impl.h"
 #include "scenes/scene_table.h"
 
@@ -48,7 +49,7 @@ const std::unordered_map<std::string, Command>& commands() {
       {"set", &I::set},           {"keys", &I::keys},     {"buttons", &I::buttons}, {"press", &I::press},
       {"touch", &I::touch},       {"stick", &I::stick},   {"key", &I::key},         {"type", &I::type},
       {"labels", &I::labels},     {"object", &I::object}, {"place", &I::place},     {"events", &I::events},
-      {"services", &I::services}, {"shot", &I::shot},
+      {"services", &I::services}, {"shot", &I::shot},     {"die", &I::die},
   };
   return table;
 }
@@ -79,12 +80,42 @@ Playtest::Impl::Impl(Options options) {
 
 void Playtest::Impl::frames(int count) {
   for (int i = 0; i < count; ++i) {
+    fixDice();
     engine->runFrame(false);
     for (std::string& w : scene().takeWarnings()) warnings.push_back(std::move(w));
     // A quit signal ends a long run once a frame has seen it and asked the game to quit, as it
     // ends the game's own loop.
     if (engine->stopSignalled() && engine->device().quitRequested()) break;
   }
+}
+
+void Playtest::Impl::fixDice() {
+  if (!fixedDie) return;
+  if (!fixedDice)
+    if (auto* dice = scene().findComponent<game::DiceController>(true)) {
+      fixedDice = dice->object().getRef<game::DiceController>();
+      drawnRange = {dice->minDiceValue, dice->maxDiceValue};
+    }
+  if (game::DiceController* dice = fixedDice.get()) dice->minDiceValue = dice->maxDiceValue = *fixedDie;
+}
+
+json Playtest::Impl::die(const json& c) {
+  if (!c.contains("value")) {
+    // Back to chance.
+    if (game::DiceController* dice = fixedDice.get()) {
+      dice->minDiceValue = drawnRange.x;
+      dice->maxDiceValue = drawnRange.y;
+    }
+    fixedDie.reset();
+    fixedDice = {};
+    return {};
+  }
+  const double value = requireNumber(c, "value");
+  if (value != std::floor(value) || value < 1 || value > 6)
+    throw CommandError("\"value\" of a die is a whole number from 1 to 6");
+  fixedDie = int(value);
+  fixDice();
+  return {};
 }
 
 Playtest::Playtest(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}

@@ -7,11 +7,15 @@
 #include <stdexcept>
 
 #include "engine/platform/input.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 #include "playtest/playtest.h"
 
 namespace eng {
 class Widget;
+}
+namespace game {
+class DiceController;
 }
 
 namespace playtest {
@@ -37,10 +41,16 @@ struct Playtest::Impl {
   };
   std::map<int, HeldFinger> stickFingers;  // by slot
   std::optional<HeldFinger> pressFinger;
+  /// What every die shows from now on, on this board and every later one; none: as drawn.
+  std::optional<int> fixedDie;
+  eng::Ref<game::DiceController> fixedDice;  // the board's dice, once fixed
+  glm::ivec2 drawnRange{1, 6};               // what they drew from before
 
   eng::Scene& scene() { return engine->scene(); }
   void frames(int count);
   void touch(int finger, eng::TouchPhase phase, glm::vec2 pixel);
+  /// Keeps the board's dice at `fixedDie`, when one is fixed and a board is loaded.
+  void fixDice();
 
   // Commands.
   json run(const json& c);
@@ -61,6 +71,7 @@ struct Playtest::Impl {
   json events(const json& c);
   json services(const json& c);
   json shot(const json& c);
+  json die(const json& c);
 
   /// Where an object shows in a panel's 3D view that is on screen and whose camera draws it; none
   /// when no such view shows it.

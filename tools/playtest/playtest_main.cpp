@@ -24,15 +24,24 @@ int main(int argc, char** argv) {
   app.add_option("--clock", clock, "Wall clock at the start, local time: 2026-01-31T12:00:00; default: now");
   app.add_option("--config", config, "Service addresses and accounts (JSON)");
   app.add_flag("--dev-keys", options.devKeys, "Keys reach the game by name");
+  app.footer(R"(Commands, one JSON object a line, each answered on one line:
+  run state load get set keys buttons press touch stick key type labels object place events
+  services shot die
+  {"cmd":"key","name":"Space"}   a key, down for a frame (or "seconds") and up. Without
+      --dev-keys only the control clusters' keys reach the game, as a keyboard's do: W A S D
+      and Space steer Blue; the arrows and Right Shift or Right Ctrl Red; I J K L and H Green;
+      keypad 8 4 5 6 (2) and keypad 0 or Enter Yellow. Back, Enter and Backspace always work.
+      Under --dev-keys every key reaches the game by name and the clusters are off.
+  {"cmd":"die","value":4}   every die of the board shows 4 from now on, on later boards too;
+      {"cmd":"die"} lets them roll again.
+  {"cmd":"object","name":"Cup","index":2}   name: a name, or the tail of a path
+      (Rokav_Player_Blue/Rokav_Root); index (from 0): which of the objects of that name, the
+      active ones first, in scene order. Its screen is the point where the object shows: in a
+      panel's 3D view (cups, podium figures) when one on screen shows it, else through the main
+      camera; null when off screen.)");
   std::string quality;
   app.add_option("--quality", quality, "Drawing quality of shots; default: low on a software renderer")
       ->check(CLI::IsMember({"low", "high"}));
-  app.footer(
-      "Each line of input is one command, such as {\"cmd\":\"run\",\"seconds\":1}.\n"
-      "object: name (a name, or the tail of a path: Rokav_Player_Blue/Rokav_Root) and index (from 0:\n"
-      "  which of the objects of that name, the active ones first, in scene order). Its screen is the\n"
-      "  point where the object shows: in a panel's 3D view (cups, podium figures) when one on screen\n"
-      "  shows it, else through the main camera; null when off screen.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

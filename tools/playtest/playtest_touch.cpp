@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/controls.h"
 #include "engine/platform/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui.h"
@@ -32,6 +33,13 @@ eng::TouchPhase phaseOf(const std::string& word) {
   if (word == "move") return eng::TouchPhase::Move;
   if (word == "up") return eng::TouchPhase::Up;
   throw CommandError("\"phase\" is one of down, move, up");
+}
+
+/// Whether a cluster reads the key of that name.
+bool reads(const eng::KeyCluster& k, std::string_view name) {
+  const std::array<std::string_view, 8> keys{k.up,       k.down,      k.left,      k.right,
+                                             k.alsoDown, k.action[0], k.action[1], k.action[2]};
+  return !name.empty() && std::ranges::find(keys, name) != keys.end();
 }
 
 glm::vec2 centre(glm::vec4 rect) { return {(rect.x + rect.z) / 2, (rect.y + rect.w) / 2}; }
@@ -197,10 +205,26 @@ json Playtest::Impl::key(const json& c) {
     frames(2);
     return {};
   }
-  if (!input.devKeys) throw CommandError(fmt::format("key {} reaches the game only under --dev-keys", name));
+  const int hold =
+      c.contains("seconds") ? std::max(1, int(std::lround(requireNumber(c, "seconds") * 60))) : 1;
+  if (!input.devKeys) {
+    // A key of a control cluster, held as on a keyboard: the slot's controls see it down.
+    const auto* cluster =
+        std::ranges::find_if(eng::kKeyClusters, [&](const eng::KeyCluster& k) { return reads(k, name); });
+    if (cluster == eng::kKeyClusters.end())
+      throw CommandError(
+          fmt::format("key {} is no cluster's key; other keys reach the game only under --dev-keys", name));
+    if (input.textFocus) throw CommandError("a text field has the focus; use type");
+    const int slot = int(cluster - eng::kKeyClusters.begin());
+    input.setControl(slot, eng::clusterControl(*cluster, [&](std::string_view k) { return k == name; }));
+    frames(hold);
+    input.setControl(slot, {});
+    frames(1);
+    return {};
+  }
   if (input.textFocus) throw CommandError("a text field has the focus; use type");
   input.keyEvent(name, true);
-  frames(1);
+  frames(hold);
   input.keyEvent(name, false);
   frames(1);
   return {};

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "common/slots.h"
+#include "engine/platform/controls.h"
 #include "engine/scene/object.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/controls.h"
@@ -16,6 +17,7 @@
 #include "match/game_controller.h"
 #include "party/board_dice.h"
 #include "party/board_screen.h"
+#include "scenes/kit/joystick_look.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widget_kit.h"
 
@@ -42,6 +44,8 @@ constexpr glm::vec2 kSeatSize{250, 104};
 constexpr glm::vec2 kThrowFrom{0, -40};  // where a turn's die waits for its throw
 constexpr float kDieSide = 104;
 constexpr float kHop = 150;
+constexpr glm::vec2 kPromptAt{0, 200};
+constexpr glm::vec2 kPromptSize{300, 96};
 
 template <class T>
 eng::Ref<T> refOf(T& component) {
@@ -183,18 +187,34 @@ void buildPanels(eng::Scene& scene, eng::Object& ui, game::UIController& screen)
                                screen.NotEnoughKeyTexts);
 }
 
+/// The prompt of a person's turn, high in the middle between the upper seats: the name over what
+/// to do, on the seat's colour.
+void buildPrompt(eng::Scene& scene, eng::Object& ui, game::UIController& screen) {
+  eng::Object& prompt = banner(scene, &ui, "Prompt", kPromptSize, kPromptAt, theme::kPanelCream);
+  auto* back = prompt.get<eng::Widget>();
+  back->blocksTouches = false;
+  screen.promptBackground = refOf(*back);
+  eng::Label& name = kit::label(scene, &prompt, "Name", "", {0, 22}, 26, {kPromptSize.x - 24, 36});
+  name.markup = false;
+  screen.promptName = refOf(name);
+  screen.promptText = refOf(kit::label(scene, &prompt, "Text", "", {0, -18}, 30, {kPromptSize.x - 24, 42}));
+  screen.prompt = prompt.ref();
+}
+
 /// How a die looks as the board uses it: waiting for its throw with its value hidden, tumbling
 /// from where it waited to where it lands, then showing its value there.
 class DiceLook : public eng::Cloneable<DiceLook> {
  public:
   eng::Ref<game::Dice> die;
   eng::Ref<eng::Object> pips;  // the die's face while its value is hidden
+  eng::Ref<eng::Object> key;   // the key that throws it, while a person's die waits; may be absent
   glm::vec2 from{0}, to{0};
   float thrown = -1;  // game seconds since the throw, or -1 before it
 
   void remapRefs(const eng::CloneMap& map) override {
     map.remap(die);
     map.remap(pips);
+    map.remap(key);
   }
 
   void update() override {
@@ -217,6 +237,7 @@ class DiceLook : public eng::Cloneable<DiceLook> {
     }
     object().setLocalPosition({at, 0});
     if (eng::Object* face = pips.get()) face->setActive(hidden);
+    if (eng::Object* cap = key.get()) cap->setActive(d->canThrow && d->isInteractable);
     if (d->rollText && hidden) d->rollText->object().setActive(false);
   }
 
@@ -247,6 +268,15 @@ eng::Ref<game::Dice> die(eng::Scene& scene, eng::Object& ui, const std::string& 
   look.pips = pips.ref();
   look.from = centre ? kThrowFrom : spot;
   look.to = spot;
+  if (kit::keysWorthShowing(scene)) {
+    // Under the die, or over it by the lower seats, whose panels lie just below their dice.
+    const eng::KeyCluster& cluster = eng::kKeyClusters[seat];
+    const float side = centre || kSeats[seat].die.y > 0 ? -1 : 1;
+    eng::Label& hint = kit::label(scene, &o, "Key", std::string(cluster.action[0]),
+                                  {0, side * (kDieSide / 2 + 20)}, 22, {190, 30});
+    hint.object().setActive(false);
+    look.key = hint.object().ref();
+  }
   face.addClick("diceClick", [r = refOf(d)] {
     if (game::Dice* dd = r.get()) dd->diceClick();
   });
@@ -267,6 +297,7 @@ void buildBoardScreen(eng::Scene& scene, eng::Object& ui, game::UIController& sc
   screen.darken = darken.ref();
   buildBanners(scene, ui, screen, match);
   buildPanels(scene, ui, screen);
+  buildPrompt(scene, ui, screen);
 }
 
 void buildBoardDice(eng::Scene& scene, eng::Object& ui, game::DiceController& dice) {

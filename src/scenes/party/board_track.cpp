@@ -336,7 +336,7 @@ Track buildTrack(eng::Scene& scene) {
   // The start pocket, round the near corner: in a square, clear of the first tile and the barrier,
   // on a chequered pad.
   track.starts = {kNear + glm::vec3{-0.5f, 0, 0.3f}, kNear + glm::vec3{0.5f, 0, 0.3f},
-                  kNear + glm::vec3{-0.5f, 0, 1.3f}, kNear + glm::vec3{0.5f, 0, 1.3f}};
+                  kNear + glm::vec3{-0.5f, 0, 0.5f}, kNear + glm::vec3{0.5f, 0, 0.5f}};
   props::place(scene, "Start", looks::startPad(2.6f), {.at = kNear + glm::vec3{0, 0.01f, 0.8f}});
 
   // A chest beyond the fence beside every trophy tile, in walking order: outside the loop, or

@@ -244,6 +244,11 @@ TEST_F(PlaytestTest, FingersSticksKeysAndText) {
   okAnswer(play, {{"cmd", "key"}, {"name", "Back"}});
   EXPECT_EQ(get("backs"), 1);
   EXPECT_FALSE(ask(play, {{"cmd", "key"}, {"name", "G"}})["ok"]);  // no --dev-keys
+  // The clusters' keys work as a keyboard's: Space is the button of Blue's controls, here Go.
+  okAnswer(play, {{"cmd", "key"}, {"name", "Space"}});
+  EXPECT_EQ(get("goCount"), 2);
+  okAnswer(play, {{"cmd", "key"}, {"name", "Right Shift"}});  // Red's: nothing here is Red's
+  EXPECT_EQ(get("goCount"), 2);
 
   EXPECT_FALSE(ask(play, {{"cmd", "type"}, {"text", "Ada"}})["ok"]);  // nothing has the focus
   okAnswer(play, {{"cmd", "press"}, {"name", "Name"}});
@@ -251,6 +256,13 @@ TEST_F(PlaytestTest, FingersSticksKeysAndText) {
   EXPECT_EQ(get("name"), "Ada");
   okAnswer(play, {{"cmd", "key"}, {"name", "Backspace"}});
   EXPECT_EQ(get("name"), "Ad");
+}
+
+TEST_F(PlaytestTest, TheDieIsFixedToAFaceOrFreed) {
+  for (const json& value : {json(0), json(7), json(2.5), json("6")})
+    EXPECT_FALSE(ask(play, {{"cmd", "die"}, {"value", value}})["ok"]) << value;
+  okAnswer(play, {{"cmd", "die"}, {"value", 6}});
+  okAnswer(play, {{"cmd", "die"}});
 }
 
 TEST(PlaytestDevKeys, KeysReachTheGameByName) {

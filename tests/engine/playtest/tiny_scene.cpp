@@ -117,7 +117,7 @@ void buildTiny(Scene& scene) {
   Object& stick = widgetObject(scene, &hud, "BlueStick", {-450, -280});
   auto& stickWidget = stick.add<TestStick>();
   stickWidget.size = {160, 160};
-  s.ui->setControl(0, &stickWidget, nullptr);
+  s.ui->setControl(0, &stickWidget, go.get<Button>());
 }
 
 /// A panel with a 3D view of its own stage, far from the world's camera: two cups on the stage's

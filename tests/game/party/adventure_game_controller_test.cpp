@@ -214,6 +214,19 @@ TEST_F(Flow, ARollAgainTileMakesTheSamePlayerThrowAgainWithoutABanner) {
   EXPECT_EQ(board->playerIndex, 1);
 }
 
+// The second move starts from the roll-again tile as a turn would: the tile behind is closed, though
+// the body that entered this one had not yet left it, and this one does not report again.
+TEST_F(Flow, ARollAgainClosesWhatLiesBehindAsATurnStartWould) {
+  build(2, {TileType::standart, TileType::doubleRoll, TileType::standart, TileType::standart});
+  board->playerSort = {board->_playerControllers[0], board->_playerControllers[1]};
+  board->playerIndex = 0;
+  board->current()->moveCount = 2;
+  walkTo(1);
+  EXPECT_TRUE(tileAt(0, 0).isTriggered);
+  EXPECT_TRUE(tileAt(0, 1).TriggerScript->isTriggered);
+  EXPECT_FALSE(tileAt(0, 2).isTriggered);
+}
+
 TEST_F(Flow, AReturnFromAMiniGamePaysTheKeysAndPlaysInItsOrder) {
   AdventureGameData& data = adventureGameData(*t.scene);
   data.initialize(3);

@@ -124,6 +124,11 @@ TEST_F(Board, ATileReportsOnceUntilUnlockedAndClosesBehindThePlayer) {
   ASSERT_EQ(fired.size(), 1u);
   EXPECT_EQ(fired[0], first.tileCode);
   EXPECT_FALSE(locked(first));
+  // A step back out of it is no pass: the tile stays open for the walk ahead.
+  player->setPosition({0, 0, -1});
+  first.onTriggerExit(*body);
+  EXPECT_FALSE(locked(first));
+  player->setPosition({0, 0, 1});
   first.onTriggerExit(*body);
   EXPECT_TRUE(locked(first));
   board->lockTiles(nullptr);

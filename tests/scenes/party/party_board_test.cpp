@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "common/game_table.h"
+#include "engine/physics/rigid_body.h"
+#include "party/board_paths.h"
 #include "scenes/party/board_play.h"
 
 namespace scenes::test {
@@ -114,6 +116,105 @@ TEST(PartyBoard, ALapWithTheDieAtOneLandsOnEveryTile) {
   EXPECT_TRUE(missing.empty()) << missing.size() << " tiles never landed on, after " << party.loads
                                << " rounds";
   EXPECT_TRUE(wrapped()) << "Blue never went round the end of the loop";
+}
+
+/// Whether Blue is walking a move now.
+bool blueWalks(BoardPlay& party) {
+  game::AdventureGameController* board = party.board();
+  game::AdventurePlayerController* mover = board ? board->current() : nullptr;
+  return mover && mover->getPlayerIndex() == 0 && mover->triggerCollider &&
+         mover->triggerCollider->activeInHierarchy();
+}
+
+// Blue throws three, lands on the roll-again tile and, as its second move starts, steps back for a
+// quarter of a second, as a slip of the stick or a stagger of the waking body would: the move still
+// ends, on the tile three ahead, and the turn passes.
+TEST(PartyBoard, AStepBackAfterARollAgainStillEndsTheMove) {
+  BoardPlay party(1, 6);
+  ok(*party.play, {{"cmd", "die"}, {"value", 3}});
+  const TileCode rollAgain{0, 0, 2};
+  ASSERT_EQ(party.tile(rollAgain)->GetTileType(), game::TileType::doubleRoll);
+  auto secondMove = [&] {
+    const auto& mine = party.landedBy[0];
+    return mine.size() == 1 && mine[0].tile == rollAgain.tile && blueWalks(party);
+  };
+  double t = 0;
+  for (; t < 300 && !secondMove(); t += kStep) party.step();
+  ASSERT_TRUE(secondMove()) << "Blue never threw again on the roll-again tile";
+  // The finger lets go of the stick, and the keys take Blue back the way it came: down the screen.
+  ok(*party.play, {{"cmd", "stick"}, {"colour", "Blue"}});
+  ok(*party.play, {{"cmd", "key"}, {"name", "S"}, {"seconds", 0.25}});
+  for (const double until = t + 60; t < until && party.landedBy[0].size() < 2; t += kStep) party.step();
+  ASSERT_EQ(party.landedBy[0].size(), 2u) << "Blue was walled in with moves left";
+  EXPECT_EQ(party.landedBy[0][1].tile, rollAgain.tile + 3);
+}
+
+// At one keyboard, four people: each cluster's button throws its own seat's die, as a tap on it
+// would, and nobody else's; the screen tells whose turn it is and what to do.
+TEST(PartyBoard, EachClustersButtonThrowsItsOwnSeatsDie) {
+  BoardPlay party(4, 2);
+  ok(*party.play, {{"cmd", "die"}, {"value", 4}});
+  game::AdventureGameController* board = party.board();
+  ASSERT_NE(board, nullptr);
+  auto die = [&](const char* kind, int slot) -> game::Dice& {
+    const auto& set = std::string_view(kind) == "CornerDie" ? board->_diceController->playerDicesCorner
+                                                            : board->_diceController->playerDicesCenter;
+    return *set[static_cast<std::size_t>(slot)];
+  };
+  for (double t = 0; t < 10 && !die("CornerDie", 0).canThrow; t += kStep)
+    ok(*party.play, {{"cmd", "run"}, {"seconds", kStep}});
+  const std::pair<int, const char*> keys[] = {{2, "H"}, {0, "Space"}, {3, "Keypad Enter"}, {1, "Right Ctrl"}};
+  std::set<int> thrown;
+  for (const auto& [slot, key] : keys) {
+    ok(*party.play, {{"cmd", "key"}, {"name", key}});
+    thrown.insert(slot);
+    for (int seat = 0; seat < 4; ++seat)
+      EXPECT_EQ(die("CornerDie", seat).canThrow, !thrown.contains(seat)) << key << ", seat " << seat;
+  }
+
+  // The first turn: its banner, then its die waits under the prompt.
+  for (double t = 0;
+       t < 60 && !(board->current() && die("CentreDie", board->current()->getPlayerIndex()).canThrow);
+       t += kStep)
+    ok(*party.play, {{"cmd", "run"}, {"seconds", kStep}});
+  ASSERT_NE(board->current(), nullptr);
+  const int slot = board->current()->getPlayerIndex();
+  const std::string name = get(*party.play, fmt::format("localUsername_Player{}", slot + 1));
+  auto shows = [&](const std::string& text) { return std::ranges::count(shownTexts(*party.play), text) > 0; };
+  EXPECT_TRUE(shows(name) && shows("Throw your die!"));
+  const char* own[] = {"Space", "Right Shift", "H", "Keypad 0"};
+  ok(*party.play, {{"cmd", "key"}, {"name", own[slot]}});
+  EXPECT_FALSE(die("CentreDie", slot).canThrow);
+  ok(*party.play, {{"cmd", "run"}, {"seconds", 2}});
+  EXPECT_TRUE(shows("Tiles to walk: 4"));
+  EXPECT_FALSE(shows("Throw your die!"));
+}
+
+/// How many of the seated bodies are frozen with both arms out level with the shoulders, the T
+/// they are built in.
+int frozenInTheT(BoardPlay& party) {
+  int count = 0;
+  for (game::Slot slot : game::kSlots) {
+    eng::Object* o = party.scene().find(fmt::format("Rokav_Player_{}", game::colourWord(slot)));
+    game::RokavController* body = o ? o->get<game::RokavController>() : nullptr;
+    if (!body) continue;
+    EXPECT_TRUE(body->body(game::Root).isKinematic()) << game::colourWord(slot) << " is not frozen";
+    const float shoulders = body->part(game::Body).position().y;
+    auto level = [&](int arm) { return body->part(arm).position().y > shoulders - 0.15f; };
+    if (level(game::LowerRightArm) && level(game::LowerLeftArm)) ++count;
+  }
+  return count;
+}
+
+// The bodies are built in a T; before they freeze to wait for their moves they stand in their
+// pose, on a new party's board and on the board a mini game hands back.
+TEST(PartyBoard, TheFrozenBodiesStandInAPose) {
+  BoardPlay party(4, 2);
+  ok(*party.play, {{"cmd", "run"}, {"seconds", 3}});
+  EXPECT_EQ(frozenInTheT(party), 0);
+  handBack(party, {2, 0, 3, 1});
+  ok(*party.play, {{"cmd", "run"}, {"seconds", 3}});
+  EXPECT_EQ(frozenInTheT(party), 0);
 }
 
 class Seats : public ::testing::TestWithParam<int> {};
