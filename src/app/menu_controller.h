@@ -9,7 +9,8 @@
 //   menu_controller_panels.cpp     opening and closing a panel, and the hide after the fade
 //   menu_controller_frame.cpp      the per-frame work: Back, quit, developer keys, shine circles
 //   menu_controller_selection.cpp  the branches of the home screen, the tiles, the black fade
-//   menu_controller_launch.cpp     the number of people, the customization step and the launch
+//   menu_controller_launch.cpp     the number of people, the customization step (also from the home
+//                                  screen, with its hats tutorial), the two-device entry, the launch
 //   menu_controller_widgets.cpp    the party die, the theme loop, the localized texts
 //   menu_controller_settings.cpp   the settings panel: sound, vibration, bot strength, names
 //   menu_controller_first_start.cpp  the first start's language, age and privacy panels

@@ -282,8 +282,8 @@ void buildTimed(eng::Scene& scene, eng::Object& ui, game::MenuController& m, con
     if (game::TimedRewardsInterface* t = w.get()) t->closeRewardPopup();
   });
 
-  // The list to pick from, for a timer of two rewards or more.
-  eng::Object& list = fullScreen(scene, ui, "panelAvailableRewards", kPopupDepth, true);
+  // The list to pick from, for a timer of two rewards or more; it leaves with the game lists.
+  eng::Object& list = fullScreen(scene, lists ? *lists : ui, "panelAvailableRewards", kPopupDepth, true);
   eng::Panel& card = kit::panel(scene, &list, "Card", {0, -10}, kListCard);
   kit::label(scene, &card.object(), "Title", kit::TextKey{"rewards.timed.ready"}, {0, 110}, 46, {560, 64});
   eng::Object& group = scene.create("rewardsGroup", &card.object());

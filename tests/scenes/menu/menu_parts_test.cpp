@@ -247,21 +247,22 @@ TEST_F(MenuParts, SeveralTimedRewardsArePickedFromAListAndTheListsCloseClaimsNot
     const int gold = store().getInt("currentGold_");
     press(*play, {{"calls", "ClaimReward"}, {"name", "buttonClaim"}});
     if (random) {
-      EXPECT_FALSE(active("panelAvailableRewards"));
+      EXPECT_FALSE(active("TimedRewards_Landscape/panelAvailableRewards"));
       EXPECT_EQ(store().getInt("currentGold_"), gold + 25);
       continue;
     }
-    ASSERT_TRUE(active("panelAvailableRewards"));
+    ASSERT_TRUE(active("TimedRewards_Landscape/panelAvailableRewards"));
     for (int k = 1; k <= 3; ++k)
-      EXPECT_TRUE(active("panelAvailableRewards/Card/rewardsGroup/Reward" + std::to_string(k)));
+      EXPECT_TRUE(active("TimedRewards_Landscape/panelAvailableRewards/Card/rewardsGroup/Reward" +
+                         std::to_string(k)));
     EXPECT_FALSE(pressable(*play).contains("closeRewardPopup"));
     press(*play, {{"calls", "closeAvailableRewards"}});
-    EXPECT_FALSE(active("panelAvailableRewards"));
+    EXPECT_FALSE(active("TimedRewards_Landscape/panelAvailableRewards"));
     EXPECT_EQ(store().getInt("currentGold_"), gold);
 
     press(*play, {{"calls", "ClaimReward"}, {"name", "buttonClaim"}});
     press(*play, {{"calls", "ClaimReward"}, {"argument", "2"}});
-    EXPECT_FALSE(active("panelAvailableRewards"));
+    EXPECT_FALSE(active("TimedRewards_Landscape/panelAvailableRewards"));
     EXPECT_EQ(store().getInt("currentGold_"), gold + 25) << "every timed claim pays 25";
     EXPECT_TRUE(shows("YOU GOT 25 COINS!"));
     // A new wait began: the claim is shut until it runs out.
