@@ -9,7 +9,8 @@
 //   menu_controller_panels.cpp     opening and closing a panel, and the hide after the fade
 //   menu_controller_frame.cpp      the per-frame work: Back, quit, developer keys, shine circles
 //   menu_controller_selection.cpp  the branches of the home screen, the tiles, the black fade
-//   menu_controller_launch.cpp     the number of people, the customization step and the launch
+//   menu_controller_launch.cpp     the number of people, the customization step (also from the home
+//                                  screen, with its hats tutorial), the two-device entry, the launch
 //   menu_controller_widgets.cpp    the party die, the theme loop, the localized texts
 //   menu_controller_settings.cpp   the settings panel: sound, vibration, bot strength, names
 //   menu_controller_first_start.cpp  the first start's language, age and privacy panels
@@ -35,6 +36,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "match/progress/cups_host.h"
+
+namespace eng {
+class ScrollList;
+}  // namespace eng
 
 namespace game {
 
@@ -97,6 +102,12 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     std::vector<eng::Ref<eng::Object>> gameInfoLabels;  // the first belongs to the first course
     eng::Ref<eng::Object> timedRewardsUIClaimButton;
     std::vector<eng::Ref<eng::Object>> homeSelectButtons;  // hidden while the daily reward is open
+    /// The game lists' scroll: 0 shows their start, with the hints of a pick mode; 0.135 is where
+    /// they rest.
+    eng::Ref<eng::ScrollList> mainGamesScrollBar_;
+    static constexpr float kListStart = 0, kListRest = 0.135f;
+    eng::TweenHandle tweenScrollBar;
+    float tweenScrollBartime = 0.5f;
   } screens;
 
   /// The tournament: its hints on the game list, the panel of its three levels, the flag picker
@@ -229,7 +240,6 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     std::string levelUpSound = "levelUp", levelBonusSound = "levelBonus", popBurstSound = "popBurst";
   } sounds;
 
-  /// Operations of panels that other parts of the menu own (hats tutorial); empty ones are skipped.
   /// The match settings and the map shops of the tank, sumo and combat games, and the store's price
   /// labels. The slider holders and category buttons are found by their names at start.
   struct MatchShop {
@@ -265,11 +275,12 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
     void showPickingControls(bool shown) const;
   } championshipPanels;
 
-  /// Operations of panels that other parts of the menu own (hats tutorial, party); empty ones are
-  /// skipped.
-  struct Hooks {
-    std::function<void()> tutorialHatsCustPanelOut;
-  } hooks;
+  /// The hats tutorial that the first customization from the home screen shows: its panel and its
+  /// four slides.
+  struct HatsTutorial {
+    eng::Ref<eng::Object> tutorialHatsPanel;
+    std::array<eng::Ref<eng::Object>, 4> tutorialHatsPanelHats{};
+  } hatsTutorial;
 
   /// The party: its panel, and the party button of the game lists.
   struct PartyEntry {
@@ -304,6 +315,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void checkAndSetChampionShipNextStage(int id);
   void resetSelectGame();
   void blackFadeEffect();
+  /// Scrolls the game lists to `target` (0 their start, 0.135 their rest) in `tweenScrollBartime`.
+  void scrollGameList(float target);
 
   // The number of people and the launch (menu_controller_launch.cpp).
   void startGameFULL();
@@ -315,6 +328,18 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void spcToCustNumExecute_2();
   void spcToCustNumExecute_3();
   void spcToCustNumExecute_4();
+  /// The home screen's customization: the hats tutorial the first time, the jersey panel after.
+  void spcToCustNumExecute();
+  void tutorialHatsCustPanelIn();
+  void tutorialHatsCustPanelOut();
+  /// The entry for two devices. Nothing leads to it: it sets `isMultiplayer_` 1, which leaves every
+  /// local match without its sticks.
+  void startGameMultiFULL();
+  void hmmStartMultiplayerStage_1() { openMultiUI(); }
+  void openMultiUI();
+  void closeMultiUI();
+  void backMultiplayer_1() {}
+  void startMultiplayer_LastStage() {}
   void startGameFULL3();
   void startGameFULL2();
   /// The customization panel of the stored type closes; any other type closes nothing.
@@ -591,6 +616,11 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   eng::Sequence resetSelectGameNum();
   eng::Sequence spcToCustNum();
   eng::Sequence spcToCustNumForDirectCust(int type);
+  /// The home screen's way into the jerseys: the step after the count, without its wait.
+  eng::Sequence spcToCustNumForDirectCust();
+  /// What the customization step does on opening the jersey panel.
+  void openJerseyPanel();
+  eng::Sequence tutorialHatsPanelNum();
   eng::Sequence preStartPartyMode_1PlayerStarter();
   eng::Sequence diceTextureAnim();
   eng::Sequence PlayStartThemeLoopNum();

@@ -129,6 +129,7 @@ eng::Sequence MenuController::startGameFULL3ChampionshipStartingSelectable() {
   setActive(party.partyModeButton, false);
   p.showPickingControls(true);
   setActive(screens.tournamentModeButton, false);
+  scrollGameList(Screens::kListStart);
 }
 
 void MenuController::openSelectedGameAnimation(eng::Object* tile, int number) {
@@ -184,6 +185,7 @@ void MenuController::pickChampionshipGame(eng::Object& tile, int id) {
   spdlog::info("Ready to Cs Trigger Start");
   ChampionshipPanels& p = championshipPanels;
   p.showPickingControls(false);
+  scrollGameList(Screens::kListStart);
   championShipSelectableGamesPanelOpen();
   cs->startingSelectablePicking();
 }
@@ -211,6 +213,7 @@ eng::Sequence MenuController::cancelSelectableCsModeNum() {
   setActive(p.championShipModeButton, true);
   p.showPickingControls(false);
   setActive(screens.tournamentModeButton, true);
+  scrollGameList(Screens::kListRest);
 }
 
 void MenuController::championShipSceneLoad_StartStage() {

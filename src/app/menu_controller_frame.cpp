@@ -150,10 +150,7 @@ void MenuController::backKey() {
       {f.inSelectCountryOpenFlag, [this] { chooseCountryClose(); }},
       {f.tournamentModePanelOpenFlag, [this] { tournamentModePanelOut(); }},
       {partyOnTop, [this] { partyModePanelOut(); }},
-      {f.tutorialHatsCustOpenFlag,
-       [this] {
-         if (hooks.tutorialHatsCustPanelOut) hooks.tutorialHatsCustPanelOut();
-       }},
+      {f.tutorialHatsCustOpenFlag, [this] { tutorialHatsCustPanelOut(); }},
       {f.adsDrovikFlag, [this] { adsDrovikPanelOut_NoThanks(); }},
       {f.rateUsOpenFlag, [this] { rateUsPanelOutLater(); }},
       // The daily window closes itself on its next frame, unless its claim is being paid.

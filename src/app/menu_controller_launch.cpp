@@ -28,6 +28,7 @@ using menu::setActive;
 constexpr float kPanelFade = 0.3f;
 constexpr float kCustomizeFade = 0.1f;
 constexpr float kToCustomizeDelay = 0.3f;
+constexpr float kTutorialSlideTime = 2;
 constexpr float kCountButtonScale = 3, kChosenCountButtonScale = 3.35f;
 constexpr int kFallbackCount = 2;
 
@@ -144,6 +145,13 @@ eng::Sequence MenuController::spcToCustNum() {
   store.set(mk::customizationType, 0);
   co_await eng::seconds(kToCustomizeDelay);
   store.set(keys::isMultiplayer_, 0);
+  openJerseyPanel();
+  co_await eng::endOfFrame();
+  spcToCustNumExecute_2();
+}
+
+void MenuController::openJerseyPanel() {
+  eng::Store& store = *scene().services().store;
   CustomizationPanel& jerseys = customization[0];
   if (jerseys.setStartStatus) jerseys.setStartStatus("1");
   store.set(mk::sira_customizePanel, 0);
@@ -153,9 +161,58 @@ eng::Sequence MenuController::spcToCustNum() {
     fadeTo(panel, 1, kCustomizeFade);
   }
   if (jerseys.openCustomize) jerseys.openCustomize();
-  co_await eng::endOfFrame();
-  spcToCustNumExecute_2();
 }
+
+void MenuController::spcToCustNumExecute() {
+  eng::Store& store = *scene().services().store;
+  const int shown = store.get(mk::spcToCustNumExecuteFirstTimeClick_v196);
+  if (shown == 0) {
+    tutorialHatsCustPanelIn();
+    startSequence("tutorialHatsPanelNum", tutorialHatsPanelNum());
+    store.set(mk::spcToCustNumExecuteFirstTimeClick_v196, 1);
+  } else if (shown == 1) {
+    store.set(mk::customizeInputMode, 1);
+    store.set(mk::customizationType, 0);
+    startSequence("spcToCustNumForDirectCust", spcToCustNumForDirectCust());
+  }
+}
+
+eng::Sequence MenuController::spcToCustNumForDirectCust() {
+  openJerseyPanel();
+  co_return;
+}
+
+void MenuController::tutorialHatsCustPanelIn() {
+  spdlog::info("tutorialHatsCustPanelIn");
+  flags.tutorialHatsCustOpenFlag = true;
+  openPanel(hatsTutorial.tutorialHatsPanel.get(), kCustomizeFade);
+}
+
+void MenuController::tutorialHatsCustPanelOut() {
+  spdlog::info("tutorialHatsCustPanelOut");
+  flags.tutorialHatsCustOpenFlag = false;
+  closePanel(hatsTutorial.tutorialHatsPanel.get(), kCustomizeFade);
+  spcToCustNumExecute();
+}
+
+eng::Sequence MenuController::tutorialHatsPanelNum() {
+  auto& slides = hatsTutorial.tutorialHatsPanelHats;
+  for (std::size_t shown = 0; shown < slides.size(); ++shown) {
+    setActive(slides[(shown + slides.size() - 1) % slides.size()], false);
+    setActive(slides[shown], true);
+    co_await eng::seconds(kTutorialSlideTime);
+  }
+  startSequence("tutorialHatsPanelNum", tutorialHatsPanelNum());
+}
+
+void MenuController::startGameMultiFULL() {
+  scene().services().store->set(keys::isMultiplayer_, 1);
+  SelectPlayerCount("2");
+  hmmStartMultiplayerStage_1();
+}
+
+void MenuController::openMultiUI() { openPanel(rewardPanels.fakeShadDailyNMulti.get(), kPanelFade); }
+void MenuController::closeMultiUI() { closePanel(rewardPanels.fakeShadDailyNMulti.get(), kPanelFade); }
 
 void MenuController::closeCustomizeOfType() {
   const int type = scene().services().store->get(mk::customizationType);

@@ -49,7 +49,7 @@ void MenuController::fadeDailyCanvas(float alpha, float duration) {
 
 void MenuController::dailyRewPanelOpen() {
   RewardPanels& p = rewardPanels;
-  openPanel(p.fakeShadDailyNMulti.get(), kPanelFade);
+  openMultiUI();
   flags.dailyRewardOpenFlag = true;
   openPanel(p.dailyRewPanel.get(), kPanelFade);
   if (eng::Object* canvas = p.dailyRewPanelCanvas.get()) {
@@ -62,7 +62,7 @@ void MenuController::dailyRewPanelOpen() {
 
 void MenuController::dailyRewPanelClose() {
   RewardPanels& p = rewardPanels;
-  closePanel(p.fakeShadDailyNMulti.get(), kPanelFade);
+  closeMultiUI();
   flags.dailyRewardOpenFlag = false;
   panelDeaktif(p.dailyRewPanelCanvas);
   closePanel(p.dailyRewPanel.get(), kPanelFadeOut);

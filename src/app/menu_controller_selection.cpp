@@ -14,6 +14,8 @@
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/controls.h"
 
 namespace game {
 namespace {
@@ -199,6 +201,20 @@ void MenuController::checkAndSetChampionShipNextStage(int id) {
   choice.lastChampionshipGameSceneName = choice.lastTounamentGameSceneName = name;
   scene().services().store->set(keys::gameType, name);
   choice.gameType = name;
+}
+
+void MenuController::scrollGameList(float target) {
+  eng::Tweens* tweens = scene().services().tweens;
+  eng::ScrollList* bar = screens.mainGamesScrollBar_.get();
+  if (!tweens || !bar) return;
+  tweens->kill(screens.tweenScrollBar);
+  const eng::Ref<eng::ScrollList> ref = screens.mainGamesScrollBar_;
+  screens.tweenScrollBar = tweens->value(
+      bar->object().ref(), [ref] { return ref ? ref->position : 0.0f; },
+      [ref](float v) {
+        if (ref) ref->position = v;
+      },
+      target, screens.tweenScrollBartime);
 }
 
 void MenuController::resetSelectGame() {

@@ -51,6 +51,7 @@ void MenuController::startTournament() {
   showGameChoice(true);
   setActive(screens.championShipUIButtonObj, false);
   setActive(party.partyModeButton, false);
+  scrollGameList(Screens::kListStart);
 }
 
 void MenuController::tournamentGameChosen(const eng::Object& tile, int id) {
@@ -92,10 +93,14 @@ eng::Sequence MenuController::cancelTournamentModeNum() {
   if (auto* cup = object().get<TournamentMode>()) cup->resetTournamentMode();
   co_await eng::seconds(kCancelWait);
   endGameChoice();
+  scrollGameList(Screens::kListRest);
 }
 
 // The other modes' buttons come back with the game list's own, after an entry too.
-void MenuController::tournamentAccepted() { endGameChoice(); }
+void MenuController::tournamentAccepted() {
+  endGameChoice();
+  scrollGameList(Screens::kListRest);
+}
 
 void MenuController::showGameChoice(bool on) {
   setActive(tournament.tournamentMode_CancelButton, on);
@@ -134,6 +139,7 @@ void MenuController::pickCountry(const eng::Object* flag) {
   const std::array<int, 3> opponents = tk::drawOpponents(store.get(tk::currentCountry_id), scene().random());
   for (std::size_t i = 0; i < opponents.size(); ++i) store.set(tk::oppCountry_id[i], opponents[i]);
   showGameChoice(false);
+  scrollGameList(Screens::kListRest);
   FixturStarting();
 }
 

@@ -26,6 +26,8 @@ inline constexpr Key<std::string> _1Player_Id_Map{"_1Player_Id_Map"};
 inline constexpr Key<int> customizeInputMode{"customizeInputMode"};  // 1: opened from the home screen
 inline constexpr Key<int> customizationType{"customizationType"};    // 0 jerseys, 1-3 hats
 inline constexpr Key<int> customizationType_1Tutorial{"customizationType_1Tutorial"};
+/// 1 once the home screen's customization has shown the hats tutorial.
+inline constexpr Key<int> spcToCustNumExecuteFirstTimeClick_v196{"spcToCustNumExecuteFirstTimeClick_v196"};
 inline constexpr Key<int> sira_customizePanel{"sira_customizePanel"};  // the slot tab a panel opens on
 
 // Modes whose panels come later; the launch reads them.

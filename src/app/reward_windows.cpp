@@ -253,6 +253,23 @@ void DailyRewardsInterface::openDaily() {
   showWindow(true);
 }
 
+void DailyRewardsInterface::debugAdvanceDay() {
+  if (DailyRewards* t = timer()) t->debugTime += std::chrono::hours(24);
+  UpdateUI();
+  CheckTimeDifference();
+}
+
+void DailyRewardsInterface::debugAdvanceHour() {
+  if (DailyRewards* t = timer()) t->debugTime += std::chrono::hours(1);
+  UpdateUI();
+  CheckTimeDifference();
+}
+
+void DailyRewardsInterface::debugReset() {
+  if (DailyRewards* t = timer()) t->Reset();
+  UpdateUI();
+}
+
 void DailyRewardsInterface::buttonCloseSim() { pressButton(parts.buttonClose); }
 void DailyRewardsInterface::buttonInPanelCloseSim() { pressButton(parts.buttonCloseReward); }
 
@@ -280,10 +297,65 @@ void TimedRewardsInterface::awake() {
 }
 
 void TimedRewardsInterface::start() {
+  buildEntries();
+  setActive(parts.panelAvailableRewards, false);
   setActive(parts.panelReward, false);
   setActive(parts.uiRootBlocker, false);
   TimedRewards* t = timer();
   setClaimable(t && t->canClaim);
+}
+
+void TimedRewardsInterface::buildEntries() {
+  TimedRewards* t = timer();
+  const eng::Object* prefab = parts.rewardPrefab.get();
+  eng::Object* group = parts.rewardsGroup.get();
+  if (!t || !prefab || !group || t->settings.rewards.size() < 2) return;
+  const auto& rewards = t->settings.rewards;
+  const glm::vec2 first = -0.5f * float(rewards.size() - 1) * parts.entryStep;
+  const eng::Ref<TimedRewardsInterface> self = object().getRef<TimedRewardsInterface>();
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    eng::Object& entry = scene().instantiate(*prefab, group);
+    entry.setName(fmt::format("Reward{}", i + 1));
+    entry.setLocalPosition({first + float(i) * parts.entryStep, 0});
+    entry.setActive(true);
+    auto child = [&](const char* name) {
+      eng::Object* c = entry.findChild(name);
+      return c ? c->ref() : eng::Ref<eng::Object>();
+    };
+    TimedRewardUI ui{.entry = entry.ref(),
+                     .textReward = child("Reward"),
+                     .textUnit = child("Unit"),
+                     .imageReward = child("Picture"),
+                     .button = entry.get<eng::Button>() ? entry.ref() : child("Button"),
+                     .index = static_cast<int>(i),
+                     .reward = rewards[i]};
+    setText(ui.textReward, std::to_string(ui.reward.reward));
+    setText(ui.textUnit, ui.reward.unit);
+    if (eng::Sprite* picture = ui.imageReward ? ui.imageReward->get<eng::Sprite>() : nullptr)
+      if (!ui.reward.sprite.empty()) picture->spriteName = ui.reward.sprite;
+    if (eng::Button* b = ui.button ? ui.button->get<eng::Button>() : nullptr)
+      b->addClick(
+          "ClaimReward",
+          [self, index = ui.index] {
+            TimedRewardsInterface* me = self.get();
+            if (!me) return;
+            setActive(me->parts.panelAvailableRewards, false);
+            me->ClaimReward(index);
+          },
+          std::to_string(i));
+    rewardsUI.push_back(std::move(ui));
+  }
+}
+
+void TimedRewardsInterface::closeAvailableRewards() {
+  setActive(parts.panelAvailableRewards, false);
+  TimedRewards* t = timer();
+  setClaimable(t && t->canClaim);
+}
+
+void TimedRewardsInterface::debugReset() {
+  if (TimedRewards* t = timer()) t->Reset();
+  setClaimable(true);
 }
 
 void TimedRewardsInterface::setClaimable(bool on) {
@@ -325,8 +397,9 @@ void TimedRewardsInterface::claimPressed() {
   setClaimable(false);
   const int count = static_cast<int>(t->settings.rewards.size());
   if (count == 0) return;
-  const int index = count == 1 || !t->settings.isRewardRandom ? 0 : scene().random().range(0, count);
-  ClaimReward(index);
+  if (count == 1) return ClaimReward(0);
+  if (t->settings.isRewardRandom) return ClaimReward(scene().random().range(0, count));
+  setActive(parts.panelAvailableRewards, true);
 }
 
 void TimedRewardsInterface::ClaimReward(int index) {

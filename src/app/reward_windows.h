@@ -39,7 +39,10 @@ class DailyRewardsInterface : public eng::Cloneable<DailyRewardsInterface> {
     glm::vec4 colorClaim{0.55f, 0.85f, 0.4f, 1}, colorAvailable{1, 0.85f, 0.3f, 1}, colorUnclaimed{1};
     eng::Ref<eng::Object> panelReward, textReward, imageReward;
     eng::Ref<eng::Object> buttonClaim, buttonClose, buttonCloseWindow, buttonCloseReward;
-    eng::Ref<eng::Object> textTimeDue, panelDebug;
+    eng::Ref<eng::Object> textTimeDue;
+    /// Shown only with `isDebug`: its buttons are bound by the scene to the debug operations below
+    /// and to a reload of the scene.
+    eng::Ref<eng::Object> panelDebug;
   } parts;
   bool isDebug = false;
   bool readyToClaim = false;
@@ -62,6 +65,10 @@ class DailyRewardsInterface : public eng::Cloneable<DailyRewardsInterface> {
   void closeWindow();
   void buttonCloseSim();
   void buttonInPanelCloseSim();
+  /// The debug panel: a day or an hour later, or no claim at all yet.
+  void debugAdvanceDay();
+  void debugAdvanceHour();
+  void debugReset();
 
  private:
   DailyRewards* timer() const;
@@ -70,15 +77,28 @@ class DailyRewardsInterface : public eng::Cloneable<DailyRewardsInterface> {
   bool initialized_ = false;
 };
 
+/// One entry of the timed window's list.
+struct TimedRewardUI {
+  eng::Ref<eng::Object> entry, textReward, textUnit, imageReward, button;
+  int index = 0;
+  Reward reward;
+};
+
 class TimedRewardsInterface : public eng::Cloneable<TimedRewardsInterface> {
  public:
   struct Parts {
     eng::Ref<eng::Object> canvas, uiRootBlocker;
     eng::Ref<eng::Object> buttonClaim, textInfo;
     eng::Ref<eng::Object> panelReward, textReward, imageRewardMessage, buttonCloseReward;
+    /// The list to pick from when there are two rewards or more: a hidden entry with the children
+    /// "Reward", "Unit", "Picture" and a button (on the entry or a child "Button"); copies go into
+    /// `rewardsGroup`, `entryStep` apart. The scene binds `buttonCloseAvailable` to closeAvailableRewards.
+    eng::Ref<eng::Object> panelAvailableRewards, rewardPrefab, rewardsGroup, buttonCloseAvailable;
+    glm::vec2 entryStep{200, 0};
     eng::Ref<eng::Object> panelDebug;
   } parts;
   bool isDebug = false;
+  std::vector<TimedRewardUI> rewardsUI;
 
   void awake() override;
   void start() override;
@@ -94,10 +114,15 @@ class TimedRewardsInterface : public eng::Cloneable<TimedRewardsInterface> {
   void UpdateTextInfo();
   void closeRewardPopup();
   void buttonInPanelCloseSim();
+  /// The list's close: nothing is claimed, and the claim button takes touches again.
+  void closeAvailableRewards();
+  /// The debug panel's reset: the reward is due at once.
+  void debugReset();
 
  private:
   TimedRewards* timer() const;
   void setClaimable(bool on);
+  void buildEntries();
   bool shown_ = false;
 };
 

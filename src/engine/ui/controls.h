@@ -147,6 +147,9 @@ class ScrollList : public Cloneable<ScrollList, Widget>, public TouchHandler {
   bool horizontal = false;
   float spacing = 10;
   float position = 0;
+  /// Off: only code moves it; drags and the wheel pass it by, touches reach what is behind, and no
+  /// bar is drawn.
+  bool scrollsByHand = true;
   /// Scrolls so that a child is in view (used by tools that press an item off screen).
   void reveal(const Object& target);
   /// Places the children for the current position; the widget system calls it every frame.
@@ -160,6 +163,7 @@ class ScrollList : public Cloneable<ScrollList, Widget>, public TouchHandler {
   void touchDown(int finger, glm::vec2 canvas) override;
   void touchMove(int finger, glm::vec2 canvas) override;
   void touchUp(int finger, glm::vec2 canvas, bool inside) override;
+  bool takesTouches() const override { return scrollsByHand; }
 
  private:
   int dragFinger_ = -1;

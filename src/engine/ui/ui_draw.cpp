@@ -275,7 +275,7 @@ struct Painter {
 
   void scrollBar(const ScrollList& list, glm::vec4 r, glm::vec4 colour, glm::vec4 clip) {
     const float range = list.scrollRange();
-    if (range <= 0) return;
+    if (range <= 0 || !list.scrollsByHand) return;  // no bar where no hand can scroll
     const float view = list.size[list.horizontal ? 0 : 1];
     const float fraction = view / (view + range);
     const float bar = 8;

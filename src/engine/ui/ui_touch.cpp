@@ -75,7 +75,8 @@ void Ui::dispatch(Scene& scene, Input& input) {
           finger.item = hit.item;
         } else if (target) {
           finger.target = refOf(target);
-          if (hit.placed->list && yieldsToDrag(target)) finger.list = refOf(hit.placed->list);
+          if (ScrollList* list = hit.placed->list; list && list->scrollsByHand && yieldsToDrag(target))
+            finger.list = refOf(list);
           detail::handlerOf(target)->touchDown(event.finger, p);
         }
         ui.fingers[event.finger] = finger;
@@ -159,7 +160,8 @@ void Ui::dispatch(Scene& scene, Input& input) {
     const Arrangement arrangement = ui.arrange(scene);
     for (auto it = arrangement.rbegin(); it != arrangement.rend(); ++it) {
       auto* list = dynamic_cast<ScrollList*>(it->widget);
-      if (list && !it->closing && detail::inside(detail::intersect(it->rect, it->clip), at)) {
+      if (list && list->scrollsByHand && !it->closing &&
+          detail::inside(detail::intersect(it->rect, it->clip), at)) {
         // A turn away from the person (positive) shows what comes earlier, as a drag down would.
         list->scrollBy(-input.wheel() * kWheelStep);
         break;

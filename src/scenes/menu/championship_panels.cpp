@@ -110,10 +110,11 @@ void buildChampionshipPanels(eng::Scene& scene, eng::Object& ui, game::MenuContr
     p.championShipMode_ResetGamesButton = reset.object().ref();
     p.championShipMode_SelectableCancelButton = cancel.object().ref();
 
-    // The hints, on a band between the header and the tiles; the second hint lies on the first's band.
-    eng::Object& band = scene.create("championShipMode_SelectableSelectGamesText", games);
+    // The hints, on a band above the tiles; the second hint lies on the first's band.
+    eng::Object* hints = games->findChild(std::string(kPickHints));
+    eng::Object& band = scene.create("championShipMode_SelectableSelectGamesText", hints ? hints : games);
     // Left of the gold counter.
-    band.setLocalPosition({-70, 226, 0});
+    band.setLocalPosition({-70, 0, 0});
     auto& pill = band.add<eng::Sprite>("pill");
     pill.size = {860, 46};
     pill.colour = pal::rgb(20, 16, 50, 0.6f);

@@ -1,8 +1,12 @@
 // The game-selection screen: a tile with a picture for every game, the courses for one person in
-// one list and the games for two to four in the other.
+// one list and the games for two to four in the other. Both lists lie in one scroll that only the
+// menu moves: at rest the tiles sit right under the header; at its start (while games are picked
+// for a series, or a tournament's game is chosen) they move down and the pick mode's hints show
+// above them. Every tile is in view at both places, at every screen shape.
 #include <string>
 
 #include "app/menu_controller.h"
+#include "app/menu_widgets.h"
 #include "common/game_table.h"
 #include "engine/ui/controls.h"
 #include "scenes/kit/palette.h"
@@ -13,9 +17,17 @@ namespace scenes::menu {
 namespace {
 
 constexpr glm::vec2 kTile{270, 170};
-constexpr glm::vec2 kGridStep{296, 184};
-constexpr int kColumns = 4;
-constexpr float kGridTop = 146;
+/// Tiles are drawn a little smaller than they are made, so that the three rows and the hints'
+/// row above them fit the height of the widest screen.
+constexpr float kTileScale = 0.92f;
+constexpr glm::vec2 kGridStep{296, kTile.y* kTileScale + 14};
+constexpr int kColumns = 4, kRows = 3;
+constexpr float kGridHeight = kRows * kGridStep.y - (kGridStep.y - kTile.y * kTileScale);
+constexpr float kGridTop = kGridHeight / 2 - kTile.y * kTileScale / 2;
+/// The scroll's width, and its top: under the gold counter, which the tiles at rest keep clear of.
+constexpr float kScrollWidth = 1220, kScrollTop = 193;
+/// The end past the tiles is as long as makes the rest position (0.135) hide the hints' row exactly.
+constexpr float kListEnd = kPickHintsHeight / game::MenuController::Screens::kListRest;
 
 void buildTile(eng::Scene& scene, eng::Object& list, const game::GameInfo& info, int place,
                game::MenuController& m) {
@@ -23,12 +35,15 @@ void buildTile(eng::Scene& scene, eng::Object& list, const game::GameInfo& info,
   eng::Object& tile = scene.create(std::to_string(info.id), &list);
   tile.setLocalPosition(
       {(float(column) - (kColumns - 1) * 0.5f) * kGridStep.x, kGridTop - float(row) * kGridStep.y, 0});
+  tile.setLocalScale(glm::vec3(kTileScale));
   auto& card = tile.add<eng::Sprite>(theme::kPanelCream);
   card.size = kTile;
   card.sliced = true;
   auto& button = tile.add<eng::Button>();
   button.size = kTile;
   button.pressScale = 0.95f;
+  auto& detector = tile.add<game::uiSlider_InputDetect>();
+  detector.mController = m.object().getRef<game::MenuController>();
 
   eng::Object& picture = scene.create("Background", &tile);
   picture.setLocalPosition({0, 18, 0});
@@ -45,18 +60,26 @@ void buildTile(eng::Scene& scene, eng::Object& list, const game::GameInfo& info,
   kit::label(scene, &pick.object(), "selectedCsGameRowShad", "", {2, -2}, 40, {48, 48}).colour =
       palette::kShadow;
 
-  button.addClick(
-      "selectGame",
-      [&m, ref = tile.ref()] {
-        if (eng::Object* t = ref.get()) m.selectGame(t);
-      },
-      std::to_string(info.id));
+  // The game is chosen as the finger goes down on the tile.
+  button.onPress.push_back({"selectGame",
+                            [ref = tile.getRef<game::uiSlider_InputDetect>()] {
+                              if (game::uiSlider_InputDetect* d = ref.get()) d->OnPointerDown();
+                            },
+                            std::to_string(info.id)});
+}
+
+/// A row of the scroll: an empty group that gives the scroll its length.
+eng::Object& scrollRow(eng::Scene& scene, eng::Object& scroll, const std::string& name, float height) {
+  eng::Object& row = scene.create(name, &scroll);
+  auto& group = row.add<eng::Panel>();
+  group.blocksTouches = false;
+  group.size = {kScrollWidth, height};
+  return row;
 }
 
 eng::Object& buildList(eng::Scene& scene, eng::Object& parent, const std::string& name, bool courses,
                        game::MenuController& m) {
   eng::Object& list = scene.create(name, &parent);
-  list.setLocalPosition({0, -36, 0});
   int place = 0;
   for (const game::GameInfo& info : game::gameTable()) {
     if (info.id == game::kPartyGameId || game::isCourse(info.id) != courses) continue;
@@ -98,9 +121,22 @@ void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   back.addClick("_ReturnMenuMenuHomeButton", [&m] { m._ReturnMenuMenuHomeButton(); });
   buildPartyButton(scene, games, m);
 
-  m.screens._1playerGamesScrollList = buildList(scene, games, "_1playerGamesScrollList", true, m).ref();
-  m.screens._234playersGamesScrollList =
-      buildList(scene, games, "_234playersGamesScrollList", false, m).ref();
+  eng::Object& scroller = scene.create("mainGamesScrollBar_", &games);
+  auto& scroll = scroller.add<eng::ScrollList>();
+  scroll.size = {kScrollWidth, kPickHintsHeight + kGridHeight};
+  scroll.spacing = 0;
+  scroll.scrollsByHand = false;
+  scroll.position = game::MenuController::Screens::kListRest;
+  scroller.setLocalPosition({0, kScrollTop - scroll.size.y / 2, 0});
+  m.screens.mainGamesScrollBar_ = scroller.getRef<eng::ScrollList>();
+  scrollRow(scene, scroller, "gameListHints", kPickHintsHeight);
+  // Built here, filled by the modes' panels, and moved into its row once the menu has started.
+  scene.create(std::string(kPickHints), &games).add<game::H_ScrollListMenu>().thisUIObjName = "gameListHints";
+  eng::Object& grid = scrollRow(scene, scroller, "gamesGrid", kGridHeight);
+  scrollRow(scene, scroller, "gamesListEnd", kListEnd);
+
+  m.screens._1playerGamesScrollList = buildList(scene, grid, "_1playerGamesScrollList", true, m).ref();
+  m.screens._234playersGamesScrollList = buildList(scene, grid, "_234playersGamesScrollList", false, m).ref();
 }
 
 }  // namespace scenes::menu

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/menu_controller.h"
+#include "app/menu_widgets.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui.h"
 #include "scenes/kit/palette.h"
@@ -21,6 +22,7 @@ constexpr float kTurn = 6.2831853f;
 constexpr std::string_view kShine = "menu_shine";
 constexpr glm::vec2 kTitleAt{0, 200};
 constexpr float kPartyWordShift = 40;
+constexpr glm::vec3 kTitleShadow{9, -9, 0};
 
 std::string dieFace(int pips) { return fmt::format("menu_die_{}", pips); }
 
@@ -79,7 +81,13 @@ void buildHome(eng::Scene& scene, eng::Object& ui, game::MenuController& m) {
     circle.add<eng::Sprite>(std::string(kShine)).size = glm::vec2(side);
     *ref = circle.ref();
   }
-  kit::label(scene, &home, "Title", "Ormalune", kTitleAt, 132, {1000, 170});
+  eng::Label& title = kit::label(scene, &home, "Title", "Ormalune", kTitleAt, 132, {1000, 170});
+  // Its shadow, rim and all, stays a little below and to the right.
+  eng::Label& shadow = kit::label(scene, &title.object(), "TitleShadow", "Ormalune", {}, 132, {1000, 170});
+  shadow.colour = kShadow;
+  shadow.outlineColour = kShadow;
+  shadow.behindParent = true;
+  shadow.object().add<game::DropShadow>().zeropos = kTitleShadow;
   eng::Label& tagline =
       kit::label(scene, &home, "Tagline", kit::TextKey{"menu.tagline"}, {0, 100}, 38, {1000, 56});
   tagline.colour = {1, 0.95f, 0.75f, 1};

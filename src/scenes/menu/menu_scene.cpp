@@ -8,6 +8,7 @@
 
 #include "app/championship_mode.h"
 #include "app/menu_controller.h"
+#include "app/menu_widgets.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/pick.h"
@@ -149,6 +150,7 @@ void buildMenu(eng::Scene& scene) {
   host.add<game::TournamentMode>();
   auto& m = host.add<game::MenuController>();
   auto& championship = host.add<game::ChampionshipMode>();
+  host.add<game::H_Analytic>();
   m.settings.nameList_1 = {"Alex", "Mia", "Leo", "Zoe", "Max"};
   m.settings.nameList_2 = {"Angel", "Ivy", "Sam", "Ruby", "Kai"};
   m.settings.nameList_3 = {"George", "Luna", "Finn", "Nora", "Otto"};
@@ -160,6 +162,7 @@ void buildMenu(eng::Scene& scene) {
   menu::buildPartyPanel(scene, ui, m);  // under the count and customization steps it leads to
   menu::buildPlayerCountPanel(scene, ui, m);
   menu::buildCustomizationStep(scene, ui, m);
+  menu::buildWardrobeEntry(scene, ui, m);
   menu::buildQuitPanel(scene, ui, m);
   menu::buildSettingsPanel(scene, ui, m);
   menu::buildFirstStartPanels(scene, ui, m);

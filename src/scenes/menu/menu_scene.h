@@ -1,6 +1,7 @@
 #pragma once
 // The menu scene's parts, one file each; buildMenu (menu_scene.cpp) puts them together.
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -32,6 +33,11 @@ inline constexpr glm::vec2 kModeButtonSize{265, 80};
 void placeModeButton(eng::Object& button, ModeSlot slot);
 /// Places an object in the band of the mode buttons, at a slot's place (fractions lie between).
 void placeInModeBand(eng::Object& object, float slot);
+/// The pick modes' hints go under this child of the game-selection screen, at their places in a row
+/// of this height, centred; once the menu has started the holder moves into the row at the start
+/// of the game lists' scroll, so that the hints scroll with the tiles (menu_game_lists.cpp).
+inline constexpr std::string_view kPickHints = "pickModeHints";
+inline constexpr float kPickHintsHeight = 50;
 
 /// The sprite name of a game's tile picture, and the pictures themselves (tile_pictures.cpp).
 std::string tilePicture(int id);
@@ -44,6 +50,8 @@ void buildGameLists(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
 void buildPlayerCountPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);   // menu_panels.cpp
 void buildCustomizationStep(eng::Scene& scene, eng::Object& ui, game::MenuController& m);  // menu_panels.cpp
 void buildQuitPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);          // menu_panels.cpp
+/// The home screen's wardrobe button and the hats tutorial before its first use (wardrobe_entry.cpp).
+void buildWardrobeEntry(eng::Scene& scene, eng::Object& ui, game::MenuController& m);
 void buildSettingsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m);  // settings_panel.cpp
 /// The first start's language, age and privacy panels (first_start_panels.cpp).
 void buildFirstStartPanels(eng::Scene& scene, eng::Object& ui, game::MenuController& m);

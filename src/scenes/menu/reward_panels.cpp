@@ -10,6 +10,7 @@
 #include "app/reward_timers.h"
 #include "app/reward_windows.h"
 #include "engine/platform/config_file.h"
+#include "engine/platform/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -34,11 +35,13 @@ constexpr glm::vec2 kWindowCard{900, 470};
 constexpr glm::vec2 kTile{108, 150};
 constexpr glm::vec2 kTileStep{118, 0};
 constexpr glm::vec2 kPopupCard{680, 400};
+constexpr glm::vec2 kListCard{680, 340};
 constexpr glm::vec2 kConfirmCard{640, 380};
 /// The home screen's daily button, left of the title; the timed widget in the lists' upper right
 /// corner, between the title bar and the gold counter.
 constexpr glm::vec2 kDailyButtonAt{-505, 120};
 constexpr glm::vec2 kTimedAt{495, 302};
+constexpr glm::vec2 kTimedDebugAt{450, -300};
 
 const std::vector<game::Reward> kDays{{"", 25, ""},  {"", 50, ""},  {"", 75, ""}, {"", 100, ""},
                                       {"", 150, ""}, {"", 200, ""}, {"", 300, ""}};
@@ -84,6 +87,22 @@ eng::Object& dayTile(eng::Scene& scene, eng::Object& parent) {
   kit::icon(scene, &tile, "Claimed", theme::Icon::Star, {38, 18}, 36).object().setActive(false);
   tile.setActive(false);
   return tile;
+}
+
+/// A row of small buttons for developers, shown by the windows only under --dev-keys.
+eng::Object& debugRow(eng::Scene& scene, eng::Object& parent, glm::vec2 at, float width) {
+  eng::Object& row = scene.create("panelDebug", &parent);
+  row.setLocalPosition({at, 0});
+  auto& plate = row.add<eng::Sprite>("pill");
+  plate.size = {width, 84};
+  plate.colour = palette::rgb(20, 16, 50, 0.8f);
+  row.setActive(false);
+  return row;
+}
+
+eng::Button& debugButton(eng::Scene& scene, eng::Object& row, const std::string& name,
+                         const std::string& text, float x) {
+  return kit::button(scene, &row, name, text, {x, 0}, {150, 68}, theme::Face::Secondary);
 }
 
 /// The popup of a claim: what it paid and the video that adds to it.
@@ -195,6 +214,23 @@ void buildDaily(eng::Scene& scene, eng::Object& ui, game::MenuController& m, con
   window.parts.buttonCloseReward = popup.close->object().ref();
   window.parts.textTimeDue = due.object().ref();
 
+  // For developers: a day or an hour on, no claim yet, and the menu afresh.
+  window.isDebug = scene.services().input && scene.services().input->devKeys;
+  eng::Object& debug = debugRow(scene, canvas, {0, kWindowCard.y / 2 + 56}, 660);
+  debugButton(scene, debug, "buttonAdvanceDay", "+24h", -240).addClick("debugAdvanceDay", [w] {
+    if (game::DailyRewardsInterface* d = w.get()) d->debugAdvanceDay();
+  });
+  debugButton(scene, debug, "buttonAdvanceHour", "+1h", -80).addClick("debugAdvanceHour", [w] {
+    if (game::DailyRewardsInterface* d = w.get()) d->debugAdvanceHour();
+  });
+  debugButton(scene, debug, "buttonReset", "Reset", 80).addClick("debugReset", [w] {
+    if (game::DailyRewardsInterface* d = w.get()) d->debugReset();
+  });
+  debugButton(scene, debug, "buttonReloadScene", "Reload", 240).addClick("reloadScene", [w] {
+    if (game::DailyRewardsInterface* d = w.get()) d->scene().reload();
+  });
+  window.parts.panelDebug = debug.ref();
+
   // The home screen's way in: a chest that opens the panel and the window in it.
   eng::Object* home = ui.findChild("_homeUI_Root");
   eng::Button& open =
@@ -245,6 +281,42 @@ void buildTimed(eng::Scene& scene, eng::Object& ui, game::MenuController& m, con
   popup.close->addClick("closeRewardPopup", [w] {
     if (game::TimedRewardsInterface* t = w.get()) t->closeRewardPopup();
   });
+
+  // The list to pick from, for a timer of two rewards or more; it leaves with the game lists.
+  eng::Object& list = fullScreen(scene, lists ? *lists : ui, "panelAvailableRewards", kPopupDepth, true);
+  eng::Panel& card = kit::panel(scene, &list, "Card", {0, -10}, kListCard);
+  kit::label(scene, &card.object(), "Title", kit::TextKey{"rewards.timed.ready"}, {0, 110}, 46, {560, 64});
+  eng::Object& group = scene.create("rewardsGroup", &card.object());
+  group.setLocalPosition({0, -40, 0});
+  // An entry: its button, and over it the picture, the amount and the unit.
+  eng::Object& entry = scene.create("rewardPrefab", &card.object());
+  kit::button(scene, &entry, "Button", "", {0, 0}, {170, 190}, theme::Face::Go);
+  kit::icon(scene, &entry, "Picture", theme::Icon::Coin, {0, 30}, 80);
+  kit::label(scene, &entry, "Reward", "", {0, -36}, 36, {150, 44});
+  kit::label(scene, &entry, "Unit", "", {0, -68}, 22, {150, 30}).outline = false;
+  entry.setActive(false);
+  eng::Button& closeList = kit::iconButton(scene, &card.object(), "buttonCloseAvailable", theme::Icon::Close,
+                                           kListCard / 2.0f - 30.0f, 72);
+  closeList.addClick("closeAvailableRewards", [w] {
+    if (game::TimedRewardsInterface* t = w.get()) t->closeAvailableRewards();
+  });
+  window.parts.panelAvailableRewards = list.ref();
+  window.parts.rewardPrefab = entry.ref();
+  window.parts.rewardsGroup = group.ref();
+  window.parts.buttonCloseAvailable = closeList.object().ref();
+  window.parts.entryStep = {200, 0};
+
+  // For developers: the reward due at once, and the menu afresh; in the lists' lower right corner,
+  // where the header and the gold counter have no room.
+  window.isDebug = scene.services().input && scene.services().input->devKeys;
+  eng::Object& debug = debugRow(scene, canvas, kTimedDebugAt - kTimedAt, 340);
+  debugButton(scene, debug, "buttonReset", "Reset", -80).addClick("debugReset", [w] {
+    if (game::TimedRewardsInterface* t = w.get()) t->debugReset();
+  });
+  debugButton(scene, debug, "buttonReloadScene", "Reload", 80).addClick("reloadScene", [w] {
+    if (game::TimedRewardsInterface* t = w.get()) t->scene().reload();
+  });
+  window.parts.panelDebug = debug.ref();
 }
 
 /// A confirmation before a video: what it pays, watch or not.

@@ -21,8 +21,8 @@ namespace {
 
 namespace tk = game::tournament;
 
-constexpr float kHintSlot = 0.5f;  // between the championship's and the party's places
-constexpr glm::vec2 kHint{540, 72};
+constexpr glm::vec2 kHint{620, 48};
+constexpr float kHintX = -70;  // left of the gold counter
 constexpr glm::vec2 kCupsCard{1000, 560}, kCupCard{290, 390};
 constexpr float kCupStep = 310;
 constexpr glm::vec2 kPickerCard{1120, 470}, kFlagButton{112, 75};
@@ -84,17 +84,18 @@ void buildModeControls(eng::Scene& scene, game::MenuController& m) {
   cancel.object().setActive(false);
   m.tournament.tournamentMode_CancelButton = cancel.object().ref();
 
-  // The hint sits on a pill of its own in the band, where the other two mode buttons were.
-  eng::Object& pill = scene.create("tournamentMode_SelectAGamesText2", list);
+  // The hint sits on a pill of its own above the tiles, as the championship's do.
+  eng::Object* hints = list->findChild(std::string(kPickHints));
+  eng::Object& pill = scene.create("tournamentMode_SelectAGamesText2", hints ? hints : list);
+  pill.setLocalPosition({kHintX, 0, 0});
   auto& look = pill.add<eng::Sprite>(theme::buttonSprite(theme::Face::Secondary));
   look.size = kHint;
   look.sliced = true;
-  placeInModeBand(pill, kHintSlot);
   pill.setActive(false);
   m.tournament.tournamentMode_SelectAGamesText2 = pill.ref();
-  eng::Label& hint = kit::label(scene, list, "tournamentMode_SelectAGamesText",
-                                kit::TextKey{"tournament.pickGame"}, {}, 30, kHint - glm::vec2(40, 16));
-  placeInModeBand(hint.object(), kHintSlot);
+  eng::Label& hint =
+      kit::label(scene, hints ? hints : list, "tournamentMode_SelectAGamesText",
+                 kit::TextKey{"tournament.pickGame"}, {kHintX, 0}, 30, kHint - glm::vec2(40, 8));
   hint.object().setActive(false);
   m.tournament.tournamentMode_SelectAGamesText = hint.object().ref();
 }

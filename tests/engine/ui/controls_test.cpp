@@ -85,6 +85,22 @@ TEST_F(ScrollListTest, TheWheelScrollsTheListUnderTheMouse) {
   EXPECT_FLOAT_EQ(list->position, after);
 }
 
+TEST_F(ScrollListTest, AListThatOnlyCodeScrollsIgnoresDragsAndTheWheelButNotItsItems) {
+  list->scrollsByHand = false;
+  list->position = 0.25f;
+  finger(0, TouchPhase::Down, {0, 0});
+  frame();
+  finger(0, TouchPhase::Move, {0, 200});
+  frame();
+  finger(0, TouchPhase::Up, {0, 200});
+  finger(TouchEvent::kMouseFinger, TouchPhase::Move, {0, 0});
+  input.addWheel(-3);
+  frame();
+  EXPECT_FLOAT_EQ(list->position, 0.25f);
+  tap(items[3]->canvasPosition());
+  EXPECT_EQ(clicks[3], 1) << "its items still take taps";
+}
+
 TEST_F(ScrollListTest, RevealBringsAnItemIntoView) {
   EXPECT_FALSE(listed(*items[8]));
   list->reveal(items[8]->object());
