@@ -150,7 +150,11 @@ void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
   eng::Object& camera = scene.create("Main Camera");
   camera.setPosition(look.position() + offset);
   camera.setEuler({rig.tilt, 180, 0});
-  camera.add<eng::Camera>().fieldOfView = rig.fieldOfView;
+  auto& lens = camera.add<eng::Camera>();
+  lens.fieldOfView = rig.fieldOfView;
+  // A squarer window than the map's own sees more above and below, not less at the sides, where
+  // the pens and goals stand clear of the sticks.
+  lens.keepWidthBelowAspect = rig.framedAspect;
   auto& follower = camera.add<game::CameraController>();
   follower.RokavRoot = rig.followBlue ? blueRoot : look.ref();
   follower.followZRef = look.ref();
