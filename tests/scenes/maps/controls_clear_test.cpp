@@ -13,8 +13,6 @@
 
 #include "common/game_table.h"
 #include "engine/engine.h"
-#include "engine/render/components.h"
-#include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui.h"
@@ -50,31 +48,6 @@ std::vector<MapSights> maps() {
   };
 }
 
-/// The canvas rectangle round the drawn meshes under `o`, as the main camera shows them.
-std::optional<glm::vec4> drawnBounds(eng::Engine& engine, const eng::Object& o) {
-  const eng::Camera* camera = eng::Camera::main(engine.scene());
-  if (!camera) return std::nullopt;
-  const glm::vec2 screen(engine.screenSize());
-  glm::vec4 all{1e9f, 1e9f, -1e9f, -1e9f};
-  bool any = false;
-  for (const eng::MeshRenderer* r : o.getAllInChildren<eng::MeshRenderer>()) {
-    if (!r->mesh || !r->activeAndEnabled()) continue;
-    const eng::Bounds b = r->mesh->bounds();
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 local{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
-                            corner & 4 ? b.max.z : b.min.z};
-      const auto pixel =
-          camera->worldToScreen(glm::vec3(r->object().worldMatrix() * glm::vec4(local, 1)), screen);
-      if (!pixel) continue;
-      const glm::vec2 at = engine.ui().toCanvas(*pixel);
-      all = {glm::min(glm::vec2(all), at), glm::max(glm::vec2(all.z, all.w), at)};
-      any = true;
-    }
-  }
-  if (!any) return std::nullopt;
-  return all;
-}
-
 class ControlsClear : public ::testing::TestWithParam<MapSights> {};
 
 TEST_P(ControlsClear, OfWhatAPlayerMustSeeAtEveryShapeAndCount) {
@@ -105,7 +78,7 @@ TEST_P(ControlsClear, OfWhatAPlayerMustSeeAtEveryShapeAndCount) {
         const eng::Object* sight = scene.find(name.substr(0, slash));
         if (sight && slash != std::string::npos) sight = sight->findChild(name.substr(slash + 1));
         if (!sight) continue;  // hidden with its absent player
-        const auto r = drawnBounds(engine, *sight);
+        const auto r = test::drawnBounds(engine, *sight);
         ASSERT_TRUE(r) << name << " is not drawn";
         const std::string where =
             fmt::format("{}: {:.0f}, {:.0f} to {:.0f}, {:.0f}", name, r->x, r->y, r->z, r->w);
