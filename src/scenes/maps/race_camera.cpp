@@ -120,44 +120,47 @@ class CircuitAnchor : public eng::Cloneable<CircuitAnchor> {
   static constexpr float kAcrossShare = 0.55f, kUpShare = 0.7f;
 };
 
-}  // namespace
-
-void followOnTheCircuit(eng::Scene& scene, const match::MatchParts& parts, float farthest) {
+/// Puts an anchor of the kind on the camera's follower, which looks at it from now on, with the
+/// players to watch and the way back toward the camera; `tune` sets the rest before its first
+/// place is taken. Nothing without the match's camera.
+template <class Anchor, class Tune>
+void aimAt(eng::Scene& scene, const match::MatchParts& parts, float farClip, Tune tune) {
   auto* follower = parts.camera ? parts.camera->get<game::CameraController>() : nullptr;
   auto* camera = parts.camera ? parts.camera->get<eng::Camera>() : nullptr;
   if (!follower || !camera) return;
   eng::Object& anchor = scene.create("PackAnchor");
-  auto& pack = anchor.add<CircuitAnchor>();
+  auto& pack = anchor.add<Anchor>();
   for (std::size_t i = 0; i < parts.players.size(); ++i)
     pack.players[i] = parts.players[i]->object().getRef<game::RokavController>();
-  pack.nearest = glm::length(follower->followVector);
-  pack.farthest = farthest;
   pack.back = glm::normalize(follower->followVector);
-  pack.halfHigh = std::tan(glm::radians(camera->fieldOfView / 2));
-  pack.halfWide = pack.halfHigh * camera->keepWidthBelowAspect;
-  camera->farClip = std::max(camera->farClip, 3 * farthest);
+  tune(pack, *follower, *camera);
+  camera->farClip = std::max(camera->farClip, farClip);
   pack.update();
   follower->followZRef = anchor.ref();
   parts.camera->setPosition(anchor.position() + follower->followVector);
 }
 
+}  // namespace
+
+void followOnTheCircuit(eng::Scene& scene, const match::MatchParts& parts, float farthest) {
+  aimAt<CircuitAnchor>(
+      scene, parts, 3 * farthest,
+      [farthest](CircuitAnchor& pack, game::CameraController& follower, eng::Camera& camera) {
+        pack.nearest = glm::length(follower.followVector);
+        pack.farthest = farthest;
+        pack.halfHigh = std::tan(glm::radians(camera.fieldOfView / 2));
+        pack.halfWide = pack.halfHigh * camera.keepWidthBelowAspect;
+      });
+}
+
 void followThePack(eng::Scene& scene, const match::MatchParts& parts, const RaceRecipe& recipe) {
-  auto* follower = parts.camera ? parts.camera->get<game::CameraController>() : nullptr;
-  auto* camera = parts.camera ? parts.camera->get<eng::Camera>() : nullptr;
-  if (!follower || !camera) return;
-  eng::Object& anchor = scene.create("PackAnchor");
-  auto& pack = anchor.add<PackAnchor>();
-  for (std::size_t i = 0; i < parts.players.size(); ++i)
-    pack.players[i] = parts.players[i]->object().getRef<game::RokavController>();
-  pack.road = recipe.track;
-  pack.nearest = recipe.camera.distance;
-  pack.back = glm::normalize(follower->followVector);
-  // Narrower windows keep the width of this shape; wider ones see more.
-  pack.halfViewSlope = std::tan(glm::radians(camera->fieldOfView / 2)) * camera->keepWidthBelowAspect;
-  camera->farClip = std::max(camera->farClip, 2 * kFarthest);
-  pack.update();
-  follower->followZRef = anchor.ref();
-  parts.camera->setPosition(anchor.position() + follower->followVector);
+  aimAt<PackAnchor>(
+      scene, parts, 2 * kFarthest, [&recipe](PackAnchor& pack, game::CameraController&, eng::Camera& camera) {
+        pack.road = recipe.track;
+        pack.nearest = recipe.camera.distance;
+        // Narrower windows keep the width of this shape; wider ones see more.
+        pack.halfViewSlope = std::tan(glm::radians(camera.fieldOfView / 2)) * camera.keepWidthBelowAspect;
+      });
 }
 
 }  // namespace scenes::race

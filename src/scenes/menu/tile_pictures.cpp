@@ -290,15 +290,16 @@ void coursePath(Canvas2D& c, glm::vec4 floor, glm::vec4 floorAlt) {
   }
 }
 
-/// The finish flag at the far end of the path, and the number of the course.
-void finishAndNumber(Canvas2D& c, int number, glm::vec4 numberColour = kWhite) {
+/// Blue setting off at the near end, the finish flag at the far end, and the number of the course.
+void runnerAndFinish(Canvas2D& c, int number) {
+  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
   c.roundedRect({210, 18, 4, 38}, 1);
   c.fill(kOutline);
   poly(c, {{214, 18}, {234, 25}, {214, 32}});
   inked(c, colour(game::Slot::Yellow), 3);
   c.circle({24, 24}, 17);
   inked(c, kOutline, 3);
-  c.text(std::to_string(number), {24, 24}, 24, numberColour);
+  c.text(std::to_string(number), {24, 24}, 24, kWhite);
 }
 
 void roundTree(Canvas2D& c, glm::vec2 foot, float s, glm::vec4 leaf) {
@@ -325,8 +326,7 @@ void meadowCourse(Canvas2D& c) {
   c.fill(kWhite);
   poly(c, {{150, 86}, {172, 86}, {178, 78}, {156, 78}});
   inked(c, kConeOrange, 3);
-  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
-  finishAndNumber(c, 1);
+  runnerAndFinish(c, 1);
 }
 
 void seasideCourse(Canvas2D& c) {
@@ -347,8 +347,7 @@ void seasideCourse(Canvas2D& c) {
   }
   c.roundedRect({176, 112, 44, 12}, 4);
   inked(c, kWood, 3);
-  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
-  finishAndNumber(c, 2);
+  runnerAndFinish(c, 2);
 }
 
 void farmCourse(Canvas2D& c) {
@@ -369,8 +368,7 @@ void farmCourse(Canvas2D& c) {
     c.lineTo({x, 104});
     c.stroke(darker(kStraw, 0.25f), 2);
   }
-  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
-  finishAndNumber(c, 3);
+  runnerAndFinish(c, 3);
 }
 
 void canyonCourse(Canvas2D& c) {
@@ -388,8 +386,7 @@ void canyonCourse(Canvas2D& c) {
   inked(c, kMetal, 3);
   c.roundedRect({100, 88, 14, 28}, 3);
   inked(c, rgb(230, 80, 60), 3);
-  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
-  finishAndNumber(c, 4);
+  runnerAndFinish(c, 4);
 }
 
 void snowCourse(Canvas2D& c) {
@@ -413,8 +410,7 @@ void snowCourse(Canvas2D& c) {
   c.fill(rgb(60, 120, 220));
   poly(c, {{140, 98}, {104, 118}, {100, 116}, {144, 100}});
   c.fill(rgb(230, 70, 60));
-  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
-  finishAndNumber(c, 5);
+  runnerAndFinish(c, 5);
 }
 
 void rooftopCourse(Canvas2D& c) {
@@ -438,8 +434,7 @@ void rooftopCourse(Canvas2D& c) {
   inked(c, kMetal, 3);
   c.circle({114, 108}, 13);
   inked(c, rgb(220, 40, 40), 4);
-  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
-  finishAndNumber(c, 6);
+  runnerAndFinish(c, 6);
 }
 
 void candyCourse(Canvas2D& c) {
@@ -459,8 +454,7 @@ void candyCourse(Canvas2D& c) {
   c.stroke(kOutline, 6);
   c.roundedRect({92, 78, 40, 24}, 6);
   inked(c, rgb(250, 210, 60), 4);
-  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
-  finishAndNumber(c, 7);
+  runnerAndFinish(c, 7);
 }
 
 void volcanoCourse(Canvas2D& c) {
@@ -477,8 +471,7 @@ void volcanoCourse(Canvas2D& c) {
   inked(c, rgb(50, 46, 60), 3);
   c.circle({120, 104}, 14);
   inked(c, kRock, 4);
-  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
-  finishAndNumber(c, 8);
+  runnerAndFinish(c, 8);
 }
 
 void nightCourse(Canvas2D& c) {
@@ -501,8 +494,7 @@ void nightCourse(Canvas2D& c) {
     c.lineTo({x, 112});
     c.stroke(rgb(250, 210, 60), 3);
   }
-  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
-  finishAndNumber(c, 9);
+  runnerAndFinish(c, 9);
 }
 
 using Painter = void (*)(Canvas2D&);
