@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/components.h"
@@ -27,8 +30,16 @@ glm::mat4 Camera::view() const {
   return glm::inverse(world);
 }
 
+float Camera::verticalFieldOfView(float aspect) const {
+  aspect = std::max(aspect, 1e-4f);
+  if (aspect >= keepWidthBelowAspect) return fieldOfView;
+  const float halfWidth = std::tan(glm::radians(fieldOfView) / 2) * keepWidthBelowAspect;
+  return glm::degrees(2 * std::atan(halfWidth / aspect));
+}
+
 glm::mat4 Camera::projection(float aspect) const {
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), std::max(aspect, 1e-4f), nearClip, farClip);
+  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView(aspect)), std::max(aspect, 1e-4f), nearClip,
+                               farClip);
 }
 
 Ray Camera::screenPointToRay(glm::vec2 pixel, glm::vec2 screen) const {

@@ -37,6 +37,9 @@ struct Ray {
 class Camera : public Cloneable<Camera> {
  public:
   float fieldOfView = 60;  // vertical, degrees
+  /// On a window narrower than this shape (width over height), the view keeps the width it has at
+  /// this shape and shows more above and below, rather than losing its sides; 0 keeps the height.
+  float keepWidthBelowAspect = 0;
   float nearClip = 0.3f;
   float farClip = 400;
   int depth = 0;                            // higher draws later
@@ -45,6 +48,8 @@ class Camera : public Cloneable<Camera> {
 
   glm::mat4 view() const;
   glm::mat4 projection(float aspect) const;
+  /// The vertical field of view, in degrees, on a window of this shape.
+  float verticalFieldOfView(float aspect) const;
   /// A ray from the camera through a pixel of a window of `screen` pixels.
   Ray screenPointToRay(glm::vec2 pixel, glm::vec2 screen) const;
   /// The pixel of a world point, or none when it is behind the camera.

@@ -58,7 +58,8 @@ std::pair<glm::vec3, float> shadowSphere(const View& view, float distance) {
   const Camera& c = *view.camera;
   const float n = c.nearClip, f = std::max(std::min(distance, c.farClip), n + 0.01f);
   const float aspect = float(view.viewport.z) / float(std::max(view.viewport.w, 1));
-  const float spread = std::tan(glm::radians(c.fieldOfView) * 0.5f) * std::sqrt(1 + aspect * aspect);
+  const float spread =
+      std::tan(glm::radians(c.verticalFieldOfView(aspect)) * 0.5f) * std::sqrt(1 + aspect * aspect);
   const float rn = n * spread, rf = f * spread;
   const float z = std::clamp((f * f - n * n + rf * rf - rn * rn) / (2 * (f - n)), n, f);
   const float radius = std::max(std::hypot(f - z, rf), std::hypot(z - n, rn));

@@ -132,8 +132,10 @@ race::RaceRecipe motoCrossRecipe() {
   r.finish = race::distanceNear(t, {-6, 18});
   r.camera.anchor = {0, 0, 2};
   r.camera.tilt = 40;
-  r.camera.distance = 80;
+  // Over the cars as near as they read at a glance, backing off as they spread round the loop.
+  r.camera.distance = 42;
   r.camera.fieldOfView = 44;
+  r.circuitFarthest = 100;
   return r;
 }
 

@@ -65,7 +65,7 @@ constexpr float kParkedY = 2400;  // far beyond the top of any screen
 using props::share;
 
 /// The dirt strip with its painted lanes, start boxes in the players' colours, the chequered
-/// finish, the barriers along the sides, the end wall and the floor.
+/// finish line, the barriers along the sides, the end wall and the floor.
 void buildTrack(eng::Scene& scene) {
   MeshBuilder m;
   const float length = kTrackStartX - kEndWallX + 4;
@@ -80,11 +80,13 @@ void buildTrack(eng::Scene& scene) {
     m.add(roundedBox({6.5f, 0.03f, kLaneWidth - 0.6f}, 0.05f, pal::lighter(pal::player(slot).base, 0.35f)),
           {kCarStartX + 2.4f, 0.02f, z});
   }
+  props::place(scene, "PushTrack", share(m.build(), 0.05f));
+  MeshBuilder line;
   for (int i = 0; i < 2; ++i)
     for (int k = 0; k < 21; ++k)
-      m.add(roundedBox({1, 0.03f, 1}, 0, (i + k) % 2 ? kChequerDark : pal::kRoadLine),
-            {kFinishX - 0.5f - float(i), 0.03f, -kTrackHalf + 0.5f + float(k)});
-  props::place(scene, "PushTrack", share(m.build(), 0.05f));
+      line.add(roundedBox({1, 0.03f, 1}, 0, (i + k) % 2 ? kChequerDark : pal::kRoadLine),
+               {kFinishX - 0.5f - float(i), 0.03f, -kTrackHalf + 0.5f + float(k)});
+  props::place(scene, "FinishLine", share(line.build(), 0.05f));
 
   eng::Object& ground = scene.create("Ground");
   ground.setStatic(true);

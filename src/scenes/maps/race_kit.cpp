@@ -18,7 +18,8 @@ namespace scenes::race {
 namespace {
 
 constexpr float kGroundDepth = 1;
-constexpr float kRowGap = 4;          // the second row's cars sit this far behind the first
+constexpr float kRowGap = 4;  // the second row's cars sit this far behind the first
+constexpr float kNameTagFont = 26;
 constexpr glm::vec2 kHintAt{0, 238};  // under the timer, clear of the sticks in the corners
 
 /// What the cars roll on, all on "Ground": the whole field on a walled track, the road alone on
@@ -76,7 +77,10 @@ match::MatchParts buildRace(eng::Scene& scene, const RaceRecipe& recipe) {
     p->joint(game::Root).targetRotation = facing;
     seatInCar(scene, *p, recipe, checkpoints, *parts.match);
   }
+  // Smaller name tags than an arena's: over a car seen from this far, a big one hides it.
+  parts.match->hudLook.fontSize = kNameTagFont;
   if (recipe.followPack) followThePack(scene, parts, recipe);
+  if (recipe.circuitFarthest > 0) followOnTheCircuit(scene, parts, recipe.circuitFarthest);
 
   // Crashes sound from one place for every car.
   scene.create(std::string(game::RacingController::kSoundSource)).add<eng::AudioSource>();

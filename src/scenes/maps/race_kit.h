@@ -69,6 +69,9 @@ struct RaceRecipe {
   /// without, it stays where the rig puts it.
   match::CameraRig camera;
   bool followPack = false;
+  /// Above 0, on a circuit: the camera rides over the cars at `camera.distance`, backing off up
+  /// to this distance as they spread round the loop.
+  float circuitFarthest = 0;
 };
 
 /// The track, the cars and the match. The map adds its scenery around the road.
@@ -91,5 +94,8 @@ eng::Mesh withoutFlat(eng::Mesh mesh, bool up, bool down);
 /// Points the camera's follower at the middle of the pack, backing off as far as the pack's spread
 /// needs, so that every car stays in view on a road longer than the screen (race_camera.cpp).
 void followThePack(eng::Scene& scene, const match::MatchParts& parts, const RaceRecipe& recipe);
+/// Points the camera's follower at the middle of the cars on a circuit, backing off up to
+/// `farthest` as they spread, so that every car stays clear of the sticks (race_camera.cpp).
+void followOnTheCircuit(eng::Scene& scene, const match::MatchParts& parts, float farthest);
 
 }  // namespace scenes::race

@@ -116,8 +116,10 @@ race::RaceRecipe racingRecipe() {
   r.finish = nearStraight + straight * 0.6f;
   r.camera.anchor = {0, 0, 3};
   r.camera.tilt = 40;
-  r.camera.distance = 78;
+  // Over the cars as near as they read at a glance, backing off as they spread round the loop.
+  r.camera.distance = 42;
   r.camera.fieldOfView = 44;
+  r.circuitFarthest = 100;
   return r;
 }
 

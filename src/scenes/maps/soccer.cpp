@@ -141,6 +141,7 @@ match::MatchRecipe recipe() {
   r.camera.tilt = glm::degrees(std::atan2(offset.y, offset.z));
   r.camera.tiltLimits = {r.camera.tilt, r.camera.tilt};
   r.camera.fieldOfView = game::cameraHandler::kOverviewFov;
+  r.camera.framedAspect = match::kFramedForTheCorners;
   return r;
 }
 

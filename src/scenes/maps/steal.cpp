@@ -233,10 +233,11 @@ match::MatchRecipe recipe() {
   }
   r.boundsCentre = kCentre - glm::vec3(0, 12, 0);
   r.camera.anchor = kCentre + glm::vec3(0, 0, 1);
-  r.camera.tilt = 52;
-  r.camera.tiltLimits = {52, 52};
+  r.camera.tilt = 64;  // high over the yard, so that the near pens do not spread into the corners
+  r.camera.tiltLimits = {64, 64};
   r.camera.distance = 47;
   r.camera.fieldOfView = 44;
+  r.camera.framedAspect = match::kFramedForTheCorners;
   return r;
 }
 

@@ -166,6 +166,7 @@ void buildStreet(eng::Scene& scene) {
   recipe.camera.tilt = 42;
   recipe.camera.distance = 43;
   recipe.camera.fieldOfView = 45;
+  recipe.camera.framedAspect = match::kFramedForTheCorners;
   match::MatchParts parts = match::buildMatch(scene, recipe);
 
   buildTraffic(scene);

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "match/game_controller.h"
+#include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/match/match_kit.h"
 
@@ -14,6 +15,7 @@ namespace scenes::match {
 namespace {
 
 constexpr float kDigitFont = 220;
+constexpr float kBadgeSize = 320;  // the disc under a digit, a little wider than the digit is tall
 constexpr float kFailMarkerLeft = -420, kFailMarkerStep = 280, kFailMarkerY = 250;
 
 }  // namespace
@@ -40,6 +42,13 @@ void buildCountdown(eng::Scene& scene, MatchParts& parts) {
     digit.alpha = 0;
     digit.colour = i == 3 ? glm::vec4(1, 0.85f, 0.2f, 1) : glm::vec4(1);
     digit.object().setLocalScale(glm::vec3(0));
+    if (i < 3) {
+      // Each digit sits on a disc of its own, so that it reads the same over grass, snow or night.
+      eng::Object& disc = scene.create("Badge", &digit.object());
+      auto& look = disc.add<eng::Sprite>(theme::kRoundButton);
+      look.size = glm::vec2(kBadgeSize);
+      look.behindParent = true;
+    }
     refs[i] = digit.object().ref();
   }
   match.countdown.StarterTimer = refs[0];

@@ -126,7 +126,31 @@ void buildSticks(eng::Scene& scene, MatchParts& parts) {
   }
 }
 
-/// The camera stands on the +z side looking to -z; the follower keeps it there.
+/// The camera over `look`, with its follower, which keeps it `offset` from what it follows.
+void addCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts, eng::Object& look,
+               eng::Ref<eng::Object> followed, glm::vec3 offset, glm::vec2 tiltLimits) {
+  eng::Object& camera = scene.create("Main Camera");
+  camera.setPosition(look.position() + offset);
+  camera.setEuler({rig.tilt, rig.lookAlongPlusZ ? 0.0f : 180.0f, 0});
+  auto& lens = camera.add<eng::Camera>();
+  lens.fieldOfView = rig.fieldOfView;
+  // A squarer window than the map's own sees more above and below, not less at the sides, where
+  // the pens and goals stand clear of the sticks.
+  lens.keepWidthBelowAspect = rig.framedAspect;
+  auto& follower = camera.add<game::CameraController>();
+  follower.RokavRoot = std::move(followed);
+  follower.followZRef = look.ref();
+  follower.followVector = offset;
+  follower.defaultXAngle = rig.tilt;
+  follower.minXAngle = tiltLimits.x;
+  follower.maxXAngle = tiltLimits.y;
+  parts.match->camController = camera.getRef<game::CameraController>();
+  parts.match->hud.MainCam = camera.ref();
+  parts.camera = &camera;
+}
+
+/// The camera stands on the +z side looking to -z (the older game types': the other way); the
+/// follower keeps it there.
 void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
   const float back = rig.lookAlongPlusZ ? -1.0f : 1.0f;
   const glm::vec3 offset =
@@ -135,19 +159,7 @@ void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
     // No ragdolls: the camera looks at a fixed point of the arena.
     eng::Object& look = scene.create("cameraAnchor");
     look.setPosition(rig.anchor);
-    eng::Object& camera = scene.create("Main Camera");
-    camera.setPosition(look.position() + offset);
-    camera.setEuler({rig.tilt, rig.lookAlongPlusZ ? 0.0f : 180.0f, 0});
-    camera.add<eng::Camera>().fieldOfView = rig.fieldOfView;
-    auto& follower = camera.add<game::CameraController>();
-    follower.RokavRoot = look.ref();
-    follower.followZRef = look.ref();
-    follower.followVector = offset;
-    follower.defaultXAngle = rig.tilt;
-    follower.minXAngle = follower.maxXAngle = rig.tilt;
-    parts.match->camController = camera.getRef<game::CameraController>();
-    parts.match->hud.MainCam = camera.ref();
-    parts.camera = &camera;
+    addCamera(scene, rig, parts, look, look.ref(), offset, glm::vec2(rig.tilt));
     return;
   }
   const eng::Ref<eng::Object> blueRoot = parts.players[0]->Rokav_Parts[game::Root];
@@ -169,21 +181,7 @@ void buildCamera(eng::Scene& scene, const CameraRig& rig, MatchParts& parts) {
   // Every player drags its own marker along, Blue too: a fixed camera needs a point of its own.
   eng::Object& look = rig.followBlue ? anchor : scene.create("cameraAnchor");
   if (!rig.followBlue) look.setPosition(rig.anchor);
-
-  eng::Object& camera = scene.create("Main Camera");
-  camera.setPosition(look.position() + offset);
-  camera.setEuler({rig.tilt, 180, 0});
-  camera.add<eng::Camera>().fieldOfView = rig.fieldOfView;
-  auto& follower = camera.add<game::CameraController>();
-  follower.RokavRoot = rig.followBlue ? blueRoot : look.ref();
-  follower.followZRef = look.ref();
-  follower.followVector = offset;
-  follower.defaultXAngle = rig.tilt;
-  follower.minXAngle = rig.tiltLimits.x;
-  follower.maxXAngle = rig.tiltLimits.y;
-  parts.match->camController = camera.getRef<game::CameraController>();
-  parts.match->hud.MainCam = camera.ref();
-  parts.camera = &camera;
+  addCamera(scene, rig, parts, look, rig.followBlue ? blueRoot : look.ref(), offset, rig.tiltLimits);
 }
 
 }  // namespace

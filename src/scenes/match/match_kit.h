@@ -23,6 +23,10 @@ namespace scenes::match {
 
 /// Where the match camera stands. It looks along -z, tilted down, at `anchor` (a fixed point of
 /// an arena, or Blue's pelvis when `followBlue`).
+/// The framing of a map whose pens, goals or bays lie toward the screen's corners: wider than a
+/// 21:9 window, so that on every window they stand clear of the sticks.
+inline constexpr float kFramedForTheCorners = 2.7f;
+
 struct CameraRig {
   glm::vec3 anchor{0};
   float tilt = 35;  // degrees down
@@ -35,6 +39,10 @@ struct CameraRig {
   glm::vec2 floorHalfSize{20, 20};
   /// The older game types' cameras stand on the -z side and look along +z.
   bool lookAlongPlusZ = false;
+  /// The window shape (width over height) that the map is framed for: a narrower window keeps
+  /// this width and sees more above and below. A map whose corners hold what the players must see
+  /// frames wider than 16:9, so that the sticks in the screen's corners stay clear of it.
+  float framedAspect = 16.0f / 9.0f;
 };
 
 struct MatchRecipe {

@@ -1,6 +1,7 @@
 // The pictures on the game tiles: a small painted scene of each game, in the theme's inked style.
 #include "scenes/menu/menu_scene.h"
 
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -265,27 +266,235 @@ void party(Canvas2D& c) {
   }
 }
 
-/// A course: a winding path over hazards towards a flag, with the course's number.
-void course(Canvas2D& c, int number) {
-  const std::array<glm::vec4, 3> grounds{kGrass, kSand, kIce};
-  const glm::vec4 ground = grounds[static_cast<std::size_t>(number % 3)];
-  backdrop(c, ground, lighter(ground, 0.2f), 58);
-  c.moveTo({10, 150});
-  c.curveTo({80, 60}, {150, 150}, {220, 70});
-  c.stroke(kOutline, 26);
-  c.moveTo({10, 150});
-  c.curveTo({80, 60}, {150, 150}, {220, 70});
-  c.stroke(kWood, 18);
-  for (int i = 0; i < 2 + number % 3; ++i) {
-    c.roundedRect({50 + float(i) * 48, 86 + float((i + number) % 2) * 20, 16, 16}, 4);
-    inked(c, rgb(230, 80, 60), 3);
+// The courses: each its own place and the hazard it is known by, on a path that winds up toward
+// the finish flag, with the course's number in the corner.
+
+/// Sky from `top` down to `low` over the whole picture.
+void sky(Canvas2D& c, glm::vec4 top, glm::vec4 low) {
+  c.roundedRect({0, 0, float(kPicture.x), float(kPicture.y)}, 0);
+  c.fillVertical(top, low, 0, float(kPicture.y));
+}
+
+/// The walked-on way: from the near left up to the far right, in stripes of `floor` and `floorAlt`.
+void coursePath(Canvas2D& c, glm::vec4 floor, glm::vec4 floorAlt) {
+  poly(c, {{-10, 150}, {86, 150}, {226, 54}, {196, 54}});
+  inked(c, floor, 4);
+  for (int i = 0; i < 4; ++i) {
+    const float t0 = 0.12f + 0.22f * float(i), t1 = t0 + 0.11f;
+    auto at = [](float t, float side) {
+      const glm::vec2 near{38 + side * 48, 150}, far{211 + side * 15, 54};
+      return near + (far - near) * t;
+    };
+    poly(c, {at(t0, -1), at(t0, 1), at(t1, 1), at(t1, -1)});
+    c.fill(floorAlt);
   }
-  c.roundedRect({214, 30, 4, 40}, 1);
+}
+
+/// Blue setting off at the near end, the finish flag at the far end, and the number of the course.
+void runnerAndFinish(Canvas2D& c, int number) {
+  figure(c, {40, 144}, 1.05f, colour(game::Slot::Blue), 1);
+  c.roundedRect({210, 18, 4, 38}, 1);
   c.fill(kOutline);
-  poly(c, {{218, 30}, {236, 37}, {218, 44}});
+  poly(c, {{214, 18}, {234, 25}, {214, 32}});
   inked(c, colour(game::Slot::Yellow), 3);
-  figure(c, {40, 140}, 1.1f, colour(game::Slot::Blue), 1);
-  c.text(std::to_string(number), {200, 128}, 40, kWhite);
+  c.circle({24, 24}, 17);
+  inked(c, kOutline, 3);
+  c.text(std::to_string(number), {24, 24}, 24, kWhite);
+}
+
+void roundTree(Canvas2D& c, glm::vec2 foot, float s, glm::vec4 leaf) {
+  c.roundedRect({foot.x - 3 * s, foot.y - 16 * s, 6 * s, 16 * s}, 2 * s);
+  inked(c, kBark, 3);
+  c.circle({foot.x, foot.y - 24 * s}, 13 * s);
+  inked(c, leaf, 3);
+}
+
+void pine(Canvas2D& c, glm::vec2 foot, float s, glm::vec4 needles) {
+  poly(c, {{foot.x, foot.y - 44 * s}, {foot.x + 15 * s, foot.y - 4 * s}, {foot.x - 15 * s, foot.y - 4 * s}});
+  inked(c, needles, 3);
+}
+
+void meadowCourse(Canvas2D& c) {
+  backdrop(c, kGrassDark, kGrass, 46);
+  for (float x : {20.0f, 150.0f, 235.0f}) roundTree(c, {x, 62}, 1, kLeaf);
+  roundTree(c, {176, 128}, 1.3f, kLeafLight);
+  coursePath(c, kGrassLight, kGrass);
+  // A bumper on the way and a jump pad further up.
+  c.circle({92, 110}, 13);
+  inked(c, rgb(230, 70, 60), 4);
+  c.circle({92, 110}, 5);
+  c.fill(kWhite);
+  poly(c, {{150, 86}, {172, 86}, {178, 78}, {156, 78}});
+  inked(c, kConeOrange, 3);
+  runnerAndFinish(c, 1);
+}
+
+void seasideCourse(Canvas2D& c) {
+  backdrop(c, kWater, kWaterDeep, 40);
+  for (float x : {30.0f, 100.0f, 170.0f}) {
+    c.moveTo({x, 70});
+    c.curveTo({x + 8, 64}, {x + 16, 76}, {x + 24, 70});
+    c.stroke(kWhite, 3);
+  }
+  coursePath(c, kSand, kSandDark);
+  // A belt rolling back toward the start, and a raft bobbing beside the way.
+  poly(c, {{70, 128}, {118, 128}, {140, 112}, {94, 112}});
+  inked(c, rgb(70, 70, 84), 3);
+  for (float t : {0.2f, 0.5f, 0.8f}) {
+    const glm::vec2 at = glm::vec2{82, 124} + glm::vec2{46, -8} * t;
+    poly(c, {{at.x, at.y}, {at.x + 8, at.y - 4}, {at.x + 16, at.y}});
+    c.stroke(kRoadLine, 3);
+  }
+  c.roundedRect({176, 112, 44, 12}, 4);
+  inked(c, kWood, 3);
+  runnerAndFinish(c, 2);
+}
+
+void farmCourse(Canvas2D& c) {
+  backdrop(c, kGrass, kGrassLight, 52);
+  // The red barn at the back.
+  poly(c, {{150, 52}, {150, 28}, {170, 14}, {190, 28}, {190, 52}});
+  inked(c, kRoofRed, 4);
+  c.roundedRect({163, 34, 14, 18}, 2);
+  inked(c, kWallCream, 3);
+  coursePath(c, kWood, lighter(kWood, 0.2f));
+  // A hay bale sweeping across on its rail.
+  c.roundedRect({54, 100, 110, 5}, 2);
+  inked(c, kMetalDark, 2);
+  c.roundedRect({86, 80, 44, 28}, 8);
+  inked(c, kStraw, 4);
+  for (float x : {98.0f, 110.0f, 122.0f}) {
+    c.moveTo({x, 84});
+    c.lineTo({x, 104});
+    c.stroke(darker(kStraw, 0.25f), 2);
+  }
+  runnerAndFinish(c, 3);
+}
+
+void canyonCourse(Canvas2D& c) {
+  const glm::vec4 rock = rgb(196, 120, 80), rockFar = rgb(220, 150, 100);
+  backdrop(c, rgb(210, 150, 100), rockFar, 44);
+  poly(c, {{0, 44}, {30, 20}, {60, 44}});
+  inked(c, rockFar, 3);
+  poly(c, {{120, 44}, {140, 16}, {176, 44}});
+  inked(c, rock, 3);
+  coursePath(c, kSand, kSandDark);
+  // A piston ramming out of the rock wall at the side of the way.
+  c.roundedRect({150, 88, 40, 30}, 4);
+  inked(c, rock, 4);
+  c.roundedRect({112, 98, 40, 8}, 2);
+  inked(c, kMetal, 3);
+  c.roundedRect({100, 88, 14, 28}, 3);
+  inked(c, rgb(230, 80, 60), 3);
+  runnerAndFinish(c, 4);
+}
+
+void snowCourse(Canvas2D& c) {
+  sky(c, rgb(150, 190, 230), rgb(230, 240, 250));
+  poly(c, {{0, 70}, {50, 18}, {100, 70}});
+  inked(c, kWhite, 3);
+  poly(c, {{80, 70}, {150, 8}, {220, 70}});
+  inked(c, rgb(214, 226, 244), 3);
+  c.roundedRect({0, 70, float(kPicture.x), 80}, 0);
+  c.fill(kSnow);
+  pine(c, {20, 110}, 1.1f, kPine);
+  pine(c, {226, 140}, 1.3f, kPine);
+  coursePath(c, kSnow, kIce);
+  // A spinning ice disc with its stripes, mid-turn.
+  c.moveTo({88, 108});
+  c.curveTo({88, 88}, {156, 88}, {156, 108});
+  c.curveTo({156, 128}, {88, 128}, {88, 108});
+  c.close();
+  inked(c, kIce, 4);
+  poly(c, {{100, 100}, {144, 116}, {140, 118}, {104, 98}});
+  c.fill(rgb(60, 120, 220));
+  poly(c, {{140, 98}, {104, 118}, {100, 116}, {144, 100}});
+  c.fill(rgb(230, 70, 60));
+  runnerAndFinish(c, 5);
+}
+
+void rooftopCourse(Canvas2D& c) {
+  sky(c, kSky, kSkyLow);
+  const std::array<glm::vec4, 4> towers{
+      {{0, 30, 44, 120}, {50, 12, 40, 138}, {150, 24, 46, 126}, {200, 6, 40, 144}}};
+  for (const glm::vec4& t : towers) {
+    c.roundedRect(t, 2);
+    inked(c, rgb(150, 160, 186), 3);
+    for (float y = t.y + 10; y < 140; y += 16)
+      for (float x = t.x + 7; x < t.x + t.z - 8; x += 12) {
+        c.roundedRect({x, y, 6, 8}, 1);
+        c.fill(kGlass);
+      }
+  }
+  coursePath(c, kConcrete, rgb(176, 178, 184));
+  // A boxing glove punching out of the wall beside the way.
+  c.roundedRect({150, 96, 34, 26}, 3);
+  inked(c, kMetalDark, 3);
+  c.roundedRect({122, 104, 30, 8}, 2);
+  inked(c, kMetal, 3);
+  c.circle({114, 108}, 13);
+  inked(c, rgb(220, 40, 40), 4);
+  runnerAndFinish(c, 6);
+}
+
+void candyCourse(Canvas2D& c) {
+  sky(c, rgb(120, 92, 170), rgb(250, 170, 150));
+  for (glm::vec2 at : {glm::vec2{30, 60}, {200, 90}}) {
+    c.roundedRect({at.x - 2, at.y, 4, 40}, 1);
+    c.fill(kWhite);
+    c.circle(at, 14);
+    inked(c, kMintGreen, 3);
+  }
+  coursePath(c, kCandyPink, lighter(kCandyPink, 0.35f));
+  // A giant hammer swinging across the way from its beam.
+  c.roundedRect({70, 16, 120, 8}, 3);
+  inked(c, kMintGreen, 3);
+  c.moveTo({130, 24});
+  c.lineTo({112, 82});
+  c.stroke(kOutline, 6);
+  c.roundedRect({92, 78, 40, 24}, 6);
+  inked(c, rgb(250, 210, 60), 4);
+  runnerAndFinish(c, 7);
+}
+
+void volcanoCourse(Canvas2D& c) {
+  sky(c, rgb(70, 40, 50), rgb(200, 90, 60));
+  poly(c, {{90, 74}, {138, 14}, {162, 14}, {220, 74}});
+  inked(c, kRockDark, 4);
+  poly(c, {{138, 14}, {162, 14}, {156, 30}, {144, 26}});
+  c.fill(kLava);
+  c.roundedRect({0, 74, float(kPicture.x), 76}, 0);
+  c.fillVertical(kLava, rgb(200, 60, 30), 74, 150);
+  coursePath(c, rgb(120, 96, 96), rgb(100, 80, 84));
+  // A cannon at the top and its boulder rolling down.
+  c.roundedRect({178, 58, 26, 14}, 6);
+  inked(c, rgb(50, 46, 60), 3);
+  c.circle({120, 104}, 14);
+  inked(c, kRock, 4);
+  runnerAndFinish(c, 8);
+}
+
+void nightCourse(Canvas2D& c) {
+  sky(c, rgb(20, 24, 60), rgb(60, 60, 110));
+  c.circle({200, 28}, 16);
+  c.fill(rgb(250, 246, 210));
+  for (glm::vec2 star : {glm::vec2{40, 20}, {90, 36}, {140, 14}, {70, 60}}) {
+    c.circle(star, 1.6f);
+    c.fill(kWhite);
+  }
+  c.roundedRect({0, 80, float(kPicture.x), 70}, 0);
+  c.fill(rgb(30, 36, 70));
+  pine(c, {224, 130}, 1.2f, rgb(40, 60, 70));
+  coursePath(c, rgb(110, 110, 150), rgb(92, 92, 130));
+  // A huge drum rolling across the way.
+  c.roundedRect({80, 76, 70, 40}, 18);
+  inked(c, rgb(120, 90, 170), 4);
+  for (float x : {98.0f, 115.0f, 132.0f}) {
+    c.moveTo({x, 80});
+    c.lineTo({x, 112});
+    c.stroke(rgb(250, 210, 60), 3);
+  }
+  runnerAndFinish(c, 9);
 }
 
 using Painter = void (*)(Canvas2D&);
@@ -318,6 +527,24 @@ Painter painterOf(int id) {
       return monsterTrucks;
     case game::kPartyGameId:
       return party;
+    case 1:
+      return meadowCourse;
+    case 2:
+      return seasideCourse;
+    case 3:
+      return farmCourse;
+    case 4:
+      return canyonCourse;
+    case 5:
+      return snowCourse;
+    case 6:
+      return rooftopCourse;
+    case 7:
+      return candyCourse;
+    case 8:
+      return volcanoCourse;
+    case 9:
+      return nightCourse;
     default:
       return nullptr;
   }
@@ -331,13 +558,8 @@ void registerTilePictures(eng::Ui& ui) {
   for (const game::GameInfo& info : game::gameTable()) {
     const std::string name = tilePicture(info.id);
     if (ui.sprite(name)) continue;
-    const int id = info.id;
-    eng::SpriteRecipe recipe{.size = kPicture};
-    if (Painter p = painterOf(id))
-      recipe.paint = p;
-    else
-      recipe.paint = [id](Canvas2D& c) { course(c, id); };
-    ui.registerSprite(name, std::move(recipe));
+    if (Painter p = painterOf(info.id))
+      ui.registerSprite(name, eng::SpriteRecipe{.size = kPicture, .paint = p});
   }
 }
 

@@ -44,6 +44,24 @@ TEST(Camera, RaysThroughPixelsMeetThePointsDrawnThere) {
   }
 }
 
+TEST(Camera, KeepsItsWidthOnWindowsNarrowerThanItsShape) {
+  auto scene = testing::loadedScene(
+      [](Scene& s) { s.create("Eye").add<Camera>().keepWidthBelowAspect = 16.0f / 9.0f; });
+  const Camera& camera = *scene->find("Eye")->get<Camera>();
+  // A point on the right edge of a 16:9 window stays on the right edge of a 4:3 one, and the
+  // picture shows more above; a wider window keeps the height and sees more at the sides.
+  const glm::vec3 rightEdge{10 * std::tan(glm::radians(30.0f)) * 16 / 9, 0, 10};
+  EXPECT_NEAR(camera.worldToScreen(rightEdge, kScreen)->x, 1280, 0.1f);
+  EXPECT_NEAR(camera.worldToScreen(rightEdge, {1024, 768})->x, 1024, 0.1f);
+  const glm::vec3 top{0, 10 * std::tan(glm::radians(30.0f)), 10};
+  EXPECT_NEAR(camera.worldToScreen(top, {2560, 1080})->y, 0, 0.1f);
+  EXPECT_GT(camera.worldToScreen(top, {1024, 768})->y, 50);
+  EXPECT_NEAR(camera.verticalFieldOfView(16.0f / 9.0f), 60, 1e-3f);
+  // Rays agree with the narrowed picture.
+  const Ray ray = camera.screenPointToRay({1024, 384}, {1024, 768});
+  EXPECT_GT(glm::dot(ray.direction, glm::normalize(rightEdge - camera.object().position())), 0.9999f);
+}
+
 TEST(Camera, MainIsTheLowestDepthThatNoFigureClaims) {
   auto scene = testing::loadedScene([](Scene& s) {
     s.create("Far").add<Camera>().depth = 3;

@@ -13,10 +13,14 @@
 #include "engine/engine.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui.h"
 #include "games/vehicles/racing_controller.h"
 #include "match/game_controller.h"
 #include "playtest/playtest.h"
+#include "ragdoll/joystick.h"
 #include "ragdoll/rokav_controller.h"
+#include "scenes/canvas_rects.h"
 #include "scenes/maps/monster_trucks.h"
 #include "scenes/maps/moto_cross.h"
 #include "scenes/maps/racing.h"
@@ -235,6 +239,39 @@ TEST(RaceMaps, TheTruckCameraRidesAlongWithThePeopleOnANarrowScreen) {
   }
   EXPECT_EQ(race.match().outcome.winner, "Blue");
   EXPECT_GT(farthest, kBothInView) << "Blue drove far from the idle Red";
+}
+
+// On the two circuits the camera rides over the cars: near enough at the grid for a car to read
+// at a glance, and backing off as the bots leave an idle person behind, so that every car stays
+// in the picture and clear of the sticks in all four corners.
+TEST(RaceMaps, TheCircuitCameraKeepsTheCarsBigAndClearOfTheSticks) {
+  constexpr float kReadable = 44;  // canvas units across a car at the grid
+  for (const char* map : {kMaps[0], kMaps[1]}) {
+    SCOPED_TRACE(map);
+    Race race(map, 1);
+    race.run(3.5);
+    const eng::Object& car = *race.scene().find("Car_Blue");
+    const auto shell = test::drawnBounds(race.play->engine(), car);
+    ASSERT_TRUE(shell);
+    EXPECT_GT(shell->z - shell->x, kReadable);
+    std::vector<glm::vec4> rings;
+    for (game::Slot slot : game::kSlots)
+      rings.push_back(
+          race.scene().find(game::joystickName(slot))->findChild("Visual")->get<eng::Sprite>()->canvasRect());
+    const glm::vec2 half = race.play->engine().ui().visibleCanvas() / 2.0f;
+    for (double t = 0; t < 40 && race.match().outcome.winner.empty(); t += 0.5) {
+      race.run(0.5);
+      for (game::Slot slot : game::kSlots) {
+        const auto r = test::drawnBounds(race.play->engine(),
+                                         *race.scene().find("Car_" + std::string(game::colourWord(slot))));
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->x > -half.x && r->z < half.x && r->y > -half.y && r->w < half.y)
+            << game::colourWord(slot) << " leaves the picture at " << t;
+        for (const glm::vec4& ring : rings)
+          EXPECT_FALSE(test::ringTouches(ring, *r)) << game::colourWord(slot) << " under a stick at " << t;
+      }
+    }
+  }
 }
 
 TEST(RaceMaps, AWreckedTruckComesBackAndDrivesOn) {

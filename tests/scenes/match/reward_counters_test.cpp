@@ -12,29 +12,15 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "playtest/playtest.h"
+#include "scenes/canvas_rects.h"
 #include "scenes/play_commands.h"
 
 namespace scenes {
 namespace {
 
 using scenes::test::ok;
-
-/// The canvas rectangle round the pictures under `o` (a label's box is larger than its words).
-glm::vec4 bounds(const eng::Object& o) {
-  glm::vec4 all{1e9f, 1e9f, -1e9f, -1e9f};
-  for (const eng::Sprite* w : o.getAllInChildren<eng::Sprite>()) {
-    const glm::vec4 r = w->canvasRect();
-    all = {glm::min(glm::vec2(all), glm::vec2(r)), glm::max(glm::vec2(all.z, all.w), glm::vec2(r.z, r.w))};
-  }
-  return all;
-}
-
-/// Whether the round stick's ring, of the rectangle `ring`, reaches into `r`.
-bool touches(glm::vec4 ring, glm::vec4 r) {
-  const glm::vec2 centre = (glm::vec2(ring) + glm::vec2(ring.z, ring.w)) / 2.0f;
-  const glm::vec2 nearest = glm::clamp(centre, glm::vec2(r), glm::vec2(r.z, r.w));
-  return glm::distance(nearest, centre) < (ring.z - ring.x) / 2;
-}
+using scenes::test::ringTouches;
+using scenes::test::spriteBounds;
 
 TEST(RewardCounters, StayInTheTopCornersClearOfTheTopSticksAtEveryShape) {
   for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
@@ -51,7 +37,7 @@ TEST(RewardCounters, StayInTheTopCornersClearOfTheTopSticksAtEveryShape) {
     for (const char* counter : {"GoldCounter", "levelbar_Top"}) {
       const eng::Object* shown = scene.find(counter);
       ASSERT_NE(shown, nullptr) << counter;
-      const glm::vec4 r = bounds(*shown);
+      const glm::vec4 r = spriteBounds(*shown);
       EXPECT_LE(r.w, top) << counter;
       EXPECT_GT(r.y, top - 80) << counter << " has left the top edge";
       for (const char* stick : {"Joystick_Green", "Joystick_Yellow"}) {
@@ -59,7 +45,8 @@ TEST(RewardCounters, StayInTheTopCornersClearOfTheTopSticksAtEveryShape) {
         ASSERT_NE(s, nullptr) << stick;
         const eng::Object* visual = s->findChild("Visual");
         ASSERT_NE(visual, nullptr) << stick;
-        EXPECT_FALSE(touches(visual->get<eng::Sprite>()->canvasRect(), r)) << counter << " over " << stick;
+        EXPECT_FALSE(ringTouches(visual->get<eng::Sprite>()->canvasRect(), r))
+            << counter << " over " << stick;
       }
     }
   }
