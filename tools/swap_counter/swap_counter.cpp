@@ -39,6 +39,7 @@ struct Counter {
   void start() {
     started = true;
     next = reinterpret_cast<SwapFunction>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    if (!next) std::fprintf(stderr, "swap_counter: no window library's swap to pass the swaps on to\n");
     if (const char* file = std::getenv("SWAP_COUNTER_FILE"); file && *file) {
       out = std::fopen(file, "w");
       if (!out) std::fprintf(stderr, "swap_counter: cannot write %s\n", file);
