@@ -60,13 +60,18 @@ struct Counter {
   }
 };
 
-Counter counter;
+/// The one counter of the process, made at the first swap.
+Counter& counter() {
+  static Counter c;
+  return c;
+}
 
 }  // namespace
 
 // The window library's own entry, by its name; the call goes on to the real one.
 extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapWindow(void* window) {
-  if (!counter.started) counter.start();
-  if (counter.next) counter.next(window);
-  if (counter.out) counter.counted();
+  Counter& c = counter();
+  if (!c.started) c.start();
+  if (c.next) c.next(window);
+  if (c.out) c.counted();
 }
