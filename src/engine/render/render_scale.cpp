@@ -35,10 +35,20 @@ void Renderer::Impl::ensureWorldTarget() {
   }
   if (world && wanted == worldSize) return;
   worldSize = wanted;
-  worldColour = gl::makeRenderbuffer(GL_RGBA8, worldSize.x, worldSize.y);
+  worldColour = gl::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, worldColour.get());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, worldSize.x, worldSize.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   // The screen's formats: a software rasteriser then compiles one program for both targets.
   worldDepth = gl::makeRenderbuffer(GL_DEPTH24_STENCIL8, worldSize.x, worldSize.y);
-  world = gl::makeFramebuffer(worldColour, &worldDepth, GL_DEPTH_STENCIL_ATTACHMENT);
+  world = gl::makeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, world.get());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, worldColour.get(), 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, worldDepth.get());
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) world.reset();
   if (!world) {
     // The world is drawn at full size then.
     worldColour.reset();
@@ -49,10 +59,24 @@ void Renderer::Impl::ensureWorldTarget() {
 
 void Renderer::Impl::upscaleWorld() {
   if (!world) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, world.get());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target());
-  glBlitFramebuffer(0, 0, worldSize.x, worldSize.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, target());
+  glViewport(0, 0, size.x, size.y);
+  stretchWorld();
+}
+
+void Renderer::Impl::stretchWorld() {
+  // Drawn rather than blitted: a software rasteriser blits through a general program of its own,
+  // at about four times the cost of this one sample a pixel. Like the blit, it is not one of the
+  // scene's draw calls.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glUseProgram(programs.stretch.get());
+  glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
+  glBindTexture(GL_TEXTURE_2D, worldColour.get());
+  glBindVertexArray(skyVao.get());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 }  // namespace eng

@@ -320,6 +320,26 @@ void main() {
 }
 )";
 
+// Four corners as a strip from the vertex's number alone, so that no buffer is bound. A sample and
+// nothing else: a software rasteriser does that some four times faster than the same stretch as a
+// framebuffer blit.
+constexpr const char* kStretchVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kStretchFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+out vec4 fragColour;
+void main() { fragColour = texture(uTexture, vUv); }
+)";
+
 GLuint compile(GLenum kind, const std::string& source, const char* name) {
   const GLuint shader = glCreateShader(kind);
   const char* text = source.c_str();
@@ -387,6 +407,7 @@ Programs buildPrograms() {
   p.particles = link(scene(kParticleVertex, false), scene(kParticleFragment, false), "particles");
   p.ribbons = link(scene(kRibbonVertex, false), scene(kRibbonFragment, false), "ribbons");
   p.ui = link(kUiVertex, kUiFragment, "ui");
+  p.stretch = link(kStretchVertex, kStretchFragment, "stretch");
   return p;
 }
 

@@ -77,9 +77,10 @@ void Renderer::Impl::warmUp(float frameMs) {
   const Warm step = kSteps[warmed++ % kSteps.size()];
   if (step == Warm::Upscale) {
     if (world) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, world.get());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target());
-      glBlitFramebuffer(0, 0, 1, 1, 0, 0, 2, 2, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+      glBindFramebuffer(GL_FRAMEBUFFER, target());
+      glViewport(0, 0, 1, 1);
+      stretchWorld();
+      glBindVertexArray(0);
     }
     return;
   }

@@ -319,12 +319,15 @@ struct Renderer::Impl {
   // has no samples, and target() is the context's framebuffer.
   glm::ivec2 worldSize{0};
   gl::Framebuffer world;
-  gl::Renderbuffer worldColour, worldDepth;
+  gl::Texture worldColour;  // sampled by the stretch
+  gl::Renderbuffer worldDepth;
   GLuint worldTarget() const { return world ? world.get() : target(); }
   /// Makes the world's target for this quality, or drops it where the world is drawn at full size.
   void ensureWorldTarget();
   /// Stretches the world's picture over the screen's target.
   void upscaleWorld();
+  /// The stretch's states and its one draw, into the bound framebuffer and viewport.
+  void stretchWorld();
 
   // Buffers refilled each frame.
   render::StreamBuffer frameUniforms, drawUniforms, particleBuffer, ribbonBuffer, uiVertices;

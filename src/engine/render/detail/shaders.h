@@ -52,6 +52,7 @@ struct Programs {
   gl::Program particles;    // soft round billboards, instanced
   gl::Program ribbons;      // lines as camera-facing strips, instanced
   gl::Program ui;           // widget quads in pixels
+  gl::Program stretch;      // a smaller world's picture over the whole screen
 };
 
 /// Compiles and links every program; throws std::runtime_error with the compiler's log on failure.
