@@ -91,6 +91,7 @@ std::vector<std::string> gameScenes() {
   std::vector<std::string> out;
   for (const game::GameInfo& info : game::gameTable())
     if (scenes::isGameBuilt(info.sceneName)) out.emplace_back(info.sceneName);
+  for (std::string_view older : scenes::olderGameScenes()) out.emplace_back(older);
   return out;
 }
 

@@ -79,6 +79,12 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
 
 bool isGameBuilt(std::string_view sceneName) { return gameBuilders().contains(sceneName); }
 
+std::vector<std::string_view> olderGameScenes() {
+  std::vector<std::string_view> out;
+  for (const auto& row : olderBuilders()) out.push_back(row.first);
+  return out;
+}
+
 std::vector<eng::SceneEntry> sceneTable() {
   // The menu, then every game at the index that the game table gives it, then the labs and the
   // loading screen (which no menu flow leads to).

@@ -10,6 +10,8 @@ namespace scenes {
 std::vector<eng::SceneEntry> sceneTable();
 /// Whether a game's scene is built (a row without a builder is refused when loaded).
 bool isGameBuilt(std::string_view sceneName);
+/// The scenes of the older game types that no menu starts, in scene-table order.
+std::vector<std::string_view> olderGameScenes();
 
 /// Sprites and theme shared by all scenes; called once the engine's services exist.
 void setUpGame(eng::Engine& engine);
