@@ -31,6 +31,8 @@ class ArenaReferee : public eng::Cloneable<ArenaReferee> {
   std::array<eng::Ref<eng::Object>, 4> controls{};
   /// The per-colour scores that TopScore compares; the scene points it at the game's own.
   const std::array<int, 4>* scores = nullptr;
+  /// The reflex pool: the match's fish loop starts at GO.
+  bool startsFishLoop = false;
 
   /// The colours that play: all four with one person (three are bots), else the first n.
   static int presentCount(int people);

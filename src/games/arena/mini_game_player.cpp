@@ -118,8 +118,10 @@ void MiniGamePlayer::moveTank() {
   rotateAvailable = false;
   rotateDirection = !rotateDirection;
   if (gm) gm->playGameClick2(thisPlayerColor);
-  startSequence("TankMoveSound", TankMoveSound());
+  startStepSound();
 }
+
+void MiniGamePlayer::startStepSound() { startSequence("TankMoveSound", TankMoveSound()); }
 
 void MiniGamePlayer::stopTank() {
   if (!localGate() || !sumoActive) return;
@@ -166,7 +168,7 @@ void MiniGamePlayer::stickStep() {
       body->moveRotation(glm::quatLookAt(-glm::normalize(stick), glm::vec3(0, 1, 0)));
     setSpeed(kPushPose);
     if (store.get(k.walkSound()) == 1) {
-      startSequence("TankMoveSound", TankMoveSound());
+      startStepSound();
       store.set(k.walkSound(), 0);
     }
   } else {
@@ -198,8 +200,16 @@ eng::Sequence MiniGamePlayer::TankMoveSound() {
 
 void MiniGamePlayer::sumoHitObjectPlay() {
   if (now() - lastButtonClick < kContactGap || !effectsOn()) return;
-  play(sumoHitSumo, kContactVolume);
+  play(sumoHitSumo, contactVolume());
   lastButtonClick = now();
+}
+
+float MiniGamePlayer::contactVolume() const { return kContactVolume; }
+
+void MiniGamePlayer::playHurtSound() {
+  if (!effectsOn()) return;
+  play(hitHurtSound);
+  play(hitHurtSound);
 }
 
 void MiniGamePlayer::scoreSumo() {
@@ -235,10 +245,7 @@ void MiniGamePlayer::DestroyTank() {
   if (eng::Animator* animator = a.get()) animator->setBool("Death_b", true);
   if (auto* body = object().get<eng::Collider>()) body->setEnabled(false);
   if (eng::RigidBody* body = m_Rigidbody.get(); body && deathFreezesBody()) body->setKinematic(true);
-  if (effectsOn()) {
-    play(hitHurtSound);
-    play(hitHurtSound);
-  }
+  playHurtSound();
   if (eng::Object* fx = deathParticleFX.get()) fx->setActive(true);
   if (eng::Object* arrow = arrowIndicatorObj.get()) arrow->setActive(false);
   dimButton();
@@ -311,9 +318,16 @@ eng::Sequence MiniGamePlayer::AI_() {
       botAction();
       if (const float after = botAfterAction(); after > 0) co_await eng::seconds(after);
     }
+  } else {
+    botGateFailed();
   }
   co_await eng::seconds(botRest());
-  if (botLoops() && match() && !gameOver() && sumoActive) startSequence("AI_", AI_());
+  if (!botLoops() || !match() || !sumoActive) co_return;
+  if (gameOver()) {
+    botGateFailed();  // for good: the routine ends with the game
+    co_return;
+  }
+  startSequence("AI_", AI_());
 }
 
 void MiniGamePlayer::setBotStrength(int strength) { SumoForwardSpeed = kSumoBotPush[std::size_t(strength)]; }

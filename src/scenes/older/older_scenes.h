@@ -7,5 +7,7 @@ namespace scenes::older {
 
 void buildSumo(eng::Scene& scene);
 void buildKnockOutArena(eng::Scene& scene);
+void buildRunAway(eng::Scene& scene);
+void buildReflex(eng::Scene& scene);
 
 }  // namespace scenes::older
