@@ -25,10 +25,10 @@ constexpr std::string_view kGame = "Reflex";
 
 // The fish leap at this point of the pool, from under the water up to y 25 and back.
 constexpr glm::vec3 kPool{-116, 0, 4.9f};
-constexpr float kPoolRadius = 7.5f;
+constexpr float kPoolRadius = 5.5f;
 constexpr float kRimWidth = 1.4f;
-constexpr float kWaterLevel = -0.35f;
-constexpr float kFishLength = 4.2f;
+constexpr float kWaterLevel = 0.1f;  // level with the rim's inner edge
+constexpr float kFishLength = 6;
 
 constexpr glm::vec4 kPoolStone = pal::rgb(196, 190, 178);
 constexpr glm::vec4 kPoolWater = pal::rgb(58, 138, 160);
@@ -68,19 +68,24 @@ eng::MeshPtr fishLook(bool bad) {
   MeshBuilder b;
   const glm::vec4 body = bad ? kBadFish : kGoldFish;
   const glm::vec4 fin = bad ? kBadSpine : kGoldFin;
-  b.add(eng::kit::capsule(kFishLength * 0.2f, kFishLength * 0.45f, body, 12), {0, 0, 0}, {90, 0, 0});
+  const float L = kFishLength;
+  // A plump body, nose along +z, with a lighter belly.
+  b.add(eng::kit::capsule(L * 0.2f, L * 0.35f, body, 12), {0, 0, 0}, {90, 0, 0});
+  b.add(eng::kit::capsule(L * 0.15f, L * 0.3f, pal::lighter(body, 0.35f), 10), {0, -L * 0.07f, 0.1f}, {90, 0, 0});
+  // A wide forked tail and a tall back fin.
   for (float s : {-1.0f, 1.0f})
-    b.add(eng::kit::cone(0.5f, 1.2f, fin, 8), {s * 0.35f, 0, -kFishLength * 0.55f}, {-90, 0, s * 25});
-  b.add(eng::kit::cone(0.3f, 0.8f, fin, 6), {0, kFishLength * 0.2f, 0.1f});
+    b.add(eng::kit::cone(L * 0.16f, L * 0.32f, fin, 8), {0, s * L * 0.12f, -L * 0.5f}, {-90 + s * 35, 0, 0});
+  b.add(eng::kit::cone(L * 0.12f, L * 0.22f, fin, 6), {0, L * 0.22f, 0});
   for (float s : {-1.0f, 1.0f}) {
-    b.add(eng::kit::sphere(0.22f, pal::kEyeWhite, 8), {s * 0.55f, 0.25f, kFishLength * 0.35f});
-    b.add(eng::kit::sphere(0.12f, pal::kEye, 6), {s * 0.68f, 0.27f, kFishLength * 0.38f});
+    b.add(eng::kit::cone(L * 0.07f, L * 0.16f, fin, 6), {s * L * 0.2f, -L * 0.05f, L * 0.05f}, {0, 0, s * -100});
+    b.add(eng::kit::sphere(L * 0.065f, pal::kEyeWhite, 8), {s * L * 0.15f, L * 0.06f, L * 0.3f});
+    b.add(eng::kit::sphere(L * 0.035f, pal::kEye, 6), {s * L * 0.19f, L * 0.07f, L * 0.33f});
   }
   if (bad)
-    for (int k = 0; k < 7; ++k) {
-      const float a = glm::pi<float>() * (float(k) + 0.5f) / 7;
-      b.add(eng::kit::cone(0.16f, 0.6f, kBadSpine, 5), {std::cos(a) * 0.8f, std::sin(a) * 0.8f, 0},
-            {0, 0, glm::degrees(a) - 90});
+    for (int k = 0; k < 9; ++k) {
+      const float a = glm::pi<float>() * (float(k) + 0.5f) / 9;
+      const glm::vec3 at{std::cos(a) * L * 0.19f, std::sin(a) * L * 0.19f, L * (0.12f - 0.06f * float(k % 3))};
+      b.add(eng::kit::cone(L * 0.03f, L * 0.12f, kBadSpine, 5), at, {0, 0, glm::degrees(a) - 90});
     }
   return props::share(b.build(), 0.25f);
 }
@@ -128,11 +133,12 @@ void buildGarden(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "SteppingStones", props::share(stones.build(), 0.15f));
   props::place(scene, "Reeds", props::share(reeds.build(), 0.2f));
   props::place(scene, "Lanterns", props::share(lanterns.build(), 0.2f));
-  for (int k = 0; k < 24; ++k) {
-    const float a = glm::two_pi<float>() * float(k) / 24 + 0.2f;
-    const float r = 24 + 8 * std::sin(float(k) * 1.7f);
+  // Trees behind the pool and at its sides, none between it and the camera.
+  for (int k = 0; k < 20; ++k) {
+    const float a = glm::pi<float>() * (-0.12f + 1.24f * float(k) / 19);
+    const float r = 22 + 8 * std::sin(float(k) * 1.7f);
     props::place(scene, "Tree", kit.tree(k % 4 == 0 ? props::TreeKind::Pine : props::TreeKind::Round, k),
-                 {.at = kPool + glm::vec3(std::cos(a) * r, -0.45f, std::sin(a) * r + 6),
+                 {.at = kPool + glm::vec3(std::cos(a) * r, -0.45f, std::sin(a) * r + 4),
                   .yaw = float(k * 29),
                   .scale = 1.6f});
   }
@@ -165,14 +171,16 @@ void buildReflex(eng::Scene& scene) {
   // On the deck facing the pool: Blue and Green on the left of the picture, Red and Yellow on
   // the right, as their buttons are.
   const float deck = kPool.z - kPoolRadius - 2.4f;
-  recipe.starts = {glm::vec3{kPool.x + 9, 0, deck}, glm::vec3{kPool.x - 9, 0, deck},
-                   glm::vec3{kPool.x + 3.2f, 0, deck}, glm::vec3{kPool.x - 3.2f, 0, deck}};
+  recipe.starts = {glm::vec3{kPool.x - 9, 0, deck}, glm::vec3{kPool.x + 9, 0, deck},
+                   glm::vec3{kPool.x - 3.2f, 0, deck}, glm::vec3{kPool.x + 3.2f, 0, deck}};
   recipe.startYaw = {0, 0, 0, 0};
   recipe.rule = game::ArenaReferee::Rule::TopScore;
   recipe.endWord = "reflex";
   recipe.matchSteps = 60;
   recipe.buttonText = "strike.button";
-  recipe.camera = {.anchor = kPool + glm::vec3(0, 9, -3), .tilt = 20, .distance = 46, .fieldOfView = 44};
+  // Close over the deck: the fish come out of the water in full view, and the top of their leap
+  // goes past the top of the picture.
+  recipe.camera = {.anchor = kPool + glm::vec3(0, 6, -3), .tilt = 16, .distance = 32, .fieldOfView = 44};
   Yard yard = buildYard(scene, recipe);
   game::GameController& match = *yard.parts.match;
   buildFish(scene, match);

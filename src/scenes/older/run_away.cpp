@@ -27,11 +27,11 @@ using eng::kit::MeshBuilder;
 
 constexpr std::string_view kGame = "RunAway";
 
-// The yard: the cannon stands at its -x end (the right of the picture) and fires along +x.
+// The yard: the cannon stands at its +x end (the right of the picture) and fires along -x.
 constexpr float kHalfLength = 17.5f, kHalfWidth = 9;
 constexpr float kWallHeight = 2.2f, kWallThickness = 1;
-constexpr glm::vec3 kMuzzle{-kHalfLength + 1.8f, 1.1f, 0};
-constexpr float kRockRadius = 0.9f;
+constexpr glm::vec3 kMuzzle{kHalfLength - 3.2f, 1.3f, 0};
+constexpr float kRockRadius = 1.15f;
 constexpr float kRockMass = 2.6f;  // the cannon's push sends it across in about two seconds
 
 constexpr glm::vec4 kQuarryFloor = pal::rgb(222, 188, 138);
@@ -57,8 +57,8 @@ void buildYardFloor(eng::Scene& scene) {
   // Worn tracks where the boulders roll, and dust round the muzzle.
   for (int k = -2; k <= 2; ++k)
     floor.add(eng::kit::roundedBox({2 * kHalfLength - 3, 0.02f, 0.5f}, 0.01f, kQuarryDust),
-              {1.5f, 0.01f, float(k) * 2.8f});
-  floor.add(eng::kit::cylinder(2.6f, 0.03f, kQuarryDust, 20), {kMuzzle.x + 1, 0.015f, 0});
+              {-1.5f, 0.01f, float(k) * 2.8f});
+  floor.add(eng::kit::cylinder(2.6f, 0.03f, kQuarryDust, 20), {kMuzzle.x - 1, 0.015f, 0});
   eng::Object& ground = props::place(scene, "Ground", props::share(floor.build(), 0.1f));
   ground.add<eng::BoxCollider>(glm::vec3(2 * kHalfLength, 0.4f, 2 * kHalfWidth)).setCentre({0, -0.2f, 0});
 
@@ -66,8 +66,8 @@ void buildYardFloor(eng::Scene& scene) {
   const float side = 2 * kHalfLength + 2 * t;
   wall(scene, "wallCollider_", {0, y, kHalfWidth + t / 2}, {side, kWallHeight, t});
   wall(scene, "wallCollider_", {0, y, -kHalfWidth - t / 2}, {side, kWallHeight, t});
-  wall(scene, "wallColliderBackward", {kHalfLength + t / 2, y, 0}, {t, kWallHeight, 2 * kHalfWidth});
-  wall(scene, "YardWallCannon", {-kHalfLength - t / 2, y, 0}, {t, kWallHeight, 2 * kHalfWidth});
+  wall(scene, "wallColliderBackward", {-kHalfLength - t / 2, y, 0}, {t, kWallHeight, 2 * kHalfWidth});
+  wall(scene, "YardWallCannon", {kHalfLength + t / 2, y, 0}, {t, kWallHeight, 2 * kHalfWidth});
 
   eng::Object& yard = scene.create("ColSphere");
   yard.setStatic(true);
@@ -80,20 +80,20 @@ void buildYardFloor(eng::Scene& scene) {
 
 /// The rock cannon at the yard's end: a black barrel on a wooden carriage, and a pile of shot.
 void buildCannon(eng::Scene& scene, props::PropKit& kit) {
-  const glm::vec3 at{kMuzzle.x - 1.4f, 0, 0};
+  const glm::vec3 at{kMuzzle.x + 1.5f, 0, 0};
   MeshBuilder b;
   b.add(eng::kit::roundedBox({2.8f, 0.7f, 1.8f}, 0.12f, pal::kWoodDark), at + glm::vec3(0, 0.75f, 0));
   for (float z : {-1.05f, 1.05f})
     b.add(eng::kit::cylinder(0.75f, 0.25f, pal::kWood, 16, 0.05f), at + glm::vec3(-0.2f, 0.75f, z), {90, 0, 0});
-  // The barrel, pointing along +x over the yard, with a muzzle ring.
-  b.add(eng::kit::cylinder(0.62f, 2.8f, pal::kMetalDark, 18, 0.08f), at + glm::vec3(0.9f, 1.35f, 0),
-        {0, 0, 80});
-  b.add(eng::kit::cylinder(0.74f, 0.3f, pal::kMetal, 18), at + glm::vec3(2.25f, 1.6f, 0), {0, 0, 80});
-  b.add(eng::kit::sphere(0.55f, pal::kMetalDark, 10), at + glm::vec3(-0.6f, 1.2f, 0));
+  // The barrel, pointing along -x over the yard, with a muzzle ring.
+  b.add(eng::kit::cylinder(0.62f, 2.8f, pal::kMetalDark, 18, 0.08f), at + glm::vec3(-0.9f, 1.35f, 0),
+        {0, 0, -80});
+  b.add(eng::kit::cylinder(0.74f, 0.3f, pal::kMetal, 18), at + glm::vec3(-2.25f, 1.6f, 0), {0, 0, -80});
+  b.add(eng::kit::sphere(0.55f, pal::kMetalDark, 10), at + glm::vec3(0.6f, 1.2f, 0));
   props::place(scene, "RockCannon", props::share(b.build(), 0.2f));
   for (int k = 0; k < 5; ++k)
     props::place(scene, "ShotPile", kit.rock(k),
-                 {.at = at + glm::vec3(-0.4f + 0.5f * float(k % 2), 0.4f, 2.6f + 0.6f * float(k / 2)),
+                 {.at = {kHalfLength + 2.2f + 0.6f * float(k % 2), 0.4f, 5.5f + 0.7f * float(k / 2)},
                   .yaw = float(k * 61),
                   .scale = 0.7f});
 }
@@ -130,7 +130,7 @@ void buildDesert(eng::Scene& scene, props::PropKit& kit) {
   }
   for (int k = 0; k < 4; ++k)
     props::place(scene, "Crate", kit.crate(1.2f),
-                 {.at = {kHalfLength + 2.2f, 0.6f, -6 + 4 * float(k)}, .yaw = float(k * 23)});
+                 {.at = {-kHalfLength - 2.2f, 0.6f, -6 + 4 * float(k)}, .yaw = float(k * 23)});
   for (int k = 0; k < 5; ++k)
     props::place(
         scene, "Cloud", kit.cloud(k),
@@ -140,11 +140,12 @@ void buildDesert(eng::Scene& scene, props::PropKit& kit) {
 /// A boulder for the cannon: a heavy round body with the hurting ball's component.
 eng::Object& buildRockTemplate(eng::Scene& scene, props::PropKit& kit, int variant) {
   eng::Object& rock = scene.create("RockPrefab");
-  rock.setRotation(glm::quatLookAt(glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0)));  // it flies along +x
+  rock.setRotation(glm::quatLookAt(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)));  // it flies along -x
   auto& body = rock.add<eng::RigidBody>();
   body.setMass(kRockMass);
   body.setDrag(0.05f);
-  rock.add<eng::SphereCollider>(kRockRadius);
+  // Smooth, so that it glides on across the yard instead of coming to rest in it.
+  rock.add<eng::SphereCollider>(kRockRadius).setFriction(0);
   rock.add<game::runAwayBall>();
   eng::Object& look = scene.create("Look", &rock);
   look.add<eng::MeshRenderer>(kit.rock(variant));
@@ -171,8 +172,8 @@ void buildRunAway(eng::Scene& scene) {
   };
   // Blue and Green on the near and far side of the yard's left half, Red and Yellow nearer the
   // middle; all face the cannon.
-  recipe.starts = {glm::vec3{11, 0, -4}, glm::vec3{4, 0, -4}, glm::vec3{11, 0, 4}, glm::vec3{4, 0, 4}};
-  recipe.startYaw = {-90, -90, -90, -90};
+  recipe.starts = {glm::vec3{-11, 0, -4}, glm::vec3{-4, 0, -4}, glm::vec3{-11, 0, 4}, glm::vec3{-4, 0, 4}};
+  recipe.startYaw = {90, 90, 90, 90};
   recipe.sticks = true;
   recipe.scoreBadges = false;  // nobody scores: the last one standing wins
   recipe.rule = game::ArenaReferee::Rule::LastOneLeft;
