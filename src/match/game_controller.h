@@ -274,12 +274,12 @@ class GameController : public eng::Cloneable<GameController> {
   /// The older reflex pool: each colour's points, their badges, and the good and the bad fish,
   /// of which at most one is up at a time.
   struct Reflex {
-    std::array<int, 4> reflex_Score{};                         // reflex1_Score … reflex4_Score
+    std::array<int, 4> reflex_Score{};                           // reflex1_Score … reflex4_Score
     std::array<eng::Ref<eng::Object>, 4> reflexScoreUIObects{};  // labels; each parent is a badge
     eng::Ref<eng::Object> goodFish_, badFish_, goodFish_Model, badFish_Model;
-    bool canFishSpawnable = true;    // a fish may rise
-    bool canFishCatchable = false;   // the good fish is up
-    bool canFishCatchable2 = false;  // the bad fish is up
+    bool canFishSpawnable = true;             // a fish may rise
+    bool canFishCatchable = false;            // the good fish is up
+    bool canFishCatchable2 = false;           // the bad fish is up
     eng::TweenHandle Anim_1, Anim_2, Anim_3;  // the running fish's turn, rise and fall
   } reflex;
   /// The older types' game-over flags, one a game or family; their players and bots stop at it.

@@ -39,7 +39,8 @@ void GameController::reflexGameRoundPos(std::string_view colour) {
   }
   for (Slot slot : kSlots)
     if (eng::Object* o = reflex.reflexScoreUIObects[index(slot)].get())
-      if (auto* label = o->get<eng::Label>()) label->setText(fmt::to_string(reflex.reflex_Score[index(slot)]));
+      if (auto* label = o->get<eng::Label>())
+        label->setText(fmt::to_string(reflex.reflex_Score[index(slot)]));
 }
 
 void GameController::reflexGameRoundNeg(std::string_view colour) {
@@ -54,7 +55,8 @@ void GameController::reflexGameRoundNeg(std::string_view colour) {
   }
   for (Slot slot : kSlots)
     if (eng::Object* o = reflex.reflexScoreUIObects[index(slot)].get())
-      if (auto* label = o->get<eng::Label>()) label->setText(fmt::to_string(reflex.reflex_Score[index(slot)]));
+      if (auto* label = o->get<eng::Label>())
+        label->setText(fmt::to_string(reflex.reflex_Score[index(slot)]));
 }
 
 void GameController::resetFishes() {

@@ -29,13 +29,15 @@ eng::Sequence RunAway_Walls::hum() {
     if (eng::AudioSource* source = st.get();
         source && scene().services().store->get(keys::effectToggleStatus) == 0)
       source->playOneShot(tankWalkSound, kHumVolume);
-    const eng::ClipPtr clip = scene().services().audio ? scene().services().audio->clip(tankWalkSound) : nullptr;
+    const eng::ClipPtr clip =
+        scene().services().audio ? scene().services().audio->clip(tankWalkSound) : nullptr;
     co_await eng::seconds(std::max(clip ? clip->length() : kShortestHum, kShortestHum));
   }
 }
 
 void RunAway_Walls::onCollisionEnter(const eng::Collision& collision) {
-  if (object().name() != kCatcher || !collision.object || collision.object->name() != RunAwayController::kRock)
+  if (object().name() != kCatcher || !collision.object ||
+      collision.object->name() != RunAwayController::kRock)
     return;
   if (eng::Object* first = scene().find("RunAway_1"))
     if (auto* runner = first->get<RunAwayController>()) runner->sumoHitObjectPlay();

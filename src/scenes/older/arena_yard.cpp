@@ -34,7 +34,7 @@ namespace pal = palette;
 constexpr glm::vec2 kButtonCorner{150, 105};
 constexpr glm::vec2 kTopButtonCorner{330, 130};  // beside the gold and level counters
 constexpr glm::vec2 kButtonSize{210, 150};
-constexpr float kMarkerHeight = 3.9f;  // the arrow over a standing figure
+constexpr float kMarkerHeight = 3.9f;        // the arrow over a standing figure
 constexpr std::size_t kFirstStickEntry = 8;  // the sticks' entries in the map's table
 
 /// The bot keys a start from the menu would have written, by their stored values.
@@ -206,7 +206,8 @@ void handOverOlderGame(eng::Store& store, std::string_view gameType) {
     if (!store.has(key)) store.setFloat(key, value);
   if (!store.has("globalSound_playerWalkSoundPlayFactor"))
     store.setFloat("globalSound_playerWalkSoundPlayFactor", 0.65f);
-  if (!store.has("globalSound_sumoHitObjectPlayFactor")) store.setFloat("globalSound_sumoHitObjectPlayFactor", 0.25f);
+  if (!store.has("globalSound_sumoHitObjectPlayFactor"))
+    store.setFloat("globalSound_sumoHitObjectPlayFactor", 0.25f);
   match::namesIfMissing(store);
 }
 

@@ -55,12 +55,14 @@ void buildPool(eng::Scene& scene) {
           kPool + glm::vec3(std::cos(a) * r, kWaterLevel + 0.05f, std::sin(a) * r));
   }
   // The deck along the near rim.
-  b.add(eng::kit::roundedBox({26, 0.4f, 4.5f}, 0.1f, kDeck), kPool + glm::vec3(0, -0.2f, -kPoolRadius - 2.6f));
+  b.add(eng::kit::roundedBox({26, 0.4f, 4.5f}, 0.1f, kDeck),
+        kPool + glm::vec3(0, -0.2f, -kPoolRadius - 2.6f));
   for (int k = 0; k < 12; ++k)
     b.add(eng::kit::roundedBox({0.08f, 0.02f, 4.3f}, 0.01f, pal::darker(kDeck, 0.15f)),
           kPool + glm::vec3(-11.9f + 2.2f * float(k), 0.005f, -kPoolRadius - 2.6f));
   eng::Object& ground = props::place(scene, "Pool", props::share(b.build(), 0.15f));
-  ground.add<eng::BoxCollider>(glm::vec3(26, 0.4f, 4.5f)).setCentre(kPool + glm::vec3(0, -0.2f, -kPoolRadius - 2.6f));
+  ground.add<eng::BoxCollider>(glm::vec3(26, 0.4f, 4.5f))
+      .setCentre(kPool + glm::vec3(0, -0.2f, -kPoolRadius - 2.6f));
 }
 
 /// A fish: a long round body, a forked tail and fins; the spiny one has a crest of spikes.
@@ -71,20 +73,23 @@ eng::MeshPtr fishLook(bool bad) {
   const float L = kFishLength;
   // A plump body, nose along +z, with a lighter belly.
   b.add(eng::kit::capsule(L * 0.2f, L * 0.35f, body, 12), {0, 0, 0}, {90, 0, 0});
-  b.add(eng::kit::capsule(L * 0.15f, L * 0.3f, pal::lighter(body, 0.35f), 10), {0, -L * 0.07f, 0.1f}, {90, 0, 0});
+  b.add(eng::kit::capsule(L * 0.15f, L * 0.3f, pal::lighter(body, 0.35f), 10), {0, -L * 0.07f, 0.1f},
+        {90, 0, 0});
   // A wide forked tail and a tall back fin.
   for (float s : {-1.0f, 1.0f})
     b.add(eng::kit::cone(L * 0.16f, L * 0.32f, fin, 8), {0, s * L * 0.12f, -L * 0.5f}, {-90 + s * 35, 0, 0});
   b.add(eng::kit::cone(L * 0.12f, L * 0.22f, fin, 6), {0, L * 0.22f, 0});
   for (float s : {-1.0f, 1.0f}) {
-    b.add(eng::kit::cone(L * 0.07f, L * 0.16f, fin, 6), {s * L * 0.2f, -L * 0.05f, L * 0.05f}, {0, 0, s * -100});
+    b.add(eng::kit::cone(L * 0.07f, L * 0.16f, fin, 6), {s * L * 0.2f, -L * 0.05f, L * 0.05f},
+          {0, 0, s * -100});
     b.add(eng::kit::sphere(L * 0.065f, pal::kEyeWhite, 8), {s * L * 0.15f, L * 0.06f, L * 0.3f});
     b.add(eng::kit::sphere(L * 0.035f, pal::kEye, 6), {s * L * 0.19f, L * 0.07f, L * 0.33f});
   }
   if (bad)
     for (int k = 0; k < 9; ++k) {
       const float a = glm::pi<float>() * (float(k) + 0.5f) / 9;
-      const glm::vec3 at{std::cos(a) * L * 0.19f, std::sin(a) * L * 0.19f, L * (0.12f - 0.06f * float(k % 3))};
+      const glm::vec3 at{std::cos(a) * L * 0.19f, std::sin(a) * L * 0.19f,
+                         L * (0.12f - 0.06f * float(k % 3))};
       b.add(eng::kit::cone(L * 0.03f, L * 0.12f, kBadSpine, 5), at, {0, 0, glm::degrees(a) - 90});
     }
   return props::share(b.build(), 0.25f);
@@ -127,7 +132,8 @@ void buildGarden(eng::Scene& scene, props::PropKit& kit) {
       const glm::vec3 at = kPool + glm::vec3(s * (14 + 4 * float(k)), -0.45f, -5 + 9 * float(k));
       lanterns.add(eng::kit::cylinder(0.5f, 0.3f, kPoolStone, 8), at + glm::vec3(0, 0.15f, 0));
       lanterns.add(eng::kit::cylinder(0.2f, 1.2f, kPoolStone, 8), at + glm::vec3(0, 0.9f, 0));
-      lanterns.add(eng::kit::roundedBox({0.8f, 0.6f, 0.8f}, 0.08f, pal::kLampLight), at + glm::vec3(0, 1.8f, 0));
+      lanterns.add(eng::kit::roundedBox({0.8f, 0.6f, 0.8f}, 0.08f, pal::kLampLight),
+                   at + glm::vec3(0, 1.8f, 0));
       lanterns.add(eng::kit::cone(0.75f, 0.55f, kPoolStone, 8), at + glm::vec3(0, 2.35f, 0));
     }
   props::place(scene, "SteppingStones", props::share(stones.build(), 0.15f));
@@ -148,9 +154,10 @@ void buildGarden(eng::Scene& scene, props::PropKit& kit) {
                   .yaw = float(k * 31),
                   .scale = 1.2f});
   for (int k = 0; k < 5; ++k)
-    props::place(scene, "Cloud", kit.cloud(k),
-                 {.at = kPool + glm::vec3(float(k * 37 % 100) - 50, 36 + float(k % 3) * 4, 70 + float(k * 13 % 30)),
-                  .scale = 3});
+    props::place(
+        scene, "Cloud", kit.cloud(k),
+        {.at = kPool + glm::vec3(float(k * 37 % 100) - 50, 36 + float(k % 3) * 4, 70 + float(k * 13 % 30)),
+         .scale = 3});
 }
 
 }  // namespace

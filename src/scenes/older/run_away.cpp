@@ -28,7 +28,7 @@ using eng::kit::MeshBuilder;
 constexpr std::string_view kGame = "RunAway";
 
 // The yard: the cannon stands at its +x end (the right of the picture) and fires along -x.
-constexpr float kHalfLength = 17.5f, kHalfWidth = 9;
+constexpr float kHalfLength = 15.5f, kHalfWidth = 9;
 constexpr float kWallHeight = 2.2f, kWallThickness = 1;
 constexpr glm::vec3 kMuzzle{kHalfLength - 3.2f, 1.3f, 0};
 constexpr float kRockRadius = 1.15f;
@@ -84,7 +84,8 @@ void buildCannon(eng::Scene& scene, props::PropKit& kit) {
   MeshBuilder b;
   b.add(eng::kit::roundedBox({2.8f, 0.7f, 1.8f}, 0.12f, pal::kWoodDark), at + glm::vec3(0, 0.75f, 0));
   for (float z : {-1.05f, 1.05f})
-    b.add(eng::kit::cylinder(0.75f, 0.25f, pal::kWood, 16, 0.05f), at + glm::vec3(-0.2f, 0.75f, z), {90, 0, 0});
+    b.add(eng::kit::cylinder(0.75f, 0.25f, pal::kWood, 16, 0.05f), at + glm::vec3(-0.2f, 0.75f, z),
+          {90, 0, 0});
   // The barrel, pointing along -x over the yard, with a muzzle ring.
   b.add(eng::kit::cylinder(0.62f, 2.8f, pal::kMetalDark, 18, 0.08f), at + glm::vec3(-0.9f, 1.35f, 0),
         {0, 0, -80});
@@ -125,8 +126,9 @@ void buildDesert(eng::Scene& scene, props::PropKit& kit) {
   for (int k = 0; k < 14; ++k) {
     const float a = float(k) * 2.7f + 0.4f;
     const float r = 21 + float(k % 4) * 4;
-    props::place(scene, "DesertRock", kit.rock(k),
-                 {.at = {std::cos(a) * r, 0.3f, std::sin(a) * r * 0.8f}, .yaw = float(k * 47), .scale = 1.6f});
+    props::place(
+        scene, "DesertRock", kit.rock(k),
+        {.at = {std::cos(a) * r, 0.3f, std::sin(a) * r * 0.8f}, .yaw = float(k * 47), .scale = 1.6f});
   }
   for (int k = 0; k < 4; ++k)
     props::place(scene, "Crate", kit.crate(1.2f),
@@ -172,7 +174,7 @@ void buildRunAway(eng::Scene& scene) {
   };
   // Blue and Green on the near and far side of the yard's left half, Red and Yellow nearer the
   // middle; all face the cannon.
-  recipe.starts = {glm::vec3{-11, 0, -4}, glm::vec3{-4, 0, -4}, glm::vec3{-11, 0, 4}, glm::vec3{-4, 0, 4}};
+  recipe.starts = {glm::vec3{-10, 0, -4}, glm::vec3{-3, 0, -4}, glm::vec3{-10, 0, 4}, glm::vec3{-3, 0, 4}};
   recipe.startYaw = {90, 90, 90, 90};
   recipe.sticks = true;
   recipe.scoreBadges = false;  // nobody scores: the last one standing wins
