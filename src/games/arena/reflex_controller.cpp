@@ -48,7 +48,7 @@ void ReflexController::fixedUpdate() {
 }
 
 void ReflexController::moveTank() {
-  if (!reflexActive()) return;
+  if (!localGate() || !reflexActive()) return;
   stopSequence("checkSpammerFalse");
   startSequence("checkSpammerFalse", checkSpammerFalse());
   if (currentAmmoCount == 0 || !canReflexPlayerAttack) return;
@@ -73,7 +73,9 @@ void ReflexController::moveTank() {
   }
 }
 
-void ReflexController::stopTank() { stopSequence("TankMoveSound"); }
+void ReflexController::stopTank() {
+  if (localGate()) stopSequence("TankMoveSound");
+}
 
 eng::Sequence ReflexController::checkSpammerFalse() {
   co_await eng::seconds(pushTimeFactor);

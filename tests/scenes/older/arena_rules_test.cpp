@@ -140,6 +140,7 @@ eng::Object& throwRock(MapPlay& play, glm::vec3 at) {
 // knocks nobody out; and the yard's side walls swallow the boulders that reach them.
 TEST(OlderArenaRules, ARunAwayBoulderKnocksOutUntilTheGameIsOver) {
   MapPlay play("RunAway", 3, 1);
+  slot(play, 0).stopSequence("spawnRocks");  // only the boulders thrown here
   play.run(4);
   auto& red = dynamic_cast<game::RunAwayController&>(slot(play, 1));
   throwRock(play, red.object().position());
@@ -154,6 +155,7 @@ TEST(OlderArenaRules, ARunAwayBoulderKnocksOutUntilTheGameIsOver) {
 
   play.match().gameOver.runAwayGameOver = true;
   auto& green = slot(play, 2);
+  ASSERT_TRUE(green.sumoActive);
   throwRock(play, green.object().position());
   play.run(0.5);
   EXPECT_TRUE(green.sumoActive);
@@ -202,12 +204,14 @@ TEST(OlderArenaRules, RunAwayBotsWanderAndStopWhenTheGameIsOver) {
 // time-out with two standing it is a draw.
 TEST(OlderArenaRules, TheLastRunnerStandingWinsOrTimeOutDraws) {
   MapPlay play("RunAway", 2, 1);
+  slot(play, 0).stopSequence("spawnRocks");
   play.run(4);
   slot(play, 0).DestroyTank();
   play.run(0.5);
   EXPECT_EQ(play.match().outcome.winner, "Red");
 
   MapPlay late("RunAway", 2, 1);
+  slot(late, 0).stopSequence("spawnRocks");
   late.run(4);
   late.match().timer.gameTime = 1;
   late.run(2);
