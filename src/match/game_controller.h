@@ -18,6 +18,7 @@
 //   game_controller_dress.cpp  the hats on the heads, once the first frame is over
 //   game_controller_championship.cpp  a championship game's end and the next game of the series
 //   game_controller_older.cpp  the older game types: their rounds and their own ends
+//   game_controller_reflex.cpp  the older reflex pool: its points and its two fish
 #include <array>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tweens.h"
 #include "match/camera_controller.h"
 #include "ragdoll/rokav_controller.h"
 
@@ -272,6 +274,17 @@ class GameController : public eng::Cloneable<GameController> {
     int sumoRoundCount = 0;
     bool sumoGameCanResetRoundFlag = true;  // clear while a sumo round's end runs
   } older;
+  /// The older reflex pool: each colour's points, their badges, and the good and the bad fish,
+  /// of which at most one is up at a time.
+  struct Reflex {
+    std::array<int, 4> reflex_Score{};                           // reflex1_Score … reflex4_Score
+    std::array<eng::Ref<eng::Object>, 4> reflexScoreUIObects{};  // labels; each parent is a badge
+    eng::Ref<eng::Object> goodFish_, badFish_, goodFish_Model, badFish_Model;
+    bool canFishSpawnable = true;             // a fish may rise
+    bool canFishCatchable = false;            // the good fish is up
+    bool canFishCatchable2 = false;           // the bad fish is up
+    eng::TweenHandle Anim_1, Anim_2, Anim_3;  // the running fish's turn, rise and fall
+  } reflex;
   /// The older types' game-over flags, one a game or family; their players and bots stop at it.
   struct OlderGameOver {
     bool warShipsGameOver = false, tankGameOver = false, combatGameOver = false, sumoGameOver = false;
@@ -299,6 +312,18 @@ class GameController : public eng::Cloneable<GameController> {
   void playBallHitCollideSound();
   /// The multiplier of bot waits for the stored bot strength (1.75, 1 or 0.05).
   float botStrengthFactor() const;
+
+  // The older reflex pool (game_controller_reflex.cpp).
+  /// A good fish struck by a colour: a point. A bad one: two points off, and the camera shakes.
+  void reflexGameRoundPos(std::string_view colour);
+  void reflexGameRoundNeg(std::string_view colour);
+  /// Both fish down at once, and back under the water at the end of the frame.
+  void resetFishes();
+  /// The fish loop: a rise tried every 1.45 to 6.45 s until the reflex game is over. Nothing in
+  /// the match starts it; the pool's glue does, at GO.
+  eng::Sequence fishUpdate();
+  /// One fish, the good or the bad at even odds, up out of the water and down again.
+  eng::Sequence fishSpawn(std::string text);
 
   // Set-up (game_controller_setup.cpp).
   void awake() override;
@@ -475,6 +500,7 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence sumoGameRoundEndNum(std::string Winner);
   eng::Sequence soccerGameRoundNum(std::string Winner);
   eng::Sequence olderGameEndNum(std::string gameWord, std::string winner);
+  eng::Sequence resetFishesNum();
   eng::Sequence GameController_GameRoundLoseNum(std::string Loser);
   eng::Sequence _scoredInfoUpdateNum();
   void kickOffReset();

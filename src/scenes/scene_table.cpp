@@ -71,6 +71,8 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"KnockOut", older::buildKnockOutArena},
       {"Soccer", older::buildTemplateSoccer},
       {"Hockey", older::buildHockey},
+      {"RunAway", older::buildRunAway},
+      {"Reflex", older::buildReflex},
   };
   return builders;
 }

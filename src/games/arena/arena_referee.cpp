@@ -33,6 +33,7 @@ void ArenaReferee::update() {
     botsStarted_ = true;
     for (const eng::Ref<MiniGamePlayer>& p : gm->older.slots)
       if (MiniGamePlayer* player = p.get(); player && player->botMayAct()) player->startBot();
+    if (startsFishLoop) gm->startSequence("fishUpdate", gm->fishUpdate());
   }
   testEnd(*gm);
 }

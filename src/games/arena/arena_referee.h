@@ -36,6 +36,8 @@ class ArenaReferee : public eng::Cloneable<ArenaReferee> {
   int onePersonColours = 4;
   /// How many colours have a score to compare (the soccer games score for Blue and Red only).
   int scoredColours = 4;
+  /// The reflex pool: the match's fish loop starts at GO.
+  bool startsFishLoop = false;
 
   /// The colours that play with `people` people: the first n, or onePersonColours for one.
   int presentCount(int people) const;

@@ -121,6 +121,8 @@ void MiniGamePlayer::moveTank() {
   startStepSound();
 }
 
+void MiniGamePlayer::startStepSound() { startSequence("TankMoveSound", TankMoveSound()); }
+
 void MiniGamePlayer::stopTank() {
   if (!localGate() || !sumoActive) return;
   rotateAvailable = true;
@@ -175,7 +177,6 @@ void MiniGamePlayer::stickStep() {
   }
 }
 
-void MiniGamePlayer::startStepSound() { startSequence("TankMoveSound", TankMoveSound()); }
 
 float MiniGamePlayer::stepVolume() const {
   return scene().services().store->getFloat("globalSound_playerWalkSoundPlayFactor");
@@ -202,8 +203,16 @@ eng::Sequence MiniGamePlayer::TankMoveSound() {
 
 void MiniGamePlayer::sumoHitObjectPlay() {
   if (now() - lastButtonClick < kContactGap || !effectsOn()) return;
-  play(sumoHitSumo, kContactVolume);
+  play(sumoHitSumo, contactVolume());
   lastButtonClick = now();
+}
+
+float MiniGamePlayer::contactVolume() const { return kContactVolume; }
+
+void MiniGamePlayer::playHurtSound() {
+  if (!effectsOn()) return;
+  play(hitHurtSound);
+  play(hitHurtSound);
 }
 
 void MiniGamePlayer::scoreSumo() {
@@ -239,10 +248,7 @@ void MiniGamePlayer::DestroyTank() {
   if (eng::Animator* animator = a.get()) animator->setBool("Death_b", true);
   if (auto* body = object().get<eng::Collider>()) body->setEnabled(false);
   if (eng::RigidBody* body = m_Rigidbody.get(); body && deathFreezesBody()) body->setKinematic(true);
-  if (effectsOn()) {
-    play(hitHurtSound);
-    play(hitHurtSound);
-  }
+  playHurtSound();
   if (eng::Object* fx = deathParticleFX.get()) fx->setActive(true);
   if (eng::Object* arrow = arrowIndicatorObj.get()) arrow->setActive(false);
   dimButton();
@@ -316,9 +322,16 @@ eng::Sequence MiniGamePlayer::AI_() {
       botAction();
       if (const float after = botAfterAction(); after > 0) co_await eng::seconds(after);
     }
+  } else {
+    botGateFailed();
   }
   co_await eng::seconds(botRest());
-  if (botLoops() && match() && !gameOver() && sumoActive) startSequence("AI_", AI_());
+  if (!botLoops() || !match() || !sumoActive) co_return;
+  if (gameOver()) {
+    botGateFailed();  // for good: the routine ends with the game
+    co_return;
+  }
+  startSequence("AI_", AI_());
 }
 
 void MiniGamePlayer::setBotStrength(int strength) { SumoForwardSpeed = kSumoBotPush[std::size_t(strength)]; }

@@ -83,11 +83,13 @@ class MiniGamePlayer : public eng::Component {
   bool botMayAct() const;
 
   // The button (bound by the scene) and the shape's operations.
-  void moveTank();
-  void stopTank();
+  virtual void moveTank();
+  virtual void stopTank();
   void DestroyTank();
   void resetSumoPlayer();
   void scoreSumo();
+  /// The death sound, twice at once (only while sound effects are on).
+  void playHurtSound();
   void sumoHitObjectPlay();
   /// Starts the bot routine by name, once: a running one is stopped first.
   void startBot();
@@ -114,7 +116,7 @@ class MiniGamePlayer : public eng::Component {
 
   /// The bot routine `AI_`: when its gate holds, the game's strength value, a wait and the act;
   /// then the shape's short rest, and another run where the game's routine loops.
-  eng::Sequence AI_();
+  virtual eng::Sequence AI_();
   /// What a game's bot changes with the strength (0 easy, 1 normal, 2 hard).
   virtual void setBotStrength(int strength);
   /// The wait before the act, and the act.
@@ -124,6 +126,10 @@ class MiniGamePlayer : public eng::Component {
   virtual float botAfterAction() { return 0; }
   /// The shape's rest at the end of a run, taken also when the gate fails.
   virtual float botRest();
+  /// What a game's bot does when its gate fails, before the rest.
+  virtual void botGateFailed() {}
+  /// The volume of the contact sound.
+  virtual float contactVolume() const;
   /// Whether the bot routine starts itself again after each run.
   virtual bool botLoops() const { return false; }
   /// The shape's idle turn, or the stick's force; what each physics step does while alive.

@@ -93,6 +93,8 @@ void poseToy(eng::Animator& a, eng::Object& root, float clipTime) {
   const float walk = std::clamp(a.getFloat("Speed_f") / kFullWalk, 0.0f, 1.0f);
   const bool dead = a.getBool("Death_b"), jump = a.getBool("Jump_b"), crouch = a.getBool("Crouch_b");
   const bool win = a.getBool("Win_b");
+  // A strike: "Body_Vertical_f" runs from 0 down to -1 and back; both arms swing out ahead.
+  const float strike = std::clamp(-a.getFloat("Body_Vertical_f"), 0.0f, 1.0f);
   const float fall = approach(a.getFloat("pose_fall"), dead ? 1.0f : 0.0f);
   const float tuck = approach(a.getFloat("pose_tuck"), jump ? 1.0f : 0.0f);
   const float low = approach(a.getFloat("pose_low"), crouch ? 1.0f : 0.0f);
@@ -107,8 +109,8 @@ void poseToy(eng::Animator& a, eng::Object& root, float clipTime) {
   const float cheer = win ? std::sin(clipTime * 9) * 0.5f + 0.5f : 0;
   // Lying on its back when out; lower and leaning in when crouched.
   pose->setLocalPosition({0, bob - 0.16f * low + 0.1f * tuck + 0.12f * cheer * (1 - fall), 0});
-  pose->setLocalEuler({-88 * fall + 18 * low, 0, 0});
-  const float armRaise = 150 * tuck + 165 * (win ? 1.0f : 0.0f) + 60 * fall;
+  pose->setLocalEuler({-88 * fall + 18 * low + 14 * strike, 0, 0});
+  const float armRaise = 150 * tuck + 165 * (win ? 1.0f : 0.0f) + 60 * fall + 110 * strike;
   for (int side = 0; side < 2; ++side) {
     const float s = side == 0 ? -1.0f : 1.0f;
     if (eng::Object* arm = pose->findChild(side == 0 ? "Arm_L" : "Arm_R"))

@@ -2,7 +2,8 @@
 // The toy figure of the older mini games: a small character in its slot's colour and jersey,
 // with a hood, a round face, arms and legs on their own pivots, posed each frame in code from its
 // animator's parameters ("Speed_f" walks it, "Death_b" lays it down, "Jump_b", "Crouch_b",
-// "Win_b"). One figure serves every older game; its games only set the parameters.
+// "Win_b", "Body_Vertical_f" strikes). One figure serves every older game; its games only set
+// the parameters.
 #include <string>
 
 #include "common/slots.h"

@@ -34,7 +34,8 @@ namespace pal = palette;
 constexpr glm::vec2 kButtonCorner{150, 105};
 constexpr glm::vec2 kTopButtonCorner{150, 215};  // under the gold and level counters, clear of the badges
 constexpr glm::vec2 kButtonSize{210, 150};
-constexpr float kMarkerHeight = 3.9f;  // the arrow over a standing figure
+constexpr float kMarkerHeight = 3.9f;        // the arrow over a standing figure
+constexpr std::size_t kFirstStickEntry = 8;  // the sticks' entries in the map's table
 
 /// The bot keys a start from the menu would have written, by their stored values.
 constexpr std::array<std::pair<std::string_view, float>, 7> kBotBounds{
@@ -176,6 +177,20 @@ void buildButtons(eng::Scene& scene, const YardRecipe& recipe, Yard& yard) {
   match.SumoObjects[0] = yard.players[0]->tankControlButton;
 }
 
+/// Each player follows its colour's stick, the bots too (they steer by their own push, but only a
+/// player with a stick steers at all); the stick is also its control that dims at its death.
+void wireSticks(Yard& yard) {
+  game::GameController& match = *yard.parts.match;
+  for (game::Slot slot : game::kSlots) {
+    const std::size_t i = std::size_t(game::index(slot));
+    const eng::Ref<eng::Object> stick = match.SumoObjects[kFirstStickEntry + i];
+    yard.players[i]->Joystick = stick;
+    yard.players[i]->tankControlButton = stick;
+    yard.referee->controls[i] = stick;
+  }
+  match.SumoObjects[0] = yard.players[0]->tankControlButton;
+}
+
 }  // namespace
 
 void handOverOlderGame(eng::Store& store, std::string_view gameType) {
@@ -191,6 +206,8 @@ void handOverOlderGame(eng::Store& store, std::string_view gameType) {
     if (!store.has(key)) store.setFloat(key, value);
   if (!store.has("globalSound_playerWalkSoundPlayFactor"))
     store.setFloat("globalSound_playerWalkSoundPlayFactor", 0.65f);
+  if (!store.has("globalSound_sumoHitObjectPlayFactor"))
+    store.setFloat("globalSound_sumoHitObjectPlayFactor", 0.25f);
   match::namesIfMissing(store);
 }
 
@@ -198,6 +215,7 @@ Yard buildYard(eng::Scene& scene, const YardRecipe& recipe) {
   match::MatchRecipe m;
   m.ragdolls = false;
   m.sticks = recipe.sticks;
+  m.scoreBadges = recipe.scoreBadges;
   m.matchSteps = recipe.matchSteps;
   m.camera = recipe.camera;
   m.camera.lookAlongPlusZ = true;
@@ -214,7 +232,10 @@ Yard buildYard(eng::Scene& scene, const YardRecipe& recipe) {
   referee.endWord = std::string(recipe.endWord);
   yard.referee = &referee;
   for (game::Slot slot : game::kSlots) buildPlayer(scene, recipe, yard, slot);
-  if (!recipe.sticks) buildButtons(scene, recipe, yard);
+  if (recipe.sticks)
+    wireSticks(yard);
+  else
+    buildButtons(scene, recipe, yard);
   return yard;
 }
 

@@ -9,5 +9,7 @@ void buildSumo(eng::Scene& scene);
 void buildKnockOutArena(eng::Scene& scene);
 void buildTemplateSoccer(eng::Scene& scene);
 void buildHockey(eng::Scene& scene);
+void buildRunAway(eng::Scene& scene);
+void buildReflex(eng::Scene& scene);
 
 }  // namespace scenes::older

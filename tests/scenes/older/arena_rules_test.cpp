@@ -1,5 +1,5 @@
-// The rules of the older one-button arena players, tried in their own scenes: the press, the
-// release, leaving the ring, the sumo rounds and the knock-out rocks.
+// The rules of the older arena players, tried in their own scenes: the press, the release,
+// leaving the ring, the sumo rounds, the knock-out and run-away rocks, and the reflex pool.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,8 @@
 #include "engine/ui/sprite.h"
 #include "games/arena/knock_out_controller.h"
 #include "games/arena/mini_game_player.h"
+#include "games/arena/reflex_controller.h"
+#include "games/arena/run_away_controller.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
 
@@ -121,6 +123,184 @@ TEST(OlderArenaRules, ABoulderThrowsAKnockOutWrestlerItsWay) {
   play.run(2.5);
   EXPECT_TRUE(blue.canAiSetterWorks);
   EXPECT_FALSE(blue.rotateAvailable);  // charging again
+}
+
+/// A boulder of the yard's cannon, flying along +x from just short of `at`.
+eng::Object& throwRock(MapPlay& play, glm::vec3 at) {
+  auto& thrower = dynamic_cast<game::RunAwayController&>(slot(play, 0));
+  eng::Object& rock = play.scene().instantiate(*thrower.rockPrefabs[0], at + glm::vec3(-3, 0.9f, 0),
+                                               thrower.rockPrefabs[0]->rotation());
+  rock.setActive(true);
+  rock.setName("Rock_");
+  rock.get<eng::RigidBody>()->setVelocity({14, 0, 0});
+  return rock;
+}
+
+// A boulder knocks a runner out and its stick steers it no more; once the game is over a boulder
+// knocks nobody out; and the yard's side walls swallow the boulders that reach them.
+TEST(OlderArenaRules, ARunAwayBoulderKnocksOutUntilTheGameIsOver) {
+  MapPlay play("RunAway", 3, 1);
+  slot(play, 0).stopSequence("spawnRocks");  // only the boulders thrown here
+  play.run(4);
+  auto& red = dynamic_cast<game::RunAwayController&>(slot(play, 1));
+  throwRock(play, red.object().position());
+  play.run(0.5);
+  EXPECT_FALSE(red.sumoActive);
+  EXPECT_TRUE(red.isStealDead);
+  EXPECT_TRUE(body(play, 1).isKinematic());
+  const glm::vec3 fell = red.object().position();
+  test::ok(*play.play, {{"cmd", "stick"}, {"colour", "Red"}, {"x", 1}, {"y", 0}});
+  play.run(0.5);
+  EXPECT_LT(glm::distance(red.object().position(), fell), 0.01f);
+
+  play.match().gameOver.runAwayGameOver = true;
+  auto& green = slot(play, 2);
+  ASSERT_TRUE(green.sumoActive);
+  throwRock(play, green.object().position());
+  play.run(0.5);
+  EXPECT_TRUE(green.sumoActive);
+
+  eng::Object& astray = throwRock(play, {0, 0, 0});
+  astray.get<eng::RigidBody>()->setVelocity({0, 0, 16});
+  const eng::Ref<eng::Object> caught = astray.ref();
+  play.run(1.5);
+  EXPECT_FALSE(caught.get());
+}
+
+// The cannon fires only once the countdown is over; it stops for good at the end.
+TEST(OlderArenaRules, TheCannonFiresFromGoUntilTheEnd) {
+  MapPlay play("RunAway", 2, 1);
+  play.run(0.5);
+  ASSERT_FALSE(play.match().flags.GAMESTARTED_);
+  EXPECT_EQ(play.scene().find("Rock_"), nullptr);
+  int thrown = 0;
+  for (int k = 0; k < 60 && !thrown; ++k) {
+    play.run(0.25);
+    thrown = int(play.scene().findAll("Rock_").size());
+  }
+  EXPECT_GT(thrown, 0);
+  EXPECT_TRUE(play.match().flags.GAMESTARTED_);
+  play.match().gameOver.runAwayGameOver = true;
+  play.run(8);  // the last boulders in flight reach a wall
+  EXPECT_TRUE(play.scene().findAll("Rock_").empty());
+}
+
+// The bots wander once the match runs, and stand still at once when their gate fails.
+TEST(OlderArenaRules, RunAwayBotsWanderAndStopWhenTheGameIsOver) {
+  MapPlay play("RunAway", 1, 4);
+  play.run(6);
+  auto& yellow = dynamic_cast<game::RunAwayController&>(slot(play, 3));
+  EXPECT_TRUE(yellow.isAIAllowedMove);
+  EXPECT_NE(yellow.input, glm::vec3(0));
+  play.match().gameOver.runAwayGameOver = true;
+  play.run(1);
+  for (int i = 1; i < 4; ++i) {
+    const auto& bot = dynamic_cast<game::RunAwayController&>(slot(play, i));
+    EXPECT_TRUE(!bot.sumoActive || !bot.isAIAllowedMove) << i;
+  }
+}
+
+// The last present runner standing wins (absent colours, still "alive", do not count); at
+// time-out with two standing it is a draw.
+TEST(OlderArenaRules, TheLastRunnerStandingWinsOrTimeOutDraws) {
+  MapPlay play("RunAway", 2, 1);
+  slot(play, 0).stopSequence("spawnRocks");
+  play.run(4);
+  slot(play, 0).DestroyTank();
+  play.run(0.5);
+  EXPECT_EQ(play.match().outcome.winner, "Red");
+
+  MapPlay late("RunAway", 2, 1);
+  slot(late, 0).stopSequence("spawnRocks");
+  late.run(4);
+  late.match().timer.gameTime = 1;
+  late.run(2);
+  EXPECT_EQ(late.match().outcome.winner, "Draw");
+}
+
+game::ReflexController& reflex(MapPlay& play, int i) {
+  return dynamic_cast<game::ReflexController&>(slot(play, i));
+}
+
+/// Puts one fish up as its rise would, the other down.
+void fishUp(MapPlay& play, bool good, bool bad) {
+  play.match().reflex.canFishCatchable = good;
+  play.match().reflex.canFishCatchable2 = bad;
+}
+
+// The first strike at the good fish scores and puts both fish down, so a second strike in the
+// same frame finds none; at the bad fish it costs two and shows the fail marker for a while;
+// with no fish or both up a strike is spent and scores nothing.
+TEST(OlderArenaRules, AReflexStrikeCountsOnlyAtOneFishUp) {
+  MapPlay play("Reflex", 4, 1);
+  play.run(4);
+  game::GameController& gm = play.match();
+  fishUp(play, true, false);
+  reflex(play, 0).moveTank();
+  reflex(play, 1).moveTank();
+  EXPECT_EQ(gm.reflex.reflex_Score, (std::array<int, 4>{1, 0, 0, 0}));
+  EXPECT_FALSE(gm.reflex.canFishCatchable);
+
+  fishUp(play, false, true);
+  reflex(play, 2).moveTank();
+  EXPECT_EQ(gm.reflex.reflex_Score[2], -2);
+  const eng::Sprite& marker = *gm.hud.failIndicators[2]->get<eng::Sprite>();
+  EXPECT_TRUE(marker.enabled());
+  play.run(2);
+  EXPECT_FALSE(marker.enabled());
+
+  for (const auto& [good, bad] : {std::pair{false, false}, std::pair{true, true}}) {
+    game::ReflexController& yellow = reflex(play, 3);
+    play.run(0.3);  // past the last strike's swing
+    fishUp(play, good, bad);
+    const int before = yellow.currentAmmoCount;
+    yellow.moveTank();
+    EXPECT_EQ(yellow.currentAmmoCount, before - 1);
+    EXPECT_EQ(gm.reflex.reflex_Score[3], 0);
+  }
+}
+
+// Five quick strikes spend the store; one comes back half a second after the last strike.
+TEST(OlderArenaRules, FiveReflexStrikesEmptyTheStore) {
+  MapPlay play("Reflex", 2, 1);
+  play.run(4);
+  game::ReflexController& blue = reflex(play, 0);
+  // A strike every 0.3 s of game time: past each swing, and each restarts the refill's wait.
+  for (int k = 0; k < 5; ++k) {
+    if (k > 0) play.run(0.22);
+    blue.moveTank();
+  }
+  EXPECT_EQ(blue.currentAmmoCount, 0);
+  play.run(0.3);
+  blue.moveTank();  // nothing left to strike with
+  EXPECT_EQ(blue.currentAmmoCount, 0);
+  play.run(0.1);  // half a second of game time after the fifth strike
+  EXPECT_EQ(blue.currentAmmoCount, 1);
+}
+
+// The fish rise from GO, one at a time, and the top score at time-out takes the pool.
+TEST(OlderArenaRules, TheFishRiseAndTheTopReflexScoreWins) {
+  struct Case {
+    std::array<int, 4> scores;
+    const char* winner;
+  };
+  for (const Case c : {Case{{3, 1, 0, 0}, "Blue"}, Case{{2, 2, 0, 0}, "Draw"}, Case{{-2, 0, 0, 0}, "Red"}}) {
+    MapPlay play("Reflex", 2, 1);
+    play.run(4);
+    game::GameController& gm = play.match();
+    float highest = -100;
+    for (int k = 0; k < 60; ++k) {
+      play.run(0.1);
+      highest = std::max(highest, gm.reflex.goodFish_->position().y);
+      highest = std::max(highest, gm.reflex.badFish_->position().y);
+      EXPECT_FALSE(gm.reflex.canFishCatchable && gm.reflex.canFishCatchable2);
+    }
+    EXPECT_GT(highest, 20);
+    gm.reflex.reflex_Score = c.scores;
+    gm.timer.gameTime = 1;
+    play.run(2);
+    EXPECT_EQ(gm.outcome.winner, c.winner);
+  }
 }
 
 }  // namespace

@@ -21,13 +21,16 @@ struct OlderGame {
   const char* scene;
   const char* playedKey;
   int gold;
+  bool sticks = false;  // steered by the sticks, not by one button
 };
 
 constexpr OlderGame kGames[] = {
     {"Sumo", "sumoPlayedCount", 25},
     {"KnockOut", "knockOutPlayedCount", 10},
-    {"Soccer", "soccerPlayedCount", 25},
-    {"Hockey", "hockeyPlayedCount", 25},
+    {"Soccer", "soccerPlayedCount", 25, true},
+    {"Hockey", "hockeyPlayedCount", 25, true},
+    {"RunAway", "runAwayPlayedCount", 25, true},
+    {"Reflex", "reflexPlayedCount", 25},
 };
 
 game::MiniGamePlayer& slot(MapPlay& play, int i) { return *play.match().older.slots[std::size_t(i)]; }
@@ -55,19 +58,27 @@ TEST_P(OlderArena, OnePersonAgainstBotsPlaysToItsEnd) {
   EXPECT_EQ(play.match().outcome.endCalls, 1);
 }
 
-/// People at play: each holds its button now and then, for up to two seconds, and lets go.
+/// People at play: each holds its button now and then, for up to two seconds, and lets go; or
+/// holds its stick in a new direction, now and then, as the stick itself would write it.
 struct PeoplePressing {
   std::mt19937 random{7};
   std::array<int, 4> left{};  // steps until each lets go (or presses)
-  void step(MapPlay& play) {
+  void step(MapPlay& play, bool sticks) {
     for (int i = 0; i < 4; ++i) {
       game::MiniGamePlayer& p = slot(play, i);
       if (--left[std::size_t(i)] > 0) continue;
       left[std::size_t(i)] = std::uniform_int_distribution(5, 40)(random);
-      if (p.rotateAvailable)
+      if (sticks) {
+        std::uniform_real_distribution<float> axis(-1, 1);
+        test::ok(*play.play, {{"cmd", "stick"},
+                              {"colour", game::colourWord(game::kSlots[std::size_t(i)])},
+                              {"x", axis(random)},
+                              {"y", axis(random)}});
+      } else if (p.rotateAvailable) {
         p.moveTank();
-      else
+      } else {
         p.stopTank();
+      }
     }
   }
 };
@@ -78,7 +89,7 @@ TEST_P(OlderArena, FourPeoplePlayToTheEndAndTwoHideTheOthers) {
   const OlderGame game = GetParam();
   MapPlay four(game.scene, 4, 5);
   PeoplePressing people;
-  EXPECT_TRUE(four.runUntilOver(240, 0.05, [&] { people.step(four); })) << game.scene;
+  EXPECT_TRUE(four.runUntilOver(240, 0.05, [&] { people.step(four, game.sticks); })) << game.scene;
   expectFiniteBodies(four);
 
   MapPlay two(game.scene, 2, 5);
