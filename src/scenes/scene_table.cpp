@@ -67,6 +67,8 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
   static const std::vector<std::pair<std::string_view, Builder>> builders{
       {"Sumo", older::buildSumo},
       {"KnockOut", older::buildKnockOutArena},
+      {"Tanks", older::buildTanksArena},
+      {"WarShips", older::buildWarShipsArena},
   };
   return builders;
 }

@@ -82,10 +82,11 @@ class MiniGamePlayer : public eng::Component {
   /// Alive, one person against bots, and a bot's slot.
   bool botMayAct() const;
 
-  // The button (bound by the scene) and the shape's operations.
-  void moveTank();
-  void stopTank();
-  void DestroyTank();
+  // The button (bound by the scene) and the shape's operations; a game whose press, release or
+  // death differs from the shape's replaces them whole.
+  virtual void moveTank();
+  virtual void stopTank();
+  virtual void DestroyTank();
   void resetSumoPlayer();
   void scoreSumo();
   void sumoHitObjectPlay();
@@ -113,8 +114,9 @@ class MiniGamePlayer : public eng::Component {
   int botStrength() const;
 
   /// The bot routine `AI_`: when its gate holds, the game's strength value, a wait and the act;
-  /// then the shape's short rest, and another run where the game's routine loops.
-  eng::Sequence AI_();
+  /// then the shape's short rest, and another run where the game's routine loops. A game whose
+  /// act is a sequence of presses and waits replaces it whole.
+  virtual eng::Sequence AI_();
   /// What a game's bot changes with the strength (0 easy, 1 normal, 2 hard).
   virtual void setBotStrength(int strength);
   /// The wait before the act, and the act.
@@ -138,12 +140,15 @@ class MiniGamePlayer : public eng::Component {
   /// The shape's model copy, made at start-up and at every respawn.
   void makeModelCopy();
   void setSpeed(float speed);
+  /// The idle turn in place, `speed` degrees a second about y, the way of `rotateDirection`.
+  void idleTurn(eng::RigidBody& body, float dt, glm::vec3 speed);
+  /// A dead player's button takes no touch and shows at `alpha`: in its own colour, or white.
+  void dimButton(float alpha, bool white = false);
 
  private:
   eng::Sequence TankMoveSound();
   void stickStep();
   void giveButtonBack();
-  void dimButton();
 };
 
 }  // namespace game

@@ -7,5 +7,7 @@ namespace scenes::older {
 
 void buildSumo(eng::Scene& scene);
 void buildKnockOutArena(eng::Scene& scene);
+void buildTanksArena(eng::Scene& scene);
+void buildWarShipsArena(eng::Scene& scene);
 
 }  // namespace scenes::older

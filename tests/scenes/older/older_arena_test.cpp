@@ -26,6 +26,8 @@ struct OlderGame {
 constexpr OlderGame kGames[] = {
     {"Sumo", "sumoPlayedCount", 25},
     {"KnockOut", "knockOutPlayedCount", 10},
+    {"Tanks", "tanksPlayedCount", 25},
+    {"WarShips", "warShipPlayedCount", 25},
 };
 
 game::MiniGamePlayer& slot(MapPlay& play, int i) { return *play.match().older.slots[std::size_t(i)]; }
