@@ -207,6 +207,7 @@ Yard buildYard(eng::Scene& scene, const YardRecipe& recipe) {
   match::MatchRecipe m;
   m.ragdolls = false;
   m.sticks = recipe.sticks;
+  m.scoreBadges = recipe.scoreBadges;
   m.matchSteps = recipe.matchSteps;
   m.camera = recipe.camera;
   m.camera.lookAlongPlusZ = true;

@@ -28,8 +28,9 @@ struct YardRecipe {
   game::ArenaReferee::Rule rule = game::ArenaReferee::Rule::LastOneLeft;
   std::string_view endWord;  // the game's row of the older ends ("sumo" …)
   int matchSteps = 60;
-  bool timed = true;    // the match timer runs (and, for some rules, ends the match)
-  bool sticks = false;  // stick-steered: the four sticks instead of buttons
+  bool timed = true;        // the match timer runs (and, for some rules, ends the match)
+  bool sticks = false;      // stick-steered: the four sticks instead of buttons
+  bool scoreBadges = true;  // off where nobody scores
   float bodyMass = 3, bodyDrag = 0.8f;
   glm::vec3 bodySize{1.6f, 2.6f, 1.6f};  // the player's upright body: a round one, this wide and tall
   /// Players that are not figures (tanks, ships): a box body of `bodySize`, no toy figure and no

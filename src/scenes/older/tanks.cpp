@@ -44,7 +44,7 @@ constexpr glm::vec4 kHazard = pal::rgb(250, 214, 60);
 /// The ground: a mud yard with tread marks, the land and hills beyond, and the body of both.
 void buildGround(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "Land", props::share(eng::kit::ground({400, 400}, kScrub, 40, 0.2f), 0),
-               {.at = {0, -0.05f, 0}});
+               {.at = {0, -0.3f, 0}});  // its bumps stay under the yard
   props::place(scene, "Hills", kit.hillRing(40, 130, kScrubDark), {.at = {0, -0.2f, 0}});
   MeshBuilder yard;
   yard.add(eng::kit::roundedBox({2 * kHalf.x + 3, 0.1f, 2 * kHalf.y + 3}, 0.05f, kMudDark, 1),
@@ -195,6 +195,7 @@ void buildTanksArena(eng::Scene& scene) {
   recipe.rule = game::ArenaReferee::Rule::LastOneLeft;
   recipe.endWord = "tank";
   recipe.matchSteps = 90;
+  recipe.scoreBadges = false;  // the last one left wins: nobody scores
   recipe.bodyMass = 4;
   recipe.bodyDrag = 0.98f;  // a released tank glides two or three units
   recipe.bodySize = {2.4f, 1.4f, 3.4f};

@@ -48,7 +48,7 @@ eng::MeshPtr shipMesh(game::Slot slot) {
   // The plan lies in xy and is laid flat: its y runs along z, the depth up the hull.
   b.add(eng::kit::extrusion(plan, 0.35f, kHullBottom, 0.04f), {0, 0.17f, 0}, {90, 0, 0});
   b.add(eng::kit::extrusion(plan, 0.5f, c.base, 0.06f), {0, 0.6f, 0}, {90, 0, 0});
-  b.add(eng::kit::extrusion(deck, 0.06f, kDeck, 0), {0, 0.86f, 0}, {90, 0, 0});
+  b.add(eng::kit::extrusion(deck, 0.06f, c.light, 0), {0, 0.86f, 0}, {90, 0, 0});
   b.add(eng::kit::roundedBox({1.0f, 0.7f, 1.1f}, 0.12f, kGrey, 2), {0, 1.2f, 0.6f});
   b.add(eng::kit::roundedBox({0.9f, 0.22f, 0.5f}, 0.06f, kGreyDark, 1), {0, 1.48f, 0.3f});  // the windows
   b.add(eng::kit::cylinder(0.22f, 0.7f, c.dark, 10, 0.03f), {0, 1.6f, 1.25f});
@@ -204,6 +204,7 @@ void buildWarShipsArena(eng::Scene& scene) {
   recipe.rule = game::ArenaReferee::Rule::LastOneLeft;
   recipe.endWord = "warShips";
   recipe.matchSteps = 90;
+  recipe.scoreBadges = false;  // the last one left wins: nobody scores
   recipe.bodyMass = 4;
   recipe.bodyDrag = 0.98f;  // a released ship glides two or three units
   recipe.bodySize = {1.8f, 1.4f, 4.2f};
