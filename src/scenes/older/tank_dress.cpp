@@ -1,5 +1,7 @@
 #include "scenes/older/tank_dress.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/audio/audio.h"
@@ -67,6 +69,7 @@ eng::Object& loadShell(eng::Scene& scene, eng::Object& barrel, game::TankControl
 
 void dressTank(eng::Scene& scene, game::TankController& tank, game::Slot slot, const TankLook& look) {
   eng::Object& o = tank.object();
+  tank.tankFiring = look.tankFiring;
   eng::Object& body = scene.create("TankLook", &o);
   body.setLocalPosition({0, look.lift, 0});
   body.setLocalScale(glm::vec3(look.scale));
@@ -107,6 +110,31 @@ void dressTank(eng::Scene& scene, game::TankController& tank, game::Slot slot, c
     r.castShadows = false;
     tank.ammoUIs[std::size_t(k)] = p.ref();
   }
+}
+
+YardRecipe tankYardRecipe(std::string_view gameType, std::string_view endWord, glm::vec2 start,
+                          TankLook look) {
+  YardRecipe recipe;
+  recipe.gameType = gameType;
+  recipe.objectName = gameType;
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 at{i % 2 == 0 ? start.x : -start.x, 0, i < 2 ? -start.y : start.y};
+    recipe.starts[std::size_t(i)] = at;
+    // The barrel (local -z) towards the middle.
+    recipe.startYaw[std::size_t(i)] = glm::degrees(std::atan2(at.x, at.z));
+  }
+  recipe.rule = game::ArenaReferee::Rule::LastOneLeft;
+  recipe.endWord = endWord;
+  recipe.matchSteps = 90;
+  recipe.scoreBadges = false;  // the last one left wins: nobody scores
+  recipe.bodyMass = 4;
+  recipe.bodyDrag = 0.98f;  // a released one glides two or three units
+  recipe.buttonText = "tank.button";
+  recipe.camera = {.anchor = {0, 0, -2.5f}, .tilt = 58, .distance = 38, .fieldOfView = 44};
+  recipe.dress = [look = std::move(look)](eng::Scene& s, game::MiniGamePlayer& p, game::Slot slot) {
+    dressTank(s, static_cast<game::TankController&>(p), slot, look);
+  };
+  return recipe;
 }
 
 }  // namespace scenes::older

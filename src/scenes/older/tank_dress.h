@@ -10,6 +10,7 @@
 #include "common/slots.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
+#include "scenes/older/arena_yard.h"
 
 namespace game {
 class TankBullet;
@@ -28,8 +29,15 @@ struct TankLook {
   /// Adds the shell's rules (a TankBullet or a WarShipCannon) to the loaded shell.
   std::function<game::TankBullet&(eng::Object&)> addShell;
   std::string shellBlast = "shellBlast";
+  std::string tankFiring = "tankFiring";  // the shot
 };
 
 void dressTank(eng::Scene& scene, game::TankController& tank, game::Slot slot, const TankLook& look);
+
+/// The yard of either arena: the four in the corners `start` (x, z) from the middle, each barrel
+/// towards it; the last one left wins, or "Draw" at time-out; no scores; the camera high over the
+/// near side. The scene adds the controller and sets the body's size.
+YardRecipe tankYardRecipe(std::string_view gameType, std::string_view endWord, glm::vec2 start,
+                          TankLook look);
 
 }  // namespace scenes::older

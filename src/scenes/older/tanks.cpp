@@ -180,38 +180,20 @@ void buildTanksArena(eng::Scene& scene) {
   buildChainsaw(scene, {kHalf.x - 1.2f, 0, 0}, 0);
   buildCamp(scene, kit);
 
-  YardRecipe recipe;
-  recipe.gameType = kGame;
+  YardRecipe recipe = tankYardRecipe(
+      kGame, "tank", kStart,
+      {.mesh = guns::tankHullMesh,
+       .shadowMesh = guns::tankHullStandIn(),
+       .scale = 1.3f,
+       .lift = 0.74f,
+       .barrel = {0, 0.3f, -0.78f},
+       .hudHeight = 2.6f,
+       .addShell = [](eng::Object& o) -> game::TankBullet& { return o.add<game::TankBullet>(); }});
   recipe.objectName = "Tank";
   recipe.addController = [](eng::Object& o) -> game::MiniGamePlayer& {
     return o.add<game::TankController>();
   };
-  for (int i = 0; i < 4; ++i) {
-    const glm::vec3 at{i % 2 == 0 ? kStart.x : -kStart.x, 0, i < 2 ? -kStart.y : kStart.y};
-    recipe.starts[std::size_t(i)] = at;
-    // The barrel (local -z) towards the middle.
-    recipe.startYaw[std::size_t(i)] = glm::degrees(std::atan2(at.x, at.z));
-  }
-  recipe.rule = game::ArenaReferee::Rule::LastOneLeft;
-  recipe.endWord = "tank";
-  recipe.matchSteps = 90;
-  recipe.scoreBadges = false;  // the last one left wins: nobody scores
-  recipe.bodyMass = 4;
-  recipe.bodyDrag = 0.98f;  // a released tank glides two or three units
   recipe.bodySize = {2.4f, 1.4f, 3.4f};
-  recipe.buttonText = "tank.button";
-  recipe.camera = {.anchor = {0, 0, 0.5f}, .tilt = 55, .distance = 36, .fieldOfView = 44};
-  const TankLook look{
-      .mesh = guns::tankHullMesh,
-      .shadowMesh = guns::tankHullStandIn(),
-      .scale = 1.3f,
-      .lift = 0.74f,
-      .barrel = {0, 0.3f, -0.78f},
-      .hudHeight = 2.6f,
-      .addShell = [](eng::Object& o) -> game::TankBullet& { return o.add<game::TankBullet>(); }};
-  recipe.dress = [look](eng::Scene& s, game::MiniGamePlayer& p, game::Slot slot) {
-    dressTank(s, static_cast<game::TankController&>(p), slot, look);
-  };
   Yard yard = buildYard(scene, recipe);
   maps::addHint(scene, yard.parts, "hint.tanks.older");
 }

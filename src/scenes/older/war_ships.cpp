@@ -190,38 +190,18 @@ void buildWarShipsArena(eng::Scene& scene) {
   buildBasin(scene, kit);
   buildHarbour(scene, kit);
 
-  YardRecipe recipe;
-  recipe.gameType = kGame;
-  recipe.objectName = "WarShips";
+  YardRecipe recipe = tankYardRecipe(
+      kGame, "warShips", kStart,
+      {.mesh = shipMesh,
+       .lift = -0.1f,
+       .barrel = {0, 0.08f, -0.57f},  // the muzzle just off the bow
+       .hudHeight = 3,
+       .addShell = [](eng::Object& o) -> game::TankBullet& { return o.add<game::WarShipCannon>(); },
+       .tankFiring = "cannonFire"});
   recipe.addController = [](eng::Object& o) -> game::MiniGamePlayer& {
     return o.add<game::WarShipController>();
   };
-  for (int i = 0; i < 4; ++i) {
-    const glm::vec3 at{i % 2 == 0 ? kStart.x : -kStart.x, 0, i < 2 ? -kStart.y : kStart.y};
-    recipe.starts[std::size_t(i)] = at;
-    recipe.startYaw[std::size_t(i)] = glm::degrees(std::atan2(at.x, at.z));  // the bow towards the middle
-  }
-  recipe.rule = game::ArenaReferee::Rule::LastOneLeft;
-  recipe.endWord = "warShips";
-  recipe.matchSteps = 90;
-  recipe.scoreBadges = false;  // the last one left wins: nobody scores
-  recipe.bodyMass = 4;
-  recipe.bodyDrag = 0.98f;  // a released ship glides two or three units
   recipe.bodySize = {1.8f, 1.4f, 4.2f};
-  recipe.buttonText = "tank.button";
-  recipe.camera = {.anchor = {0, 0, 0.5f}, .tilt = 55, .distance = 36, .fieldOfView = 44};
-  const TankLook look{
-      .mesh = shipMesh,
-      .scale = 1,
-      .lift = -0.1f,
-      .barrel = {0, 0.08f, -0.57f},  // the muzzle just off the bow
-      .hudHeight = 3,
-      .addShell = [](eng::Object& o) -> game::TankBullet& { return o.add<game::WarShipCannon>(); }};
-  recipe.dress = [look](eng::Scene& s, game::MiniGamePlayer& p, game::Slot slot) {
-    auto& ship = static_cast<game::TankController&>(p);
-    ship.tankFiring = "cannonFire";
-    dressTank(s, ship, slot, look);
-  };
   Yard yard = buildYard(scene, recipe);
   maps::addHint(scene, yard.parts, "hint.warships.older");
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "games/arena/knock_out_controller.h"
 #include "games/arena/mini_game_player.h"
 #include "games/arena/tank_controller.h"
@@ -254,6 +255,23 @@ TEST(OlderArenaRules, NoBotFiresAfterTheEnd) {
   for (int k = 0; k < 40; ++k) {
     play.run(0.1);
     ASSERT_EQ(shellsInFlight(play), 0) << k;
+  }
+}
+
+// The joystick layer shows 3 s after the reveal starts, only where the game's one-button key
+// is 0 (every match start writes it 1).
+TEST(OlderArenaRules, TheJoystickRevealWaitsForTheOneButtonKeyToBeOff) {
+  for (const int oneButton : {0, 1}) {
+    MapPlay play("Tanks", 2, 1);
+    play.run(1);
+    auto& layer = play.scene().create("VeskelJoystickCanvas").add<eng::Panel>();
+    layer.alpha = 0;
+    play.store().set("Tanks_JoystickController", oneButton);
+    play.match().JoystickAlphaOpener();
+    play.run(1.5);  // about 2 s of game time
+    EXPECT_FLOAT_EQ(layer.alpha, 0) << oneButton;
+    play.run(1.5);
+    EXPECT_FLOAT_EQ(layer.alpha, oneButton == 0 ? 1 : 0) << oneButton;
   }
 }
 
