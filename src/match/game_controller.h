@@ -343,6 +343,10 @@ class GameController : public eng::Cloneable<GameController> {
   void PlayStartCheer();
   void PlayStartThemeLoop();
   void gameTrickRoutin();
+  /// Offered to the older one-button types: 3 s on, shows the joystick layer
+  /// ("VeskelJoystickCanvas") where the game's one-button key is 0. Every match start writes those
+  /// keys 1, so it shows nothing in any flow that starts a match.
+  void JoystickAlphaOpener();
 
   // The timer and the end tests (game_controller_timer.cpp).
   void update() override;
@@ -483,6 +487,7 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence StartGameNum();
   eng::Sequence PlayStartThemeLoopNum();
   eng::Sequence gameTrickRoutinNum();
+  eng::Sequence JoystickAlphaOpenerNum();
   eng::Sequence gameTimeNumerator();
   eng::Sequence floatingTextLife(eng::Ref<eng::Object> text, float stay);
 

@@ -14,6 +14,7 @@
 #include "games/carry/steal_controller.h"
 #include "match/game_controller.h"
 #include "match/match_tables.h"
+#include "match/widget_tweens.h"
 #include "ragdoll/rokav_controller.h"
 
 namespace game {
@@ -243,6 +244,27 @@ eng::Sequence GameController::gameTrickRoutinNum() {
   if (!(hint = scene().find("infoGameTrick"))) co_return;
   tweens->colour(hint->ref(), get, set, was, kHintBack);
   tweens->moveLocal(*hint, kHintGone, kHintLeave, {.time = eng::TimeBase::Real});
+}
+
+void GameController::JoystickAlphaOpener() { startSequence("JoystickAlphaOpener", JoystickAlphaOpenerNum()); }
+
+eng::Sequence GameController::JoystickAlphaOpenerNum() {
+  constexpr float kWait = 3, kFade = 0.1f;
+  struct Pair {
+    std::string_view gameType;
+    std::string_view key;
+  };
+  constexpr std::array<Pair, 4> kPairs{{{"Tanks", "Tanks_JoystickController"},
+                                        {"WarShips", "WarShips_JoystickController"},
+                                        {"Combat", "Combat_JoystickController"},
+                                        {"ShootingRange", "Combat_JoystickController"}}};
+  co_await eng::seconds(kWait);
+  const eng::Store& store = *scene().services().store;
+  const std::string type = store.get(keys::gameType);
+  for (const Pair& pair : kPairs) {
+    if (type != pair.gameType || store.getInt(pair.key) != 0) continue;
+    if (eng::Object* layer = scene().find("VeskelJoystickCanvas")) fadeObject(scene(), *layer, 1, kFade);
+  }
 }
 
 }  // namespace game

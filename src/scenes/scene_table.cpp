@@ -73,6 +73,8 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"Hockey", older::buildHockey},
       {"RunAway", older::buildRunAway},
       {"Reflex", older::buildReflex},
+      {"Tanks", older::buildTanksArena},
+      {"WarShips", older::buildWarShipsArena},
   };
   return builders;
 }

@@ -146,13 +146,17 @@ void MiniGamePlayer::steerStep(float dt) {
   eng::RigidBody* body = m_Rigidbody.get();
   if (!body) return;
   if (rotateAvailable) {
-    const float turn = glm::radians(SumoRotationSpeed.y * dt) * (rotateDirection ? 1.0f : -1.0f);
-    body->moveRotation(body->rotation() * glm::angleAxis(turn, glm::vec3(0, 1, 0)));
+    idleTurn(*body, dt, SumoRotationSpeed);
     setSpeed(0);
   } else {
     body->addForce(body->rotation() * glm::vec3(0, 0, 1) * SumoForwardSpeed);
     setSpeed(kPushPose);
   }
+}
+
+void MiniGamePlayer::idleTurn(eng::RigidBody& body, float dt, glm::vec3 speed) {
+  const float turn = glm::radians(speed.y * dt) * (rotateDirection ? 1.0f : -1.0f);
+  body.moveRotation(body.rotation() * glm::angleAxis(turn, glm::vec3(0, 1, 0)));
 }
 
 void MiniGamePlayer::stickStep() {
@@ -251,7 +255,7 @@ void MiniGamePlayer::DestroyTank() {
   playHurtSound();
   if (eng::Object* fx = deathParticleFX.get()) fx->setActive(true);
   if (eng::Object* arrow = arrowIndicatorObj.get()) arrow->setActive(false);
-  dimButton();
+  dimButton(kDimmedAlpha);
   onDeath();
   if (GameController* gm = match()) {
     gm->failIndicatorPlayer(thisPlayerColor);
@@ -259,12 +263,15 @@ void MiniGamePlayer::DestroyTank() {
   }
 }
 
-void MiniGamePlayer::dimButton() {
+void MiniGamePlayer::dimButton(float alpha, bool white) {
   eng::Object* button = tankControlButton.get();
   if (!button) return;
   if (auto* press = button->get<eng::Button>()) press->clickArea = false;
-  // Untinted but see-through: the button's own look at a third of its alpha.
-  if (auto* look = button->get<eng::Sprite>()) look->colour.w = kDimmedAlpha;
+  // See-through: the button's own look (untinted) or white, at the given alpha.
+  if (auto* look = button->get<eng::Sprite>()) {
+    if (white) look->colour = glm::vec4(1);
+    look->colour.w = alpha;
+  }
 }
 
 void MiniGamePlayer::giveButtonBack() {

@@ -82,10 +82,11 @@ class MiniGamePlayer : public eng::Component {
   /// Alive, one person against bots, and a bot's slot.
   bool botMayAct() const;
 
-  // The button (bound by the scene) and the shape's operations.
+  // The button (bound by the scene) and the shape's operations; a game whose press, release or
+  // death differs from the shape's replaces them whole.
   virtual void moveTank();
   virtual void stopTank();
-  void DestroyTank();
+  virtual void DestroyTank();
   void resetSumoPlayer();
   void scoreSumo();
   /// The death sound, twice at once (only while sound effects are on).
@@ -115,7 +116,8 @@ class MiniGamePlayer : public eng::Component {
   int botStrength() const;
 
   /// The bot routine `AI_`: when its gate holds, the game's strength value, a wait and the act;
-  /// then the shape's short rest, and another run where the game's routine loops.
+  /// then the shape's short rest, and another run where the game's routine loops. A game whose
+  /// act is a sequence of presses and waits replaces it whole.
   virtual eng::Sequence AI_();
   /// What a game's bot changes with the strength (0 easy, 1 normal, 2 hard).
   virtual void setBotStrength(int strength);
@@ -153,12 +155,15 @@ class MiniGamePlayer : public eng::Component {
   void setSpeed(float speed);
   /// Starts a run of the step-sound loop `TankMoveSound`.
   void startStepSound();
+  /// The idle turn in place, `speed` degrees a second about y, the way of `rotateDirection`.
+  void idleTurn(eng::RigidBody& body, float dt, glm::vec3 speed);
+  /// A dead player's button takes no touch and shows at `alpha`: in its own colour, or white.
+  void dimButton(float alpha, bool white = false);
 
  private:
   eng::Sequence TankMoveSound();
   void stickStep();
   void giveButtonBack();
-  void dimButton();
 };
 
 }  // namespace game

@@ -36,16 +36,18 @@ class CombatBullet : public eng::Cloneable<CombatBullet> {
   /// The blast, with effects on.
   void bulletBlownUpPlay();
 
+ protected:
+  /// Leaves the impact effect in the scene where the bullet was.
+  void impactEffect();
+  void destroySelf();
+  bool done_ = false;  // destroyed already: later contacts of the same step change nothing
+
  private:
   void strikeOnGunMaps(eng::Object& struck, const eng::Collision& hit, const std::string& gameType);
   void strikeOnRange(const eng::Object& struck);
   void hitPlayer(RokavController& struck, glm::vec3 point);
   void mapSound(const std::string& gameType);
-  /// Leaves the impact effect in the scene where the bullet was.
-  void impactEffect();
-  void destroySelf();
   std::string gameType() const;
-  bool done_ = false;  // destroyed already: later contacts of the same step change nothing
 };
 
 }  // namespace game

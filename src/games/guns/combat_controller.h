@@ -102,7 +102,6 @@ class CombatController : public eng::Cloneable<CombatController> {
   bool effectsOn() const;
   bool matchOver() const;
   bool ragdollAlive() const;
-  void showPip(int k, bool shown);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "games/guns/combat_controller.h"
 #include "games/guns/gun_names.h"
 #include "games/guns/loaded_bullet.h"
+#include "games/guns/magazine.h"
 
 namespace game {
 namespace {
@@ -34,32 +35,8 @@ void CombatController::shoot(ShotBy by) {
   updateAmmoUI();
 }
 
-void CombatController::showPip(int k, bool shown) {
-  if (k < 0 || k >= kMagazine) return;
-  if (eng::Object* pip = ammoUIs[static_cast<std::size_t>(k)].get()) pip->setActive(shown);
-}
+void CombatController::updateAmmoUI() { guns::spendRound(*this, tankActive); }
 
-void CombatController::updateAmmoUI() {
-  if (!tankActive) return;
-  if (currentAmmoCount == kMagazine) {
-    showPip(--currentAmmoCount, false);
-    startSequence("tankAmmoReload", tankAmmoReload());
-  } else if (currentAmmoCount >= 1 && currentAmmoCount < kMagazine) {
-    // Each shot restarts the reload's wait.
-    showPip(--currentAmmoCount, false);
-    stopSequence("tankAmmoReload");
-    startSequence("tankAmmoReload", tankAmmoReload());
-  }
-}
-
-eng::Sequence CombatController::tankAmmoReload() {
-  if (!tankActive) co_return;
-  if (currentAmmoCount == kMagazine) co_await eng::nextFrame();
-  co_await eng::seconds(tankAmmoReloadSpeed);
-  if (currentAmmoCount >= 0 && currentAmmoCount < kMagazine) showPip(currentAmmoCount++, true);
-  if (currentAmmoCount >= 1 && currentAmmoCount < kMagazine && tankActive)
-    startSequence("tankAmmoReload", tankAmmoReload());
-  co_await eng::nextFrame();
-}
+eng::Sequence CombatController::tankAmmoReload() { return guns::reloadRound(*this, tankActive); }
 
 }  // namespace game

@@ -17,6 +17,12 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"sumoWalkSound", "footstep"},
     {"scoreSumoSound", "score"},
     {"hitHurtSound", "death"},
+    // The one-button tanks and ships: the shot, the wreck, the engine (a loop, which their step
+    // loop plays end to end) and a kill.
+    {"tankFiring", "tankShot"},
+    {"tankBlownUp", "explosion"},
+    {"tankWalkSound", "engineLoop"},
+    {"scoreTankSound", "score"},
 };
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include <glm/glm.hpp>
 
+#include "common/slots.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_kit.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "scenes/kit/props.h"
 #include "scenes/match/match_kit.h"
@@ -45,5 +48,38 @@ void addHint(eng::Scene& scene, const match::MatchParts& parts, const std::strin
 
 /// Hands every player its gun: a blaster, or a small tank around the waist in tank mode.
 void armPlayers(eng::Scene& scene, const match::MatchParts& parts, bool tankMode);
+
+// The guns' own looks, which the older tank and ship arenas use too.
+
+/// The small toy tank in a colour (barrel along -z, treads' feet at y -0.57), and its plain
+/// outline for the sun's map.
+eng::MeshPtr tankHullMesh(game::Slot slot);
+eng::MeshPtr tankHullStandIn();
+
+/// A death effect under `parent`, waiting inactive for the death to show it.
+eng::Object& deathBurst(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec4 from,
+                        glm::vec4 to, float size, glm::vec2 speed, int count);
+/// A short flash or puff that removes itself once played; an inactive template or child.
+/// Its emitter is a child turned by `aim`, so that the puff may point while its own turn is set.
+eng::Object& selfRemovingPuff(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec4 from,
+                              glm::vec4 to, float size, glm::vec2 speed, int count, float spread,
+                              glm::vec3 aim = glm::vec3(0));
+
+/// Keeps what shows over a player above its pelvis, upright whatever the body does. Under a
+/// parent that turns, `keepTurn` also holds the world turn it started with.
+class FollowPelvis : public eng::Cloneable<FollowPelvis> {
+ public:
+  eng::Ref<eng::Object> pelvis;
+  glm::vec3 offset{0};
+  bool keepTurn = false;
+  void start() override { turn_ = object().rotation(); }
+  void lateUpdate() override {
+    if (const eng::Object* p = pelvis.get()) object().setPosition(p->position() + offset);
+    if (keepTurn) object().setRotation(turn_);
+  }
+
+ private:
+  glm::quat turn_{1, 0, 0, 0};
+};
 
 }  // namespace scenes::guns

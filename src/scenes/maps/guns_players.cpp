@@ -78,6 +78,8 @@ eng::MeshPtr blasterMesh(game::Slot slot) {
   return shareMesh(b);
 }
 
+}  // namespace
+
 eng::MeshPtr tankHullMesh(game::Slot slot) {
   const pal::PlayerShades c = pal::player(slot);
   kit::MeshBuilder b;
@@ -104,6 +106,8 @@ eng::MeshPtr tankHullStandIn() {
   return shareMesh(b, 0);
 }
 
+namespace {
+
 /// Mostly hidden by the treads, and what shows turns: eight sides, and six for the hub.
 eng::MeshPtr wheelMesh() {
   kit::MeshBuilder b;
@@ -127,16 +131,6 @@ eng::MeshPtr barMesh(glm::vec3 size) {
   b.add(kit::roundedBox(size, 0.06f, glm::vec4(1), 1));
   return shareMesh(b, 0);
 }
-
-/// Keeps what shows over a player above its pelvis, upright whatever the body does.
-class FollowPelvis : public eng::Cloneable<FollowPelvis> {
- public:
-  eng::Ref<eng::Object> pelvis;
-  glm::vec3 offset{0};
-  void lateUpdate() override {
-    if (const eng::Object* p = pelvis.get()) object().setPosition(p->position() + offset);
-  }
-};
 
 /// One burst of particles: its colours, size and growth, speed, life, count and cone.
 struct Burst {
@@ -162,6 +156,8 @@ eng::ParticleEmitter& emitBurst(eng::Object& o, const Burst& b) {
   return fx;
 }
 
+}  // namespace
+
 /// A death effect under the gun, waiting inactive for the death to show it.
 eng::Object& deathBurst(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec4 from,
                         glm::vec4 to, float size, glm::vec2 speed, int count) {
@@ -175,7 +171,7 @@ eng::Object& deathBurst(eng::Scene& scene, eng::Object& parent, const std::strin
 /// Its emitter is a child turned by `aim`, so that the puff may point while its own turn is set.
 eng::Object& selfRemovingPuff(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec4 from,
                               glm::vec4 to, float size, glm::vec2 speed, int count, float spread,
-                              glm::vec3 aim = glm::vec3(0)) {
+                              glm::vec3 aim) {
   eng::Object& o = scene.create(name, &parent);
   eng::Object& emitter = scene.create("Particles", &o);
   emitter.setLocalEuler(aim);
@@ -184,6 +180,8 @@ eng::Object& selfRemovingPuff(eng::Scene& scene, eng::Object& parent, const std:
   o.setActive(false);
   return o;
 }
+
+namespace {
 
 eng::Object& loadedBullet(eng::Scene& scene, eng::Object& barrel, game::CombatController& gun,
                           const GunPose& pose, const game::RokavController& owner) {

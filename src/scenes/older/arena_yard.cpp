@@ -80,18 +80,25 @@ void buildPlayer(eng::Scene& scene, const YardRecipe& recipe, Yard& yard, game::
   body.setAngularDrag(5);
   // Pushes and knocks slide a figure; they never tip it over.
   body.setFreeze(eng::kFreezeRotationX | eng::kFreezeRotationZ);
-  // Round, so that two heads-on charges glance off each other rather than lock.
-  auto& round = o.add<eng::CylinderCollider>(recipe.bodySize.x / 2, recipe.bodySize.y);
-  round.setCentre({0, recipe.bodySize.y / 2, 0});
-  round.setFriction(0.1f);
+  if (recipe.dress) {
+    o.add<eng::BoxCollider>(recipe.bodySize).setCentre({0, recipe.bodySize.y / 2, 0});
+  } else {
+    // Round, so that two heads-on charges glance off each other rather than lock.
+    auto& round = o.add<eng::CylinderCollider>(recipe.bodySize.x / 2, recipe.bodySize.y);
+    round.setCentre({0, recipe.bodySize.y / 2, 0});
+    round.setFriction(0.1f);
+  }
   o.add<eng::AudioSource>();
 
-  eng::Object& dummy =
-      kit::toyFigure(scene, &o, "DummySumo", slot, kit::storedJersey(*scene.services().store, slot));
-  dummy.setActive(false);
+  eng::Object* dummy = nullptr;
+  eng::Object* arrow = nullptr;
+  if (!recipe.dress) {
+    dummy = &kit::toyFigure(scene, &o, "DummySumo", slot, kit::storedJersey(*scene.services().store, slot));
+    dummy->setActive(false);
+    arrow = &props::place(scene, "ArrowMarker", arrowLook(slot), {.at = {0, kMarkerHeight, 0}}, &o);
+  }
   eng::Object& shadow =
       props::place(scene, "ShadowRing", ringLook(slot, 0.95f, 0.95f), {.at = {0, 0.03f, 0}}, &o);
-  eng::Object& arrow = props::place(scene, "ArrowMarker", arrowLook(slot), {.at = {0, kMarkerHeight, 0}}, &o);
   eng::Object& poof = scene.create("DeathPoof", &o);
   poof.setLocalPosition({0, 1.2f, 0});
   auto& burst = poof.add<eng::ParticleEmitter>();
@@ -110,9 +117,9 @@ void buildPlayer(eng::Scene& scene, const YardRecipe& recipe, Yard& yard, game::
   p.tankName = o.name();
   p.thisPlayerColor = std::string(game::colourWord(slot));
   p.m_Rigidbody = o.getRef<eng::RigidBody>();
-  p.DummySumoObject = dummy.ref();
+  if (dummy) p.DummySumoObject = dummy->ref();
   p.deathParticleFX = poof.ref();
-  p.arrowIndicatorObj = arrow.ref();
+  if (arrow) p.arrowIndicatorObj = arrow->ref();
   p.shadowIndicatorObj = shadow.ref();
   p.st = o.getRef<eng::AudioSource>();
   // People push as hard as a bot of normal strength; the bodies' mass and drag are tuned to it.
@@ -120,6 +127,7 @@ void buildPlayer(eng::Scene& scene, const YardRecipe& recipe, Yard& yard, game::
   p.soccerPlayerForceFactor = 50;
   match.older.slots[std::size_t(i)] = o.getRef<game::MiniGamePlayer>();
   yard.players[std::size_t(i)] = &p;
+  if (recipe.dress) recipe.dress(scene, p, slot);
 
   eng::Object& start =
       props::place(scene, fmt::format("StartRing_{}", game::colourWord(slot)), ringLook(slot, 1.4f, 0.25f),

@@ -33,6 +33,9 @@ struct YardRecipe {
   bool scoreBadges = true;  // the colours' badges in the corners; off where nobody scores
   float bodyMass = 3, bodyDrag = 0.8f;
   glm::vec3 bodySize{1.6f, 2.6f, 1.6f};  // the player's upright body: a round one, this wide and tall
+  /// Players that are not figures (tanks, ships): a box body of `bodySize`, no toy figure and no
+  /// arrow marker; this dresses each one (after its controller is added) instead.
+  std::function<void(eng::Scene&, game::MiniGamePlayer&, game::Slot)> dress;
   match::CameraRig camera;
   std::string_view buttonText = "push.button";
 };

@@ -11,5 +11,7 @@ void buildTemplateSoccer(eng::Scene& scene);
 void buildHockey(eng::Scene& scene);
 void buildRunAway(eng::Scene& scene);
 void buildReflex(eng::Scene& scene);
+void buildTanksArena(eng::Scene& scene);
+void buildWarShipsArena(eng::Scene& scene);
 
 }  // namespace scenes::older

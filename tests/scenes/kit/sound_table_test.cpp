@@ -111,6 +111,10 @@ const char* const kNamedClips[] = {
     "sumoWalkSound",
     "scoreSumoSound",
     "hitHurtSound",
+    "tankFiring",
+    "tankBlownUp",
+    "tankWalkSound",
+    "scoreTankSound",
     "diceSound",
     "deadSound",
     "plus3KeysSound",
@@ -125,7 +129,7 @@ const char* const kNamedClips[] = {
 /// Clips played on a looping source: they join end to start, so they carry no fades.
 bool loops(const std::string& name) {
   return name == "themeLoopSound" || name == "menuLoop" || name == "engineLoop" || name == "conveyor" ||
-         name == "crowdMurmur" || name == "machineHum";
+         name == "crowdMurmur" || name == "machineHum" || name == "tankWalkSound";
 }
 
 /// How the game plays the clips that it plays louder than their own level: at a larger scale, or

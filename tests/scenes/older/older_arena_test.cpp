@@ -31,6 +31,8 @@ constexpr OlderGame kGames[] = {
     {"Hockey", "hockeyPlayedCount", 25, true},
     {"RunAway", "runAwayPlayedCount", 25, true},
     {"Reflex", "reflexPlayedCount", 25},
+    {"Tanks", "tanksPlayedCount", 25},
+    {"WarShips", "warShipPlayedCount", 25},
 };
 
 game::MiniGamePlayer& slot(MapPlay& play, int i) { return *play.match().older.slots[std::size_t(i)]; }
