@@ -181,7 +181,6 @@ void MiniGamePlayer::stickStep() {
   }
 }
 
-
 float MiniGamePlayer::stepVolume() const {
   return scene().services().store->getFloat("globalSound_playerWalkSoundPlayFactor");
 }
