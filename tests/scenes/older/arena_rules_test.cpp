@@ -305,152 +305,155 @@ TEST(OlderArenaRules, TheFishRiseAndTheTopReflexScoreWins) {
     gm.timer.gameTime = 1;
     play.run(2);
     EXPECT_EQ(gm.outcome.winner, c.winner);
-    game::TankController& tank(MapPlay & play, int i) {
-      return dynamic_cast<game::TankController&>(slot(play, i));
-    }
+  }
+}
 
-    /// The shells in flight: fired ones are let go of their barrel.
-    int shellsInFlight(MapPlay & play) {
-      int n = 0;
-      for (const eng::Object* o : play.scene().findAll("TankBullet")) n += o->parent() == nullptr;
-      return n;
-    }
+game::TankController& tank(MapPlay& play, int i) {
+  return dynamic_cast<game::TankController&>(slot(play, i));
+}
 
-    std::vector<std::string> heard(MapPlay & play, double seconds) {
-      play.run(seconds);
-      return test::ok(*play.play, {{"cmd", "events"}})["sounds"].get<std::vector<std::string>>();
-    }
+/// The shells in flight: fired ones are let go of their barrel.
+int shellsInFlight(MapPlay& play) {
+  int n = 0;
+  for (const eng::Object* o : play.scene().findAll("TankBullet")) n += o->parent() == nullptr;
+  return n;
+}
 
-    bool has(const std::vector<std::string>& clips, std::string_view clip) {
-      return std::find(clips.begin(), clips.end(), clip) != clips.end();
-    }
+std::vector<std::string> heard(MapPlay& play, double seconds) {
+  play.run(seconds);
+  return test::ok(*play.play, {{"cmd", "events"}})["sounds"].get<std::vector<std::string>>();
+}
 
-    constexpr const char* kTankScenes[] = {"Tanks", "WarShips"};
+bool has(const std::vector<std::string>& clips, std::string_view clip) {
+  return std::find(clips.begin(), clips.end(), clip) != clips.end();
+}
 
-    // A press fires one round and drives the tank along its barrel while held, and the round comes
-    // back; with the magazine empty a press still turns the other way and drives, but fires nothing.
-    TEST(OlderArenaRules, ATankFiresFromItsMagazineAndDrivesAlongItsBarrel) {
-      for (const char* scene : kTankScenes) {
-        MapPlay play(scene, 2, 1);
-        play.run(4);
-        game::TankController& blue = tank(play, 0);
-        const glm::vec3 barrel = -blue.object().forward();
-        const glm::vec3 from = blue.object().position();
-        blue.moveTank();
-        EXPECT_EQ(blue.currentAmmoCount, 4) << scene;
-        EXPECT_FALSE(blue.ammoUIs[4]->activeSelf()) << scene;
-        EXPECT_EQ(shellsInFlight(play), 1) << scene;
-        play.run(0.5);
-        EXPECT_GT(glm::dot(blue.object().position() - from, barrel), 2.5f) << scene;
-        EXPECT_NEAR(blue.object().position().y, 0, 1e-3f) << scene;
-        blue.stopTank();
-        play.run(1.5);
-        EXPECT_EQ(blue.currentAmmoCount, 5) << scene;
-        EXPECT_TRUE(blue.ammoUIs[4]->activeSelf()) << scene;
+constexpr const char* kTankScenes[] = {"Tanks", "WarShips"};
 
-        blue.currentAmmoCount = 0;
-        const bool turn = blue.rotateDirection;
-        const glm::vec3 at = blue.object().position();
-        blue.moveTank();
-        EXPECT_NE(blue.rotateDirection, turn) << scene;
-        EXPECT_EQ(shellsInFlight(play), 0) << scene;
-        play.run(0.3);
-        EXPECT_GT(glm::length(blue.object().position() - at), 1) << scene;
-        EXPECT_EQ(blue.currentAmmoCount, 0) << scene;
-      }
-    }
+// A press fires one round and drives the tank along its barrel while held, and the round comes
+// back; with the magazine empty a press still turns the other way and drives, but fires nothing.
+TEST(OlderArenaRules, ATankFiresFromItsMagazineAndDrivesAlongItsBarrel) {
+  for (const char* scene : kTankScenes) {
+    MapPlay play(scene, 2, 1);
+    play.run(4);
+    game::TankController& blue = tank(play, 0);
+    const glm::vec3 barrel = -blue.object().forward();
+    const glm::vec3 from = blue.object().position();
+    blue.moveTank();
+    EXPECT_EQ(blue.currentAmmoCount, 4) << scene;
+    EXPECT_FALSE(blue.ammoUIs[4]->activeSelf()) << scene;
+    EXPECT_EQ(shellsInFlight(play), 1) << scene;
+    play.run(0.5);
+    EXPECT_GT(glm::dot(blue.object().position() - from, barrel), 2.5f) << scene;
+    EXPECT_NEAR(blue.object().position().y, 0, 1e-3f) << scene;
+    blue.stopTank();
+    play.run(1.5);
+    EXPECT_EQ(blue.currentAmmoCount, 5) << scene;
+    EXPECT_TRUE(blue.ammoUIs[4]->activeSelf()) << scene;
 
-    // One shell wrecks the tank it strikes, whatever its colour, once: its button dims and takes no
-    // touch, its rounds hide, its button does nothing more. A sunk ship stops blocking at once; a
-    // wreck does not. The last one left wins, and after the end a press fires nothing.
-    TEST(OlderArenaRules, OneShellWrecksATankAndTheLastOneLeftWins) {
-      for (const char* scene : kTankScenes) {
-        MapPlay play(scene, 2, 1);
-        play.run(4);
-        game::TankController& blue = tank(play, 0);
-        game::TankController& red = tank(play, 1);
-        // Red a few units down Blue's barrel, crosswise.
-        body(play, 1).setPosition(blue.object().position() - blue.object().forward() * 5.0f);
-        body(play, 1).setRotation(blue.object().rotation() *
-                                  glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0)));
-        play.run(0.02);
-        blue.moveTank();
-        blue.stopTank();
-        play.run(0.5);
-        ASSERT_FALSE(red.sumoActive) << scene;
-        const eng::Object& button = *red.tankControlButton;
-        EXPECT_FALSE(button.get<eng::Button>()->clickArea) << scene;
-        EXPECT_EQ(button.get<eng::Sprite>()->colour, glm::vec4(1, 1, 1, 0.07f)) << scene;
-        for (const auto& pip : red.ammoUIs) EXPECT_FALSE(pip->activeSelf()) << scene;
-        const bool turn = red.rotateDirection;
-        red.moveTank();
-        red.DestroyTank();
-        EXPECT_EQ(red.rotateDirection, turn) << scene;
-        EXPECT_EQ(red.object().get<eng::Collider>()->enabled(), std::string_view(scene) == "Tanks") << scene;
+    blue.currentAmmoCount = 0;
+    const bool turn = blue.rotateDirection;
+    const glm::vec3 at = blue.object().position();
+    blue.moveTank();
+    EXPECT_NE(blue.rotateDirection, turn) << scene;
+    EXPECT_EQ(shellsInFlight(play), 0) << scene;
+    play.run(0.3);
+    EXPECT_GT(glm::length(blue.object().position() - at), 1) << scene;
+    EXPECT_EQ(blue.currentAmmoCount, 0) << scene;
+  }
+}
 
-        play.run(2);
-        EXPECT_EQ(play.match().outcome.winner, "Blue") << scene;
-        EXPECT_TRUE(blue.gameOver()) << scene;
-        const int rounds = blue.currentAmmoCount;
-        blue.moveTank();
-        EXPECT_EQ(blue.currentAmmoCount, rounds) << scene;
-        EXPECT_EQ(shellsInFlight(play), 0) << scene;
-      }
-    }
+// One shell wrecks the tank it strikes, whatever its colour, once: its button dims and takes no
+// touch, its rounds hide, its button does nothing more. A sunk ship stops blocking at once; a
+// wreck does not. The last one left wins, and after the end a press fires nothing.
+TEST(OlderArenaRules, OneShellWrecksATankAndTheLastOneLeftWins) {
+  for (const char* scene : kTankScenes) {
+    MapPlay play(scene, 2, 1);
+    play.run(4);
+    game::TankController& blue = tank(play, 0);
+    game::TankController& red = tank(play, 1);
+    // Red a few units down Blue's barrel, crosswise.
+    body(play, 1).setPosition(blue.object().position() - blue.object().forward() * 5.0f);
+    body(play, 1).setRotation(blue.object().rotation() *
+                              glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0)));
+    play.run(0.02);
+    blue.moveTank();
+    blue.stopTank();
+    play.run(0.5);
+    ASSERT_FALSE(red.sumoActive) << scene;
+    const eng::Object& button = *red.tankControlButton;
+    EXPECT_FALSE(button.get<eng::Button>()->clickArea) << scene;
+    EXPECT_EQ(button.get<eng::Sprite>()->colour, glm::vec4(1, 1, 1, 0.07f)) << scene;
+    for (const auto& pip : red.ammoUIs) EXPECT_FALSE(pip->activeSelf()) << scene;
+    const bool turn = red.rotateDirection;
+    red.moveTank();
+    red.DestroyTank();
+    EXPECT_EQ(red.rotateDirection, turn) << scene;
+    EXPECT_EQ(red.object().get<eng::Collider>()->enabled(), std::string_view(scene) == "Tanks") << scene;
 
-    // A saw wrecks a tank it touches; to a ship it is only a thing to bump into.
-    TEST(OlderArenaRules, ASawWrecksATankButNotAShip) {
-      for (const char* scene : kTankScenes) {
-        MapPlay play(scene, 2, 1);
-        play.run(4);
-        game::TankController& blue = tank(play, 0);
-        eng::Object& saw = play.scene().create("Chainsaw");
-        saw.setPosition(blue.object().position() + blue.object().right() * 1.3f);
-        saw.add<eng::BoxCollider>(glm::vec3(1.2f, 3, 1.2f)).setCentre({0, 1.5f, 0});
-        play.run(0.3);
-        EXPECT_EQ(blue.sumoActive, std::string_view(scene) == "WarShips") << scene;
-      }
-    }
+    play.run(2);
+    EXPECT_EQ(play.match().outcome.winner, "Blue") << scene;
+    EXPECT_TRUE(blue.gameOver()) << scene;
+    const int rounds = blue.currentAmmoCount;
+    blue.moveTank();
+    EXPECT_EQ(blue.currentAmmoCount, rounds) << scene;
+    EXPECT_EQ(shellsInFlight(play), 0) << scene;
+  }
+}
 
-    // The shell's blast sounds only while effects are on.
-    TEST(OlderArenaRules, AShellBlastsAloudOnlyWithEffectsOn) {
-      for (const int effectsOff : {0, 1}) {
-        MapPlay play("Tanks", 2, 1);
-        play.store().set(game::keys::effectToggleStatus, effectsOff);
-        play.run(4);
-        heard(play, 0);
-        tank(play, 0).moveTank();
-        EXPECT_EQ(has(heard(play, 1.5), "shellBlast"), effectsOff == 0) << effectsOff;
-      }
-    }
+// A saw wrecks a tank it touches; to a ship it is only a thing to bump into.
+TEST(OlderArenaRules, ASawWrecksATankButNotAShip) {
+  for (const char* scene : kTankScenes) {
+    MapPlay play(scene, 2, 1);
+    play.run(4);
+    game::TankController& blue = tank(play, 0);
+    eng::Object& saw = play.scene().create("Chainsaw");
+    saw.setPosition(blue.object().position() + blue.object().right() * 1.3f);
+    saw.add<eng::BoxCollider>(glm::vec3(1.2f, 3, 1.2f)).setCentre({0, 1.5f, 0});
+    play.run(0.3);
+    EXPECT_EQ(blue.sumoActive, std::string_view(scene) == "WarShips") << scene;
+  }
+}
 
-    // Alone against three bot tanks: once the match is over no bot fires again.
-    TEST(OlderArenaRules, NoBotFiresAfterTheEnd) {
-      MapPlay play("Tanks", 1, 3);
-      ASSERT_TRUE(play.runUntilOver(240, 1));
-      play.run(1.5);
-      for (int k = 0; k < 40; ++k) {
-        play.run(0.1);
-        ASSERT_EQ(shellsInFlight(play), 0) << k;
-      }
-    }
+// The shell's blast sounds only while effects are on.
+TEST(OlderArenaRules, AShellBlastsAloudOnlyWithEffectsOn) {
+  for (const int effectsOff : {0, 1}) {
+    MapPlay play("Tanks", 2, 1);
+    play.store().set(game::keys::effectToggleStatus, effectsOff);
+    play.run(4);
+    heard(play, 0);
+    tank(play, 0).moveTank();
+    EXPECT_EQ(has(heard(play, 1.5), "shellBlast"), effectsOff == 0) << effectsOff;
+  }
+}
 
-    // The joystick layer shows 3 s after the reveal starts, only where the game's one-button key
-    // is 0 (every match start writes it 1).
-    TEST(OlderArenaRules, TheJoystickRevealWaitsForTheOneButtonKeyToBeOff) {
-      for (const int oneButton : {0, 1}) {
-        MapPlay play("Tanks", 2, 1);
-        play.run(1);
-        auto& layer = play.scene().create("VeskelJoystickCanvas").add<eng::Panel>();
-        layer.alpha = 0;
-        play.store().set("Tanks_JoystickController", oneButton);
-        play.match().JoystickAlphaOpener();
-        play.run(1.5);  // about 2 s of game time
-        EXPECT_FLOAT_EQ(layer.alpha, 0) << oneButton;
-        play.run(1.5);
-        EXPECT_FLOAT_EQ(layer.alpha, oneButton == 0 ? 1 : 0) << oneButton;
-      }
-    }
+// Alone against three bot tanks: once the match is over no bot fires again.
+TEST(OlderArenaRules, NoBotFiresAfterTheEnd) {
+  MapPlay play("Tanks", 1, 3);
+  ASSERT_TRUE(play.runUntilOver(240, 1));
+  play.run(1.5);
+  for (int k = 0; k < 40; ++k) {
+    play.run(0.1);
+    ASSERT_EQ(shellsInFlight(play), 0) << k;
+  }
+}
 
-  }  // namespace
+// The joystick layer shows 3 s after the reveal starts, only where the game's one-button key
+// is 0 (every match start writes it 1).
+TEST(OlderArenaRules, TheJoystickRevealWaitsForTheOneButtonKeyToBeOff) {
+  for (const int oneButton : {0, 1}) {
+    MapPlay play("Tanks", 2, 1);
+    play.run(1);
+    auto& layer = play.scene().create("VeskelJoystickCanvas").add<eng::Panel>();
+    layer.alpha = 0;
+    play.store().set("Tanks_JoystickController", oneButton);
+    play.match().JoystickAlphaOpener();
+    play.run(1.5);  // about 2 s of game time
+    EXPECT_FLOAT_EQ(layer.alpha, 0) << oneButton;
+    play.run(1.5);
+    EXPECT_FLOAT_EQ(layer.alpha, oneButton == 0 ? 1 : 0) << oneButton;
+  }
+}
+
+}  // namespace
 }  // namespace scenes
