@@ -83,8 +83,8 @@ class MiniGamePlayer : public eng::Component {
   bool botMayAct() const;
 
   // The button (bound by the scene) and the shape's operations.
-  void moveTank();
-  void stopTank();
+  virtual void moveTank();
+  virtual void stopTank();
   void DestroyTank();
   void resetSumoPlayer();
   void scoreSumo();

@@ -17,6 +17,7 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"sumoWalkSound", "footstep"},
     {"scoreSumoSound", "score"},
     {"hitHurtSound", "death"},
+    {"boostSound", "swoosh"},  // a runner's speed boost
 };
 
 }  // namespace

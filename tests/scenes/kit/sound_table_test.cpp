@@ -111,6 +111,7 @@ const char* const kNamedClips[] = {
     "sumoWalkSound",
     "scoreSumoSound",
     "hitHurtSound",
+    "boostSound",
     "diceSound",
     "deadSound",
     "plus3KeysSound",

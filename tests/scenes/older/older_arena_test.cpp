@@ -8,6 +8,7 @@
 #include "common/keys.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
+#include "engine/ui/controls.h"
 #include "games/arena/mini_game_player.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
@@ -24,10 +25,9 @@ struct OlderGame {
 };
 
 constexpr OlderGame kGames[] = {
-    {"Sumo", "sumoPlayedCount", 25},
-    {"KnockOut", "knockOutPlayedCount", 10},
-    {"Soccer", "soccerPlayedCount", 25},
-    {"Hockey", "hockeyPlayedCount", 25},
+    {"Sumo", "sumoPlayedCount", 25},     {"KnockOut", "knockOutPlayedCount", 10},
+    {"Soccer", "soccerPlayedCount", 25}, {"Hockey", "hockeyPlayedCount", 25},
+    {"Run", "runPlayedCount", 25},
 };
 
 game::MiniGamePlayer& slot(MapPlay& play, int i) { return *play.match().older.slots[std::size_t(i)]; }
@@ -55,19 +55,28 @@ TEST_P(OlderArena, OnePersonAgainstBotsPlaysToItsEnd) {
   EXPECT_EQ(play.match().outcome.endCalls, 1);
 }
 
-/// People at play: each holds its button now and then, for up to two seconds, and lets go.
+/// People at play: each holds its button now and then, for up to two seconds, and lets go. The
+/// button does what its scene binds to it; a player without one is pressed directly.
 struct PeoplePressing {
   std::mt19937 random{7};
   std::array<int, 4> left{};  // steps until each lets go (or presses)
+  std::array<bool, 4> held{};
   void step(MapPlay& play) {
     for (int i = 0; i < 4; ++i) {
       game::MiniGamePlayer& p = slot(play, i);
       if (--left[std::size_t(i)] > 0) continue;
       left[std::size_t(i)] = std::uniform_int_distribution(5, 40)(random);
-      if (p.rotateAvailable)
+      bool& down = held[std::size_t(i)];
+      down = !down;
+      const eng::Object* button = p.tankControlButton.get();
+      const eng::Button* press = button ? button->get<eng::Button>() : nullptr;
+      if (press && !press->onPress.empty()) {
+        for (const eng::Binding& binding : down ? press->onPress : press->onRelease) binding.call();
+      } else if (down) {
         p.moveTank();
-      else
+      } else {
         p.stopTank();
+      }
     }
   }
 };
