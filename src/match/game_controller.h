@@ -285,6 +285,15 @@ class GameController : public eng::Cloneable<GameController> {
     bool canFishCatchable2 = false;           // the bad fish is up
     eng::TweenHandle Anim_1, Anim_2, Anim_3;  // the running fish's turn, rise and fall
   } reflex;
+  /// The older runner race: the camera that runs ahead of the runners, and the first colour into
+  /// the win zone, which the runners write themselves.
+  struct RunRace {
+    eng::Ref<eng::Object> runCamera;
+    eng::TweenHandle runCamTween;
+    float runCamFloatTime = 10;  // the camera's travel of 1000 units, in seconds
+    bool runGameInstaWin = false;
+    std::string runGameInstaWinName;
+  } run;
   /// The older types' game-over flags, one a game or family; their players and bots stop at it.
   struct OlderGameOver {
     bool warShipsGameOver = false, tankGameOver = false, combatGameOver = false, sumoGameOver = false;
@@ -307,6 +316,11 @@ class GameController : public eng::Cloneable<GameController> {
   /// 1.5 s later the whistle, every character back at its start and the ball at the kick-off.
   /// Once the game is over, no ball scores.
   void soccerGameRound(std::string_view Winner);
+  /// The start of the runner race: the present runners set off, and a second later the camera
+  /// travels 1000 units along -x.
+  void startRunGameInit();
+  /// The runner race's winner, the one runner still running (of the colours that play), if any.
+  void runGameRoundEnd();
   /// The template ball's touches and wall hits, each at most once in 0.1 s.
   void playBallHitSound();
   void playBallHitCollideSound();
@@ -506,6 +520,7 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence soccerGameRoundNum(std::string Winner);
   eng::Sequence olderGameEndNum(std::string gameWord, std::string winner);
   eng::Sequence resetFishesNum();
+  eng::Sequence startRunGameInitNum();
   eng::Sequence GameController_GameRoundLoseNum(std::string Loser);
   eng::Sequence _scoredInfoUpdateNum();
   void kickOffReset();

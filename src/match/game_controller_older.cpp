@@ -15,8 +15,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/animator.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "games/arena/mini_game_player.h"
+#include "games/arena/run_controller.h"
 #include "games/arena/soccer_controller.h"
 #include "match/badge_pop.h"
 #include "match/game_controller.h"
@@ -36,6 +38,8 @@ constexpr float kAfterGoal = 1.5f;
 constexpr glm::vec3 kTemplateKickOff{-57.3232f, 2.39f, -90};
 constexpr float kBallSoundGap = 0.1f;
 constexpr int kSumoWins = 3;
+constexpr float kRunCameraDelay = 1;      // game seconds after the runners set off
+constexpr float kRunCameraTravel = 1000;  // along -x
 
 /// What an end does besides the common steps.
 enum class Extra {
@@ -162,6 +166,19 @@ eng::Sequence GameController::olderGameEndNum(std::string gameWord, std::string 
     for (Slot loser : blueTeam ? std::array{Slot::Red, Slot::Yellow} : std::array{Slot::Blue, Slot::Green})
       fall(older.slots[index(loser)].get());
   }
+  if (row.extra == Extra::Runner) {
+    auto runner = [&](Slot slot) { return dynamic_cast<RunController*>(older.slots[index(slot)].get()); };
+    if (won) {
+      if (RunController* r = runner(*won)) {
+        r->stopTank_Win();
+        r->winAnimationPlay();
+      }
+    } else {
+      for (Slot slot : kSlots)
+        if (RunController* r = runner(slot)) r->stopTank_Win();
+    }
+    if (eng::Tweens* tweens = sc.services().tweens) tweens->kill(run.runCamTween);
+  }
   sc.clock().timeScale = settings.timeScale * kSlowMotion;
   if (row.extra == Extra::Basketball)
     playEndGameBasketball();
@@ -230,6 +247,63 @@ eng::Sequence GameController::sumoGameRoundEndNum(std::string Winner) {
     startIndicatorPlayer();
   }
   older.sumoGameCanResetRoundFlag = true;
+}
+
+void GameController::startRunGameInit() { startSequence("startRunGameInit", startRunGameInitNum()); }
+
+eng::Sequence GameController::startRunGameInitNum() {
+  const int people = handOver.playerCount;
+  int runners = 0;
+  if (people == 4 || (people == 1 && !settings.testMode))
+    runners = 4;
+  else if (people == 2 || people == 3)
+    runners = people;
+  for (int i = 0; i < runners; ++i)
+    if (MiniGamePlayer* p = older.slots[std::size_t(i)].get()) {
+      p->moveTank();
+      if (auto* r = dynamic_cast<RunController*>(p)) r->exitcrouchAnimPlayer();
+    }
+  co_await eng::seconds(kRunCameraDelay);
+  if (settings.testMode) co_return;
+  eng::Object* camera = run.runCamera.get();
+  eng::Tweens* tweens = scene().services().tweens;
+  if (!camera || !tweens) co_return;
+  run.runCamTween = tweens->move(*camera, camera->position() - glm::vec3(kRunCameraTravel, 0, 0),
+                                 run.runCamFloatTime, {.ease = eng::Ease::Linear});
+}
+
+void GameController::runGameRoundEnd() {
+  auto running = [&](Slot slot) {
+    const MiniGamePlayer* p = older.slots[index(slot)].get();
+    return p && p->sumoActive;
+  };
+  // The only runner still running among the first n colours.
+  auto onlyOne = [&](int n) -> std::optional<Slot> {
+    std::optional<Slot> last;
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+      if (running(kSlots[std::size_t(i)])) {
+        ++count;
+        last = kSlots[std::size_t(i)];
+      }
+    return count == 1 ? last : std::nullopt;
+  };
+  std::optional<Slot> winner;
+  switch (handOver.playerCount) {
+    case 2:
+      if (!running(Slot::Blue))
+        winner = Slot::Red;
+      else if (!running(Slot::Red))
+        winner = Slot::Blue;
+      break;
+    case 3:
+      winner = onlyOne(3);
+      break;
+    default:
+      winner = onlyOne(4);
+      break;
+  }
+  if (winner) olderGameEnd("run", colourWord(*winner));
 }
 
 void GameController::soccerGameRound(std::string_view Winner) {

@@ -75,6 +75,7 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"Reflex", older::buildReflex},
       {"Tanks", older::buildTanksArena},
       {"WarShips", older::buildWarShipsArena},
+      {"Run", older::buildRun},
   };
   return builders;
 }

@@ -31,8 +31,12 @@ void ArenaReferee::update() {
   if (!hidden_) hideAbsent(*gm);
   if (gm->flags.GAMESTARTED_ && !botsStarted_) {
     botsStarted_ = true;
-    for (const eng::Ref<MiniGamePlayer>& p : gm->older.slots)
-      if (MiniGamePlayer* player = p.get(); player && player->botMayAct()) player->startBot();
+    // The runners' bots act by themselves once the race is on; the race is what starts at GO.
+    if (rule == Rule::RunRace)
+      gm->startRunGameInit();
+    else
+      for (const eng::Ref<MiniGamePlayer>& p : gm->older.slots)
+        if (MiniGamePlayer* player = p.get(); player && player->botMayAct()) player->startBot();
     if (startsFishLoop) gm->startSequence("fishUpdate", gm->fishUpdate());
   }
   testEnd(*gm);
@@ -102,6 +106,14 @@ void ArenaReferee::testEnd(GameController& gm) {
       end(gm, winner);
       return;
     }
+    case Rule::RunRace:
+      if (gm.run.runGameInstaWin)
+        end(gm, gm.run.runGameInstaWinName);
+      else if (alive == 0)
+        end(gm, kDraw);
+      else
+        gm.runGameRoundEnd();
+      return;
   }
 }
 

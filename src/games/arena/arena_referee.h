@@ -3,7 +3,7 @@
 // It hides the absent colours' players and controls once every player has started, starts each
 // bot's routine once after GO, and ends the match by the game's rule through the game's own end:
 // a sumo round when one wrestler is left in the ring, the match when one present player is left,
-// or, at time-out, by the strict top score or "Draw".
+// or, at time-out, by the strict top score or "Draw". The runner race is started here too, at GO.
 #include <array>
 #include <string>
 
@@ -21,6 +21,8 @@ class ArenaReferee : public eng::Cloneable<ArenaReferee> {
     SumoRounds,   // a round to the last one in the ring; three rounds take the match
     LastOneLeft,  // the last present player standing wins; at time-out, that one or "Draw"
     TopScore,     // at time-out, the strict top score of the present colours, or "Draw"
+    RunRace,      // the runners set off at GO; the first into the win zone or the last one
+                  // running wins, "Draw" when the last ones drop out together
   };
 
   // Set with the scene.

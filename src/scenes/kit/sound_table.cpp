@@ -23,6 +23,7 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"tankBlownUp", "explosion"},
     {"tankWalkSound", "engineLoop"},
     {"scoreTankSound", "score"},
+    {"boostSound", "swoosh"},  // a runner's speed boost
 };
 
 }  // namespace

@@ -13,5 +13,6 @@ void buildRunAway(eng::Scene& scene);
 void buildReflex(eng::Scene& scene);
 void buildTanksArena(eng::Scene& scene);
 void buildWarShipsArena(eng::Scene& scene);
+void buildRun(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -115,6 +115,7 @@ const char* const kNamedClips[] = {
     "tankBlownUp",
     "tankWalkSound",
     "scoreTankSound",
+    "boostSound",
     "diceSound",
     "deadSound",
     "plus3KeysSound",

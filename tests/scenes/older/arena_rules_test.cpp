@@ -3,12 +3,15 @@
 // tanks' and ships' shots, wrecks and end.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "common/keys.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
+#include "engine/tween/animator.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
@@ -17,6 +20,7 @@
 #include "games/arena/reflex_controller.h"
 #include "games/arena/run_away_controller.h"
 #include "games/arena/tank_controller.h"
+#include "games/arena/run_controller.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
 
@@ -453,6 +457,165 @@ TEST(OlderArenaRules, TheJoystickRevealWaitsForTheOneButtonKeyToBeOff) {
     play.run(1.5);
     EXPECT_FLOAT_EQ(layer.alpha, oneButton == 0 ? 1 : 0) << oneButton;
   }
+}
+
+game::RunController& runner(MapPlay& play, int i) {
+  return dynamic_cast<game::RunController&>(slot(play, i));
+}
+
+/// The first object of a name whose collider is (or is not) a trigger.
+eng::Collider& colliderNamed(MapPlay& play, std::string_view name, bool trigger) {
+  for (eng::Object* o : play.scene().findAll(name))
+    if (auto* c = o->get<eng::Collider>(); c && c->isTrigger() == trigger) return *c;
+  ADD_FAILURE() << "no " << name;
+  throw std::runtime_error("missing object");
+}
+
+// A press flips the force and the figure, even before the run, when the body stays put; once it
+// runs the body crosses to the roof. Two quick presses end in the second one's pose.
+TEST(OlderArenaRules, APressFlipsARunnerBetweenFloorAndRoof) {
+  MapPlay play("Run", 2, 1);
+  play.run(1);  // in the countdown
+  game::RunController& blue = runner(play, 0);
+  blue.moveTank_2();
+  EXPECT_FALSE(blue.heldToFloor());
+  EXPECT_GT(blue.constantForce.y, 0);
+  play.run(0.5);
+  EXPECT_NEAR(blue.object().position().y, 0, 0.05f);  // the force waits for the run
+  const eng::Object& model = *blue.lastCreatedDummySumo;
+  EXPECT_NEAR(model.localPosition().y, blue.ceilingHeight, 1e-3f);
+  EXPECT_NEAR(std::abs(model.localRotation().z), 1, 1e-3f);  // upside down
+
+  play.run(3);  // GO: the run is on, and the body goes up to the roof
+  ASSERT_TRUE(blue.startRunGame);
+  EXPECT_GT(blue.object().position().y, 3.5f);
+  EXPECT_NEAR(blue.m_Rigidbody->velocity().x, -blue.runSpeedFactor, 0.5f);
+
+  blue.moveTank_2();
+  play.run(0.02);
+  blue.moveTank_2();  // back up before the first flip is done
+  play.run(0.3);
+  EXPECT_FALSE(blue.heldToFloor());
+  EXPECT_NEAR(model.localPosition().y, blue.ceilingHeight, 1e-3f);
+  EXPECT_NEAR(std::abs(model.localRotation().z), 1, 1e-3f);
+}
+
+// A runner held back falls into the dead zone at the edge of the picture and is out, its button
+// all but gone; the last one running wins, stops there and cheers, and the camera halts.
+TEST(OlderArenaRules, TheLastRunnerRunningWinsAndTheCameraHalts) {
+  MapPlay play("Run", 2, 1);
+  play.run(4.5);
+  game::RunController& blue = runner(play, 0);
+  game::RunController& red = runner(play, 1);
+  ASSERT_TRUE(red.startRunGame);
+  red.runSpeedFactor = 0;  // Red stands still and the camera leaves it behind
+  EXPECT_TRUE(play.runUntilOver(6, 0.1));
+  EXPECT_FALSE(red.runActive());
+  const eng::Object& button = *red.tankControlButton;
+  EXPECT_FALSE(button.get<eng::Button>()->clickArea);
+  EXPECT_FLOAT_EQ(button.get<eng::Sprite>()->colour.w, 0.07f);
+  EXPECT_EQ(play.match().outcome.winner, "Blue");
+  EXPECT_TRUE(play.match().gameOver.runGameOver);
+  EXPECT_FALSE(blue.startRunGame);
+  EXPECT_TRUE(blue.a->getBool("Jump_b"));
+  const float cameraX = play.match().run.runCamera->position().x;
+  play.run(1);
+  EXPECT_FLOAT_EQ(play.match().run.runCamera->position().x, cameraX);
+  EXPECT_NEAR(glm::length(blue.m_Rigidbody->velocity()), 0, 0.5f);
+}
+
+// Only the first runner into the win zone is recorded, and that colour wins though others still
+// run; the last ones out together make a draw.
+TEST(OlderArenaRules, TheFirstRunnerThroughTheFinishWinsAndTheLastOutTogetherDraw) {
+  MapPlay play("Run", 3, 1);
+  play.run(4.5);
+  const glm::vec3 finish = play.scene().find(game::RunController::kWinZone)->position();
+  for (int i : {2, 0}) {
+    eng::RigidBody& b = body(play, i);
+    b.setPosition({finish.x + 2.2f, b.position().y, b.position().z});
+    play.run(0.2);
+  }
+  EXPECT_EQ(play.match().run.runGameInstaWinName, "Green");
+  EXPECT_EQ(play.match().outcome.winner, "Green");
+  EXPECT_TRUE(runner(play, 1).runActive());
+
+  MapPlay draw("Run", 3, 1);
+  draw.run(4.5);
+  for (int i = 0; i < 3; ++i) runner(draw, i).stopTank();
+  draw.run(0.1);
+  EXPECT_EQ(draw.match().outcome.winner, "Draw");
+}
+
+// The winner by the runners still running, for each number of people (absent slots keep running
+// in name; two people read Blue and Red only).
+TEST(OlderArenaRules, TheRunnersStillRunningDecideTheRace) {
+  struct Case {
+    int people;
+    std::array<bool, 4> running;
+    const char* winner;  // "" for none yet
+  };
+  constexpr Case kCases[] = {
+      {2, {false, true, true, true}, "Red"}, {2, {true, false, true, true}, "Blue"},
+      {2, {true, true, false, false}, ""},   {3, {false, false, true, true}, "Green"},
+      {3, {true, true, false, true}, ""},    {4, {false, false, false, true}, "Yellow"},
+      {1, {false, true, false, true}, ""},
+  };
+  for (const Case& c : kCases) {
+    MapPlay play("Run", c.people, 1);
+    play.run(0.5);
+    for (int i = 0; i < 4; ++i) slot(play, i).sumoActive = c.running[std::size_t(i)];
+    play.match().runGameRoundEnd();
+    EXPECT_EQ(play.match().outcome.winner, c.winner) << c.people << " people";
+  }
+}
+
+// A boost doubles the speed at once and eases back to the speed before it; a second one within
+// two seconds is ignored.
+TEST(OlderArenaRules, ABoostDoublesARunnersSpeedAndEasesBack) {
+  MapPlay play("Run", 2, 1);
+  play.run(4.5);
+  // The camera held, so that nobody drops out at the first crates while the boost eases off.
+  play.scene().services().tweens->kill(play.match().run.runCamTween);
+  game::RunController& blue = runner(play, 0);
+  eng::Collider& pad = colliderNamed(play, game::RunController::kBoost, true);
+  blue.onTriggerEnter(pad);
+  EXPECT_FLOAT_EQ(blue.runSpeedFactor, 40);
+  EXPECT_FALSE(blue.canTakeFaster);
+  play.run(0.3);
+  const float easing = blue.runSpeedFactor;
+  EXPECT_LT(easing, 40);
+  EXPECT_GT(easing, 20);
+  blue.onTriggerEnter(pad);  // locked: nothing doubles
+  EXPECT_FLOAT_EQ(blue.runSpeedFactor, easing);
+  play.run(2.5);
+  EXPECT_NEAR(blue.runSpeedFactor, 20, 1e-3f);
+  EXPECT_TRUE(blue.canTakeFaster);
+}
+
+// A bot reacts to a block once while its reaction runs; a block seen in the countdown, when its
+// reaction may not act, leaves it armed for the next one.
+TEST(OlderArenaRules, ARunnerBotReactsToBlocksAndStaysArmedAfterTheCountdown) {
+  MapPlay play("Run", 1, 1);
+  play.run(1);  // the countdown
+  ASSERT_TRUE(play.match().flags.isAI);
+  ASSERT_FALSE(play.match().flags.GAMESTARTED_);
+  game::RunController& red = runner(play, 1);
+  eng::Collider& warning = colliderNamed(play, game::RunController::kBlock, true);
+  red.onTriggerEnter(warning);
+  play.run(0.5);
+  EXPECT_TRUE(red.stateAIEscape);
+  EXPECT_TRUE(red.heldToFloor());  // nothing flipped before GO
+
+  play.run(1.6);  // just after GO, well before the first crates
+  ASSERT_TRUE(play.match().flags.GAMESTARTED_);
+  ASSERT_TRUE(red.stateAIEscape);
+  red.lastAIStatement = float(play.scene().clock().gameTime);  // no flip of its own meanwhile
+  const bool side = red.heldToFloor();
+  red.onTriggerEnter(warning);
+  EXPECT_FALSE(red.stateAIEscape);  // a second block now finds it disarmed
+  play.run(0.25);
+  EXPECT_NE(red.heldToFloor(), side);
+  EXPECT_EQ(red.runSpeedFactor, 20);  // the normal bot's speed
 }
 
 }  // namespace

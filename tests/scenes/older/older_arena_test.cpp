@@ -8,6 +8,7 @@
 #include "common/keys.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
+#include "engine/ui/controls.h"
 #include "games/arena/mini_game_player.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
@@ -33,6 +34,7 @@ constexpr OlderGame kGames[] = {
     {"Reflex", "reflexPlayedCount", 25},
     {"Tanks", "tanksPlayedCount", 25},
     {"WarShips", "warShipPlayedCount", 25},
+    {"Run", "runPlayedCount", 25},
 };
 
 game::MiniGamePlayer& slot(MapPlay& play, int i) { return *play.match().older.slots[std::size_t(i)]; }
@@ -60,11 +62,13 @@ TEST_P(OlderArena, OnePersonAgainstBotsPlaysToItsEnd) {
   EXPECT_EQ(play.match().outcome.endCalls, 1);
 }
 
-/// People at play: each holds its button now and then, for up to two seconds, and lets go; or
-/// holds its stick in a new direction, now and then, as the stick itself would write it.
+/// People at play: each holds its button now and then, for up to two seconds, and lets go (the
+/// button does what its scene binds to it; a player without one is pressed directly); or holds
+/// its stick in a new direction, now and then, as the stick itself would write it.
 struct PeoplePressing {
   std::mt19937 random{7};
   std::array<int, 4> left{};  // steps until each lets go (or presses)
+  std::array<bool, 4> held{};
   void step(MapPlay& play, bool sticks) {
     for (int i = 0; i < 4; ++i) {
       game::MiniGamePlayer& p = slot(play, i);
@@ -76,7 +80,15 @@ struct PeoplePressing {
                               {"colour", game::colourWord(game::kSlots[std::size_t(i)])},
                               {"x", axis(random)},
                               {"y", axis(random)}});
-      } else if (p.rotateAvailable) {
+        continue;
+      }
+      bool& down = held[std::size_t(i)];
+      down = !down;
+      const eng::Object* button = p.tankControlButton.get();
+      const eng::Button* press = button ? button->get<eng::Button>() : nullptr;
+      if (press && !press->onPress.empty()) {
+        for (const eng::Binding& binding : down ? press->onPress : press->onRelease) binding.call();
+      } else if (down) {
         p.moveTank();
       } else {
         p.stopTank();
