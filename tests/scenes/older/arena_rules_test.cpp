@@ -19,8 +19,8 @@
 #include "games/arena/mini_game_player.h"
 #include "games/arena/reflex_controller.h"
 #include "games/arena/run_away_controller.h"
-#include "games/arena/tank_controller.h"
 #include "games/arena/run_controller.h"
+#include "games/arena/tank_controller.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
 
