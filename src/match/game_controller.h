@@ -304,8 +304,8 @@ class GameController : public eng::Cloneable<GameController> {
 
   // The older game types (game_controller_older.cpp).
   /// The end of an older game type, by its game word ("sumo", "knockOut", "warShips" …): what the
-  /// Parts call `sumoGameEnd`, `knockOutGameEnd` and so on, one row of a table each. As for the
-  /// live maps, the first outcome is final.
+  /// game has always called `sumoGameEnd`, `knockOutGameEnd` and so on, one row of a table each.
+  /// As for the live maps, the first outcome is final.
   void olderGameEnd(std::string_view gameWord, std::string_view winner);
   /// Whether an older game's own flag is up, by its game word.
   bool olderGameOver(std::string_view gameWord) const;
