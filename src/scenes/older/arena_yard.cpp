@@ -219,6 +219,15 @@ void handOverOlderGame(eng::Store& store, std::string_view gameType) {
   match::namesIfMissing(store);
 }
 
+void startFacingTheMiddle(YardRecipe& recipe, float radius) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    const glm::vec2 corner{i % 2 == 0 ? -1.0f : 1.0f, i < 2 ? -1.0f : 1.0f};
+    const glm::vec2 at = glm::normalize(corner) * radius;
+    recipe.starts[i] = {at.x, 0, at.y};
+    recipe.startYaw[i] = glm::degrees(std::atan2(-at.x, -at.y));
+  }
+}
+
 Yard buildYard(eng::Scene& scene, const YardRecipe& recipe) {
   match::MatchRecipe m;
   m.ragdolls = false;

@@ -50,6 +50,10 @@ struct Yard {
 /// the bot keys that a menu start writes, so that it plays on a fresh store too.
 void handOverOlderGame(eng::Store& store, std::string_view gameType);
 
+/// Each player starts `radius` from the middle on its diagonal, facing the middle: Blue bottom left
+/// on screen, Red bottom right, Green top left, Yellow top right.
+void startFacingTheMiddle(YardRecipe& recipe, float radius);
+
 /// The match, the four players and the referee. Call it after the place is built.
 Yard buildYard(eng::Scene& scene, const YardRecipe& recipe);
 

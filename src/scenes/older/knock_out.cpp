@@ -141,12 +141,7 @@ void buildKnockOutArena(eng::Scene& scene) {
   recipe.addController = [](eng::Object& o) -> game::MiniGamePlayer& {
     return o.add<game::KnockOutController>();
   };
-  for (int i = 0; i < 4; ++i) {
-    const glm::vec2 corner{i % 2 == 0 ? -1.0f : 1.0f, i < 2 ? -1.0f : 1.0f};
-    const glm::vec2 at = glm::normalize(corner) * kStartRadius;
-    recipe.starts[std::size_t(i)] = {at.x, 0, at.y};
-    recipe.startYaw[std::size_t(i)] = glm::degrees(std::atan2(-at.x, -at.y));
-  }
+  startFacingTheMiddle(recipe, kStartRadius);
   recipe.rule = game::ArenaReferee::Rule::LastOneLeft;
   recipe.endWord = "knockOut";
   // A released or knocked wrestler slides on here; a stiff drag brings it to rest in a few steps.
