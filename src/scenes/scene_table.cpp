@@ -71,6 +71,7 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"KnockOut", older::buildKnockOutArena},
       {"Soccer", older::buildTemplateSoccer},
       {"Hockey", older::buildHockey},
+      {"_234Players_Map_5_ShootingRange", older::buildShootingRange},
   };
   return builders;
 }

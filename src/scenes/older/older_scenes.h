@@ -9,5 +9,6 @@ void buildSumo(eng::Scene& scene);
 void buildKnockOutArena(eng::Scene& scene);
 void buildTemplateSoccer(eng::Scene& scene);
 void buildHockey(eng::Scene& scene);
+void buildShootingRange(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -1,5 +1,6 @@
 // The older arena game types as they are played in their own scenes: each plays to its end with
-// one person against bots and with four people, pays once by its own end, and leaves no warning.
+// one person (against bots, or alone on the range) and with four people, pays once by its own
+// end, and leaves no warning.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -28,14 +29,29 @@ constexpr OlderGame kGames[] = {
     {"KnockOut", "knockOutPlayedCount", 10},
     {"Soccer", "soccerPlayedCount", 25},
     {"Hockey", "hockeyPlayedCount", 25},
+    {"_234Players_Map_5_ShootingRange", "shootingRangePlayedCount", 25},
 };
 
-game::MiniGamePlayer& slot(MapPlay& play, int i) { return *play.match().older.slots[std::size_t(i)]; }
+/// The figure's controller, where the scene's players are figures rather than ragdolls.
+game::MiniGamePlayer* figure(MapPlay& play, int i) { return play.match().older.slots[std::size_t(i)].get(); }
+
+/// A player's object: its figure, or its ragdoll.
+eng::Object& playerObject(MapPlay& play, int i) {
+  if (game::MiniGamePlayer* p = figure(play, i)) return p->object();
+  return play.match().players[std::size_t(i)]->object();
+}
+
+/// A player's control: the figure's button, or the ragdoll's stick.
+const eng::Object* control(MapPlay& play, int i) {
+  if (game::MiniGamePlayer* p = figure(play, i)) return p->tankControlButton.get();
+  return play.match().SumoObjects[std::size_t(8 + i)].get();
+}
 
 /// Every body in the scene is where it can be drawn.
 void expectFiniteBodies(MapPlay& play) {
   for (int i = 0; i < 4; ++i) {
-    const glm::vec3 p = slot(play, i).object().position();
+    const game::RokavController* ragdoll = play.match().players[std::size_t(i)].get();
+    const glm::vec3 p = ragdoll ? ragdoll->part(game::Root).position() : playerObject(play, i).position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << i;
   }
 }
@@ -55,19 +71,30 @@ TEST_P(OlderArena, OnePersonAgainstBotsPlaysToItsEnd) {
   EXPECT_EQ(play.match().outcome.endCalls, 1);
 }
 
-/// People at play: each holds its button now and then, for up to two seconds, and lets go.
+/// People at play: each holds its button (or its stick, somewhere ahead) now and then, for up to
+/// two seconds, and lets go.
 struct PeoplePressing {
   std::mt19937 random{7};
   std::array<int, 4> left{};  // steps until each lets go (or presses)
+  std::array<bool, 4> held{};
   void step(MapPlay& play) {
     for (int i = 0; i < 4; ++i) {
-      game::MiniGamePlayer& p = slot(play, i);
       if (--left[std::size_t(i)] > 0) continue;
       left[std::size_t(i)] = std::uniform_int_distribution(5, 40)(random);
-      if (p.rotateAvailable)
-        p.moveTank();
-      else
-        p.stopTank();
+      if (game::MiniGamePlayer* p = figure(play, i)) {
+        if (p->rotateAvailable)
+          p->moveTank();
+        else
+          p->stopTank();
+        continue;
+      }
+      held[std::size_t(i)] = !held[std::size_t(i)];
+      nlohmann::json stick{{"cmd", "stick"}, {"colour", game::colourWord(game::kSlots[std::size_t(i)])}};
+      if (held[std::size_t(i)]) {
+        stick["x"] = std::uniform_real_distribution(-0.5, 0.5)(random);
+        stick["y"] = 1;
+      }
+      test::ok(*play.play, stick);
     }
   }
 };
@@ -84,8 +111,8 @@ TEST_P(OlderArena, FourPeoplePlayToTheEndAndTwoHideTheOthers) {
   MapPlay two(game.scene, 2, 5);
   two.run(1);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(slot(two, i).object().activeInHierarchy(), i < 2) << i;
-    const eng::Object* button = slot(two, i).tankControlButton.get();
+    EXPECT_EQ(playerObject(two, i).activeInHierarchy(), i < 2) << i;
+    const eng::Object* button = control(two, i);
     ASSERT_TRUE(button) << i;
     EXPECT_EQ(button->activeInHierarchy(), i < 2) << i;
   }
