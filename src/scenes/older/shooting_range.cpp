@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
@@ -37,14 +38,19 @@ using guns::onFloor;
 
 constexpr float kLaneWidth = 10;
 /// The lanes from left to right on the screen: Green, Blue, Red, Yellow, as the targets know them.
-constexpr float laneX(int lane) { return (float(lane) - 1.5f) * kLaneWidth; }
-constexpr game::Slot kLaneColours[] = {game::Slot::Green, game::Slot::Blue, game::Slot::Red, game::Slot::Yellow};
+/// (The camera looks along -z, so +x is to the left.)
+constexpr float laneX(int lane) { return (1.5f - float(lane)) * kLaneWidth; }
+constexpr game::Slot kLaneColours[] = {game::Slot::Green, game::Slot::Blue, game::Slot::Red,
+                                       game::Slot::Yellow};
 constexpr float kCounterZ = 4.2f;  // the booths' front, from the floor's middle
 constexpr float kCounterHeight = 1.1f;
 constexpr float kBankZ = -9.6f;        // the earth bank behind the far row
 constexpr float kBoardHeight = 2.25f;  // a target's middle, where a blaster's bullet flies
 constexpr float kBoardRadius = 0.9f;
 constexpr float kTurretDepth = 3.4f;  // from the counter back, the turret's place between the booths
+/// The fences along the counters: the ragdolls meet them, the bullets (on layer 0, or the guns'
+/// layer) fly through.
+constexpr int kFenceLayer = 22;
 
 struct TargetRow {
   const char* colour;  // its points: Blue 5, Yellow 10, Red 15
@@ -108,18 +114,24 @@ void buildGround(eng::Scene& scene, props::PropKit& kit) {
               {x, 0.08f, kCounterZ - 0.9f});
   }
   for (int edge = 1; edge < 4; ++edge)
-    floor.add(kit::roundedBox({0.18f, 0.06f, 2 * kHalf.y - 2}, 0, pal::kGoalWhite), {laneX(edge) - 5, 0.07f, 0});
+    floor.add(kit::roundedBox({0.18f, 0.06f, 2 * kHalf.y - 2}, 0, pal::kGoalWhite),
+              {laneX(edge) + kLaneWidth / 2, 0.07f, 0});
   props::place(scene, "RangeFloor", guns::shareMesh(floor, 0.05f), {.at = kCentre});
 }
 
 /// The booths: a sandbag counter in front of each, boards between them, and a roof of nets.
 void buildBooths(eng::Scene& scene) {
-  for (int lane = 0; lane < 4; ++lane) {
-    const glm::vec3 at = onFloor(laneX(lane), kCounterZ);
-    eng::Object& counter = props::place(scene, "Counter", guns::sandbagWall(kLaneWidth - 1.2f, 2, kSandbag),
-                                        {.at = at, .collision = props::Collision::Box});
-    counter.setStatic(true);
-  }
+  for (int lane = 0; lane < 4; ++lane)
+    props::place(scene, "Counter", guns::sandbagWall(kLaneWidth - 1.2f, 2, kSandbag),
+                 {.at = onFloor(laneX(lane), kCounterZ)});
+  // A person leans on the counter and goes no further, while the shots pass over it.
+  eng::Object& fence = scene.create("BoothFence");
+  fence.setStatic(true);
+  fence.setLayer(kFenceLayer);
+  fence.setPosition(onFloor(0, kCounterZ) + glm::vec3(0, 2, 0));
+  fence.add<eng::BoxCollider>(glm::vec3(2 * kHalf.x, 4, 0.8f));
+  if (eng::PhysicsWorld* world = scene.services().physics)
+    for (int layer : {0, game::guns::kGunLayer}) world->setLayersCollide(kFenceLayer, layer, false);
   // Plank walls between the booths, from the counter to the back; the turret stands in the
   // middle one's place, and a shorter wall behind it.
   auto plankWall = [](float depth) {
@@ -132,7 +144,7 @@ void buildBooths(eng::Scene& scene) {
   const eng::MeshPtr divider = plankWall(depth);
   for (int edge : {1, 3})
     props::place(scene, "BoothWall", divider,
-                 {.at = onFloor(laneX(edge) - kLaneWidth / 2, kCounterZ + depth / 2),
+                 {.at = onFloor(laneX(edge) + kLaneWidth / 2, kCounterZ + depth / 2),
                   .collision = props::Collision::Box});
   const float behindTurret = depth - kTurretDepth;
   props::place(scene, "BoothWall", plankWall(behindTurret),
@@ -141,12 +153,13 @@ void buildBooths(eng::Scene& scene) {
 
 /// A round target in its colour on a post, the pivot at its foot so that it falls flat.
 eng::MeshPtr targetMesh(const std::string& colour) {
-  const glm::vec4 face = colour == "Blue" ? pal::player(game::Slot::Blue).base
+  const glm::vec4 face = colour == "Blue"  ? pal::player(game::Slot::Blue).base
                          : colour == "Red" ? pal::player(game::Slot::Red).base
                                            : pal::player(game::Slot::Yellow).base;
   kit::MeshBuilder b;
   b.add(kit::roundedBox({0.9f, 0.2f, 0.6f}, 0.06f, pal::kWoodDark, 1), {0, 0.1f, 0});
-  b.add(kit::cylinder(0.1f, kBoardHeight - kBoardRadius, pal::kWood, 8), {0, (kBoardHeight - kBoardRadius) / 2, 0});
+  b.add(kit::cylinder(0.1f, kBoardHeight - kBoardRadius, pal::kWood, 8),
+        {0, (kBoardHeight - kBoardRadius) / 2, 0});
   // The face looks along the object's -z, towards the booths once it stands at yaw 180.
   b.add(kit::cylinder(kBoardRadius, 0.14f, kBoardWhite, 20), {0, kBoardHeight, 0}, {90, 0, 0});
   b.add(kit::cylinder(kBoardRadius * 0.72f, 0.05f, face, 20), {0, kBoardHeight, -0.08f}, {90, 0, 0});
@@ -166,7 +179,8 @@ void buildTargets(eng::Scene& scene, game::GameController& match) {
       eng::Object& t = scene.create(fmt::format("SM_Prop_Targets_{}", row.colour));
       t.setPosition(onFloor(laneX(lane), row.z));
       t.setEuler({0, 180, 0});
-      t.add<eng::MeshRenderer>(look);
+      // The faces look away from the sun: a little glow keeps their colours clear.
+      t.add<eng::MeshRenderer>(look).material.glow = 0.25f;
       t.add<eng::RigidBody>().setKinematic(true);
       t.add<eng::BoxCollider>(glm::vec3(2 * kBoardRadius, 2 * kBoardRadius, 0.3f))
           .setCentre({0, kBoardHeight, 0});
@@ -194,7 +208,8 @@ void buildTurret(eng::Scene& scene) {
   mount.add(kit::cylinder(0.16f, 2.0f, kTurretDark, 10), {0, 1.95f, -1.4f}, {90, 0, 0});
   mount.add(kit::cylinder(0.22f, 0.3f, pal::kFlagRed, 10), {0, 1.95f, -2.4f}, {90, 0, 0});
   turret.add<eng::MeshRenderer>(guns::shareMesh(mount));
-  turret.add<eng::BoxCollider>(glm::vec3(1.4f, 2.2f, 1.8f)).setCentre({0, 1.1f, 0});
+  // The whole gap between the middle booths, so that nobody slips from one to the other.
+  turret.add<eng::BoxCollider>(glm::vec3(1.4f, 2.2f, kTurretDepth)).setCentre({0, 1.1f, 0});
 
   auto& gunner = turret.add<game::GunnerController>();
   // The barrel's muzzle is where the shot leaves: the loaded bullet waits 0.9 above it and 2.08
@@ -232,7 +247,8 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
   for (int lane = 0; lane < 4; ++lane) {
     const float x = laneX(lane);
     bank.add(kit::cylinder(0.08f, 3, pal::kWoodDark, 6), {x, 5.2f, 0});
-    bank.add(kit::roundedBox({1.4f, 0.9f, 0.08f}, 0, pal::player(kLaneColours[lane]).base), {x + 0.72f, 6.2f, 0});
+    bank.add(kit::roundedBox({2.0f, 1.3f, 0.1f}, 0, pal::player(kLaneColours[lane]).base),
+             {x + 1.02f, 6.0f, 0});
   }
   props::place(scene, "EarthBank", guns::shareMesh(bank), {.at = onFloor(0, kBankZ - 1.5f)});
   props::place(scene, "SandbagsFront", guns::sandbagWall(2 * kHalf.x + 3, 2, kSandbag),
@@ -241,7 +257,8 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
     props::place(scene, "Watchtower", guns::watchtower(pal::kFlagRed),
                  {.at = onFloor(side * (kHalf.x + 6), -4)});
     props::place(scene, "AmmoBox", guns::ammoBox(), {.at = onFloor(side * (kHalf.x + 3.5f), 6), .yaw = 80});
-    props::place(scene, "Crate", kit.crate(1.4f), {.at = onFloor(side * (kHalf.x + 4), 8.5f), .yaw = 15 * side});
+    props::place(scene, "Crate", kit.crate(1.4f),
+                 {.at = onFloor(side * (kHalf.x + 4), 8.5f), .yaw = 15 * side});
     props::place(scene, "TyreHeap", guns::tyreHeap(4), {.at = onFloor(side * (kHalf.x + 7), 9)});
   }
   props::place(scene, "Awning", guns::camouflageNet({8, 5}, kTurretOlive),
@@ -253,9 +270,10 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
                  {.at = kCentre + glm::vec3(std::cos(a) * r, 0, std::sin(a) * r * 0.7f - 10), .scale = 1.7f});
   }
   for (int k = 0; k < 5; ++k)
-    props::place(scene, "Cloud", kit.cloud(k),
-                 {.at = kCentre + glm::vec3(float(k * 29 % 110) - 55, 30 + float(k % 3) * 4, -60 - float(k * 11 % 30)),
-                  .scale = 3});
+    props::place(
+        scene, "Cloud", kit.cloud(k),
+        {.at = kCentre + glm::vec3(float(k * 29 % 110) - 55, 30 + float(k % 3) * 4, -60 - float(k * 11 % 30)),
+         .scale = 3});
   // What the range keeps: the bank, and a skin over the floor for bullets that drop.
   catcher(scene, onFloor(0, kBankZ - 1.5f), {2 * kHalf.x + 6, 12, 3});
   catcher(scene, onFloor(0, 0) + glm::vec3(0, 0.2f, 0), {2 * kHalf.x, 0.4f, 2 * kHalf.y});
