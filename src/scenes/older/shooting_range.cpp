@@ -30,11 +30,11 @@
 namespace scenes::older {
 namespace {
 
-namespace pal = palette;
-namespace kit = eng::kit;
 using guns::kCentre;
 using guns::kHalf;
 using guns::onFloor;
+namespace pal = palette;
+namespace kit = eng::kit;
 
 constexpr float kLaneWidth = 10;
 /// The lanes from left to right on the screen: Green, Blue, Red, Yellow, as the targets know them.
