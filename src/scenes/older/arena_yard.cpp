@@ -214,7 +214,18 @@ Yard buildYard(eng::Scene& scene, const YardRecipe& recipe) {
   referee.endWord = std::string(recipe.endWord);
   yard.referee = &referee;
   for (game::Slot slot : game::kSlots) buildPlayer(scene, recipe, yard, slot);
-  if (!recipe.sticks) buildButtons(scene, recipe, yard);
+  if (!recipe.sticks) {
+    buildButtons(scene, recipe, yard);
+    return yard;
+  }
+  // Each player is steered by its slot's on-screen stick (the kit's table entries 8 to 11), which
+  // is hidden with an absent colour and dimmed at the player's death.
+  for (int i = 0; i < 4; ++i) {
+    game::MiniGamePlayer& p = *yard.players[std::size_t(i)];
+    p.Joystick = match.SumoObjects[std::size_t(8 + i)];
+    p.tankControlButton = p.Joystick;
+    referee.controls[std::size_t(i)] = p.Joystick;
+  }
   return yard;
 }
 

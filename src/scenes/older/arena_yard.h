@@ -29,7 +29,7 @@ struct YardRecipe {
   std::string_view endWord;  // the game's row of the older ends ("sumo" …)
   int matchSteps = 60;
   bool timed = true;    // the match timer runs (and, for some rules, ends the match)
-  bool sticks = false;  // stick-steered: the four sticks instead of buttons
+  bool sticks = false;  // stick-steered: each player by its slot's stick, instead of buttons
   float bodyMass = 3, bodyDrag = 0.8f;
   glm::vec3 bodySize{1.6f, 2.6f, 1.6f};  // the player's upright body: a round one, this wide and tall
   match::CameraRig camera;

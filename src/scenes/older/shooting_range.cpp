@@ -47,6 +47,7 @@ constexpr float kCounterHeight = 1.1f;
 constexpr float kBankZ = -9.6f;        // the earth bank behind the far row
 constexpr float kBoardHeight = 2.25f;  // a target's middle, where a blaster's bullet flies
 constexpr float kBoardRadius = 0.9f;
+constexpr float kTurretOffset = 0.12f;
 constexpr float kTurretDepth = 3.4f;  // from the counter back, the turret's place between the booths
 /// The fences along the counters: the ragdolls meet them, the bullets (on layer 0, or the guns'
 /// layer) fly through.
@@ -57,8 +58,9 @@ struct TargetRow {
   float z;             // from the floor's middle
   float period;        // one slide across the lane and back, seconds
 };
-/// The nearer a row, the fewer its points and the slower it slides.
-constexpr TargetRow kRows[] = {{"Blue", -1.0f, 5.2f}, {"Yellow", -4.6f, 4.0f}, {"Red", -8.0f, 3.0f}};
+/// The nearer a row, the fewer its points and the slower it slides. No period is a multiple of the
+/// turret's two seconds, so that its shots meet Blue's and Red's targets alike over a match.
+constexpr TargetRow kRows[] = {{"Blue", -1.0f, 5.3f}, {"Yellow", -4.6f, 4.3f}, {"Red", -8.0f, 3.3f}};
 constexpr float kTravel = 4.4f;  // each side of the lane's middle
 
 const glm::vec4 kRangeDirt = pal::rgb(190, 150, 104);
@@ -200,7 +202,9 @@ void buildTargets(eng::Scene& scene, game::GameController& match) {
 /// down the line between Blue's and Red's lanes every two seconds.
 void buildTurret(eng::Scene& scene) {
   eng::Object& turret = scene.create(std::string(game::GunnerController::kDeveloperName));
-  turret.setPosition(onFloor(0, kCounterZ + kTurretDepth / 2));
+  // A shot drifts a little towards -x as it flies (the push takes the turret's position along),
+  // so the turret stands that much the other way of the line between the lanes.
+  turret.setPosition(onFloor(kTurretOffset, kCounterZ + kTurretDepth / 2));
   kit::MeshBuilder mount;
   mount.add(kit::cylinder(1.1f, 0.5f, kTurretDark, 16, 0.1f), {0, 0.25f, 0});
   mount.add(kit::cylinder(0.5f, 1.0f, kTurretOlive, 12), {0, 1.0f, 0});

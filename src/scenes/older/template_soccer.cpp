@@ -220,10 +220,6 @@ void buildGame(eng::Scene& scene, const Look& look) {
     auto* player = dynamic_cast<game::SoccerController*>(yard.players[std::size_t(i)]);
     player->ball_ = ball.ref();
     player->thisCollider = scene.create(fmt::format("SoccerCollider_{}", i + 1)).ref();
-    // Steered by the slot's on-screen stick (the kit's table entries 8 to 11), hidden with it.
-    player->Joystick = match.SumoObjects[std::size_t(8 + i)];
-    player->tankControlButton = player->Joystick;  // dimmed at the character's death
-    yard.referee->controls[std::size_t(i)] = player->Joystick;
     match.templateSoccer.Soccer_C[std::size_t(i)] = player->object().ref();
   }
   maps::addHint(scene, yard.parts, std::string(look.hint));
