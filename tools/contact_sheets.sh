@@ -61,7 +61,9 @@ games=(
   _234Players_Map_8_MotoCross _234Players_Map_9_Street _234Players_Map_10_KnockOut
   _234Players_Map_11_Steal _234Players_Map_12_MonsterTrucks
 )
-for game in "${games[@]}"; do
+# The older game types that no menu starts, as the scene table's older rows list them.
+older=(Sumo KnockOut Soccer Hockey _234Players_Map_5_ShootingRange)
+for game in "${games[@]}" "${older[@]}"; do
   throttle
   # One person, Blue, running ahead, and bots in the other colours where the map has them; the
   # start's countdown is over by the shot.
@@ -133,7 +135,8 @@ tile() {
   "$root/build/contact_sheet" "$out/$sheet" 5 480 "${args[@]}"
   echo "$out/$sheet"
 }
-game_shots=("${games[@]/#/$out/shots/}" "$out/shots/$party_game-turn" "$out/shots/$party_game-results")
+game_shots=("${games[@]/#/$out/shots/}" "${older[@]/#/$out/shots/}" "$out/shots/$party_game-turn"
+  "$out/shots/$party_game-results")
 tile games.png "${game_shots[@]/%/.png}" >/dev/null
 mapfile -t menu_shots < <(printf '%s\n' "$out"/shots/menu-*.png | sort)
 tile menu.png "${menu_shots[@]}" >/dev/null

@@ -76,6 +76,7 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"Tanks", older::buildTanksArena},
       {"WarShips", older::buildWarShipsArena},
       {"Run", older::buildRun},
+      {"_234Players_Map_5_ShootingRange", older::buildShootingRange},
   };
   return builders;
 }

@@ -52,6 +52,11 @@ void ArenaReferee::hideAbsent(GameController& gm) {
   for (int i = 0; i < 4; ++i) {
     const bool absent = i >= present;
     if (MiniGamePlayer* p = gm.older.slots[std::size_t(i)].get(); p && absent) p->object().setActive(false);
+    // A ragdoll scene's absent colour goes with its shadow, which left the player at creation.
+    if (RokavController* r = gm.players[std::size_t(i)].get(); r && absent) {
+      r->object().setActive(false);
+      if (eng::Object* shadow = r->shadow.shadowProjector.get()) shadow->setActive(false);
+    }
     // Alone, the person has Blue's control; the bots have none.
     const bool shown = !absent && (people != 1 || i == 0);
     if (eng::Object* control = controls[std::size_t(i)].get(); control && !shown) control->setActive(false);

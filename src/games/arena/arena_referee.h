@@ -1,7 +1,8 @@
 #pragma once
 // ArenaReferee: the glue that the older arena scenes need and no operation of the match supplies.
-// It hides the absent colours' players and controls once every player has started, starts each
-// bot's routine once after GO, and ends the match by the game's rule through the game's own end:
+// It hides the absent colours' players (the figures, or a ragdoll scene's ragdolls) and controls
+// once every player has started, starts each bot's routine once after GO, and ends the match by
+// the game's rule through the game's own end:
 // a sumo round when one wrestler is left in the ring, the match when one present player is left,
 // or, at time-out, by the strict top score or "Draw". The runner race is started here too, at GO.
 #include <array>

@@ -1,4 +1,6 @@
 // The shot, the magazine and its reload.
+#include <string>
+
 #include "common/keys.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/store.h"
@@ -28,9 +30,13 @@ void CombatController::shoot(ShotBy by) {
   guns::fireLoadedBullet(
       object(), {bulletPrefab, tankBarrel.get(), shootParticle.get(), tankBulletScale, TankBulletShootPower});
   if (effectsOn() && source) {
-    const bool quieter =
-        by == ShotBy::Person && scene().services().store->get(keys::gameType) == guns::kTanksMap;
-    source->playOneShot(tankFiring, quieter ? kTanksPersonVolume : 1);
+    // A person's shot sounds on the two gun maps only, at half volume on the tanks map; a bot's
+    // shot sounds wherever it is fired.
+    const std::string type = scene().services().store->get(keys::gameType);
+    if (by == ShotBy::Bot || type == guns::kCombatMap)
+      source->playOneShot(tankFiring);
+    else if (type == guns::kTanksMap)
+      source->playOneShot(tankFiring, kTanksPersonVolume);
   }
   updateAmmoUI();
 }

@@ -44,7 +44,8 @@ eng::Sequence shootingRangeTargets::HittedNum() {
   canHitable = canHitable2 = false;
   const int points = pointsOf(targetColor);
   GameController* gc = GC.get();
-  if (points > 0 && targetSlot >= 0 && targetSlot < 4 && gc) {
+  // Once the range's end has begun the targets still fall, but score nothing.
+  if (points > 0 && targetSlot >= 0 && targetSlot < 4 && gc && !gc->gameOver.combatGameOver) {
     const Slot scorer = kLaneScorer[targetSlot];
     gc->shootingRange.shootingRange_Score[static_cast<std::size_t>(index(scorer))] += points;
     gc->shootingRangeGameRound(colourWord(scorer));

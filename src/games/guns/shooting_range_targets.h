@@ -1,7 +1,8 @@
 #pragma once
 // shootingRangeTargets: a pop-down target of the older shooting range. Struck, it swings flat,
 // scores its colour's points for the player of its lane and stands up again 2 s later; its travel
-// along the range pauses meanwhile.
+// along the range pauses meanwhile. Once the range has ended, a struck target still falls but
+// scores nothing.
 #include <string>
 
 #include "engine/scene/component.h"

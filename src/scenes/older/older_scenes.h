@@ -14,5 +14,6 @@ void buildReflex(eng::Scene& scene);
 void buildTanksArena(eng::Scene& scene);
 void buildWarShipsArena(eng::Scene& scene);
 void buildRun(eng::Scene& scene);
+void buildShootingRange(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -1,10 +1,12 @@
 // The rules of the older arena players, tried in their own scenes: the press, the release,
 // leaving the ring, the sumo rounds, the knock-out and run-away rocks, the reflex pool, and the
-// tanks' and ships' shots, wrecks and end.
+// tanks' and ships' shots, wrecks and end, and the shooting range's lanes and end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/keys.h"
 #include "engine/physics/collider.h"
@@ -21,6 +23,8 @@
 #include "games/arena/run_away_controller.h"
 #include "games/arena/run_controller.h"
 #include "games/arena/tank_controller.h"
+#include "games/guns/combat_controller.h"
+#include "games/guns/shooting_range_targets.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
 
@@ -616,6 +620,87 @@ TEST(OlderArenaRules, ARunnerBotReactsToBlocksAndStaysArmedAfterTheCountdown) {
   play.run(0.25);
   EXPECT_NE(red.heldToFloor(), side);
   EXPECT_EQ(red.runSpeedFactor, 20);  // the normal bot's speed
+}
+
+constexpr const char* kRange = "_234Players_Map_5_ShootingRange";
+
+// At time-out the strict top score among the colours present wins, and a tie at the top draws;
+// an absent colour's points count for nothing.
+TEST(ShootingRangeRules, AtTimeOutTheStrictTopScoreOfThosePresentWins) {
+  struct Case {
+    int people;
+    std::array<int, 4> scores;  // Blue, Red, Green, Yellow
+    const char* winner;
+  };
+  const Case cases[] = {{4, {5, 30, 25, 10}, "Red"},
+                        {4, {15, 0, 15, 10}, "Draw"},
+                        {2, {10, 5, 40, 40}, "Blue"},
+                        {3, {0, 0, 5, 0}, "Green"},
+                        {1, {0, 20, 20, 20}, "Blue"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.people << " people, winner " << c.winner);
+    MapPlay play(kRange, c.people, 1);
+    play.run(4);
+    game::GameController& gm = play.match();
+    ASSERT_TRUE(gm.flags.GAMESTARTED_);
+    EXPECT_TRUE(gm.outcome.winner.empty());
+    gm.shootingRange.shootingRange_Score = c.scores;
+    gm.timer.gameTime = 0;
+    play.run(0.2);
+    EXPECT_EQ(gm.outcome.winner, c.winner);
+    EXPECT_TRUE(gm.gameOver.combatGameOver);
+  }
+}
+
+// A target scores for the colour of its lane, whoever knocked it down; once the range has ended,
+// a struck target still falls but scores nothing.
+TEST(ShootingRangeRules, TargetsScoreForTheirLaneUntilTheEnd) {
+  MapPlay play(kRange, 4, 1);
+  play.run(4);
+  game::GameController& gm = play.match();
+  std::vector<game::shootingRangeTargets*> greenLane;
+  for (eng::Object* o : play.scene().findAll("SM_Prop_Targets_Red"))
+    if (auto* t = o->get<game::shootingRangeTargets>(); t && t->targetSlot == 0) greenLane.push_back(t);
+  ASSERT_EQ(greenLane.size(), 1u);
+  game::shootingRangeTargets& target = *greenLane[0];
+  const std::array<int, 4> before = gm.shootingRange.shootingRange_Score;
+  target.startSequence("HittedNum", target.HittedNum());
+  EXPECT_EQ(gm.shootingRange.shootingRange_Score[2], before[2] + 15);
+  EXPECT_FALSE(target.canHitable);
+
+  play.run(2.5);
+  ASSERT_TRUE(target.canHitable);
+  gm.olderGameEnd("shootingRange", "Blue");
+  play.run(0.2);
+  ASSERT_TRUE(gm.gameOver.combatGameOver);
+  const std::array<int, 4> atTheEnd = gm.shootingRange.shootingRange_Score;
+  target.startSequence("HittedNum", target.HittedNum());
+  EXPECT_FALSE(target.canHitable2) << "it still falls";
+  play.run(1);
+  EXPECT_EQ(gm.shootingRange.shootingRange_Score, atTheEnd);
+}
+
+// On the range a person's shots and the impacts are silent, while the turret is heard; its shots
+// knock down targets in the middle lanes, which score for Blue and Red.
+TEST(ShootingRangeRules, APersonsShotsAreSilentTheTurretIsHeardAndScoresForTheMiddleLanes) {
+  MapPlay play(kRange, 4, 1);
+  play.run(4);
+  heard(play, 0);
+  test::ok(*play.play, {{"cmd", "stick"}, {"colour", "Blue"}, {"x", 0}, {"y", 1}});
+  const std::vector<std::string> sounds = heard(play, 3);
+  const auto* gun = play.scene().find("Tank_1")->get<game::CombatController>();
+  EXPECT_LT(gun->currentAmmoCount, game::CombatController::kMagazine) << "Blue fired";
+  EXPECT_FALSE(has(sounds, "gunshot"));
+  EXPECT_FALSE(has(sounds, "bulletHit"));
+  EXPECT_TRUE(has(sounds, "tankShot"));
+
+  test::ok(*play.play, {{"cmd", "stick"}, {"colour", "Blue"}});
+  game::GameController& gm = play.match();
+  gm.shootingRange.shootingRange_Score = {};
+  play.run(40);
+  const std::array<int, 4>& score = gm.shootingRange.shootingRange_Score;
+  EXPECT_GT(score[0] + score[1], 0);
+  EXPECT_EQ(score[2] + score[3], 0);
 }
 
 }  // namespace

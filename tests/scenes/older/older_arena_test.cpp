@@ -1,5 +1,6 @@
 // The older arena game types as they are played in their own scenes: each plays to its end with
-// one person against bots and with four people, pays once by its own end, and leaves no warning.
+// one person (against bots, or alone on the range) and with four people, pays once by its own
+// end, and leaves no warning.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -35,14 +36,29 @@ constexpr OlderGame kGames[] = {
     {"Tanks", "tanksPlayedCount", 25},
     {"WarShips", "warShipPlayedCount", 25},
     {"Run", "runPlayedCount", 25},
+    {"_234Players_Map_5_ShootingRange", "shootingRangePlayedCount", 25, true},
 };
 
-game::MiniGamePlayer& slot(MapPlay& play, int i) { return *play.match().older.slots[std::size_t(i)]; }
+/// The figure's controller, where the scene's players are figures rather than ragdolls.
+game::MiniGamePlayer* figure(MapPlay& play, int i) { return play.match().older.slots[std::size_t(i)].get(); }
+
+/// A player's object: its figure, or its ragdoll.
+eng::Object& playerObject(MapPlay& play, int i) {
+  if (game::MiniGamePlayer* p = figure(play, i)) return p->object();
+  return play.match().players[std::size_t(i)]->object();
+}
+
+/// A player's control: the figure's button, or the ragdoll's stick.
+const eng::Object* control(MapPlay& play, int i) {
+  if (game::MiniGamePlayer* p = figure(play, i)) return p->tankControlButton.get();
+  return play.match().SumoObjects[std::size_t(8 + i)].get();
+}
 
 /// Every body in the scene is where it can be drawn.
 void expectFiniteBodies(MapPlay& play) {
   for (int i = 0; i < 4; ++i) {
-    const glm::vec3 p = slot(play, i).object().position();
+    const game::RokavController* ragdoll = play.match().players[std::size_t(i)].get();
+    const glm::vec3 p = ragdoll ? ragdoll->part(game::Root).position() : playerObject(play, i).position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << i;
   }
 }
@@ -71,7 +87,6 @@ struct PeoplePressing {
   std::array<bool, 4> held{};
   void step(MapPlay& play, bool sticks) {
     for (int i = 0; i < 4; ++i) {
-      game::MiniGamePlayer& p = slot(play, i);
       if (--left[std::size_t(i)] > 0) continue;
       left[std::size_t(i)] = std::uniform_int_distribution(5, 40)(random);
       if (sticks) {
@@ -82,6 +97,7 @@ struct PeoplePressing {
                               {"y", axis(random)}});
         continue;
       }
+      game::MiniGamePlayer& p = *figure(play, i);
       bool& down = held[std::size_t(i)];
       down = !down;
       const eng::Object* button = p.tankControlButton.get();
@@ -109,8 +125,8 @@ TEST_P(OlderArena, FourPeoplePlayToTheEndAndTwoHideTheOthers) {
   MapPlay two(game.scene, 2, 5);
   two.run(1);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(slot(two, i).object().activeInHierarchy(), i < 2) << i;
-    const eng::Object* button = slot(two, i).tankControlButton.get();
+    EXPECT_EQ(playerObject(two, i).activeInHierarchy(), i < 2) << i;
+    const eng::Object* button = control(two, i);
     ASSERT_TRUE(button) << i;
     EXPECT_EQ(button->activeInHierarchy(), i < 2) << i;
   }
