@@ -47,7 +47,7 @@ constexpr float kEndWallX = -1040;
 // The crates in the way: a wall of four across the lanes, on the floor or under the roof.
 constexpr float kCrateSide = 3.2f;
 constexpr float kFirstCrates = -70, kLastCrates = -985;
-constexpr float kWarning = 10;  // how far ahead of the crates a bot sees them
+constexpr float kWarning = 22;  // how far ahead of the crates a bot sees them
 constexpr float kFigureScale = 3;
 constexpr float kFigureHeight = 3.3f;
 
