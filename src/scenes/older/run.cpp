@@ -47,7 +47,7 @@ constexpr float kEndWallX = -1040;
 // The crates in the way: a wall of four across the lanes, on the floor or under the roof.
 constexpr float kCrateSide = 3.2f;
 constexpr float kFirstCrates = -70, kLastCrates = -985;
-constexpr float kWarning = 10;  // how far ahead of the crates a bot sees them
+constexpr float kWarning = 22;  // how far ahead of the crates a bot sees them
 constexpr float kFigureScale = 3;
 constexpr float kFigureHeight = 3.3f;
 
@@ -71,16 +71,16 @@ void buildDecks(eng::Scene& scene) {
       const bool odd = int(std::round((kTrackStart - x) / kTileLength)) % 2 == 1;
       const float cx = x - kTileLength / 2, width = kFarEdge - kNearEdge;
       const float cz = (kFarEdge + kNearEdge) / 2;
-      floor.add(eng::kit::roundedBox({kTileLength - 0.1f, kDeck, width}, 0.12f, odd ? kTileB : kTileA),
+      floor.add(eng::kit::roundedBox({kTileLength - 0.1f, kDeck, width}, 0.12f, odd ? kTileB : kTileA, 1),
                 {cx, -kDeck / 2, cz});
       roof.add(
-          eng::kit::roundedBox({kTileLength - 0.1f, kDeck, width}, 0.12f, odd ? kRoofTileDark : kRoofTile),
+          eng::kit::roundedBox({kTileLength - 0.1f, kDeck, width}, 0.12f, odd ? kRoofTileDark : kRoofTile, 1),
           {cx, kRoof + kDeck / 2, cz});
       // A red and white kerb along the floor's near edge, and the roof's eave.
       floor.add(
-          eng::kit::roundedBox({kTileLength / 2, 0.35f, 0.5f}, 0.08f, odd ? pal::kFlagRed : pal::kGoalWhite),
+          eng::kit::roundedBox({kTileLength / 2, 0.35f, 0.5f}, 0.08f, odd ? pal::kFlagRed : pal::kGoalWhite, 1),
           {cx, 0.1f, kNearEdge + 0.3f});
-      roof.add(eng::kit::roundedBox({kTileLength, 0.5f, 0.6f}, 0.1f, pal::kRoofRed),
+      roof.add(eng::kit::roundedBox({kTileLength, 0.5f, 0.6f}, 0.1f, pal::kRoofRed, 1),
                {cx, kRoof + kDeck + 0.2f, kNearEdge + 0.3f});
     }
     props::place(scene, "Floor", props::share(floor.build(), 0.1f));
