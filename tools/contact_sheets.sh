@@ -7,14 +7,14 @@
 # OUT_DIR (default: contact-sheets/ under the build folder) gets one PNG a shot in shots/, and
 # games.png and menu.png. WxH is the screen size; without it the sheets are shot at 1280x720 and
 # again at 1024x768 (4:3) in OUT_DIR/4x3.
-# Builds playtest and contact_sheet first if need be.
+# Builds playtest, contact_sheet and scene_figures first if need be.
 set -euo pipefail
 root="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 out="$(realpath -m "${1:-$root/build/contact-sheets}")"
 size="${2:-1280x720}"
 jobs="${ORMALUNE_JOBS:-$(nproc)}"
 
-"$root/scripts/setup.sh" playtest contact_sheet >&2
+"$root/scripts/setup.sh" playtest contact_sheet scene_figures >&2
 playtest="$root/build/playtest"
 mkdir -p "$out/shots"
 
@@ -61,8 +61,8 @@ games=(
   _234Players_Map_8_MotoCross _234Players_Map_9_Street _234Players_Map_10_KnockOut
   _234Players_Map_11_Steal _234Players_Map_12_MonsterTrucks
 )
-# The older game types that no menu starts, as the scene table's older rows list them.
-older=(Sumo KnockOut Soccer Hockey _234Players_Map_5_ShootingRange)
+# The older game types that no menu starts: the scene table's rows after the party board.
+mapfile -t older < <("$root/build/scene_figures" list 2>/dev/null | sed "1,/^$party_game\$/d")
 for game in "${games[@]}" "${older[@]}"; do
   throttle
   # One person, Blue, running ahead, and bots in the other colours where the map has them; the
