@@ -26,9 +26,9 @@ using eng::kit::MeshBuilder;
 
 constexpr std::string_view kGame = "Basketball";
 
-constexpr glm::vec2 kCourt{16, 10.5f};  // inside the fence
+constexpr glm::vec2 kCourt{14, 10};  // inside the fence
 constexpr float kBallRadius = 0.45f, kBallMass = 0.6f;
-constexpr int kBallRows = 4, kBallColumns = 6;  // the whole supply of the match
+constexpr int kBallRows = 5, kBallColumns = 6;  // the whole supply of the match
 constexpr float kBallGap = 1.5f;
 constexpr float kRimHeight = 3.6f, kRimRadius = 0.62f;
 constexpr glm::vec3 kZoneSize{5.5f, 3, 5.5f};

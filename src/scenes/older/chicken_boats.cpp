@@ -30,17 +30,19 @@ using eng::kit::MeshBuilder;
 
 constexpr std::string_view kGame = "Chicken";
 
-constexpr glm::vec2 kYard{17, 11};  // the yard's half-size, inside its fence
+constexpr glm::vec2 kYard{15, 11};  // the yard's half-size, inside its fence
 constexpr float kShore = 1.6f;      // the island's grass beyond the fence
 constexpr float kWaterLevel = -0.8f;
 constexpr float kFenceHeight = 1.2f;         // low enough for a launched chicken to clear
 constexpr glm::vec3 kStageSize{5, 0.2f, 4};  // a landing stage in a corner of the yard
-constexpr float kRunRadius = 4.5f;           // the straw of the chicken run
-constexpr int kHens = 9;
+constexpr float kRunRadius = 5.5f;           // the straw of the chicken run
+constexpr float kHenRing = 4.2f;
+constexpr int kHens = 8;
 
 // Each colour's boat, where its chickens land: the launch's push sends a chicken about 7.8 along
 // x and z from its release point (Green's a little further along x), into the boat's middle.
-constexpr std::array<glm::vec3, 4> kBoats{{{-21.5f, 0, -14}, {23, 0, -3}, {-6, 0, 16.5f}, {22, 0, 15}}};
+constexpr std::array<glm::vec3, 4> kBoats{
+    {{-21, 0, -14.5f}, {20.8f, 0, -1.2f}, {-4.3f, 0, 16.3f}, {20.8f, 0, 15.8f}}};
 constexpr std::array<glm::vec2, 4> kLaunchTravel{{{-7.8f, -7.8f}, {7.8f, 7.8f}, {8.7f, 7.8f}, {7.8f, 7.8f}}};
 constexpr float kDeckTop = -0.1f;
 constexpr float kReleaseHeight = 0.3f;
@@ -200,14 +202,47 @@ void buildFarm(eng::Scene& scene, props::PropKit& kit) {
     props::place(
         scene, "Cloud", kit.cloud(k),
         {.at = {float(k * 41 % 120) - 60, 32 + float(k % 3) * 4, 80 + float(k * 17 % 40)}, .scale = 3});
-  // Reeds and lily pads along the island's rim.
+  // Islets out on the lake, each a tuft of grass on a sandbank with a tree or a rock.
+  struct Islet {
+    glm::vec3 at;
+    float radius;
+  };
+  constexpr Islet kIslets[] = {{{-31, 0, 4}, 3.5f},  {{-29, 0, -24}, 2.6f}, {{31, 0, 8}, 3},
+                               {{33, 0, -16}, 3.8f}, {{-12, 0, -26}, 2.4f}, {{14, 0, -27}, 3.2f},
+                               {{-24, 0, 27}, 3},    {{34, 0, 30}, 2.8f}};
+  MeshBuilder islets;
+  int n = 0;
+  for (const Islet& islet : kIslets) {
+    islets.add(eng::kit::cylinder(islet.radius + 0.6f, 0.5f, kBeach, 16, 0.2f),
+               islet.at + glm::vec3(0, kWaterLevel, 0));
+    islets.add(eng::kit::cylinder(islet.radius, 0.5f, pal::kGrass, 16, 0.2f),
+               islet.at + glm::vec3(0, kWaterLevel + 0.2f, 0));
+    const glm::vec3 top = islet.at + glm::vec3(0, kWaterLevel + 0.45f, 0);
+    if (n % 2 == 0)
+      props::place(scene, "IsletTree", kit.tree(n % 4 ? props::TreeKind::Round : props::TreeKind::Pine, n),
+                   {.at = top, .yaw = float(n * 40), .scale = 1.2f});
+    else
+      props::place(scene, "IsletRock", kit.rock(n), {.at = top, .yaw = float(n * 40), .scale = 1.3f});
+    ++n;
+  }
+  props::place(scene, "Islets", props::share(islets.build(), 0.15f));
+  // Reeds and lily pads along the island's rim and out on the water.
   MeshBuilder reeds;
-  for (int k = 0; k < 18; ++k) {
-    const float along = -kYard.x + 2.1f * float(k);
-    const float z = (k % 2 ? 1.0f : -1.0f) * (kYard.y + kShore + 0.5f);
-    reeds.add(eng::kit::cylinder(0.06f, 1.4f, pal::kGrassDark, 5), {along, 0.7f + kWaterLevel, z});
-    reeds.add(eng::kit::cylinder(0.55f, 0.04f, pal::kGrassLight, 10),
-              {along + 1, kWaterLevel + 0.02f, z * 1.12f});
+  const glm::vec2 rim = kYard + glm::vec2(kShore + 0.5f);
+  for (int k = 0; k < 16; ++k) {
+    // Clumps along the near and far rims, then the two sides.
+    const float t = float(k % 8) / 7.0f * 2 - 1;
+    const glm::vec2 at = k < 8 ? glm::vec2(t * rim.x * 0.9f, (k % 2 ? 1.0f : -1.0f) * rim.y)
+                               : glm::vec2((k % 2 ? 1.0f : -1.0f) * rim.x, t * rim.y * 0.8f);
+    for (int r = 0; r < 3; ++r)
+      reeds.add(eng::kit::cylinder(0.06f, 1.2f + 0.3f * float(r), pal::kGrassDark, 5),
+                {at.x + 0.3f * float(r), 0.6f + kWaterLevel, at.y + 0.2f * float(r % 2)},
+                {float(r * 7 - 7), 0, 0});
+  }
+  for (int k = 0; k < 40; ++k) {
+    const float a = float(k) * 2.39996f, r = 22 + float(k % 7) * 2.3f;
+    reeds.add(eng::kit::cylinder(0.45f + 0.1f * float(k % 3), 0.04f, pal::kGrassLight, 10),
+              {std::cos(a) * r * 1.3f, kWaterLevel + 0.02f, std::sin(a) * r});
   }
   props::place(scene, "Reeds", props::share(reeds.build(), 0.2f));
 }
@@ -248,10 +283,10 @@ void buildChickenBoats(eng::Scene& scene) {
     buildStage(scene, slot);
   }
   buildFarm(scene, kit);
+  // Spaced round the run, so that a catcher fits between two and none is walled in by the others.
   for (int k = 0; k < kHens; ++k) {
     const float a = glm::two_pi<float>() * float(k) / float(kHens) + 0.3f;
-    const float r = k % 3 == 0 ? 1.2f : 3.2f;
-    carry::buildHen(scene, {std::cos(a) * r, 0, std::sin(a) * r});
+    carry::buildHen(scene, {std::cos(a) * kHenRing, 0, std::sin(a) * kHenRing});
   }
 
   YardRecipe recipe;

@@ -181,7 +181,10 @@ TEST(ChickenBoats, ATakenHenLeavesTheRunAndTheBotsLookElsewhere) {
   play.run(5);
   holdStick(play, game::Slot::Blue);
   play.run(0.1);
-  eng::Object& hen = *supply(play)[0];
+  // One the bots have not taken yet.
+  const std::vector<eng::Object*> hens = supply(play);
+  eng::Object& hen = **std::ranges::find_if(
+      hens, [](eng::Object* h) { return !h->get<game::ChickenController>()->isThisChickenGrabbed; });
   for (int i = 1; i < 4; ++i) carrier(play, i).thisPlayer_TargetChicken = hen.ref();
   game::ZoneCarrier& blue = carrier(play, 0);
   touch(blue, hen);
