@@ -247,13 +247,19 @@ void buildFarm(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "Reeds", props::share(reeds.build(), 0.2f));
 }
 
+/// A hen's body in a colour, a little lighter than the player's, as a caught hen shows it.
+void paintHen(eng::Object* body, game::Slot slot) {
+  auto* renderer = body ? body->get<eng::MeshRenderer>() : nullptr;
+  if (!renderer) return;
+  renderer->material.name = fmt::format("{}Chicken", game::colourWord(slot));
+  renderer->material.colour = pal::lighter(pal::player(slot).base, 0.2f);
+}
+
 /// A chicken for a colour, launched from its stage: a hen in the colour, left inactive.
 eng::Object& colourChicken(eng::Scene& scene, game::Slot slot) {
   game::ChickenController& hen = carry::buildHen(scene, {0, -40, 0});
   hen.object().setName(fmt::format("ChickenPrefab_{}", game::colourWord(slot)));
-  if (eng::Object* mesh = hen.object().findChild(game::carry::kChickenModel))
-    if (auto* renderer = mesh->get<eng::MeshRenderer>())
-      renderer->material.colour = pal::lighter(pal::player(slot).base, 0.2f);
+  paintHen(hen.object().findChild(game::carry::kChickenModel), slot);
   hen.object().setActive(false);
   return hen.object();
 }
@@ -264,9 +270,7 @@ eng::Object& carriedHen(eng::Scene& scene, game::MiniGamePlayer& player, game::S
   hold.setLocalPosition({0, 2.1f, 0.9f});
   hold.setLocalScale(glm::vec3(0.8f));
   eng::Object& model = carry::buildHenModel(scene, hold);
-  if (eng::Object* mesh = model.findChild("ChickenMesh"))
-    if (auto* renderer = mesh->get<eng::MeshRenderer>())
-      renderer->material.colour = pal::lighter(pal::player(slot).base, 0.2f);
+  paintHen(model.findChild("ChickenMesh"), slot);
   hold.setActive(false);
   return hold;
 }
