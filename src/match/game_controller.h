@@ -272,8 +272,8 @@ class GameController : public eng::Cloneable<GameController> {
     std::array<eng::Ref<MiniGamePlayer>, 4> slots{};
     std::array<int, 4> sumo_Score{};    // sumo1_Score … sumo4_Score: rounds won
     std::array<int, 4> soccer_Score{};  // soccer1_Score …: goals, Blue's and Red's only
-    std::array<int, 4> chicken_Score{};     // chicken1_Score …: chickens delivered to each boat
-    std::array<int, 4> basketball_Score{};  // basketball1_Score …: baskets in each hoop
+    /// chicken1_Score …, basketball1_Score …: chickens delivered to each boat, baskets in each hoop.
+    std::array<int, 4> chicken_Score{}, basketball_Score{};
     int sumoRoundCount = 0;
     bool sumoGameCanResetRoundFlag = true;  // clear while a sumo round's end runs
   } older;

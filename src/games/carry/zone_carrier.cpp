@@ -17,6 +17,7 @@ constexpr float kDeliveryLock = 1;  // no delivery and no pick-up this long afte
 constexpr float kRumble = 0.05f;    // a take and a shot
 constexpr float kLostVolume = 2;    // the sound of a carry lost at a death
 constexpr float kNetVolume = 2.5f;
+constexpr float kPointVolume = 0.75f;
 
 }  // namespace
 
@@ -188,6 +189,10 @@ eng::Sequence ZoneCarrier::AI_() {
   }
   co_await eng::seconds(botRest());
   startSequence("AI_", AI_());
+}
+
+void ZoneCarrier::playPointSound() {
+  if (effectsOn()) play(scoreSumoSound, kPointVolume);
 }
 
 void ZoneCarrier::scoreSoccerWistle() {

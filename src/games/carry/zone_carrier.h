@@ -48,6 +48,8 @@ class ZoneCarrier : public MiniGamePlayer {
   void deadSteal();
   /// A delivery's send-off at the zone of `colour`; another word sends nothing.
   virtual void releaseChicken(std::string_view colour) = 0;
+  /// A point for this player's colour: the point sound, a little softer than the shape's.
+  void playPointSound() override;
   void scoreSoccerWistle();
   void scoreSoccerWistleEnd();
   void scoreGoalNet();

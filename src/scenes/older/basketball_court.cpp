@@ -16,6 +16,7 @@
 #include "scenes/kit/props.h"
 #include "scenes/maps/map_wiring.h"
 #include "scenes/older/arena_yard.h"
+#include "scenes/older/fenced_field.h"
 #include "scenes/older/older_scenes.h"
 
 namespace scenes::older {
@@ -73,14 +74,6 @@ eng::MeshPtr ballMesh() {
   return props::share(b.build(), 0.15f);
 }
 
-eng::Object& solid(eng::Scene& scene, const std::string& name, glm::vec3 centre, glm::vec3 size) {
-  eng::Object& o = scene.create(name);
-  o.setStatic(true);
-  o.setPosition(centre);
-  o.add<eng::BoxCollider>(size);
-  return o;
-}
-
 /// The court: a blue playing field with its lines on a rust-red apron, a wire fence round it with
 /// unseen walls, and the field's volume.
 void buildCourt(eng::Scene& scene, props::PropKit& kit) {
@@ -94,21 +87,8 @@ void buildCourt(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "CourtLines", kit.pitchLines({2 * kCourt.x - 2.6f, 2 * kCourt.y - 2.6f}),
                {.at = {0, 0.05f, 0}});
 
-  const float x = kCourt.x + 0.6f, z = kCourt.y + 0.6f;
-  const glm::vec4 wire = pal::kMetal;
-  for (float side : {-1.0f, 1.0f}) {
-    for (float along = -x + 4; along < x; along += 8)
-      props::place(scene, "CourtFence", kit.fence(8, wire), {.at = {along, 0, side * z}, .scale = 1.4f});
-    for (float along = -z + 3.6f; along < z; along += 7.2f)
-      props::place(scene, "CourtFence", kit.fence(7.2f, wire),
-                   {.at = {side * x, 0, along}, .yaw = 90, .scale = 1.4f});
-    solid(scene, "wallCollider_", {0, kFenceHeight / 2, side * (z + 0.5f)}, {2 * x + 2, kFenceHeight, 1});
-    solid(scene, "wallCollider_", {side * (x + 0.5f), kFenceHeight / 2, 0}, {1, kFenceHeight, 2 * z + 2});
-  }
-  eng::Object& field = scene.create("ColSphere");
-  field.setStatic(true);
-  field.setPosition({0, 2, 0});
-  field.add<eng::BoxCollider>(glm::vec3(2 * kCourt.x + 4, 8, 2 * kCourt.y + 4)).setTrigger(true);
+  fenceIn(scene, kit, kCourt, 0.6f,
+          {.name = "CourtFence", .colour = pal::kMetal, .scale = 1.4f, .height = kFenceHeight});
 }
 
 /// A slot's hoop in its corner, facing the middle: post, backboard with its square in the colour,

@@ -17,9 +17,11 @@
 #include "scenes/kit/far_shore.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
+#include "scenes/maps/carry_yard.h"
 #include "scenes/maps/chicken_look.h"
 #include "scenes/maps/map_wiring.h"
 #include "scenes/older/arena_yard.h"
+#include "scenes/older/fenced_field.h"
 #include "scenes/older/older_scenes.h"
 
 namespace scenes::older {
@@ -68,14 +70,6 @@ float boatYaw(game::Slot slot) {
   return glm::degrees(std::atan2(way.x, way.y));
 }
 
-eng::Object& solid(eng::Scene& scene, const std::string& name, glm::vec3 centre, glm::vec3 size) {
-  eng::Object& o = scene.create(name);
-  o.setStatic(true);
-  o.setPosition(centre);
-  o.add<eng::BoxCollider>(size);
-  return o;
-}
-
 /// The island: grass with a sandy rim, the yard's trodden dirt, the run's straw, the fence round
 /// the yard (low, with unseen walls of its height), and the field's volume.
 void buildIsland(eng::Scene& scene, props::PropKit& kit) {
@@ -91,22 +85,11 @@ void buildIsland(eng::Scene& scene, props::PropKit& kit) {
   ground.add(eng::kit::roundedBox({17, 2, 9}, 0.6f, kBeach), {8.5f, -1.05f, land.y + 4});
   ground.add(eng::kit::roundedBox({16, 0.2f, 8.4f}, 0.3f, pal::kGrass), {8.5f, -0.1f, land.y + 4});
   props::place(scene, "Island", props::share(ground.build(), 0.08f));
-  solid(scene, "Ground", {0, -1, 0}, {2 * land.x, 2, 2 * land.y}).get<eng::BoxCollider>()->setFriction(0.8f);
+  carry::solid(scene, "Ground", {0, -1, 0}, {2 * land.x, 2, 2 * land.y})
+      .get<eng::BoxCollider>()
+      ->setFriction(0.8f);
 
-  // The fence, behind which the shore runs to the water; the unseen walls keep everybody in.
-  const float x = kYard.x + 0.5f, z = kYard.y + 0.5f;
-  for (float side : {-1.0f, 1.0f}) {
-    for (float along = -x + 4; along < x; along += 8)
-      props::place(scene, "YardFence", kit.fence(8), {.at = {along, 0, side * z}});
-    for (float along = -z + 4.5f; along < z; along += 7.3f)
-      props::place(scene, "YardFence", kit.fence(7.3f), {.at = {side * x, 0, along}, .yaw = 90});
-    solid(scene, "wallCollider_", {0, kFenceHeight / 2, side * (z + 0.5f)}, {2 * x + 2, kFenceHeight, 1});
-    solid(scene, "wallCollider_", {side * (x + 0.5f), kFenceHeight / 2, 0}, {1, kFenceHeight, 2 * z + 2});
-  }
-  eng::Object& field = scene.create("ColSphere");
-  field.setStatic(true);
-  field.setPosition({0, 2, 0});
-  field.add<eng::BoxCollider>(glm::vec3(2 * kYard.x + 4, 8, 2 * kYard.y + 4)).setTrigger(true);
+  fenceIn(scene, kit, kYard, 0.5f, {.name = "YardFence", .height = kFenceHeight});
 }
 
 /// A rowing boat in the colour, bow along +z: hull, planked floor, two thwarts and oars; its floor
