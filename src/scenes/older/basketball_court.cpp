@@ -159,10 +159,15 @@ void buildRacks(eng::Scene& scene) {
   const float width = float(kBallColumns) * kBallGap;
   for (int r = 0; r < kBallRows; ++r) {
     const float z = (float(r) - float(kBallRows - 1) / 2) * kBallGap * 1.3f;
-    racks.add(eng::kit::roundedBox({width, 0.12f, 0.9f}, 0.04f, pal::kMetalDark, 1), {0, 0.06f, z});
+    // Two rails through the balls' lower half, on short legs at the ends and the middle.
+    for (float side : {-0.32f, 0.32f}) {
+      racks.add(eng::kit::cylinder(0.06f, width, pal::kMetal, 6), {0, 0.28f, z + side}, {0, 0, 90});
+      for (float x : {-width / 2, 0.0f, width / 2})
+        racks.add(eng::kit::cylinder(0.06f, 0.28f, pal::kMetalDark, 6), {x, 0.14f, z + side});
+    }
     for (int k = 0; k < kBallColumns; ++k) {
       const float x = (float(k) - float(kBallColumns - 1) / 2) * kBallGap;
-      eng::Object& ball = buildBall(scene, {x, 0.12f, z}, game::BasketballController::kBall);
+      eng::Object& ball = buildBall(scene, {x, 0, z}, game::BasketballController::kBall);
       ball.setTag(std::string(game::BasketballController::kBall));
       ball.add<game::BasketballController>().isThisChicken = true;
     }
