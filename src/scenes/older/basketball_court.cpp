@@ -177,8 +177,11 @@ void buildRacks(eng::Scene& scene) {
 
 /// A park round the court: lawns, trees, benches, lamps and the town's houses behind.
 void buildPark(eng::Scene& scene, props::PropKit& kit) {
+  // The lawn is solid too: a ball knocked over the fence rolls on it.
   props::place(scene, "Lawn", props::share(eng::kit::ground({400, 400}, pal::kGrass, 30, 0.06f), 0),
-               {.at = {0, -0.3f, 0}});
+               {.at = {0, -0.3f, 0}})
+      .add<eng::BoxCollider>(glm::vec3(200, 1, 200))
+      .setCentre({0, -0.5f, 0});
   props::place(scene, "Hills", kit.hillRing(70, 170), {.at = {0, -0.3f, 0}});
   MeshBuilder path;
   path.add(eng::kit::roundedBox({2 * kCourt.x + 10, 0.06f, 3}, 0.05f, pal::kConcrete, 1),

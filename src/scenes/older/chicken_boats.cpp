@@ -90,6 +90,8 @@ void buildIsland(eng::Scene& scene, props::PropKit& kit) {
       ->setFriction(0.8f);
 
   fenceIn(scene, kit, kYard, 0.5f, {.name = "YardFence", .height = kFenceHeight});
+  // The lake's bed, under the water, where a chicken that misses its boat comes to rest unseen.
+  carry::solid(scene, "LakeBed", {0, kWaterLevel - 3, 0}, {200, 2, 200});
 }
 
 /// A rowing boat in the colour, bow along +z: hull, planked floor, two thwarts and oars; its floor
