@@ -19,6 +19,7 @@
 //   game_controller_championship.cpp  a championship game's end and the next game of the series
 //   game_controller_older.cpp  the older game types: their rounds and their own ends
 //   game_controller_reflex.cpp  the older reflex pool: its points and its two fish
+//   game_controller_baskets.cpp  the older chicken boats' and basketball hoops' points
 #include <array>
 #include <string>
 #include <string_view>
@@ -271,6 +272,8 @@ class GameController : public eng::Cloneable<GameController> {
     std::array<eng::Ref<MiniGamePlayer>, 4> slots{};
     std::array<int, 4> sumo_Score{};    // sumo1_Score … sumo4_Score: rounds won
     std::array<int, 4> soccer_Score{};  // soccer1_Score …: goals, Blue's and Red's only
+    /// chicken1_Score …, basketball1_Score …: chickens delivered to each boat, baskets in each hoop.
+    std::array<int, 4> chicken_Score{}, basketball_Score{};
     int sumoRoundCount = 0;
     bool sumoGameCanResetRoundFlag = true;  // clear while a sumo round's end runs
   } older;
@@ -326,6 +329,12 @@ class GameController : public eng::Cloneable<GameController> {
   void playBallHitCollideSound();
   /// The multiplier of bot waits for the stored bot strength (1.75, 1 or 0.05).
   float botStrengthFactor() const;
+
+  // The older chicken boats and basketball hoops (game_controller_baskets.cpp).
+  /// A chicken delivered to a colour's boat, a ball shot in a colour's hoop: that colour's point,
+  /// its badge and the scorer's sounds. Once the game is over, nothing more scores.
+  void chickenGameRound(std::string_view Winner);
+  void basketballGameRound(std::string_view Winner);
 
   // The older reflex pool (game_controller_reflex.cpp).
   /// A good fish struck by a colour: a point. A bad one: two points off, and the camera shakes.
@@ -518,6 +527,7 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence GameController_GameRoundNum(std::string Winner);
   eng::Sequence sumoGameRoundEndNum(std::string Winner);
   eng::Sequence soccerGameRoundNum(std::string Winner);
+  eng::Sequence carryPointNum(std::array<int, 4> Older::*field, std::string Winner);
   eng::Sequence olderGameEndNum(std::string gameWord, std::string winner);
   eng::Sequence resetFishesNum();
   eng::Sequence startRunGameInitNum();

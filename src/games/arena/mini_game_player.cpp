@@ -161,24 +161,32 @@ void MiniGamePlayer::idleTurn(eng::RigidBody& body, float dt, glm::vec3 speed) {
 
 void MiniGamePlayer::stickStep() {
   const std::optional<Slot> s = slot();
-  eng::RigidBody* body = m_Rigidbody.get();
-  if (!Joystick || !s || !body) return;
+  if (!Joystick || !s || !m_Rigidbody) return;
   eng::Store& store = *scene().services().store;
   const keys::SlotKeys& k = keys::of(*s);
-  const glm::vec3 stick{store.get(k.stickX()), 0, store.get(k.stickY())};
-  if (store.get(k.pressed()) == 1 && !gameOver()) {
-    body->addForce(stick * soccerPlayerForceFactor);
-    if (glm::length(stick) > 1e-4f)
-      body->moveRotation(glm::quatLookAt(-glm::normalize(stick), glm::vec3(0, 1, 0)));
-    setSpeed(kPushPose);
-    if (store.get(k.walkSound()) == 1) {
-      startStepSound();
-      store.set(k.walkSound(), 0);
-    }
-  } else {
-    setSpeed(0);
-    stopSequence("TankMoveSound");
+  if (store.get(k.pressed()) == 1 && !gameOver())
+    steerAlong({store.get(k.stickX()), 0, store.get(k.stickY())}, *s);
+  else
+    stand();
+}
+
+void MiniGamePlayer::steerAlong(glm::vec3 stick, Slot s) {
+  eng::RigidBody* body = m_Rigidbody.get();
+  if (!body) return;
+  body->addForce(stick * soccerPlayerForceFactor);
+  if (glm::length(stick) > 1e-4f)
+    body->moveRotation(glm::quatLookAt(-glm::normalize(stick), glm::vec3(0, 1, 0)));
+  setSpeed(kPushPose);
+  eng::Store& store = *scene().services().store;
+  if (store.get(keys::of(s).walkSound()) == 1) {
+    startStepSound();
+    store.set(keys::of(s).walkSound(), 0);
   }
+}
+
+void MiniGamePlayer::stand() {
+  setSpeed(0);
+  stopSequence("TankMoveSound");
 }
 
 float MiniGamePlayer::stepVolume() const {
@@ -290,6 +298,8 @@ void MiniGamePlayer::giveButtonBack() {
 
 void MiniGamePlayer::resetSumoPlayer() {
   if (!localGate()) return;
+  const glm::vec3 position = respawnPosition();
+  const glm::quat rotation = respawnRotation();
   makeModelCopy();
   if (eng::Object* fx = deathParticleFX.get()) fx->setActive(false);
   if (eng::Object* arrow = arrowIndicatorObj.get()) arrow->setActive(true);
@@ -298,11 +308,11 @@ void MiniGamePlayer::resetSumoPlayer() {
     body->setKinematic(false);
     body->setVelocity(glm::vec3(0));
     body->setAngularVelocity(glm::vec3(0));
-    body->setPosition(SumoStartPosition);
-    body->setRotation(SumoStartRotation);
+    body->setPosition(position);
+    body->setRotation(rotation);
   }
-  object().setPosition(SumoStartPosition);
-  object().setRotation(SumoStartRotation);
+  object().setPosition(position);
+  object().setRotation(rotation);
   giveButtonBack();
   if (GameController* gm = match()) gm->resetFailIndicatorPlayer(thisPlayerColor);
   sumoActive = true;

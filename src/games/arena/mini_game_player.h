@@ -89,6 +89,9 @@ class MiniGamePlayer : public eng::Component {
   virtual void DestroyTank();
   void resetSumoPlayer();
   void scoreSumo();
+  /// The sound of a point that the match scores for this player's colour: the point sound, or a
+  /// game's own.
+  virtual void playPointSound() { scoreSumo(); }
   /// The death sound, twice at once (only while sound effects are on).
   void playHurtSound();
   void sumoHitObjectPlay();
@@ -150,6 +153,19 @@ class MiniGamePlayer : public eng::Component {
   virtual float stepVolume() const;
   /// Whether a respawn restarts this player's bot routine.
   virtual bool restartsBot() const { return botMayAct(); }
+  /// Where a respawn puts the player: its start pose, unless the game keeps it elsewhere.
+  virtual glm::vec3 respawnPosition() const { return SumoStartPosition; }
+  virtual glm::quat respawnRotation() const { return SumoStartRotation; }
+  /// A respawn's button: alone, slot 1 enables the first entry of the match's table and the bots
+  /// touch none; with people, each slot its own.
+  virtual void giveButtonBack();
+  /// The stick variant's step: by the colour's stick while it is held, else standing.
+  void stickStep();
+  /// A stick's push along `stick` (x, 0, z) for the slot: the force, the look along it, the walk
+  /// pose, and a new step loop at each new push of the colour's stick.
+  void steerAlong(glm::vec3 stick, Slot slot);
+  /// Standing: the rest pose, and no steps.
+  void stand();
   /// The shape's model copy, made at start-up and at every respawn.
   void makeModelCopy();
   void setSpeed(float speed);
@@ -162,8 +178,6 @@ class MiniGamePlayer : public eng::Component {
 
  private:
   eng::Sequence TankMoveSound();
-  void stickStep();
-  void giveButtonBack();
 };
 
 }  // namespace game

@@ -5,7 +5,8 @@
 //   tracker  (neither)          "Chicken_1" (Blue) .. "Chicken_4" (Yellow) under a ragdoll's root
 //                               bone: it records what that player's hands hold, knows its drop
 //                               point in the pen and gives a bot its targets
-//   (the older top-down chicken players, with a joystick, come with that game)
+//   (the older top-down chicken game's players are ChickenPlayer, chicken_player.h; its chickens
+//   are items, which its pick-up marks taken)
 //
 // One .cpp per concern:
 //   chicken_controller.cpp  creation, start, the hand sensors' notices, sounds
@@ -89,6 +90,7 @@ class ChickenController : public eng::Cloneable<ChickenController> {
 
   /// An item's owner and pen.
   std::string thisChicken_OwnerPlayerColor;
+  bool isThisChickenGrabbed = false;  // the older top-down game: carried off; its bots pass it by
   bool isThisChickenScorePlussed = false;
   std::string chickenCurrentReleasedPoint;  // the pen colour it is counted in, or empty
 

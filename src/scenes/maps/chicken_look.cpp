@@ -112,6 +112,17 @@ void poseHen(eng::Animator& a, eng::Object& hen, float t) {
 
 }  // namespace
 
+eng::Object& buildHenModel(eng::Scene& scene, eng::Object& parent) {
+  eng::Object& model = scene.create("ChickenModel_", &parent);
+  part(scene, model, "ChickenMesh", bodyMesh, {0, 0, 0});
+  part(scene, model, "Head", headMesh, kHeadAt);
+  part(scene, model, "WingL", wingMesh, {-kWingAt.x, kWingAt.y, kWingAt.z});
+  part(scene, model, "WingR", wingMesh, kWingAt);
+  part(scene, model, "LegL", legMesh, {-kLegAt.x, kLegAt.y, kLegAt.z});
+  part(scene, model, "LegR", legMesh, kLegAt);
+  return model;
+}
+
 game::ChickenController& buildHen(eng::Scene& scene, glm::vec3 feet) {
   eng::Object& hen = scene.create(std::string(game::carry::kChickenName));
   hen.setTag(std::string(game::carry::kChickenTag));
@@ -128,13 +139,7 @@ game::ChickenController& buildHen(eng::Scene& scene, glm::vec3 feet) {
   body.setFreeze(eng::kFreezeRotationX | eng::kFreezeRotationZ);
   body.setContinuous(true);
 
-  eng::Object& model = scene.create("ChickenModel_", &hen);
-  part(scene, model, "ChickenMesh", bodyMesh, {0, 0, 0});
-  part(scene, model, "Head", headMesh, kHeadAt);
-  part(scene, model, "WingL", wingMesh, {-kWingAt.x, kWingAt.y, kWingAt.z});
-  part(scene, model, "WingR", wingMesh, kWingAt);
-  part(scene, model, "LegL", legMesh, {-kLegAt.x, kLegAt.y, kLegAt.z});
-  part(scene, model, "LegR", legMesh, kLegAt);
+  eng::Object& model = buildHenModel(scene, hen);
   for (const auto& child : model.children()) child->setLayer(game::layers::kGrabbableItem);
 
   auto& animator = hen.add<eng::Animator>();

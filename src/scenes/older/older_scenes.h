@@ -15,5 +15,7 @@ void buildTanksArena(eng::Scene& scene);
 void buildWarShipsArena(eng::Scene& scene);
 void buildRun(eng::Scene& scene);
 void buildShootingRange(eng::Scene& scene);
+void buildChickenBoats(eng::Scene& scene);
+void buildBasketballCourt(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -45,6 +45,8 @@ std::vector<MapSights> maps() {
       {"_234Players_Map_11_Steal",
        {"Zone_Blue/ZoneFloor", "Zone_Red/ZoneFloor", "Zone_Green/ZoneFloor", "Zone_Yellow/ZoneFloor"}},
       {"_234Players_Map_12_MonsterTrucks", finish, false},  // the road runs on past the screen
+      {"Chicken", {"LandingStage_Blue", "LandingStage_Red", "LandingStage_Green", "LandingStage_Yellow"}},
+      {"Basketball", {"HoopZone_Blue", "HoopZone_Red", "HoopZone_Green", "HoopZone_Yellow"}},
   };
 }
 
@@ -99,6 +101,8 @@ TEST_P(ControlsClear, OfWhatAPlayerMustSeeAtEveryShapeAndCount) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, ControlsClear, ::testing::ValuesIn(maps()), [](const auto& info) {
   std::string name = info.param.scene;
+  // The older types' scenes are named by their game alone, which a live map's name may end with.
+  if (name.find('_') == std::string::npos) return "Older" + name;
   return name.substr(name.rfind('_') + 1);
 });
 
