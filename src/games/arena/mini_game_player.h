@@ -87,8 +87,8 @@ class MiniGamePlayer : public eng::Component {
   virtual void moveTank();
   virtual void stopTank();
   virtual void DestroyTank();
-  void resetSumoPlayer();
-  void scoreSumo();
+  virtual void resetSumoPlayer();
+  virtual void scoreSumo();
   /// The death sound, twice at once (only while sound effects are on).
   void playHurtSound();
   void sumoHitObjectPlay();

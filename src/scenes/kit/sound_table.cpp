@@ -24,6 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"tankWalkSound", "engineLoop"},
     {"scoreTankSound", "score"},
     {"boostSound", "swoosh"},  // a runner's speed boost
+    {"derbyCarBlow", "explosion"},  // a derby car that a chainsaw cuts up
 };
 
 }  // namespace

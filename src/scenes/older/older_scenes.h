@@ -15,5 +15,7 @@ void buildTanksArena(eng::Scene& scene);
 void buildWarShipsArena(eng::Scene& scene);
 void buildRun(eng::Scene& scene);
 void buildShootingRange(eng::Scene& scene);
+void buildMonsterTrucksArena(eng::Scene& scene);
+void buildDerby(eng::Scene& scene);
 
 }  // namespace scenes::older
