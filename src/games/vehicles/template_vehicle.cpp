@@ -17,6 +17,7 @@
 #include "engine/tween/animator.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "match/game_controller.h"
 
 namespace game {
@@ -272,6 +273,7 @@ void TemplateVehicle::DestroyTank() {
   if (eng::Object* fx = deathParticleFX.get()) fx->setActive(true);
   if (eng::Object* arrow = arrowIndicatorObj.get()) arrow->setActive(false);
   dimButton(kDimmedAlpha, true);
+  showControlAt(kDimmedAlpha);
   if (GameController* gm = match()) {
     gm->failIndicatorPlayer(thisPlayerColor);
     gm->ShakeCam();
@@ -328,12 +330,21 @@ void TemplateVehicle::resetSumoPlayer() {
     if (eng::Object* control = tankControlButton.get()) {
       if (auto* look = control->get<eng::Sprite>()) look->colour = glm::vec4(1);
       if (auto* press = control->get<eng::Button>()) press->clickArea = true;
+      showControlAt(1);
     }
   if (gm) gm->resetFailIndicatorPlayer(thisPlayerColor);
   sumoActive = true;
   rotateAvailable = true;
   if (gm && gm->flags.isAI && isBotSlot()) startBot();
   scoreSumo();
+}
+
+void TemplateVehicle::showControlAt(float alpha) {
+  // A stick has no sprite of its own to tint: the whole of it shows through instead. It still
+  // steers (a dead vehicle's drive goes on).
+  eng::Object* control = tankControlButton.get();
+  if (!control || control->get<eng::Sprite>()) return;
+  if (auto* widget = control->get<eng::Widget>()) widget->alpha = alpha;
 }
 
 // The blink ---------------------------------------------------------------------------------------

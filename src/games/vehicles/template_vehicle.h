@@ -121,6 +121,8 @@ class TemplateVehicle : public MiniGamePlayer {
   void crash(float volume);
   void playOn(std::string_view source, const std::string& clip, float volume);
   void stopDriving();
+  /// A control without a sprite of its own (a stick), seen through at `alpha`.
+  void showControlAt(float alpha);
 };
 
 }  // namespace game
