@@ -122,7 +122,8 @@ void MonsterTruckController::leaveWreck() {
       out.y = 0;
       if (auto* body = wheel->get<eng::RigidBody>()) {
         body->setKinematic(false);
-        if (glm::length(out) > 1e-3f) body->setVelocity(glm::normalize(out) * kWheelThrow + glm::vec3(0, kWreckHop, 0));
+        if (glm::length(out) > 1e-3f)
+          body->setVelocity(glm::normalize(out) * kWheelThrow + glm::vec3(0, kWreckHop, 0));
       }
       if (auto* box = wheel->get<eng::BoxCollider>()) box->setTrigger(false);
       sc.destroy(*wheel, kPartsLast);

@@ -63,8 +63,8 @@ class MonsterTruckController : public eng::Cloneable<MonsterTruckController, Tem
 
 class derbyCrashedCars : public eng::Cloneable<derbyCrashedCars> {
  public:
-  static constexpr std::array<std::string_view, 4> kRingWalls{"collider_Left", "collider_Right", "collider_Up",
-                                                              "collider_Down"};
+  static constexpr std::array<std::string_view, 4> kRingWalls{"collider_Left", "collider_Right",
+                                                              "collider_Up", "collider_Down"};
 
   // Set with the scene.
   std::string thisColorCar;  // the owner: "Blue", "Red", "Green" or "Yellow"
@@ -75,7 +75,7 @@ class derbyCrashedCars : public eng::Cloneable<derbyCrashedCars> {
 
   // State.
   bool isCrashedCarDestroyedTotally = false;
-  bool canWallForce = true;         // a wall may push
+  bool canWallForce = true;          // a wall may push
   bool canThisCarApplyForce = true;  // a truck may push
 
   void onCollisionEnter(const eng::Collision& collision) override;

@@ -98,7 +98,8 @@ void TemplateVehicle::drive(glm::vec2 direction) {
   const glm::vec3 along{direction.x, 0, direction.y};
   body->addForce(along * soccerPlayerForceFactor);
   // No direction to look along: the vehicle keeps its heading.
-  if (glm::length(along) > 1e-4f) body->moveRotation(glm::quatLookAt(-glm::normalize(along), glm::vec3(0, 1, 0)));
+  if (glm::length(along) > 1e-4f)
+    body->moveRotation(glm::quatLookAt(-glm::normalize(along), glm::vec3(0, 1, 0)));
   setSpeed(kDrivePose);
   eng::Store& store = *scene().services().store;
   const keys::SlotKeys& k = keys::of(*slot());

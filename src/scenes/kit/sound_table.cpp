@@ -24,7 +24,8 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"tankWalkSound", "engineLoop"},
     {"scoreTankSound", "score"},
     {"boostSound", "swoosh"},  // a runner's speed boost
-    {"derbyCarBlow", "explosion"},  // a derby car that a chainsaw cuts up
+    // A derby car that a chainsaw cuts up.
+    {"derbyCarBlow", "explosion"},
 };
 
 }  // namespace

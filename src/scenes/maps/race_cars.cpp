@@ -261,7 +261,8 @@ VehicleLook vehicleLook(Vehicle v, game::Slot slot) {
   look.bodyStandIn = share(bodyMesh(v, shades, true), 0);
   look.wheel = share(wheelMesh(b.wheelRadius, b.wheelWidth, shades.base, v == Vehicle::Truck));
   look.wheelStandIn = share(
-      MeshBuilder().add(eng::kit::cylinder(b.wheelRadius, b.wheelWidth, kTyre, 8), {}, {0, 0, 90}).build(), 0);
+      MeshBuilder().add(eng::kit::cylinder(b.wheelRadius, b.wheelWidth, kTyre, 8), {}, {0, 0, 90}).build(),
+      0);
   look.wheels = b.wheels;
   look.wheelRadius = b.wheelRadius;
   look.feet = -kFeet;

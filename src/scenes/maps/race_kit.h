@@ -82,8 +82,8 @@ match::MatchParts buildRace(eng::Scene& scene, const RaceRecipe& recipe);
 /// older types' trucks, bikes and cars): in the frame of a driver's pelvis, `feet` above the
 /// ground it stands on, the nose along +z.
 struct VehicleLook {
-  eng::MeshPtr body, bodyStandIn;    // the stand-in is its sharp twin for the sun's map
-  eng::MeshPtr wheel, wheelStandIn;  // a wheel rolling about x
+  eng::MeshPtr body, bodyStandIn;     // the stand-in is its sharp twin for the sun's map
+  eng::MeshPtr wheel, wheelStandIn;   // a wheel rolling about x
   std::array<glm::vec3, 4> wheels{};  // front right, front left, rear right, rear left
   float wheelRadius = 0;
   float feet = 0;  // the pelvis's height over the ground

@@ -97,8 +97,8 @@ void buildFences(eng::Scene& scene) {
 /// The cut-up car's burst of flame and smoke, copied where a car goes.
 eng::Object& buildBlowTemplate(eng::Scene& scene) {
   eng::Object& shelf = scene.create("DerbyEffects");
-  eng::Object& fx = guns::selfRemovingPuff(scene, shelf, "CarBlowFX", {1, 0.75f, 0.3f, 1}, {0.3f, 0.28f, 0.28f, 0},
-                                           1.6f, {3, 8}, 40, 70);
+  eng::Object& fx = guns::selfRemovingPuff(scene, shelf, "CarBlowFX", {1, 0.75f, 0.3f, 1},
+                                           {0.3f, 0.28f, 0.28f, 0}, 1.6f, {3, 8}, 40, 70);
   fx.setActive(false);
   return fx;
 }
@@ -186,7 +186,8 @@ void buildDerby(eng::Scene& scene) {
   handOverOlderGame(*scene.services().store, kGame);
   pal::apply(pal::kFarmyard, scene.create("Sky").add<eng::Sky>());
   props::PropKit kit;
-  buildTruckArena(scene, kHalf, {.floor = kMud, .floorDark = kMudDark, .wallA = kBlockGrey, .wallB = kBlockYellow});
+  buildTruckArena(scene, kHalf,
+                  {.floor = kMud, .floorDark = kMudDark, .wallA = kBlockGrey, .wallB = kBlockYellow});
   buildFences(scene);
   buildChainsaw(scene, {-kSawX, 0, 0}, 0);
   buildChainsaw(scene, {kSawX, 0, 0}, 180);

@@ -66,8 +66,8 @@ std::vector<eng::Ref<eng::Object>> buildGates(eng::Scene& scene, props::PropKit&
   eng::Object* finish = nullptr;
   for (int k = 0; k < kGates; ++k) {
     const float degrees = -90 + 360.0f * float(k) / float(kGates);
-    const std::string name = k == 0 ? std::string(game::MonsterTruckController::kFinishLine)
-                                    : fmt::format("CheckPoint_{}", k);
+    const std::string name =
+        k == 0 ? std::string(game::MonsterTruckController::kFinishLine) : fmt::format("CheckPoint_{}", k);
     eng::Object& gate = scene.create(name);
     gate.setStatic(true);
     gate.setPosition(onCourse(degrees));
@@ -98,7 +98,8 @@ void buildMiddle(eng::Scene& scene) {
     if (std::abs(std::cos(a)) > 0.9f) continue;  // the gaps towards the ends
     const glm::vec3 at{std::cos(a) * 5.6f, 0, std::sin(a) * 4.8f};
     for (int h = 0; h < 2; ++h)
-      tyres.add(eng::kit::cylinder(0.55f, 0.4f, kTyre, 14, 0.1f), at + glm::vec3(0, 0.2f + 0.42f * float(h), 0));
+      tyres.add(eng::kit::cylinder(0.55f, 0.4f, kTyre, 14, 0.1f),
+                at + glm::vec3(0, 0.2f + 0.42f * float(h), 0));
   }
   props::place(scene, "TyreRing", props::share(tyres.build(), 0.1f));
 }
@@ -119,8 +120,9 @@ void buildStadium(eng::Scene& scene, props::PropKit& kit) {
   // Banners on the wall's far side, one in each player's colour.
   for (int k = 0; k < 4; ++k) {
     MeshBuilder banner;
-    banner.add(eng::kit::roundedBox({6, 1.2f, 0.1f}, 0.05f, pal::player(game::kSlots[std::size_t(k)]).base, 1),
-               {0, 0, 0});
+    banner.add(
+        eng::kit::roundedBox({6, 1.2f, 0.1f}, 0.05f, pal::player(game::kSlots[std::size_t(k)]).base, 1),
+        {0, 0, 0});
     banner.add(eng::kit::roundedBox({5.4f, 0.25f, 0.12f}, 0.05f, pal::kGoalWhite, 1), {0, 0, 0});
     props::place(scene, "Banner", props::share(banner.build(), 0.1f),
                  {.at = {-15 + 10.0f * float(k), 1.5f, kHalf.y - 0.05f}});
@@ -143,7 +145,8 @@ void buildMonsterTrucksArena(eng::Scene& scene) {
   handOverOlderGame(*scene.services().store, kGame);
   pal::apply(pal::kStadiumEvening, scene.create("Sky").add<eng::Sky>());
   props::PropKit kit;
-  buildTruckArena(scene, kHalf, {.floor = kShowDirt, .floorDark = kShowDirtDark, .wallA = kBlockRed, .wallB = kBlockWhite});
+  buildTruckArena(scene, kHalf,
+                  {.floor = kShowDirt, .floorDark = kShowDirtDark, .wallA = kBlockRed, .wallB = kBlockWhite});
   const std::vector<eng::Ref<eng::Object>> targets = buildGates(scene, kit);
   buildMiddle(scene);
   buildStadium(scene, kit);

@@ -29,7 +29,7 @@ constexpr glm::vec3 kTruckBody{3.3f, 2.4f, 4.0f};
 constexpr float kTruckMass = 2.5f;
 constexpr float kTruckDrag = 0.85f;  // nothing else caps the speed: some seven units a second
 constexpr float kTruckFriction = 0.1f;
-constexpr float kPeopleForce = 40;   // a person's stick, as hard as a bot of normal strength
+constexpr float kPeopleForce = 40;  // a person's stick, as hard as a bot of normal strength
 constexpr float kWallHeight = 2.6f, kWallThickness = 1.6f;
 constexpr glm::vec4 kUnderside = pal::rgb(44, 40, 40);
 constexpr float kSawScale = 1.4f;
@@ -140,15 +140,16 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
     roll.wheels[std::size_t(k)] = w.ref();
   }
   for (int k : {2, 3}) {
-    const glm::vec3 at = look.wheels[std::size_t(k)] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
+    const glm::vec3 at =
+        look.wheels[std::size_t(k)] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
     roll.dust.push_back(wheelDust(scene, car, at).object().getRef<eng::ParticleEmitter>());
   }
 
   // The dark underside between the wheels, which a wreck lifts away with the model.
   eng::Object& shadow = scene.create(std::string(MonsterTruckController::kShadow), &o);
   shadow.setLocalPosition(game::TemplateVehicle::kShadowAt);
-  shadow.add<eng::MeshRenderer>(
-      props::share(eng::kit::roundedBox({kTruckBody.x * 0.7f, 0.1f, kTruckBody.z * 0.8f}, 0.05f, kUnderside, 1), 0));
+  shadow.add<eng::MeshRenderer>(props::share(
+      eng::kit::roundedBox({kTruckBody.x * 0.7f, 0.1f, kTruckBody.z * 0.8f}, 0.05f, kUnderside, 1), 0));
 
   // The driver in the cage: a direct child of the truck, in the slot's jersey.
   eng::Object& driver = scene.create(std::string(MonsterTruckController::kDriver), &o);
@@ -200,8 +201,9 @@ void buildTruckArena(eng::Scene& scene, glm::vec2 half, const ArenaLook& look) {
   // Ruts where the trucks have gone round and round.
   for (int k = 0; k < 3; ++k) {
     const float r = 0.45f + 0.12f * float(k);
-    floor.add(eng::kit::lathe({{r * half.x - 0.5f, 0}, {r * half.x, 0}, {r * half.x, 0.02f}, {r * half.x - 0.5f, 0.02f}},
-                              look.floorDark, 40),
+    floor.add(eng::kit::lathe(
+                  {{r * half.x - 0.5f, 0}, {r * half.x, 0}, {r * half.x, 0.02f}, {r * half.x - 0.5f, 0.02f}},
+                  look.floorDark, 40),
               {0, 0.005f * float(k + 1), 0}, {0, 0, 0}, {1, 1, half.y / half.x});
   }
   eng::Object& ground = props::place(scene, "Ground", props::share(floor.build(), 0.05f));
@@ -223,11 +225,13 @@ void buildTruckArena(eng::Scene& scene, glm::vec2 half, const ArenaLook& look) {
     const int count = std::max(1, int(std::round(side.length / 3)));
     const float step = side.length / float(count);
     for (int k = 0; k < count; ++k)
-      blocks.add(eng::kit::roundedBox({step - 0.12f, kWallHeight, t}, 0.25f, k % 2 ? look.wallA : look.wallB, 2),
-                 {-side.length / 2 + step * (float(k) + 0.5f), kWallHeight / 2, 0});
+      blocks.add(
+          eng::kit::roundedBox({step - 0.12f, kWallHeight, t}, 0.25f, k % 2 ? look.wallA : look.wallB, 2),
+          {-side.length / 2 + step * (float(k) + 0.5f), kWallHeight / 2, 0});
     eng::Object& wall = props::place(scene, std::string(game::TemplateVehicle::kWalls),
                                      props::share(blocks.build(), 0.25f), {.at = side.at, .yaw = side.yaw});
-    wall.add<eng::BoxCollider>(glm::vec3(side.length, kWallHeight + 2, t)).setCentre({0, (kWallHeight + 2) / 2, 0});
+    wall.add<eng::BoxCollider>(glm::vec3(side.length, kWallHeight + 2, t))
+        .setCentre({0, (kWallHeight + 2) / 2, 0});
   }
 
   eng::Object& bounds = scene.create("ColSphere");
