@@ -154,7 +154,7 @@ class MiniGamePlayer : public eng::Component {
   void makeModelCopy();
   void setSpeed(float speed);
   /// Starts a run of the step-sound loop `TankMoveSound`.
-  void startStepSound();
+  virtual void startStepSound();
   /// The idle turn in place, `speed` degrees a second about y, the way of `rotateDirection`.
   void idleTurn(eng::RigidBody& body, float dt, glm::vec3 speed);
   /// A dead player's button takes no touch and shows at `alpha`: in its own colour, or white.

@@ -23,7 +23,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kArena = "ColSphere";
 constexpr std::string_view kDerby = "Derby";
 constexpr float kDrivePose = 0.6f;     // "Speed_f" while driving
 constexpr float kDimmedAlpha = 0.35f;  // a dead vehicle's control
@@ -104,7 +103,7 @@ void TemplateVehicle::drive(glm::vec2 direction) {
   eng::Store& store = *scene().services().store;
   const keys::SlotKeys& k = keys::of(*slot());
   if (store.get(k.walkSound()) == 1) {
-    startSequence("TankMoveSound", TankMoveSound());
+    startStepSound();
     store.set(k.walkSound(), 0);
   }
 }
@@ -212,6 +211,8 @@ void TemplateVehicle::scoreGoalNet() {
   if (effectsOn()) play(scoreGoalNetSound, kGoalNetVolume);
 }
 
+void TemplateVehicle::startStepSound() { startSequence("TankMoveSound", TankMoveSound()); }
+
 eng::Sequence TemplateVehicle::TankMoveSound() {
   // The move sound belongs to online play; a local vehicle sounds of its engine alone.
   const bool online = scene().services().store->get(keys::isMultiplayer_) == 1;
@@ -220,23 +221,10 @@ eng::Sequence TemplateVehicle::TankMoveSound() {
     const eng::ClipPtr clip =
         scene().services().audio ? scene().services().audio->clip(sumoWalkSound) : nullptr;
     co_await eng::seconds(clip ? clip->length() : kStepGap);
-    startSequence("TankMoveSound", TankMoveSound());
+    startStepSound();
     lastButtonClick2 = now();
   }
   co_await eng::nextFrame();
-}
-
-// The control -------------------------------------------------------------------------------------
-
-void TemplateVehicle::moveTank() {
-  if (!localGate() || !sumoActive) return;
-  GameController* gm = match();
-  if (gm && gm->flags.isTutorialOpen && (!gm->flags.isAI || slot() == Slot::Blue))
-    gm->clickTutorialDone(thisPlayerColor);
-  rotateAvailable = false;
-  rotateDirection = !rotateDirection;
-  if (gm) gm->playGameClick2(thisPlayerColor);
-  startSequence("TankMoveSound", TankMoveSound());
 }
 
 // Collisions and gates ----------------------------------------------------------------------------
@@ -253,12 +241,6 @@ void TemplateVehicle::onCollisionEnter(const eng::Collision& collision) {
 
 void TemplateVehicle::onTriggerEnter(eng::Collider& other) {
   if (localGate()) onGate(other);
-}
-
-void TemplateVehicle::onTriggerExit(eng::Collider& other) {
-  if (!localGate() || other.object().name() != kArena) return;
-  DestroyTank();
-  if (GameController* gm = match()) gm->clickTutorialDead(thisPlayerColor);
 }
 
 // Death and respawn -------------------------------------------------------------------------------

@@ -52,7 +52,6 @@ class TemplateVehicle : public MiniGamePlayer {
   /// The shared sound source's object name, looked up at each use.
   virtual std::string_view soundSourceName() const = 0;
 
-  void moveTank() override;
   void DestroyTank() override;
   /// Back alive at `SumoLastPosition`, turned as at the start; bikes and cars do nothing.
   void resetSumoPlayer() override;
@@ -76,7 +75,6 @@ class TemplateVehicle : public MiniGamePlayer {
   void fixedUpdate() override;
   void onCollisionEnter(const eng::Collision& collision) override;
   void onTriggerEnter(eng::Collider& other) override;
-  void onTriggerExit(eng::Collider& other) override;
   void remapRefs(const eng::CloneMap& map) override;
 
  protected:
@@ -109,6 +107,8 @@ class TemplateVehicle : public MiniGamePlayer {
   virtual void leaveWreck() {}
 
   eng::Sequence AI_() override;
+  /// The move sound, which only online play hears.
+  void startStepSound() override;
   /// The frame's drive with a stick deflection or a bot's direction.
   void drive(glm::vec2 direction);
   bool isDerby() const;

@@ -174,25 +174,23 @@ void buildFair(eng::Scene& scene, props::PropKit& kit) {
     props::place(scene, "Tree", kit.tree(k % 2 ? props::TreeKind::Pine : props::TreeKind::Round, k),
                  {.at = {std::cos(a) * r * 1.2f, 0, std::sin(a) * r}, .scale = 1.6f});
   }
-  for (int k = 0; k < 5; ++k)
-    props::place(
-        scene, "Cloud", kit.cloud(k),
-        {.at = {float(k * 37 % 120) - 60, 32 + float(k % 3) * 4, 70 + float(k * 13 % 40)}, .scale = 3});
 }
 
 }  // namespace
 
 void buildDerby(eng::Scene& scene) {
   handOverOlderGame(*scene.services().store, kGame);
-  pal::apply(pal::kFarmyard, scene.create("Sky").add<eng::Sky>());
   props::PropKit kit;
-  buildTruckArena(scene, kHalf,
-                  {.floor = kMud, .floorDark = kMudDark, .wallA = kBlockGrey, .wallB = kBlockYellow});
+  buildTruckArena(scene, kit, kHalf,
+                  {.sky = pal::kFarmyard,
+                   .floor = kMud,
+                   .floorDark = kMudDark,
+                   .wallA = kBlockGrey,
+                   .wallB = kBlockYellow});
   buildFences(scene);
   buildChainsaw(scene, {-kSawX, 0, 0}, 0);
   buildChainsaw(scene, {kSawX, 0, 0}, 180);
   buildFair(scene, kit);
-  addTruckSoundSource(scene);
 
   YardRecipe recipe = truckYardRecipe(kGame, "derby");
   startFacingTheMiddle(recipe, kTruckStart);

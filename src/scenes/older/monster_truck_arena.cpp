@@ -133,24 +133,22 @@ void buildStadium(eng::Scene& scene, props::PropKit& kit) {
     props::place(scene, k % 3 == 0 ? "Barrel" : "Cone", k % 3 == 0 ? kit.barrel() : kit.trafficCone(),
                  {.at = {x, 0, -kHalf.y - 3.2f}});
   }
-  for (int k = 0; k < 5; ++k)
-    props::place(
-        scene, "Cloud", kit.cloud(k),
-        {.at = {float(k * 41 % 120) - 60, 34 + float(k % 3) * 4, 80 + float(k * 17 % 40)}, .scale = 3});
 }
 
 }  // namespace
 
 void buildMonsterTrucksArena(eng::Scene& scene) {
   handOverOlderGame(*scene.services().store, kGame);
-  pal::apply(pal::kStadiumEvening, scene.create("Sky").add<eng::Sky>());
   props::PropKit kit;
-  buildTruckArena(scene, kHalf,
-                  {.floor = kShowDirt, .floorDark = kShowDirtDark, .wallA = kBlockRed, .wallB = kBlockWhite});
+  buildTruckArena(scene, kit, kHalf,
+                  {.sky = pal::kStadiumEvening,
+                   .floor = kShowDirt,
+                   .floorDark = kShowDirtDark,
+                   .wallA = kBlockRed,
+                   .wallB = kBlockWhite});
   const std::vector<eng::Ref<eng::Object>> targets = buildGates(scene, kit);
   buildMiddle(scene);
   buildStadium(scene, kit);
-  addTruckSoundSource(scene);
 
   YardRecipe recipe = truckYardRecipe(kGame, "monsterTrucks");
   // On the grid behind the finish, two by two, all heading along +x.

@@ -195,7 +195,13 @@ YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord) 
   return recipe;
 }
 
-void buildTruckArena(eng::Scene& scene, glm::vec2 half, const ArenaLook& look) {
+void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, const ArenaLook& look) {
+  pal::apply(look.sky, scene.create("Sky").add<eng::Sky>());
+  for (int k = 0; k < 5; ++k)
+    props::place(
+        scene, "Cloud", kit.cloud(k),
+        {.at = {float(k * 41 % 120) - 60, 34 + float(k % 3) * 4, 80 + float(k * 17 % 40)}, .scale = 3});
+  scene.create(std::string(MonsterTruckController::kSoundSource)).add<eng::AudioSource>();
   MeshBuilder floor;
   floor.add(eng::kit::roundedBox({2 * half.x, 0.4f, 2 * half.y}, 0.1f, look.floor), {0, -0.2f, 0});
   // Ruts where the trucks have gone round and round.
@@ -277,10 +283,6 @@ eng::Object& buildChainsaw(eng::Scene& scene, glm::vec3 at, float yaw) {
   e.looping = true;
   e.maxParticles = 12;
   return saw;
-}
-
-void addTruckSoundSource(eng::Scene& scene) {
-  scene.create(std::string(MonsterTruckController::kSoundSource)).add<eng::AudioSource>();
 }
 
 }  // namespace scenes::older

@@ -9,6 +9,8 @@
 
 #include "common/slots.h"
 #include "engine/scene/scene.h"
+#include "scenes/kit/palette.h"
+#include "scenes/kit/props.h"
 #include "scenes/older/arena_yard.h"
 
 namespace game {
@@ -21,20 +23,19 @@ namespace scenes::older {
 /// (nothing scores, so a draw); the scene sets the starts and the camera.
 YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord);
 
-/// How an arena's floor and walls look.
+/// How an arena's sky, floor and walls look.
 struct ArenaLook {
+  palette::SkyPreset sky;
   glm::vec4 floor{}, floorDark{};  // the dirt, and its ruts
   glm::vec4 wallA{}, wallB{};      // alternate wall blocks
 };
 
-/// The floor inside walls named "collider_" (`half` their inner half-size), and "ColSphere", the
-/// volume round all of it that a truck leaves only over a wall.
-void buildTruckArena(eng::Scene& scene, glm::vec2 half, const ArenaLook& look);
+/// The sky with its clouds, the floor inside walls named "collider_" (`half` their inner
+/// half-size), "ColSphere", the volume round all of it that a truck leaves only over a wall, and
+/// the trucks' shared sound source.
+void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, const ArenaLook& look);
 
 /// A running chainsaw, solid, named "Chainsaw", its bar along `yaw`.
 eng::Object& buildChainsaw(eng::Scene& scene, glm::vec3 at, float yaw);
-
-/// The shared sound source "MonsterTrucks_SoundSource".
-void addTruckSoundSource(eng::Scene& scene);
 
 }  // namespace scenes::older
