@@ -136,6 +136,20 @@ TEST(OlderTrucks, AChainsawWrecksATruckOnceAndItComesBackAtItsStart) {
   EXPECT_TRUE(play.scene().findAll("SR_Veh_MonsterTruck(Clone)").empty());
 }
 
+// A truck that leaves the arena's volume is out for good: no respawn, and its bot decides no more.
+TEST(OlderTrucks, OutOfTheArenaATruckStaysOut) {
+  MapPlay play("MonsterTrucks", 1, 1);
+  play.run(4.5);
+  MonsterTruckController& red = truck(play, 1);
+  const glm::vec2 chosen = red.lastDirectionsFor_AI_Player[1];
+  ASSERT_GT(glm::length(chosen), 0.9f);
+  red.onTriggerExit(*play.scene().find("ColSphere")->get<eng::Collider>());
+  EXPECT_FALSE(red.sumoActive);
+  play.run(4);
+  EXPECT_FALSE(red.sumoActive);
+  EXPECT_EQ(red.lastDirectionsFor_AI_Player[1], chosen);
+}
+
 // The engine rises while the stick is held and falls when it is let go; muted effects mute it.
 TEST(OlderTrucks, TheEngineFollowsTheStickAndIsSilentWhileMuted) {
   for (const int muted : {0, 1}) {
