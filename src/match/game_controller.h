@@ -324,6 +324,8 @@ class GameController : public eng::Cloneable<GameController> {
   void startRunGameInit();
   /// The runner race's winner, the one runner still running (of the colours that play), if any.
   void runGameRoundEnd();
+  /// A monster truck over the finish, or a sawn derby car, by colour: nothing scores in either.
+  void monsterTrucksGameRound(std::string_view /*Winner*/) {}
   /// The template ball's touches and wall hits, each at most once in 0.1 s.
   void playBallHitSound();
   void playBallHitCollideSound();

@@ -79,6 +79,8 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"_234Players_Map_5_ShootingRange", older::buildShootingRange},
       {"Chicken", older::buildChickenBoats},
       {"Basketball", older::buildBasketballCourt},
+      {"MonsterTrucks", older::buildMonsterTrucksArena},
+      {"Derby", older::buildDerby},
   };
   return builders;
 }

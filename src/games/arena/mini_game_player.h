@@ -87,8 +87,8 @@ class MiniGamePlayer : public eng::Component {
   virtual void moveTank();
   virtual void stopTank();
   virtual void DestroyTank();
-  void resetSumoPlayer();
-  void scoreSumo();
+  virtual void resetSumoPlayer();
+  virtual void scoreSumo();
   /// The sound of a point that the match scores for this player's colour: the point sound, or a
   /// game's own.
   virtual void playPointSound() { scoreSumo(); }
@@ -170,7 +170,7 @@ class MiniGamePlayer : public eng::Component {
   void makeModelCopy();
   void setSpeed(float speed);
   /// Starts a run of the step-sound loop `TankMoveSound`.
-  void startStepSound();
+  virtual void startStepSound();
   /// The idle turn in place, `speed` degrees a second about y, the way of `rotateDirection`.
   void idleTurn(eng::RigidBody& body, float dt, glm::vec3 speed);
   /// A dead player's button takes no touch and shows at `alpha`: in its own colour, or white.

@@ -509,6 +509,7 @@ void addPropSounds(Recipes& out) {
   out.emplace_back("carCrash_1", carCrash(1));
   out.emplace_back("carCrash_2", carCrash(0.85f));
   out.emplace_back("carCrash_3", carCrash(1.15f));
+  out.emplace_back("carCrash_4", carCrash(0.7f));
   out.emplace_back("engineLoop", engineLoop());
   out.emplace_back("conveyor", conveyor());
   out.emplace_back("chickenCluck", chickenCluck());

@@ -24,6 +24,8 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"tankWalkSound", "engineLoop"},
     {"scoreTankSound", "score"},
     {"boostSound", "swoosh"},  // a runner's speed boost
+    // A derby car that a chainsaw cuts up.
+    {"derbyCarBlow", "explosion"},
 };
 
 }  // namespace

@@ -253,6 +253,22 @@ eng::Object& wreckTemplate(eng::Scene& scene, Vehicle v, game::Slot slot) {
 
 }  // namespace
 
+VehicleLook vehicleLook(Vehicle v, game::Slot slot) {
+  const pal::PlayerShades shades = pal::player(slot);
+  const Build b = buildOf(v);
+  VehicleLook look;
+  look.body = share(bodyMesh(v, shades));
+  look.bodyStandIn = share(bodyMesh(v, shades, true), 0);
+  look.wheel = share(wheelMesh(b.wheelRadius, b.wheelWidth, shades.base, v == Vehicle::Truck));
+  look.wheelStandIn = share(
+      MeshBuilder().add(eng::kit::cylinder(b.wheelRadius, b.wheelWidth, kTyre, 8), {}, {0, 0, 90}).build(),
+      0);
+  look.wheels = b.wheels;
+  look.wheelRadius = b.wheelRadius;
+  look.feet = -kFeet;
+  return look;
+}
+
 void seatInCar(eng::Scene& scene, game::RokavController& player, const RaceRecipe& recipe,
                const std::vector<eng::Object*>& checkpoints, game::GameController& match) {
   const game::Slot slot = *game::slotOf(player.thisPlayerColor);

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "common/slots.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
 #include "scenes/match/match_kit.h"
@@ -76,6 +77,18 @@ struct RaceRecipe {
 
 /// The track, the cars and the match. The map adds its scenery around the road.
 match::MatchParts buildRace(eng::Scene& scene, const RaceRecipe& recipe);
+
+/// The look of a kind of vehicle in a slot's colour, for a vehicle that carries no ragdoll (the
+/// older types' trucks, bikes and cars): in the frame of a driver's pelvis, `feet` above the
+/// ground it stands on, the nose along +z.
+struct VehicleLook {
+  eng::MeshPtr body, bodyStandIn;     // the stand-in is its sharp twin for the sun's map
+  eng::MeshPtr wheel, wheelStandIn;   // a wheel rolling about x
+  std::array<glm::vec3, 4> wheels{};  // front right, front left, rear right, rear left
+  float wheelRadius = 0;
+  float feet = 0;  // the pelvis's height over the ground
+};
+VehicleLook vehicleLook(Vehicle v, game::Slot slot);
 
 // Inside the kit (race_track.cpp, race_cars.cpp).
 /// The road surface with its kerbs, drawn a hair above the ground.

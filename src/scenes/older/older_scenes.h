@@ -17,5 +17,7 @@ void buildRun(eng::Scene& scene);
 void buildShootingRange(eng::Scene& scene);
 void buildChickenBoats(eng::Scene& scene);
 void buildBasketballCourt(eng::Scene& scene);
+void buildMonsterTrucksArena(eng::Scene& scene);
+void buildDerby(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -39,6 +39,8 @@ constexpr OlderGame kGames[] = {
     {"_234Players_Map_5_ShootingRange", "shootingRangePlayedCount", 25, true},
     {"Chicken", "chickenPlayedCount", 25, true},
     {"Basketball", "basketballPlayedCount", 25, true},
+    {"MonsterTrucks", "monsterTrucksPlayedCount", 25, true},
+    {"Derby", "derbyPlayedCount", 25, true},
 };
 
 /// The figure's controller, where the scene's players are figures rather than ragdolls.
