@@ -16,5 +16,8 @@ void buildWarShipsArena(eng::Scene& scene);
 void buildRun(eng::Scene& scene);
 void buildShootingRange(eng::Scene& scene);
 void buildSteal(eng::Scene& scene);
+void buildCamping(eng::Scene& scene);
+void buildPopABalloon(eng::Scene& scene);
+void buildSeed(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -30,6 +30,8 @@ void presetModel(eng::Scene& scene, game::StealController& p) {
 }  // namespace
 
 StealYard buildStealYard(eng::Scene& scene, StealRecipe recipe) {
+  const float grow = recipe.figureScale;
+  recipe.yard.bodySize *= grow;
   recipe.yard.objectName = "Steal";
   recipe.yard.sticks = true;
   recipe.yard.rule = game::ArenaReferee::Rule::TopScore;
@@ -47,11 +49,18 @@ StealYard buildStealYard(eng::Scene& scene, StealRecipe recipe) {
     auto& p = dynamic_cast<game::StealController&>(*out.yard.players[i]);
     out.players[i] = &p;
     match.steal.Steal_C[i] = p.object().getRef<game::StealController>();
-    scene.create("HudText", &p.object()).setLocalPosition({0, 1.2f, 0});
+    scene.create("HudText", &p.object()).setLocalPosition({0, 1.2f * grow, 0});
+    p.sumoGuyScale *= grow;
+    for (eng::Object* marker : {p.arrowIndicatorObj.get(), p.shadowIndicatorObj.get()})
+      if (marker) {
+        marker->setLocalPosition(marker->localPosition() * glm::vec3(1, grow, 1));
+        marker->setLocalScale(marker->localScale() * grow);
+      }
     presetModel(scene, p);
     if (recipe.carried) {
       eng::Object& head = scene.create("CarriedThing", &p.object());
-      head.setLocalPosition({0, kOverTheHead, 0});
+      head.setLocalPosition({0, kOverTheHead * grow, 0});
+      head.setLocalScale(glm::vec3(grow));
       recipe.carried(scene, head, slot);
       head.setActive(false);
       p.thisMoneyBag = head.ref();
