@@ -110,7 +110,7 @@ void StealController::startFamily() {
   SumoStartRotation = body ? body->rotation() : object().rotation();
   const bool slotOne = slot() == Slot::Blue;
   if (mode_ == Mode::PopABalloon && slotOne) {
-    scene().services().store->set(eng::Key<int>{std::string(kSpawnerKey)}, 0);
+    scene().services().store->set(eng::Key<int>{kSpawnerKey}, 0);
     startSequence("spawnWoods", spawnWoods());
   }
   if (mode_ == Mode::Seed && slotOne) {
@@ -249,7 +249,7 @@ void StealController::seedSource_Gain(eng::Object& seedPosition) {
 eng::Sequence StealController::spawnWoods() {
   eng::Random& random = scene().random();
   eng::Store& store = *scene().services().store;
-  const eng::Key<int> started{std::string(kSpawnerKey)};
+  const eng::Key<int> started{kSpawnerKey};
   if (store.get(started) == 0) {
     co_await eng::seconds(random.range(kFirstBalloonMin, kFirstBalloonMax));
     store.set(started, 1);

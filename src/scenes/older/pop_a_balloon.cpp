@@ -104,7 +104,8 @@ void buildField(eng::Scene& scene, props::PropKit& kit) {
   field.add<eng::BoxCollider>(glm::vec3(400, 1, 400)).setCentre({0, -0.55f, 0});
   props::place(scene, "Grass", props::share(eng::kit::ground({600, 600}, pal::kGrass, 30, 0.06f), 0),
                {.at = kCentre + glm::vec3(0, -0.1f, 0)});
-  props::place(scene, "Hills", kit.hillRing(150, 300, pal::kGrassDark), {.at = kCentre + glm::vec3(0, -0.1f, 0)});
+  props::place(scene, "Hills", kit.hillRing(150, 300, pal::kGrassDark),
+               {.at = kCentre + glm::vec3(0, -0.1f, 0)});
 
   // The fence, its posts and rails, and the unseen wall along it.
   MeshBuilder fence;
@@ -112,11 +113,14 @@ void buildField(eng::Scene& scene, props::PropKit& kit) {
     const glm::vec3 d = to - from;
     const int posts = int(glm::length(d) / 4);
     for (int k = 0; k <= posts; ++k)
-      fence.add(eng::kit::roundedBox({0.5f, 2.6f, 0.5f}, 0.08f, kFence, 1), from + d * (float(k) / float(posts)) + glm::vec3(0, 1.3f, 0));
+      fence.add(eng::kit::roundedBox({0.5f, 2.6f, 0.5f}, 0.08f, kFence, 1),
+                from + d * (float(k) / float(posts)) + glm::vec3(0, 1.3f, 0));
     const glm::vec3 mid = (from + to) / 2.0f;
     const bool alongX = std::fabs(d.x) > std::fabs(d.z);
-    const glm::vec3 rail = alongX ? glm::vec3(glm::length(d), 0.3f, 0.2f) : glm::vec3(0.2f, 0.3f, glm::length(d));
-    for (float y : {1.0f, 2.0f}) fence.add(eng::kit::roundedBox(rail, 0.06f, kFence, 1), mid + glm::vec3(0, y, 0));
+    const glm::vec3 rail =
+        alongX ? glm::vec3(glm::length(d), 0.3f, 0.2f) : glm::vec3(0.2f, 0.3f, glm::length(d));
+    for (float y : {1.0f, 2.0f})
+      fence.add(eng::kit::roundedBox(rail, 0.06f, kFence, 1), mid + glm::vec3(0, y, 0));
     eng::Object& wall = scene.create("FieldFence");
     wall.setStatic(true);
     wall.setPosition(kCentre + mid + glm::vec3(0, 3, 0));
@@ -139,24 +143,28 @@ void buildFair(eng::Scene& scene, props::PropKit& kit) {
   }
   tent.add(eng::kit::cone(8.5f, 7, pal::kFlagRed, 16), {0, 9, 0});
   tent.add(eng::kit::cylinder(0.2f, 3, pal::kWoodDark, 6), {0, 17, 0});
-  props::place(scene, "FairTent", props::share(tent.build(), 0.15f), {.at = kCentre + glm::vec3(0, 0, kHalf.y + 14)});
+  props::place(scene, "FairTent", props::share(tent.build(), 0.15f),
+               {.at = kCentre + glm::vec3(0, 0, kHalf.y + 14)});
 
   MeshBuilder sky;
   sky.add(eng::kit::sphere(9, pal::rgb(255, 196, 60), 14), {0, 12, 0}, {0, 0, 0}, {1, 1.15f, 1});
   for (int k = 0; k < 6; ++k) {
     const float a = glm::two_pi<float>() * float(k) / 6;
-    sky.add(eng::kit::roundedBox({3.2f, 18, 0.4f}, 0.2f, pal::kFlagRed, 1), {std::cos(a) * 8.6f, 12, std::sin(a) * 8.6f},
-            {0, -glm::degrees(a) + 90, 0});
+    sky.add(eng::kit::roundedBox({3.2f, 18, 0.4f}, 0.2f, pal::kFlagRed, 1),
+            {std::cos(a) * 8.6f, 12, std::sin(a) * 8.6f}, {0, -glm::degrees(a) + 90, 0});
   }
   sky.add(eng::kit::roundedBox({3.4f, 2.4f, 3.4f}, 0.3f, pal::kWood, 1), {0, -2, 0});
-  props::place(scene, "HotAirBalloon", props::share(sky.build(), 0.2f), {.at = kCentre + glm::vec3(38, 40, kHalf.y + 40)});
+  props::place(scene, "HotAirBalloon", props::share(sky.build(), 0.2f),
+               {.at = kCentre + glm::vec3(38, 40, kHalf.y + 40)});
 
   int n = 0;
   for (float x = -kHalf.x - 8; x <= kHalf.x + 8; x += 9) {
-    props::place(scene, "Tree", kit.tree(props::TreeKind::Round, n++),
-                 {.at = kCentre + glm::vec3(x + std::sin(x) * 2, 0, kHalf.y + 6 + std::cos(x) * 2), .scale = 2.4f});
-    props::place(scene, "Tree", kit.tree(props::TreeKind::Round, n++),
-                 {.at = kCentre + glm::vec3(x + std::cos(x) * 2, 0, -kHalf.y - 8 - std::sin(x) * 2), .scale = 2.4f});
+    props::place(
+        scene, "Tree", kit.tree(props::TreeKind::Round, n++),
+        {.at = kCentre + glm::vec3(x + std::sin(x) * 2, 0, kHalf.y + 6 + std::cos(x) * 2), .scale = 2.4f});
+    props::place(
+        scene, "Tree", kit.tree(props::TreeKind::Round, n++),
+        {.at = kCentre + glm::vec3(x + std::cos(x) * 2, 0, -kHalf.y - 8 - std::sin(x) * 2), .scale = 2.4f});
   }
   for (float side : {-1.0f, 1.0f})
     for (float z = -kHalf.y; z <= kHalf.y; z += 10)
@@ -164,11 +172,14 @@ void buildFair(eng::Scene& scene, props::PropKit& kit) {
                    {.at = kCentre + glm::vec3(side * (kHalf.x + 7), 0, z), .scale = 2.4f});
   MeshBuilder hay;
   for (int k = 0; k < 6; ++k)
-    hay.add(eng::kit::cylinder(1.6f, 2.6f, pal::kStraw, 14, 0.2f), {float(k) * 3.6f, 1.6f, float(k % 2) * 2}, {0, 0, 90});
-  props::place(scene, "HayBales", props::share(hay.build(), 0.15f), {.at = kCentre + glm::vec3(-kHalf.x + 4, 0, kHalf.y + 4)});
+    hay.add(eng::kit::cylinder(1.6f, 2.6f, pal::kStraw, 14, 0.2f), {float(k) * 3.6f, 1.6f, float(k % 2) * 2},
+            {0, 0, 90});
+  props::place(scene, "HayBales", props::share(hay.build(), 0.15f),
+               {.at = kCentre + glm::vec3(-kHalf.x + 4, 0, kHalf.y + 4)});
   for (int k = 0; k < 5; ++k)
-    props::place(scene, "Cloud", kit.cloud(k),
-                 {.at = kCentre + glm::vec3(float(k * 47 % 200) - 100, 60, 160 + float(k * 23 % 50)), .scale = 6});
+    props::place(
+        scene, "Cloud", kit.cloud(k),
+        {.at = kCentre + glm::vec3(float(k * 47 % 200) - 100, 60, 160 + float(k * 23 % 50)), .scale = 6});
 }
 
 }  // namespace

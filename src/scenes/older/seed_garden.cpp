@@ -49,7 +49,8 @@ eng::MeshPtr sunflowerMesh() {
   MeshBuilder b;
   b.add(eng::kit::cylinder(0.09f, 2.6f, kStem, 6), {0, 1.3f, 0});
   for (float side : {-1.0f, 1.0f})
-    b.add(eng::kit::sphere(0.3f, pal::kLeaf, 6), {side * 0.3f, 1.0f, 0}, {0, 0, side * 30}, {1.4f, 0.25f, 0.7f});
+    b.add(eng::kit::sphere(0.3f, pal::kLeaf, 6), {side * 0.3f, 1.0f, 0}, {0, 0, side * 30},
+          {1.4f, 0.25f, 0.7f});
   for (int k = 0; k < 10; ++k) {
     const float a = glm::two_pi<float>() * float(k) / 10;
     b.add(eng::kit::sphere(0.26f, kPetal, 5), {std::cos(a) * 0.5f, 2.7f + std::sin(a) * 0.5f, -0.05f},
@@ -89,7 +90,8 @@ void buildGarden(eng::Scene& scene) {
     const float z = (float(r) - float(kRows - 1) / 2) * kSpotGap.y + kBedsShift;
     b.add(eng::kit::roundedBox({width + 2.2f, 0.12f, 1.9f}, 0.06f, kSoil, 1), onGround(0, z, 0.01f));
   }
-  b.add(eng::kit::roundedBox({width + 4, 0.04f, 1.2f}, 0.02f, kGravel, 1), onGround(0, -kHalf.y + 1.6f, 0.02f));
+  b.add(eng::kit::roundedBox({width + 4, 0.04f, 1.2f}, 0.02f, kGravel, 1),
+        onGround(0, -kHalf.y + 1.6f, 0.02f));
   eng::Object& garden = props::place(scene, "Garden", props::share(b.build(), 0.05f));
   garden.add<eng::BoxCollider>(glm::vec3(200, 1, 200)).setCentre(onGround(0, 0, -0.5f));
 
@@ -125,11 +127,15 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
                {.at = onGround(0, 0, -0.12f)});
   props::place(scene, "Hills", kit.hillRing(70, 170), {.at = onGround(0, 0, -0.12f)});
   MeshBuilder house;
-  house.add(eng::kit::roundedBox({9, 4, 5}, 0.1f, pal::lighter(pal::kGlass, 0.3f), 1), onGround(-9, kHalf.y + 4.5f, 2));
-  house.add(eng::kit::extrusion({{-4.6f, 0}, {4.6f, 0}, {0, 2}}, 5.2f, pal::kGlass, 0.04f), onGround(-9, kHalf.y + 4.5f + 2.6f, 4));
+  house.add(eng::kit::roundedBox({9, 4, 5}, 0.1f, pal::lighter(pal::kGlass, 0.3f), 1),
+            onGround(-9, kHalf.y + 4.5f, 2));
+  house.add(eng::kit::extrusion({{-4.6f, 0}, {4.6f, 0}, {0, 2}}, 5.2f, pal::kGlass, 0.04f),
+            onGround(-9, kHalf.y + 4.5f + 2.6f, 4));
   house.add(eng::kit::roundedBox({5, 3.6f, 4}, 0.1f, pal::kWood, 1), onGround(9, kHalf.y + 4, 1.8f));
-  house.add(eng::kit::extrusion({{-2.8f, 0}, {2.8f, 0}, {0, 1.6f}}, 4.4f, pal::kRoofRed, 0.04f), onGround(9, kHalf.y + 4 + 2.2f, 3.6f));
-  house.add(eng::kit::roundedBox({1.2f, 2.2f, 0.1f}, 0.05f, pal::kWoodDark, 1), onGround(9, kHalf.y + 1.95f, 1.1f));
+  house.add(eng::kit::extrusion({{-2.8f, 0}, {2.8f, 0}, {0, 1.6f}}, 4.4f, pal::kRoofRed, 0.04f),
+            onGround(9, kHalf.y + 4 + 2.2f, 3.6f));
+  house.add(eng::kit::roundedBox({1.2f, 2.2f, 0.1f}, 0.05f, pal::kWoodDark, 1),
+            onGround(9, kHalf.y + 1.95f, 1.1f));
   props::place(scene, "GreenhouseAndShed", props::share(house.build(), 0.2f));
   int n = 0;
   for (float x = -34; x <= 34; x += 6.5f) {
@@ -143,7 +149,8 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
     props::place(scene, "Hedge", kit.bush(k),
                  {.at = onGround(-30 + float(k) * 4, -kHalf.y - 3, 0), .yaw = float(k * 40), .scale = 1.4f});
   for (int k = 0; k < 4; ++k)
-    props::place(scene, "Cloud", kit.cloud(k), {.at = onGround(float(k * 31 % 90) - 45, 30 + float(k % 2) * 4, 70), .scale = 3});
+    props::place(scene, "Cloud", kit.cloud(k),
+                 {.at = onGround(float(k * 31 % 90) - 45, 30 + float(k % 2) * 4, 70), .scale = 3});
 }
 
 }  // namespace
@@ -165,8 +172,8 @@ void buildSeed(eng::Scene& scene) {
   recipe.yard.endWord = "seed";
   // The spots do not come back: a short match, over about when the last of them is planted.
   recipe.yard.matchSteps = 30;
-  recipe.yard.starts = {onGround(-2, -kHalf.y + 1.6f), onGround(2, -kHalf.y + 1.6f), onGround(-6, -kHalf.y + 1.6f),
-                        onGround(6, -kHalf.y + 1.6f)};
+  recipe.yard.starts = {onGround(-2, -kHalf.y + 1.6f), onGround(2, -kHalf.y + 1.6f),
+                        onGround(-6, -kHalf.y + 1.6f), onGround(6, -kHalf.y + 1.6f)};
   recipe.yard.startYaw = {0, 0, 0, 0};
   recipe.yard.camera = {.anchor = onGround(0, 0.5f), .tilt = 56, .distance = 36, .fieldOfView = 44};
   StealYard yard = buildStealYard(scene, recipe);
