@@ -45,9 +45,9 @@ constexpr glm::vec4 kLogEnd = pal::rgb(226, 190, 130);
 /// A log: bark round, pale cut ends, lying along x.
 eng::Mesh logMesh(float length, float radius) {
   MeshBuilder b;
-  b.add(eng::kit::cylinder(radius, length, pal::kBark, 10, 0.04f), {0, 0, 0}, {0, 0, 90});
+  b.add(eng::kit::cylinder(radius, length, pal::kBark, 8), {0, 0, 0}, {0, 0, 90});
   for (float end : {-1.0f, 1.0f})
-    b.add(eng::kit::cylinder(radius * 0.85f, 0.02f, kLogEnd, 10), {end * length / 2, 0, 0}, {0, 0, 90});
+    b.add(eng::kit::cylinder(radius * 0.85f, 0.02f, kLogEnd, 8), {end * length / 2, 0, 0}, {0, 0, 90});
   return b.build();
 }
 
@@ -161,8 +161,8 @@ std::vector<eng::Ref<eng::Object>> buildLogs(eng::Scene& scene) {
 /// The pine wood round the clearing, thick enough to fill the picture, with rocks and bushes.
 void buildWood(eng::Scene& scene, props::PropKit& kit) {
   int n = 0;
-  for (float x = -44; x <= 44; x += 4.5f)
-    for (float z = -34; z <= 40; z += 4.5f) {
+  for (float x = -42; x <= 42; x += 6)
+    for (float z = -30; z <= 36; z += 5.5f) {
       const bool inside = std::fabs(x) < kHalf.x + 2.5f && std::fabs(z) < kHalf.y + 2.5f;
       if (inside) continue;
       const float jitter = std::sin(x * 1.7f + z * 0.9f) * 1.4f;

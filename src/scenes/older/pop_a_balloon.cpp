@@ -111,9 +111,9 @@ void buildField(eng::Scene& scene, props::PropKit& kit) {
   MeshBuilder fence;
   auto run = [&](glm::vec3 from, glm::vec3 to) {
     const glm::vec3 d = to - from;
-    const int posts = int(glm::length(d) / 4);
+    const int posts = int(glm::length(d) / 7);
     for (int k = 0; k <= posts; ++k)
-      fence.add(eng::kit::roundedBox({0.5f, 2.6f, 0.5f}, 0.08f, kFence, 1),
+      fence.add(eng::kit::roundedBox({0.5f, 2.6f, 0.5f}, 0, kFence, 1),
                 from + d * (float(k) / float(posts)) + glm::vec3(0, 1.3f, 0));
     const glm::vec3 mid = (from + to) / 2.0f;
     const bool alongX = std::fabs(d.x) > std::fabs(d.z);
@@ -158,7 +158,7 @@ void buildFair(eng::Scene& scene, props::PropKit& kit) {
                {.at = kCentre + glm::vec3(38, 40, kHalf.y + 40)});
 
   int n = 0;
-  for (float x = -kHalf.x - 8; x <= kHalf.x + 8; x += 9) {
+  for (float x = -kHalf.x - 8; x <= kHalf.x + 8; x += 13) {
     props::place(
         scene, "Tree", kit.tree(props::TreeKind::Round, n++),
         {.at = kCentre + glm::vec3(x + std::sin(x) * 2, 0, kHalf.y + 6 + std::cos(x) * 2), .scale = 2.4f});
@@ -167,7 +167,7 @@ void buildFair(eng::Scene& scene, props::PropKit& kit) {
         {.at = kCentre + glm::vec3(x + std::cos(x) * 2, 0, -kHalf.y - 8 - std::sin(x) * 2), .scale = 2.4f});
   }
   for (float side : {-1.0f, 1.0f})
-    for (float z = -kHalf.y; z <= kHalf.y; z += 10)
+    for (float z = -kHalf.y; z <= kHalf.y; z += 15)
       props::place(scene, "Tree", kit.tree(props::TreeKind::Round, n++),
                    {.at = kCentre + glm::vec3(side * (kHalf.x + 7), 0, z), .scale = 2.4f});
   MeshBuilder hay;

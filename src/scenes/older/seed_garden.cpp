@@ -44,19 +44,16 @@ constexpr glm::vec4 kStem = pal::rgb(80, 150, 60);
 
 glm::vec3 onGround(float x, float z, float up = 0) { return {x, kLevel + up, z}; }
 
-/// A sunflower standing on its origin: stem, two leaves, the head of petals facing the camera.
+/// A sunflower standing on its origin: stem, two leaves, a ring of petals round its seed head,
+/// facing the camera. Forty of them grow in a match, so each is kept to a few shapes.
 eng::MeshPtr sunflowerMesh() {
   MeshBuilder b;
-  b.add(eng::kit::cylinder(0.09f, 2.6f, kStem, 6), {0, 1.3f, 0});
+  b.add(eng::kit::cylinder(0.09f, 2.6f, kStem, 5), {0, 1.3f, 0});
   for (float side : {-1.0f, 1.0f})
-    b.add(eng::kit::sphere(0.3f, pal::kLeaf, 6), {side * 0.3f, 1.0f, 0}, {0, 0, side * 30},
+    b.add(eng::kit::sphere(0.3f, pal::kLeaf, 3), {side * 0.3f, 1.0f, 0}, {0, 0, side * 30},
           {1.4f, 0.25f, 0.7f});
-  for (int k = 0; k < 10; ++k) {
-    const float a = glm::two_pi<float>() * float(k) / 10;
-    b.add(eng::kit::sphere(0.26f, kPetal, 5), {std::cos(a) * 0.5f, 2.7f + std::sin(a) * 0.5f, -0.05f},
-          {0, 0, glm::degrees(a)}, {1.4f, 0.6f, 0.3f});
-  }
-  b.add(eng::kit::cylinder(0.34f, 0.18f, kSeedHead, 12), {0, 2.7f, -0.12f}, {90, 0, 0});
+  b.add(eng::kit::cylinder(0.8f, 0.08f, kPetal, 9), {0, 2.7f, -0.05f}, {90, 0, 0});
+  b.add(eng::kit::cylinder(0.38f, 0.2f, kSeedHead, 9), {0, 2.7f, -0.12f}, {90, 0, 0});
   return props::share(b.build(), 0.15f);
 }
 
@@ -75,9 +72,9 @@ void buildSpot(eng::Scene& scene, glm::vec3 at, const eng::MeshPtr& look) {
 
 eng::MeshPtr moundMesh() {
   MeshBuilder b;
-  b.add(eng::kit::sphere(0.62f, kSoilDark, 8), {0, 0.02f, 0}, {0, 0, 0}, {1, 0.35f, 1});
+  b.add(eng::kit::sphere(0.62f, kSoilDark, 5), {0, 0.02f, 0}, {0, 0, 0}, {1, 0.35f, 1});
   b.add(eng::kit::cylinder(0.04f, 0.9f, pal::kWood, 4), {0.35f, 0.45f, 0.25f});
-  b.add(eng::kit::roundedBox({0.34f, 0.26f, 0.04f}, 0.02f, pal::kFlowerWhite, 1), {0.35f, 0.9f, 0.23f});
+  b.add(eng::kit::roundedBox({0.34f, 0.26f, 0.04f}, 0, pal::kFlowerWhite, 1), {0.35f, 0.9f, 0.23f});
   return props::share(b.build(), 0.1f);
 }
 
@@ -145,9 +142,10 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
       props::place(scene, "Tree", kit.tree(props::TreeKind::Round, n++),
                    {.at = onGround(x, -kHalf.y + 4 + std::cos(x) * 3), .scale = 1.3f});
   }
-  for (int k = 0; k < 16; ++k)
-    props::place(scene, "Hedge", kit.bush(k),
-                 {.at = onGround(-30 + float(k) * 4, -kHalf.y - 3, 0), .yaw = float(k * 40), .scale = 1.4f});
+  for (int k = 0; k < 10; ++k)
+    props::place(
+        scene, "Hedge", kit.bush(k),
+        {.at = onGround(-30 + float(k) * 6.6f, -kHalf.y - 3, 0), .yaw = float(k * 40), .scale = 1.9f});
   for (int k = 0; k < 4; ++k)
     props::place(scene, "Cloud", kit.cloud(k),
                  {.at = onGround(float(k * 31 % 90) - 45, 30 + float(k % 2) * 4, 70), .scale = 3});
