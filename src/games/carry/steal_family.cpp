@@ -313,18 +313,7 @@ void StealController::resetSumoPlayer() {
   } else if (mode_ == Mode::WreckedShip) {
     if (eng::Object* heli = object().findChild("small_heli_Model")) heli->setLocalPosition({0, 10, 0});
   }
-  if (eng::Object* fx = deathParticleFX.get()) fx->setActive(false);
-  if (eng::Object* arrow = arrowIndicatorObj.get()) arrow->setActive(true);
-  if (auto* box = object().get<eng::Collider>()) box->setEnabled(true);
-  if (eng::RigidBody* body = m_Rigidbody.get()) {
-    body->setKinematic(false);
-    body->setVelocity(glm::vec3(0));
-    body->setAngularVelocity(glm::vec3(0));
-    body->setPosition(SumoLastPosition);
-    body->setRotation(SumoStartRotation);
-  }
-  object().setPosition(SumoLastPosition);
-  object().setRotation(SumoStartRotation);
+  standUpAt(SumoLastPosition);
   // The slot's control is not given back: the sticks of these scenes take no dimming anyway.
   if (GameController* gm = match()) gm->resetFailIndicatorPlayer(thisPlayerColor);
   sumoActive = true;

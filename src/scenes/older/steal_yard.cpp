@@ -2,7 +2,6 @@
 
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
-#include "engine/tween/animator.h"
 #include "games/carry/steal_controller.h"
 #include "games/carry/steal_mover.h"
 #include "match/game_controller.h"
@@ -11,21 +10,6 @@ namespace scenes::older {
 namespace {
 
 constexpr float kOverTheHead = 3.3f;  // a carried thing rides over a standing figure
-
-/// The model the family's start would otherwise lack: a copy of the template, as a respawn makes.
-void presetModel(eng::Scene& scene, game::StealController& p) {
-  eng::Object* dummy = p.DummySumoObject.get();
-  if (!dummy) return;
-  dummy->setActive(true);
-  eng::Object& copy = scene.instantiate(*dummy, &p.object());
-  dummy->setActive(false);
-  copy.setName("SumoGuy");
-  copy.setLocalScale(p.sumoGuyScale);
-  copy.setLocalRotation(glm::quat(1, 0, 0, 0));
-  copy.setLocalPosition(glm::vec3(0));
-  p.lastCreatedDummySumo = copy.ref();
-  p.a = copy.getRef<eng::Animator>();
-}
 
 }  // namespace
 
@@ -56,7 +40,7 @@ StealYard buildStealYard(eng::Scene& scene, StealRecipe recipe) {
         marker->setLocalPosition(marker->localPosition() * glm::vec3(1, grow, 1));
         marker->setLocalScale(marker->localScale() * grow);
       }
-    presetModel(scene, p);
+    p.makeModelCopy();  // the family's start makes none, and a respawn replaces this one
     if (recipe.carried) {
       eng::Object& head = scene.create("CarriedThing", &p.object());
       head.setLocalPosition({0, kOverTheHead * grow, 0});
