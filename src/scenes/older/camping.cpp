@@ -30,7 +30,8 @@ constexpr glm::vec2 kHalf{19, 11};  // the clearing inside the wood
 constexpr int kLogs = 30;
 // The campfires, Blue bottom left on screen, Red bottom right, Green top left, Yellow top right,
 // the lower two kept above the sticks in the bottom corners.
-constexpr std::array<glm::vec3, 4> kFires{{{-10, 0, -2.5f}, {10, 0, -2.5f}, {-12, 0, 6.5f}, {12, 0, 6.5f}}};
+constexpr std::array<glm::vec3, 4> kFires{
+    {{-8.5f, 0, -1.5f}, {8.5f, 0, -1.5f}, {-10.5f, 0, 6.5f}, {10.5f, 0, 6.5f}}};
 /// The flames at their base scale (the campfire's 0.294) stand about a unit high.
 constexpr float kFlameHeight = 3.4f;
 
@@ -143,7 +144,7 @@ std::vector<eng::Ref<eng::Object>> buildLogs(eng::Scene& scene) {
     const float a = float(k) * 2.4f;
     const float r = 2.5f + float(k) * 0.36f;
     glm::vec3 at{std::cos(a) * r * 1.3f, 0.3f, std::sin(a) * r * 0.55f + 1};
-    at.x = std::clamp(at.x, -7.0f, 7.0f);
+    at.x = std::clamp(at.x, -6.0f, 6.0f);
     eng::Object& log = scene.create("FireWood_");
     log.setPosition(at);
     log.setEuler({0, float(k * 67 % 180), 0});
@@ -203,7 +204,8 @@ void buildCamping(eng::Scene& scene) {
   StealRecipe recipe;
   recipe.yard.gameType = kGame;
   recipe.yard.endWord = "steal";  // the campsite has no end of its own
-  recipe.yard.starts = {glm::vec3{-3, 0, -6}, glm::vec3{3, 0, -6}, glm::vec3{-3, 0, 8}, glm::vec3{3, 0, 8}};
+  recipe.yard.starts = {glm::vec3{-2.5f, 0, -8.5f}, glm::vec3{2.5f, 0, -8.5f}, glm::vec3{-2.5f, 0, 9.5f},
+                        glm::vec3{2.5f, 0, 9.5f}};  // clear of the logs
   recipe.yard.startYaw = {0, 0, 180, 180};
   recipe.yard.matchSteps = 60;
   recipe.yard.camera = {.anchor = {0, 0, 0.5f}, .tilt = 56, .distance = 36, .fieldOfView = 44};

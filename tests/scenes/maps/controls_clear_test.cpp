@@ -45,6 +45,7 @@ std::vector<MapSights> maps() {
       {"_234Players_Map_11_Steal",
        {"Zone_Blue/ZoneFloor", "Zone_Red/ZoneFloor", "Zone_Green/ZoneFloor", "Zone_Yellow/ZoneFloor"}},
       {"_234Players_Map_12_MonsterTrucks", finish, false},  // the road runs on past the screen
+      {"Camping", {"Campfire_Blue", "Campfire_Red", "Campfire_Green", "Campfire_Yellow"}},
   };
 }
 
