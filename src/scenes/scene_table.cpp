@@ -81,6 +81,10 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"Basketball", older::buildBasketballCourt},
       {"MonsterTrucks", older::buildMonsterTrucksArena},
       {"Derby", older::buildDerby},
+      {"Steal", older::buildSteal},
+      {"Camping", older::buildCamping},
+      {"PopABalloon", older::buildPopABalloon},
+      {"Seed", older::buildSeed},
   };
   return builders;
 }

@@ -189,7 +189,7 @@ void MiniGamePlayer::stand() {
   stopSequence("TankMoveSound");
 }
 
-float MiniGamePlayer::stepVolume() const {
+float MiniGamePlayer::stepVolume(bool /*bot*/) const {
   return scene().services().store->getFloat("globalSound_playerWalkSoundPlayFactor");
 }
 
@@ -201,7 +201,7 @@ eng::Sequence MiniGamePlayer::TankMoveSound() {
   if (effectsOn()) {
     const bool person = !gm || !gm->flags.isAI || slot() == Slot::Blue;
     if (person || now() - lastButtonClick3 >= kBotStepGap) {
-      for (int copy = 0; copy < stepCopies(!person); ++copy) play(sumoWalkSound, stepVolume());
+      for (int copy = 0; copy < stepCopies(!person); ++copy) play(sumoWalkSound, stepVolume(!person));
       if (!person) lastButtonClick3 = now();
     }
   }
@@ -227,7 +227,7 @@ void MiniGamePlayer::playHurtSound() {
 }
 
 void MiniGamePlayer::scoreSumo() {
-  if (effectsOn()) play(scoreSumoSound);
+  if (effectsOn()) play(scoreSumoSound, pointVolume());
 }
 
 void MiniGamePlayer::onCollisionEnter(const eng::Collision& collision) {
@@ -296,11 +296,8 @@ void MiniGamePlayer::giveButtonBack() {
   if (auto* look = button->get<eng::Sprite>()) look->colour.w = 1;
 }
 
-void MiniGamePlayer::resetSumoPlayer() {
-  if (!localGate()) return;
-  const glm::vec3 position = respawnPosition();
+void MiniGamePlayer::standUpAt(glm::vec3 at) {
   const glm::quat rotation = respawnRotation();
-  makeModelCopy();
   if (eng::Object* fx = deathParticleFX.get()) fx->setActive(false);
   if (eng::Object* arrow = arrowIndicatorObj.get()) arrow->setActive(true);
   if (auto* body = object().get<eng::Collider>()) body->setEnabled(true);
@@ -308,11 +305,18 @@ void MiniGamePlayer::resetSumoPlayer() {
     body->setKinematic(false);
     body->setVelocity(glm::vec3(0));
     body->setAngularVelocity(glm::vec3(0));
-    body->setPosition(position);
+    body->setPosition(at);
     body->setRotation(rotation);
   }
-  object().setPosition(position);
+  object().setPosition(at);
   object().setRotation(rotation);
+}
+
+void MiniGamePlayer::resetSumoPlayer() {
+  if (!localGate()) return;
+  const glm::vec3 position = respawnPosition();
+  makeModelCopy();
+  standUpAt(position);
   giveButtonBack();
   if (GameController* gm = match()) gm->resetFailIndicatorPlayer(thisPlayerColor);
   sumoActive = true;

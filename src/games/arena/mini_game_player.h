@@ -87,6 +87,7 @@ class MiniGamePlayer : public eng::Component {
   virtual void moveTank();
   virtual void stopTank();
   virtual void DestroyTank();
+  /// The respawn; a game whose respawn differs from the shape's replaces it whole.
   virtual void resetSumoPlayer();
   virtual void scoreSumo();
   /// The sound of a point that the match scores for this player's colour: the point sound, or a
@@ -97,6 +98,9 @@ class MiniGamePlayer : public eng::Component {
   void sumoHitObjectPlay();
   /// Starts the bot routine by name, once: a running one is stopped first.
   void startBot();
+  /// The model copy "SumoGuy" of the template, made at start-up and at every respawn (the old one
+  /// goes); a game whose start makes none has its scene make the first.
+  void makeModelCopy();
 
   void start() override;
   void fixedUpdate() override;
@@ -150,7 +154,9 @@ class MiniGamePlayer : public eng::Component {
   virtual bool stepsNeedPress() const { return steering() == Steering::OneButton; }
   /// How a step sounds: how many copies at once, for a person or a bot, and how loud.
   virtual int stepCopies(bool /*bot*/) const { return 1; }
-  virtual float stepVolume() const;
+  virtual float stepVolume(bool bot) const;
+  /// How loud the point sound plays.
+  virtual float pointVolume() const { return 1; }
   /// Whether a respawn restarts this player's bot routine.
   virtual bool restartsBot() const { return botMayAct(); }
   /// Where a respawn puts the player: its start pose, unless the game keeps it elsewhere.
@@ -166,8 +172,9 @@ class MiniGamePlayer : public eng::Component {
   void steerAlong(glm::vec3 stick, Slot slot);
   /// Standing: the rest pose, and no steps.
   void stand();
-  /// The shape's model copy, made at start-up and at every respawn.
-  void makeModelCopy();
+  /// The respawn's return to life at `at`, facing the respawn's way: the death's effect hidden and
+  /// the marker shown, the collider on, the body moving again and at rest.
+  void standUpAt(glm::vec3 at);
   void setSpeed(float speed);
   /// Starts a run of the step-sound loop `TankMoveSound`.
   virtual void startStepSound();

@@ -19,5 +19,9 @@ void buildChickenBoats(eng::Scene& scene);
 void buildBasketballCourt(eng::Scene& scene);
 void buildMonsterTrucksArena(eng::Scene& scene);
 void buildDerby(eng::Scene& scene);
+void buildSteal(eng::Scene& scene);
+void buildCamping(eng::Scene& scene);
+void buildPopABalloon(eng::Scene& scene);
+void buildSeed(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -47,6 +47,7 @@ std::vector<MapSights> maps() {
       {"_234Players_Map_12_MonsterTrucks", finish, false},  // the road runs on past the screen
       {"Chicken", {"LandingStage_Blue", "LandingStage_Red", "LandingStage_Green", "LandingStage_Yellow"}},
       {"Basketball", {"HoopZone_Blue", "HoopZone_Red", "HoopZone_Green", "HoopZone_Yellow"}},
+      {"Camping", {"Campfire_Blue", "Campfire_Red", "Campfire_Green", "Campfire_Yellow"}},
   };
 }
 

@@ -41,6 +41,10 @@ constexpr OlderGame kGames[] = {
     {"Basketball", "basketballPlayedCount", 25, true},
     {"MonsterTrucks", "monsterTrucksPlayedCount", 25, true},
     {"Derby", "derbyPlayedCount", 25, true},
+    {"Steal", "stealMoneyPlayedCount", 25, true},
+    {"Camping", "stealMoneyPlayedCount", 25, true},
+    {"PopABalloon", "popABalloonPlayedCount", 25, true},
+    {"Seed", "seedPlayedCount", 25, true},
 };
 
 /// The figure's controller, where the scene's players are figures rather than ragdolls.
