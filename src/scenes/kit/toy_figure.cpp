@@ -36,8 +36,8 @@ constexpr float kSettle = 0.18f;    // of the way to a new pose a frame
 
 enum class Part { Hood, Body, Arm, Leg };
 
-eng::Mesh partLook(Part part, game::Slot slot) {
-  const glm::vec4 suit(game::screenColour(slot), 1), dark = palette::darker(suit, 0.4f);
+eng::Mesh partLook(Part part, glm::vec4 suit) {
+  const glm::vec4 dark = palette::darker(suit, 0.4f);
   MeshBuilder b;
   switch (part) {
     case Part::Hood:  // a hood round the face, with two little ears; the face looks along +z
@@ -65,9 +65,9 @@ eng::Mesh partLook(Part part, game::Slot slot) {
   return tinted(b.build(), glm::vec4(1), 0.3f);
 }
 
-eng::MeshPtr sharedPart(Part part, game::Slot slot) {
-  static MeshShelf<int> shelf;
-  return shelf.get(int(part) * 4 + game::index(slot), [=] { return partLook(part, slot); });
+eng::MeshPtr sharedPart(Part part, glm::vec4 suit) {
+  static MeshShelf<std::array<float, 5>> shelf;
+  return shelf.get({float(part), suit.x, suit.y, suit.z, suit.w}, [=] { return partLook(part, suit); });
 }
 
 /// The shirt over the belly, white so that the jersey's picture shows as painted.
@@ -128,17 +128,22 @@ int storedJersey(const eng::Store& store, game::Slot slot) {
 
 eng::Object& toyFigure(eng::Scene& scene, eng::Object* parent, const std::string& name, game::Slot slot,
                        int jersey) {
+  return toyFigure(scene, parent, name, glm::vec4(game::screenColour(slot), 1), jerseyTexture(jersey, slot));
+}
+
+eng::Object& toyFigure(eng::Scene& scene, eng::Object* parent, const std::string& name, glm::vec4 suit,
+                       const eng::TexturePtr& jersey) {
   eng::Object& root = scene.create(name, parent);
   eng::Object& pose = scene.create("Pose", &root);
-  eng::Object& body = pivot(scene, pose, "Body", {0, kHipHeight - 0.08f, 0}, sharedPart(Part::Body, slot));
+  eng::Object& body = pivot(scene, pose, "Body", {0, kHipHeight - 0.08f, 0}, sharedPart(Part::Body, suit));
   eng::Object& shirt = pivot(scene, body, "Base_mesh", {0, 0.22f, 0.02f}, sharedShirt());
   // The picture's top row is the collar: the box's front face shows it upright from +z.
-  cz::dressFigure(&shirt, jerseyTexture(jersey, slot));
-  pivot(scene, pose, "Head", {0, kHeadHeight, 0}, sharedPart(Part::Hood, slot));
-  pivot(scene, pose, "Arm_L", {-kShoulderSide, kShoulderHeight, 0}, sharedPart(Part::Arm, slot));
-  pivot(scene, pose, "Arm_R", {kShoulderSide, kShoulderHeight, 0}, sharedPart(Part::Arm, slot));
-  pivot(scene, pose, "Leg_L", {-kHipSide, kHipHeight, 0}, sharedPart(Part::Leg, slot));
-  pivot(scene, pose, "Leg_R", {kHipSide, kHipHeight, 0}, sharedPart(Part::Leg, slot));
+  cz::dressFigure(&shirt, jersey);
+  pivot(scene, pose, "Head", {0, kHeadHeight, 0}, sharedPart(Part::Hood, suit));
+  pivot(scene, pose, "Arm_L", {-kShoulderSide, kShoulderHeight, 0}, sharedPart(Part::Arm, suit));
+  pivot(scene, pose, "Arm_R", {kShoulderSide, kShoulderHeight, 0}, sharedPart(Part::Arm, suit));
+  pivot(scene, pose, "Leg_L", {-kHipSide, kHipHeight, 0}, sharedPart(Part::Leg, suit));
+  pivot(scene, pose, "Leg_R", {kHipSide, kHipHeight, 0}, sharedPart(Part::Leg, suit));
   root.add<eng::Animator>().pose = poseToy;
   return root;
 }
