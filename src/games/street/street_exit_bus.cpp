@@ -23,14 +23,14 @@ void streetExitBus::onCollisionEnter(const eng::Collision& contact) {
     if (!player || !player->isPlayerAlive) return;
     gc->_GameController_GameEndFunction(colourWord(slot));
     gc->turnOffGameTimerCounter();
-    driveOff.enabled = true;
-    startDriveOff();
+    driveAway();
     playerMeshDisabler(*root);
     return;
   }
 }
 
-void streetExitBus::startDriveOff() {
+void streetExitBus::driveAway() {
+  driveOff.enabled = true;
   eng::Tweens* tweens = scene().services().tweens;
   if (!tweens || driveOff.path.empty()) return;
   tweens->killAll(object());

@@ -34,9 +34,8 @@ class streetExitBus : public eng::Cloneable<streetExitBus> {
   /// Takes a ragdoll player ("Rokav_Player_<Colour>") aboard: its looks go, its bodies freeze
   /// and its skeleton rides with the bus.
   void playerMeshDisabler(eng::Object& meshRoot);
-
- private:
-  void startDriveOff();
+  /// Switches the drive off on: the bus leaves along its path.
+  void driveAway();
 };
 
 }  // namespace game
