@@ -18,6 +18,7 @@
 //   game_controller_dress.cpp  the hats on the heads, once the first frame is over
 //   game_controller_championship.cpp  a championship game's end and the next game of the series
 //   game_controller_older.cpp  the older game types: their rounds and their own ends
+//   game_controller_steal.cpp  the steal family's points
 //   game_controller_reflex.cpp  the older reflex pool: its points and its two fish
 #include <array>
 #include <string>
@@ -273,6 +274,8 @@ class GameController : public eng::Cloneable<GameController> {
     std::array<int, 4> soccer_Score{};  // soccer1_Score …: goals, Blue's and Red's only
     int sumoRoundCount = 0;
     bool sumoGameCanResetRoundFlag = true;  // clear while a sumo round's end runs
+    std::array<int, 4> steal_Score{};       // steal1_Score …: the steal family's deliveries and points
+    int seedCount = 0;                      // the garden's seed spots, counted at its start
   } older;
   /// The older reflex pool: each colour's points, their badges, and the good and the bad fish,
   /// of which at most one is up at a time.
@@ -326,6 +329,14 @@ class GameController : public eng::Cloneable<GameController> {
   void playBallHitCollideSound();
   /// The multiplier of bot waits for the stored bot strength (1.75, 1 or 0.05).
   float botStrengthFactor() const;
+
+  // The steal family's points (game_controller_steal.cpp).
+  /// A point of the steal family for a colour (a delivery, a balloon, a seed, the gift held):
+  /// `stealGameRoundNum` at once. Once the family's game is over, no report counts.
+  void stealGameRound(std::string_view Winner);
+  /// The point: the colour's score and badge, its controller's point sound, a taunt and a buzz,
+  /// then all four labels from the scores.
+  eng::Sequence stealGameRoundNum(std::string Winner);
 
   // The older reflex pool (game_controller_reflex.cpp).
   /// A good fish struck by a colour: a point. A bad one: two points off, and the camera shakes.
