@@ -16,5 +16,8 @@ void buildWarShipsArena(eng::Scene& scene);
 void buildRun(eng::Scene& scene);
 void buildShootingRange(eng::Scene& scene);
 void buildSteal(eng::Scene& scene);
+void buildWreckedShip(eng::Scene& scene);
+void buildGiftPack(eng::Scene& scene);
+void buildOlderStreet(eng::Scene& scene);
 
 }  // namespace scenes::older

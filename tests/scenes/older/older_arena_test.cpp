@@ -38,6 +38,9 @@ constexpr OlderGame kGames[] = {
     {"Run", "runPlayedCount", 25},
     {"_234Players_Map_5_ShootingRange", "shootingRangePlayedCount", 25, true},
     {"Steal", "stealMoneyPlayedCount", 25, true},
+    {"GiftPack", "giftPackPlayedCount", 25, true},
+    {"Street", "streetPlayedCount", 25, true},
+    {"WreckedShip", "wreckedShipPlayedCount", 25, true},
 };
 
 /// The figure's controller, where the scene's players are figures rather than ragdolls.
