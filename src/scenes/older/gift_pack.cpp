@@ -167,8 +167,8 @@ void buildSideCars(eng::Scene& scene) {
 
 /// Cottages along the near and far edges, trees and lamps along the avenues, clouds over it all.
 void dressSuburb(eng::Scene& scene, props::PropKit& kit) {
-  houseRow(scene, kit, {-70, kGround, kCrossZ + 8}, 0, 140, 1);
-  houseRow(scene, kit, {70, kGround, -kField.y - 14}, 180, 140, 4);
+  houseRow(scene, kit, {-56, kGround, kCrossZ + 8}, 0, 112, 1);
+  houseRow(scene, kit, {50, kGround, -kField.y - 14}, 180, 100, 4);
   props::place(scene, "Hills", kit.hillRing(90, 220, pal::kGrassDark), {.at = {0, kGround - 0.2f, 0}});
   for (float x : kAvenueX)
     for (float z : {-kField.y + 1.5f, kField.y - 5})

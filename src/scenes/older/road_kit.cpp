@@ -103,7 +103,7 @@ void houseRow(eng::Scene& scene, props::PropKit& kit, glm::vec3 start, float yaw
   }
   props::place(scene, fmt::format("Cottages_{}", seed), props::share(m.build()), {.at = start, .yaw = yaw});
   const glm::quat turn(glm::radians(glm::vec3(0, yaw, 0)));
-  for (float x = 4; x < length; x += 11)
+  for (float x = 4; x < length; x += 17)
     props::place(scene, "Tree", kit.tree(props::TreeKind::Round, int(x) + seed),
                  {.at = start + turn * glm::vec3(x, 0, -4), .yaw = x * 17});
 }

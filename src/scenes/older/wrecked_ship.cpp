@@ -45,6 +45,10 @@ constexpr glm::vec2 kHalf{21, 13};
 constexpr float kJettyX = kShoreX + 5;  // the rescue boats' line
 constexpr glm::vec3 kWreckAt{-77, kSea, 1};
 constexpr int kCastaways = 8;
+/// Where each colour's bot makes for on the wreck, from its middle: the near end, the far end and
+/// the seaward side (Blue's is a person's, unused).
+constexpr std::array<glm::vec3, 4> kApproaches{
+    glm::vec3{-3.5f, 0, 0}, {-3.5f, 0, -8}, {-3.5f, 0, 8}, {3.5f, 0, 0}};
 /// The helicopter hovers this high over its body, which glides on the water.
 constexpr float kHover = game::helicopter::kHover.y;
 
@@ -320,7 +324,10 @@ void buildWreckedShip(eng::Scene& scene) {
     const WinchLoad load = winchLoad(scene, p.object());
     p.thisMoneyBag = load.load->ref();
     p.thisMoneyBagRescue = load.figure->ref();
-    p.thisPlayer_TargetCash = wreck.ref();
+    // Each bot makes for its own end of the wreck, so that they do not all meet at one point.
+    eng::Object& aim = scene.create(fmt::format("WreckApproach_{}", game::colourWord(slot)), &wreck);
+    aim.setLocalPosition(kApproaches[std::size_t(game::index(slot))]);
+    p.thisPlayer_TargetCash = aim.ref();
     // The marker floats over the helicopter, not under it.
     if (eng::Object* arrow = p.arrowIndicatorObj.get()) arrow->setLocalPosition({0, kHover + 3.2f, 0});
   }
