@@ -148,11 +148,7 @@ void StealController::boardBus() {
 }
 
 eng::Sequence StealController::exitBusLights() {
-  co_await eng::seconds(busFlasherFadeTime);
-  if (eng::Object* lights = _4Flashers.get()) lights->setActive(false);
-  co_await eng::seconds(busFlasherFadeTime);
-  if (eng::Object* lights = _4Flashers.get()) lights->setActive(true);
-  startSequence("exitBusLights", exitBusLights());
+  return blinkExitBusLights(*this, _4Flashers, busFlasherFadeTime);
 }
 
 void StealController::takeCastaway() {

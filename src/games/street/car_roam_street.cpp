@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/scene.h"
+#include "games/street/street_exit_bus.h"
 
 namespace game {
 namespace {
@@ -16,34 +17,12 @@ constexpr float kAfterSpawnMin = 1, kAfterSpawnMax = 1.05f;
 }  // namespace
 
 carRoamStreet::carRoamStreet() {
-  gitmeSuresi_1 = 14;
-  gitmeSuresi_2 = 13;
-  gitmeSuresi_3 = 13;
-  gitmeSuresi_4 = 12;
-  gitmeSuresi_5 = 11;
-  gitmeSuresi_6 = 10;
+  setTravelBounds({14, 13, 13, 12, 11, 10});
   timer_1 = 1.05f;
   timer_2 = 1.75f;
 }
 
-carRoamStreet::Lane carRoamStreet::lane(int k) const {
-  // Odd lanes drive toward +z, even ones toward -z. Lane 4 takes its first bound from lane 1's.
-  const glm::vec3 up{0, 0, kTravel}, down{0, 0, -kTravel};
-  switch (k) {
-    case 1:
-      return {0, gitmeSuresi_1, gitmeSuresi_2, 180, up};
-    case 2:
-      return {1, gitmeSuresi_1, gitmeSuresi_2, 0, down};
-    case 3:
-      return {2, gitmeSuresi_3, gitmeSuresi_4, 180, up};
-    case 4:
-      return {3, gitmeSuresi_1, gitmeSuresi_4, 0, down};
-    case 5:
-      return {4, gitmeSuresi_5, gitmeSuresi_6, 180, up};
-    default:
-      return {5, gitmeSuresi_5, gitmeSuresi_6, 0, down};
-  }
-}
+carRoamStreet::Lane carRoamStreet::lane(int k) const { return alongZ(k, kTravel); }
 
 void carRoamStreet::start() {
   playHornRandom();
@@ -53,12 +32,7 @@ void carRoamStreet::start() {
   if (spawnerType == 2) {
     timer_1 = kSlowTimer1;
     timer_2 = kSlowTimer2;
-    gitmeSuresi_1 = kSlowTravel[0];
-    gitmeSuresi_2 = kSlowTravel[1];
-    gitmeSuresi_3 = kSlowTravel[2];
-    gitmeSuresi_4 = kSlowTravel[3];
-    gitmeSuresi_5 = kSlowTravel[4];
-    gitmeSuresi_6 = kSlowTravel[5];
+    setTravelBounds(kSlowTravel);
   }
   if (scene().name() == kStreetMap) {
     eng::Object* flashers = scene().find(kFlashersName);
@@ -83,11 +57,7 @@ eng::Sequence carRoamStreet::laneSpawner(int k) {
 void carRoamStreet::spawnCar(int laneNumber) { LaneTraffic::spawnCar(lane(laneNumber)); }
 
 eng::Sequence carRoamStreet::exitBusLights() {
-  co_await eng::seconds(busFlasherFadeTime);
-  if (eng::Object* flashers = _4Flashers.get()) flashers->setActive(false);
-  co_await eng::seconds(busFlasherFadeTime);
-  if (eng::Object* flashers = _4Flashers.get()) flashers->setActive(true);
-  startSequence("exitBusLights", exitBusLights());
+  return blinkExitBusLights(*this, _4Flashers, busFlasherFadeTime);
 }
 
 }  // namespace game

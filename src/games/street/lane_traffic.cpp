@@ -29,6 +29,33 @@ void LaneTraffic::remapRefs(const eng::CloneMap& map) {
   map.remap(s1);
 }
 
+LaneTraffic::Lane LaneTraffic::alongZ(int k, float travel) const {
+  const glm::vec3 up{0, 0, travel}, down{0, 0, -travel};
+  switch (k) {
+    case 1:
+      return {0, gitmeSuresi_1, gitmeSuresi_2, 180, up};
+    case 2:
+      return {1, gitmeSuresi_1, gitmeSuresi_2, 0, down};
+    case 3:
+      return {2, gitmeSuresi_3, gitmeSuresi_4, 180, up};
+    case 4:
+      return {3, gitmeSuresi_1, gitmeSuresi_4, 0, down};
+    case 5:
+      return {4, gitmeSuresi_5, gitmeSuresi_6, 180, up};
+    default:
+      return {5, gitmeSuresi_5, gitmeSuresi_6, 0, down};
+  }
+}
+
+void LaneTraffic::setTravelBounds(const std::array<int, 6>& bounds) {
+  gitmeSuresi_1 = bounds[0];
+  gitmeSuresi_2 = bounds[1];
+  gitmeSuresi_3 = bounds[2];
+  gitmeSuresi_4 = bounds[3];
+  gitmeSuresi_5 = bounds[4];
+  gitmeSuresi_6 = bounds[5];
+}
+
 int LaneTraffic::spawnCar(const Lane& l) {
   if (l.spawnPoint >= carSpawnPoints.size() || cars_Lane.empty()) return 0;
   const eng::Object* point = carSpawnPoints[l.spawnPoint].get();

@@ -4,6 +4,7 @@
 // to its destination in a whole number of seconds and removed two seconds after it arrives. An
 // engine rumble and a horn now and then play on one source, in an endless cycle. A spawner says
 // which lanes it has, where they go and how its cycles pause.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,11 @@ class LaneTraffic : public eng::Component {
     glm::vec3 travel;  // from the spawn point to the destination
   };
 
+  /// Lane k of the six along z (1 to 6, spawn point k-1), `travel` long: odd lanes toward +z,
+  /// turned round (yaw 180), even ones back toward -z; lane 4 takes its first bound from lane 1's.
+  Lane alongZ(int k, float travel) const;
+  /// `gitmeSuresi_1` .. `gitmeSuresi_6` in one go.
+  void setTravelBounds(const std::array<int, 6>& bounds);
   /// One car down `lane` now; its travel time, or 0 when the lane has no spawn point or templates.
   int spawnCar(const Lane& lane);
   /// The source's volume when a cycle starts the engine.

@@ -37,6 +37,15 @@ void streetExitBus::driveAway() {
   tweens->path(object(), driveOff.path, driveOff.duration, false, {.ease = eng::Ease::InOutSine});
 }
 
+eng::Sequence blinkExitBusLights(eng::Component& owner, const eng::Ref<eng::Object>& flashers,
+                                 const float& halfPeriod) {
+  co_await eng::seconds(halfPeriod);
+  if (eng::Object* lights = flashers.get()) lights->setActive(false);
+  co_await eng::seconds(halfPeriod);
+  if (eng::Object* lights = flashers.get()) lights->setActive(true);
+  owner.startSequence("exitBusLights", blinkExitBusLights(owner, flashers, halfPeriod));
+}
+
 void streetExitBus::playerMeshDisabler(eng::Object& meshRoot) {
   // The rig's looks hang on its body parts, so every renderer under the player goes, not only
   // the one on "Mesh".

@@ -38,4 +38,9 @@ class streetExitBus : public eng::Cloneable<streetExitBus> {
   void driveAway();
 };
 
+/// The bus's hazard flashers blink for ever, off for `halfPeriod` and on for as long, each cycle
+/// a fresh "exitBusLights" on `owner` (the street's traffic, or the older street's first player).
+eng::Sequence blinkExitBusLights(eng::Component& owner, const eng::Ref<eng::Object>& flashers,
+                                 const float& halfPeriod);
+
 }  // namespace game

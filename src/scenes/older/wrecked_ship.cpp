@@ -21,6 +21,7 @@
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/toy_figure.h"
+#include "scenes/maps/carry_yard.h"
 #include "scenes/maps/map_wiring.h"
 #include "scenes/older/arena_yard.h"
 #include "scenes/older/older_scenes.h"
@@ -63,13 +64,7 @@ constexpr glm::vec4 kBoatWhite = pal::rgb(248, 248, 244);
 constexpr glm::vec4 kLifeRing = pal::rgb(248, 110, 60);
 constexpr glm::vec4 kSailor = pal::rgb(246, 246, 240);
 
-eng::Object& solid(eng::Scene& scene, const std::string& name, glm::vec3 centre, glm::vec3 size) {
-  eng::Object& o = scene.create(name);
-  o.setStatic(true);
-  o.setPosition(centre);
-  o.add<eng::BoxCollider>(size);
-  return o;
-}
+using carry::solid;
 
 /// The water the helicopters' bodies glide on, the walls round the lagoon and its volume.
 void buildLagoon(eng::Scene& scene) {

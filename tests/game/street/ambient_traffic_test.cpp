@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/ragdoll/rokav_fixture.h"
+#include "game/street/traffic_fixture.h"
 #include "games/street/car_roam.h"
 #include "games/street/car_roam_gift_pack.h"
 
@@ -21,24 +22,7 @@ constexpr float kFrame = eng::Clock::kFrameTime * RokavFloor::kTimeScale;
 
 /// The gift-pack traffic with `points` spawn points 10 apart along x and one car template.
 struct GiftRoad : RokavFloor {
-  explicit GiftRoad(int points) {
-    eng::Object& car = scene->create("CarTemplate");
-    car.setActive(false);
-    eng::Object& host = scene->create("Traffic");
-    auto& t = host.add<carRoamGiftPack>();
-    for (int k = 0; k < points; ++k) {
-      eng::Object& point = scene->create("Spawn");
-      point.setPosition({10 * float(k), 0, 0});
-      t.carSpawnPoints.push_back(point.ref());
-    }
-    t.cars_Lane = {car.ref()};
-    t.engineSound1 = "engine";
-    t.hornSounds = {"horn"};
-    audio.setRecipes({{"engine", eng::Recipe{}}, {"horn", eng::Recipe{}}});
-    host.add<eng::AudioSource>();
-    t.s1 = host.getRef<eng::AudioSource>();
-    traffic = &t;
-  }
+  explicit GiftRoad(int points) : traffic(&testing::addTraffic<carRoamGiftPack>(*this, points)) {}
   carRoamGiftPack* traffic = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "games/carry/steal_controller.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
+#include "scenes/older/steal_play.h"
 
 namespace scenes {
 namespace {
@@ -24,23 +25,10 @@ using game::Slot;
 using game::StealController;
 using test::MapPlay;
 
-StealController& player(MapPlay& play, Slot slot) { return *play.match().steal.Steal_C[game::index(slot)]; }
-
-/// Puts a player's body at a point, at rest or moving, and lets the physics notice.
-void placeAt(MapPlay& play, Slot slot, glm::vec3 at, glm::vec3 velocity = glm::vec3(0), double settle = 0.1) {
-  StealController& p = player(play, slot);
-  p.m_Rigidbody->setPosition(at);
-  p.m_Rigidbody->setVelocity(velocity);
-  play.run(settle);
-}
-
-eng::Object& named(MapPlay& play, const std::string& name) {
-  eng::Object* o = play.scene().find(name);
-  if (!o) throw std::runtime_error("no " + name);
-  return *o;
-}
-
-const std::array<int, 4>& scores(MapPlay& play) { return play.match().older.steal_Score; }
+using test::named;
+using test::placeAt;
+using test::player;
+using test::scores;
 
 bool giftShown(MapPlay& play) {
   return named(play, "Bag").findChild("Pack")->get<eng::MeshRenderer>()->enabled();
