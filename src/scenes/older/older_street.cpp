@@ -220,7 +220,7 @@ void buildOlderStreet(eng::Scene& scene) {
   yard.gameType = kGame;
   yard.endWord = "street";
   // Blue nearest the camera, all on the start pavement, facing the bus.
-  yard.starts = {glm::vec3{kStartX, 0, -7.5f}, {kStartX, 0, -2.5f}, {kStartX, 0, 2.5f}, {kStartX, 0, 7.5f}};
+  yard.starts = {glm::vec3{kStartX, 0, -5}, {kStartX, 0, -1.5f}, {kStartX, 0, 2}, {kStartX, 0, 5.5f}};
   yard.startYaw = {90, 90, 90, 90};
   yard.scoreBadges = false;  // the first to the bus wins
   yard.camera = {.anchor = {0, 0, 0.5f}, .tilt = 58, .distance = 38, .fieldOfView = 44};
