@@ -17,13 +17,17 @@ inline game::StealController& player(MapPlay& play, game::Slot slot) {
   return *play.match().steal.Steal_C[game::index(slot)];
 }
 
-/// Puts a player's body at a point, at rest or moving, and lets the physics notice where it now is.
-inline void placeAt(MapPlay& play, game::Slot slot, glm::vec3 at, glm::vec3 velocity = glm::vec3(0),
-                    double settle = 0.1) {
+/// Puts a player's body at a point, moving at `velocity`, and lets the physics notice where it now is.
+inline void placeAt(MapPlay& play, game::Slot slot, glm::vec3 at, glm::vec3 velocity, double settle = 0.1) {
   game::StealController& p = player(play, slot);
   p.m_Rigidbody->setPosition(at);
   p.m_Rigidbody->setVelocity(velocity);
   play.run(settle);
+}
+
+/// The same at rest.
+inline void placeAt(MapPlay& play, game::Slot slot, glm::vec3 at, double settle = 0.1) {
+  placeAt(play, slot, at, glm::vec3(0), settle);
 }
 
 inline eng::Object& named(MapPlay& play, const std::string& name) {
