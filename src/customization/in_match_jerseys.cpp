@@ -50,7 +50,7 @@ void inGameCustomization::checkFormsMulti(eng::Object* g1, eng::Object* g2, eng:
 
 void inGameCustomization::rescueFormChanger(eng::Object* rescue) {
   if (!rescue) return;
-  dressFigure(rescue->findChild("SC_Character_WeightLifter"),
+  dressFigure(jerseyWearer(rescue->findChild("SC_Character_WeightLifter")),
               entry(formalar[0], scene().looksRandom().range(0, kJerseyCount)));
 }
 

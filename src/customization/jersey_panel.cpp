@@ -10,6 +10,23 @@ void dressFigure(eng::Object* figure, const eng::TexturePtr& texture) {
   if (auto* look = figure->get<eng::MeshRenderer>()) look->material.texture = texture;
 }
 
+namespace {
+
+eng::Object* shirtBelow(const eng::Object& figure) {
+  for (const auto& child : figure.children()) {
+    if (child->name() == "Base_mesh") return child.get();
+    if (eng::Object* shirt = shirtBelow(*child)) return shirt;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+eng::Object* jerseyWearer(eng::Object* figure) {
+  if (!figure || figure->get<eng::MeshRenderer>()) return figure;
+  return shirtBelow(*figure);
+}
+
 void Customization::awake() {
   const std::array<eng::TexturePtr, 4> defaults{nullptr, Red_forma1, Green_forma1, Yellow_forma1};
   for (int s = 1; s < 4; ++s) {

@@ -36,5 +36,8 @@ class Customization : public eng::Cloneable<Customization, WardrobePanel> {
 
 /// Puts `texture` on the mesh of `figure` (its own material copy, so that others stay as they are).
 void dressFigure(eng::Object* figure, const eng::TexturePtr& texture);
+/// What shows a figure's jersey: the figure itself when it is one mesh, or else its shirt
+/// "Base_mesh" anywhere below it (a figure of parts). Null when it has neither.
+eng::Object* jerseyWearer(eng::Object* figure);
 
 }  // namespace game::customization

@@ -85,6 +85,9 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"Camping", older::buildCamping},
       {"PopABalloon", older::buildPopABalloon},
       {"Seed", older::buildSeed},
+      {"GiftPack", older::buildGiftPack},
+      {"WreckedShip", older::buildWreckedShip},
+      {"Street", older::buildOlderStreet},
   };
   return builders;
 }

@@ -111,6 +111,22 @@ void ArenaReferee::testEnd(GameController& gm) {
       end(gm, winner);
       return;
     }
+    case Rule::FirstPoint: {
+      if (!scores) return;
+      int scored = 0;
+      std::optional<Slot> first;
+      for (int i = 0; i < present; ++i)
+        if ((*scores)[std::size_t(i)] > 0) {
+          ++scored;
+          first = kSlots[std::size_t(i)];
+        }
+      // Two in one step reached it together: neither was first.
+      if (scored > 0 || timeUp) {
+        if (timeUp && scored == 0) gm.timerFadeOutFunc();
+        end(gm, scored == 1 ? colourWord(*first) : kDraw);
+      }
+      return;
+    }
     case Rule::RunRace:
       if (gm.run.runGameInstaWin)
         end(gm, gm.run.runGameInstaWinName);

@@ -24,6 +24,8 @@ class ArenaReferee : public eng::Cloneable<ArenaReferee> {
     TopScore,     // at time-out, the strict top score of the present colours, or "Draw"
     RunRace,      // the runners set off at GO; the first into the win zone or the last one
                   // running wins, "Draw" when the last ones drop out together
+    FirstPoint,   // the first colour to score wins at once; nobody by time-out is "Draw" (the
+                  // older street: the first to the bus)
   };
 
   // Set with the scene.
@@ -32,7 +34,8 @@ class ArenaReferee : public eng::Cloneable<ArenaReferee> {
   std::string endWord;  // the game's row of the older ends ("sumo", "knockOut" …)
   /// Each slot's control, hidden with an absent colour and, in a one-person match, for the bots.
   std::array<eng::Ref<eng::Object>, 4> controls{};
-  /// The per-colour scores that TopScore compares; the scene points it at the game's own.
+  /// The per-colour scores that TopScore compares and FirstPoint watches; the scene points it at
+  /// the game's own.
   const std::array<int, 4>* scores = nullptr;
   /// How many colours play when one person does (the others are bots): four, or Blue and Red
   /// alone in the soccer games.

@@ -127,6 +127,10 @@ class StealController : public eng::Cloneable<StealController, MiniGamePlayer> {
   void endCarry();
   /// A hit by a car: the death sequence, unless one runs.
   void deadSteal();
+  /// A helicopter's crash: the death sequence, unless one runs, and the falling wreck.
+  void deadSteal2();
+  /// Slot 1's hand-out of the next castaway to the player of colour `ThisColor` (misspelt "rescue").
+  void disappearRandomResueGuy(std::string_view ThisColor);
   void resetSumoPlayer() override;
   /// A plant rises out of the ground at a reached seed spot.
   void seedSource_Gain(eng::Object& seedPosition);
@@ -151,6 +155,10 @@ class StealController : public eng::Cloneable<StealController, MiniGamePlayer> {
   eng::Sequence spawnWoods();
   /// A campfire of a colour flares up and settles at this player's growth.
   eng::Sequence woodFireParticleGain(std::string colour);
+  /// The gift's holder scores every 3 s, for ever (the match refuses points once it is over).
+  eng::Sequence giftPackPointNum();
+  /// The exit bus's hazard flashers blink (slot 1 of the street).
+  eng::Sequence exitBusLights();
 
  protected:
   eng::Sequence AI_() override;
@@ -180,6 +188,16 @@ class StealController : public eng::Cloneable<StealController, MiniGamePlayer> {
   /// The colour of the player's object name ("Steal_1" Blue ...).
   std::string_view objectColour() const;
   void popBalloon(eng::Object& balloon);
+  // The gift pack, the street and the wrecked ship (steal_gift_street_wreck.cpp).
+  void startGiftStreetAndWreck();
+  /// A contact or a volume entered in those three types; true when it was theirs.
+  bool giftStreetWreckContact(eng::Object& other);
+  bool giftStreetWreckVolume(eng::Object& other);
+  void takeGift();
+  void dropGift();
+  void boardBus();
+  void takeCastaway();
+  void deliverCastaway();
   void reachSeed(eng::Object& spot);
   void takeWood(eng::Object& wood);
 

@@ -122,6 +122,7 @@ void StealController::startFamily() {
   }
   if (mode_ == Mode::PopABalloon)
     if (eng::Animator* animator = a.get()) animator->setBool("Grounded", false);
+  startGiftStreetAndWreck();
 }
 
 void StealController::carry() {
@@ -142,6 +143,7 @@ void StealController::onCollisionEnter(const eng::Collision& collision) {
   if (mode_ == Mode::Live || !localGate() || !collision.object) return;
   MiniGamePlayer::onCollisionEnter(collision);  // another player: the contact sound
   eng::Object& other = *collision.object;
+  if (giftStreetWreckContact(other)) return;
   if (isStealGotMoney) return;
   switch (mode_) {
     case Mode::Steal:
@@ -164,6 +166,7 @@ void StealController::onTriggerEnter(eng::Collider& volume) {
   eng::Object& other = volume.object();
   const std::string& name = other.name();
   const std::optional<Slot> boat = boatColour(name);
+  if (giftStreetWreckVolume(other)) return;
   switch (mode_) {
     case Mode::Steal:
       if (boat && alive() && isStealGotMoney) {

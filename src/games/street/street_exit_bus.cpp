@@ -23,18 +23,27 @@ void streetExitBus::onCollisionEnter(const eng::Collision& contact) {
     if (!player || !player->isPlayerAlive) return;
     gc->_GameController_GameEndFunction(colourWord(slot));
     gc->turnOffGameTimerCounter();
-    driveOff.enabled = true;
-    startDriveOff();
+    driveAway();
     playerMeshDisabler(*root);
     return;
   }
 }
 
-void streetExitBus::startDriveOff() {
+void streetExitBus::driveAway() {
+  driveOff.enabled = true;
   eng::Tweens* tweens = scene().services().tweens;
   if (!tweens || driveOff.path.empty()) return;
   tweens->killAll(object());
   tweens->path(object(), driveOff.path, driveOff.duration, false, {.ease = eng::Ease::InOutSine});
+}
+
+eng::Sequence blinkExitBusLights(eng::Component& owner, const eng::Ref<eng::Object>& flashers,
+                                 const float& halfPeriod) {
+  co_await eng::seconds(halfPeriod);
+  if (eng::Object* lights = flashers.get()) lights->setActive(false);
+  co_await eng::seconds(halfPeriod);
+  if (eng::Object* lights = flashers.get()) lights->setActive(true);
+  owner.startSequence("exitBusLights", blinkExitBusLights(owner, flashers, halfPeriod));
 }
 
 void streetExitBus::playerMeshDisabler(eng::Object& meshRoot) {

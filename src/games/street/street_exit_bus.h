@@ -34,9 +34,13 @@ class streetExitBus : public eng::Cloneable<streetExitBus> {
   /// Takes a ragdoll player ("Rokav_Player_<Colour>") aboard: its looks go, its bodies freeze
   /// and its skeleton rides with the bus.
   void playerMeshDisabler(eng::Object& meshRoot);
-
- private:
-  void startDriveOff();
+  /// Switches the drive off on: the bus leaves along its path.
+  void driveAway();
 };
+
+/// The bus's hazard flashers blink for ever, off for `halfPeriod` and on for as long, each cycle
+/// a fresh "exitBusLights" on `owner` (the street's traffic, or the older street's first player).
+eng::Sequence blinkExitBusLights(eng::Component& owner, const eng::Ref<eng::Object>& flashers,
+                                 const float& halfPeriod);
 
 }  // namespace game

@@ -36,38 +36,48 @@ constexpr float kSettle = 0.18f;    // of the way to a new pose a frame
 
 enum class Part { Hood, Body, Arm, Leg };
 
-eng::Mesh partLook(Part part, game::Slot slot) {
-  const glm::vec4 suit(game::screenColour(slot), 1), dark = palette::darker(suit, 0.4f);
+/// A part's look; `coarse` turns its rounds with half the rings, for low quality.
+eng::Mesh partLook(Part part, glm::vec4 suit, bool coarse) {
+  const glm::vec4 dark = palette::darker(suit, 0.4f);
+  const auto rings = [coarse](int n) { return coarse ? std::max(4, n / 2) : n; };
   MeshBuilder b;
   switch (part) {
     case Part::Hood:  // a hood round the face, with two little ears; the face looks along +z
-      b.add(sphere(0.22f, suit, 14), {0, 0, -0.01f})
-          .add(sphere(0.17f, kSkin, 12), {0, -0.01f, 0.11f}, {}, {1, 0.9f, 0.55f})
-          .add(sphere(0.055f, suit, 8), {-0.15f, 0.16f, 0})
-          .add(sphere(0.055f, suit, 8), {0.15f, 0.16f, 0});
+      b.add(sphere(0.22f, suit, rings(14)), {0, 0, -0.01f})
+          .add(sphere(0.17f, kSkin, rings(12)), {0, -0.01f, 0.11f}, {}, {1, 0.9f, 0.55f})
+          .add(sphere(0.055f, suit, rings(8)), {-0.15f, 0.16f, 0})
+          .add(sphere(0.055f, suit, rings(8)), {0.15f, 0.16f, 0});
       for (float side : {-1.0f, 1.0f}) {
-        b.add(sphere(0.04f, glm::vec4(1), 8), {side * 0.065f, 0.02f, 0.2f}, {}, {1, 1.2f, 0.6f});
-        b.add(sphere(0.022f, kPupil, 6), {side * 0.065f, 0.02f, 0.225f});
+        b.add(sphere(0.04f, glm::vec4(1), rings(8)), {side * 0.065f, 0.02f, 0.2f}, {}, {1, 1.2f, 0.6f});
+        b.add(sphere(0.022f, kPupil, rings(6)), {side * 0.065f, 0.02f, 0.225f});
       }
       break;
     case Part::Body:  // a round belly under the shirt
-      b.add(sphere(0.25f, suit, 14), {0, 0.2f, 0}, {}, {1, 1.05f, 0.85f});
+      b.add(sphere(0.25f, suit, rings(14)), {0, 0.2f, 0}, {}, {1, 1.05f, 0.85f});
       break;
     case Part::Arm:  // hangs from the shoulder, a mitten at the end
-      b.add(capsule(0.065f, 0.22f, suit, 8), {0, -0.14f, 0})
-          .add(sphere(0.08f, palette::lighter(suit, 0.35f), 8), {0, -0.3f, 0});
+      b.add(capsule(0.065f, 0.22f, suit, rings(8)), {0, -0.14f, 0})
+          .add(sphere(0.08f, palette::lighter(suit, 0.35f), rings(8)), {0, -0.3f, 0});
       break;
     case Part::Leg:  // from the hip down to a boot
-      b.add(capsule(0.08f, 0.2f, suit, 8), {0, -0.17f, 0})
+      b.add(capsule(0.08f, 0.2f, suit, rings(8)), {0, -0.17f, 0})
           .add(roundedBox({0.15f, 0.1f, 0.22f}, 0.04f, dark), {0, -0.37f, 0.03f});
       break;
   }
   return tinted(b.build(), glm::vec4(1), 0.3f);
 }
 
-eng::MeshPtr sharedPart(Part part, game::Slot slot) {
-  static MeshShelf<int> shelf;
-  return shelf.get(int(part) * 4 + game::index(slot), [=] { return partLook(part, slot); });
+struct PartLooks {
+  eng::MeshPtr fine, coarse;
+};
+
+PartLooks sharedPart(Part part, glm::vec4 suit) {
+  static MeshShelf<std::array<float, 6>> shelf;
+  auto look = [&](bool coarse) {
+    return shelf.get({float(part), suit.x, suit.y, suit.z, suit.w, float(coarse)},
+                     [=] { return partLook(part, suit, coarse); });
+  };
+  return {look(false), look(true)};
 }
 
 /// The shirt over the belly, white so that the jersey's picture shows as painted.
@@ -76,12 +86,17 @@ eng::MeshPtr sharedShirt() {
   return shelf.get(0, [] { return roundedBox({0.4f, 0.34f, 0.3f}, 0.12f, glm::vec4(1), 3); });
 }
 
-eng::Object& pivot(eng::Scene& scene, eng::Object& parent, const char* name, glm::vec3 at,
-                   eng::MeshPtr look) {
+eng::Object& pivot(eng::Scene& scene, eng::Object& parent, const char* name, glm::vec3 at, eng::MeshPtr look,
+                   eng::MeshPtr lowLook = nullptr) {
   eng::Object& o = scene.create(name, &parent);
   o.setLocalPosition(at);
-  if (look) o.add<eng::MeshRenderer>(std::move(look));
+  if (look) o.add<eng::MeshRenderer>(std::move(look)).lowMesh = std::move(lowLook);
   return o;
+}
+
+eng::Object& pivot(eng::Scene& scene, eng::Object& parent, const char* name, glm::vec3 at,
+                   const PartLooks& looks) {
+  return pivot(scene, parent, name, at, looks.fine, looks.coarse);
 }
 
 float approach(float from, float to) { return from + (to - from) * kSettle; }
@@ -128,17 +143,22 @@ int storedJersey(const eng::Store& store, game::Slot slot) {
 
 eng::Object& toyFigure(eng::Scene& scene, eng::Object* parent, const std::string& name, game::Slot slot,
                        int jersey) {
+  return toyFigure(scene, parent, name, glm::vec4(game::screenColour(slot), 1), jerseyTexture(jersey, slot));
+}
+
+eng::Object& toyFigure(eng::Scene& scene, eng::Object* parent, const std::string& name, glm::vec4 suit,
+                       const eng::TexturePtr& jersey) {
   eng::Object& root = scene.create(name, parent);
   eng::Object& pose = scene.create("Pose", &root);
-  eng::Object& body = pivot(scene, pose, "Body", {0, kHipHeight - 0.08f, 0}, sharedPart(Part::Body, slot));
+  eng::Object& body = pivot(scene, pose, "Body", {0, kHipHeight - 0.08f, 0}, sharedPart(Part::Body, suit));
   eng::Object& shirt = pivot(scene, body, "Base_mesh", {0, 0.22f, 0.02f}, sharedShirt());
   // The picture's top row is the collar: the box's front face shows it upright from +z.
-  cz::dressFigure(&shirt, jerseyTexture(jersey, slot));
-  pivot(scene, pose, "Head", {0, kHeadHeight, 0}, sharedPart(Part::Hood, slot));
-  pivot(scene, pose, "Arm_L", {-kShoulderSide, kShoulderHeight, 0}, sharedPart(Part::Arm, slot));
-  pivot(scene, pose, "Arm_R", {kShoulderSide, kShoulderHeight, 0}, sharedPart(Part::Arm, slot));
-  pivot(scene, pose, "Leg_L", {-kHipSide, kHipHeight, 0}, sharedPart(Part::Leg, slot));
-  pivot(scene, pose, "Leg_R", {kHipSide, kHipHeight, 0}, sharedPart(Part::Leg, slot));
+  cz::dressFigure(&shirt, jersey);
+  pivot(scene, pose, "Head", {0, kHeadHeight, 0}, sharedPart(Part::Hood, suit));
+  pivot(scene, pose, "Arm_L", {-kShoulderSide, kShoulderHeight, 0}, sharedPart(Part::Arm, suit));
+  pivot(scene, pose, "Arm_R", {kShoulderSide, kShoulderHeight, 0}, sharedPart(Part::Arm, suit));
+  pivot(scene, pose, "Leg_L", {-kHipSide, kHipHeight, 0}, sharedPart(Part::Leg, suit));
+  pivot(scene, pose, "Leg_R", {kHipSide, kHipHeight, 0}, sharedPart(Part::Leg, suit));
   root.add<eng::Animator>().pose = poseToy;
   return root;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/slots.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 
 namespace scenes::kit {
@@ -15,6 +16,10 @@ namespace scenes::kit {
 /// that poses it. `jersey` is the stored jersey of the slot (0: the colour's own).
 eng::Object& toyFigure(eng::Scene& scene, eng::Object* parent, const std::string& name, game::Slot slot,
                        int jersey);
+
+/// The same in a suit of any colour (a bystander's, not a player's), wearing `jersey` on its shirt.
+eng::Object& toyFigure(eng::Scene& scene, eng::Object* parent, const std::string& name, glm::vec4 suit,
+                       const eng::TexturePtr& jersey);
 
 /// The jersey stored for a slot, for a scene to dress its figures as the menu chose.
 int storedJersey(const eng::Store& store, game::Slot slot);

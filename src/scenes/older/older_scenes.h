@@ -23,5 +23,8 @@ void buildSteal(eng::Scene& scene);
 void buildCamping(eng::Scene& scene);
 void buildPopABalloon(eng::Scene& scene);
 void buildSeed(eng::Scene& scene);
+void buildWreckedShip(eng::Scene& scene);
+void buildGiftPack(eng::Scene& scene);
+void buildOlderStreet(eng::Scene& scene);
 
 }  // namespace scenes::older

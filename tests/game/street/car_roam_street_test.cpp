@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/ragdoll/rokav_fixture.h"
+#include "game/street/traffic_fixture.h"
 #include "games/street/car_roam_street.h"
 
 namespace game {
@@ -17,29 +18,14 @@ namespace {
 using testing::RokavFloor;
 
 constexpr const char* kStreet = "_234Players_Map_9_Street";
-constexpr float kLaneSpacing = 10;
+using testing::kLaneSpacing;
 
 /// A traffic system with six spawn points along x and one car template, on its own scene.
 struct Traffic : RokavFloor {
   explicit Traffic(int spawnerType, const std::string& sceneName = kStreet) : RokavFloor(1, sceneName) {
-    eng::Object& car = scene->create("CarTemplate");
-    car.setActive(false);
     flashers = &scene->create("4Flashers");
-    eng::Object& host = scene->create("Traffic");
-    auto& t = host.add<carRoamStreet>();
-    t.spawnerType = spawnerType;
-    for (int k = 0; k < 6; ++k) {
-      eng::Object& point = scene->create("Spawn");
-      point.setPosition({kLaneSpacing * float(k), 0, 0});
-      t.carSpawnPoints.push_back(point.ref());
-    }
-    t.cars_Lane = {car.ref()};
-    t.engineSound1 = "engine";
-    t.hornSounds = {"horn"};
-    audio.setRecipes({{"engine", eng::Recipe{}}, {"horn", eng::Recipe{}}});
-    host.add<eng::AudioSource>();
-    t.s1 = host.getRef<eng::AudioSource>();
-    traffic = &t;
+    traffic = &testing::addTraffic<carRoamStreet>(*this, 6);
+    traffic->spawnerType = spawnerType;
   }
   std::vector<eng::Object*> cars() const { return scene->findAll(carRoamStreet::kCarName); }
   /// The lane (1 to 6) of a car, from where along x it drives.

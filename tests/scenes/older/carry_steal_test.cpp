@@ -14,6 +14,7 @@
 #include "games/carry/steal_controller.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
+#include "scenes/older/steal_play.h"
 
 namespace scenes {
 namespace {
@@ -22,23 +23,10 @@ using game::Slot;
 using game::StealController;
 using test::MapPlay;
 
-StealController& player(MapPlay& play, Slot slot) { return *play.match().steal.Steal_C[game::index(slot)]; }
-
-/// Puts a player's body at a point and lets the physics notice where it now is.
-void placeAt(MapPlay& play, Slot slot, glm::vec3 at, double settle = 0.1) {
-  StealController& p = player(play, slot);
-  p.m_Rigidbody->setPosition(at);
-  p.m_Rigidbody->setVelocity(glm::vec3(0));
-  play.run(settle);
-}
-
-glm::vec3 positionOf(MapPlay& play, const std::string& name) {
-  eng::Object* o = play.scene().find(name);
-  if (!o) throw std::runtime_error("no " + name);
-  return o->position();
-}
-
-const std::array<int, 4>& scores(MapPlay& play) { return play.match().older.steal_Score; }
+using test::placeAt;
+using test::player;
+using test::positionOf;
+using test::scores;
 
 // What is carried goes to whichever boat (or campfire) it is brought to: that colour scores, the
 // carrier's hands are empty again, and an empty-handed visit or a delivery after the final

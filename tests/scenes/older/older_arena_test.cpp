@@ -45,6 +45,9 @@ constexpr OlderGame kGames[] = {
     {"Camping", "stealMoneyPlayedCount", 25, true},
     {"PopABalloon", "popABalloonPlayedCount", 25, true},
     {"Seed", "seedPlayedCount", 25, true},
+    {"GiftPack", "giftPackPlayedCount", 25, true},
+    {"Street", "streetPlayedCount", 25, true},
+    {"WreckedShip", "wreckedShipPlayedCount", 25, true},
 };
 
 /// The figure's controller, where the scene's players are figures rather than ragdolls.
