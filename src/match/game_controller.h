@@ -34,6 +34,10 @@
 #include "match/camera_controller.h"
 #include "ragdoll/rokav_controller.h"
 
+namespace eng {
+class FloatingText;
+}
+
 namespace game {
 
 class StealController;
@@ -271,6 +275,7 @@ class GameController : public eng::Cloneable<GameController> {
     std::array<eng::Ref<MiniGamePlayer>, 4> slots{};
     std::array<int, 4> sumo_Score{};    // sumo1_Score … sumo4_Score: rounds won
     std::array<int, 4> soccer_Score{};  // soccer1_Score …: goals, Blue's and Red's only
+    std::array<int, 4> steal_Score{};   // steal1_Score …: the steal family's points
     int sumoRoundCount = 0;
     bool sumoGameCanResetRoundFlag = true;  // clear while a sumo round's end runs
   } older;
@@ -316,6 +321,12 @@ class GameController : public eng::Cloneable<GameController> {
   /// 1.5 s later the whistle, every character back at its start and the ball at the kick-off.
   /// Once the game is over, no ball scores.
   void soccerGameRound(std::string_view Winner);
+  /// A delivery of the steal family for a colour: its point. Once the game is over, none counts.
+  void stealGameRound(std::string_view colour);
+  /// A wrong meal served in the older restaurant, or an order that timed out: a point off that
+  /// colour, its badge flashing green as a point's does, and the loser's own sound. Anywhere but
+  /// the restaurant it does nothing.
+  void restaurantGameRoundNeg(std::string_view colour);
   /// The start of the runner race: the present runners set off, and a second later the camera
   /// travels 1000 units along -x.
   void startRunGameInit();
@@ -469,6 +480,11 @@ class GameController : public eng::Cloneable<GameController> {
   void createHudTextsHumiliate(std::string_view Winner, const std::string& humiliateText);
   /// The same in grey, on any game type.
   void createHudTextsHumiliateStunned(std::string_view Winner, const std::string& humiliateText);
+  /// A text named `name` over `anchor` (`offset` above it) for `stay` seconds of game time, rising
+  /// by `rise` meanwhile, then fading: the floating texts of the players, and the older
+  /// restaurant's chefs' orders and verdicts. It keeps clear of the other floating texts.
+  eng::FloatingText& floatText(std::string name, eng::Object& anchor, const std::string& text,
+                               glm::vec4 colour, float stay, float rise, glm::vec3 offset);
   /// The marker words by the device language, written into the fail labels.
   void stunnedHudInfo();
   void deadHudInfo();
@@ -518,6 +534,11 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence GameController_GameRoundNum(std::string Winner);
   eng::Sequence sumoGameRoundEndNum(std::string Winner);
   eng::Sequence soccerGameRoundNum(std::string Winner);
+  eng::Sequence stealGameRoundNum(std::string Winner);
+  eng::Sequence restaurantGameRoundNumNeg(std::string Loser);
+  /// A steal-family score of a colour changed by `change`: its badge, its player's sound, a taunt
+  /// (which shows on the live maps only), the vibration, and every badge rewritten.
+  void stealScoreStep(std::string_view colour, int change, const std::string& taunt);
   eng::Sequence olderGameEndNum(std::string gameWord, std::string winner);
   eng::Sequence resetFishesNum();
   eng::Sequence startRunGameInitNum();

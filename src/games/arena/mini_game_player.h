@@ -89,6 +89,9 @@ class MiniGamePlayer : public eng::Component {
   virtual void DestroyTank();
   void resetSumoPlayer();
   void scoreSumo();
+  /// The sound of a lost point in the older restaurant, which the match plays on the loser;
+  /// silent in every other game.
+  virtual void playScoreRestaurantNeg() {}
   /// The death sound, twice at once (only while sound effects are on).
   void playHurtSound();
   void sumoHitObjectPlay();

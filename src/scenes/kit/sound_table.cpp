@@ -24,6 +24,11 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"tankWalkSound", "engineLoop"},
     {"scoreTankSound", "score"},
     {"boostSound", "swoosh"},  // a runner's speed boost
+    // The restaurant's chefs: a new order, its countdown, a lost point; and a meal taken.
+    {"dongSound", "serviceBell"},
+    {"timerSound", "tick"},
+    {"hurtSound", "scoreNeg"},
+    {"mealTakenSound", "grab"},
 };
 
 }  // namespace

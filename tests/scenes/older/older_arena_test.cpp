@@ -37,6 +37,7 @@ constexpr OlderGame kGames[] = {
     {"WarShips", "warShipPlayedCount", 25},
     {"Run", "runPlayedCount", 25},
     {"_234Players_Map_5_ShootingRange", "shootingRangePlayedCount", 25, true},
+    {"Restaurant", "restaurantPlayedCount", 25, true},
 };
 
 /// The figure's controller, where the scene's players are figures rather than ragdolls.
