@@ -19,7 +19,6 @@
 #include "scenes/kit/far_shore.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
-#include "scenes/kit/toy_figure.h"
 #include "scenes/maps/map_wiring.h"
 #include "scenes/older/arena_yard.h"
 #include "scenes/older/older_scenes.h"
@@ -99,16 +98,16 @@ eng::Object& staticBox(eng::Scene& scene, const std::string& name, glm::vec3 at,
 void railRun(eng::Scene& scene, MeshBuilder& rails, glm::vec2 a, glm::vec2 b) {
   const glm::vec2 along = b - a;
   const float length = glm::length(along);
-  const int posts = std::max(1, int(std::round(length / 1.5f)));
+  const int posts = std::max(1, int(std::round(length / 2.2f)));
   for (int k = 0; k <= posts; ++k) {
     const glm::vec2 p = a + along * (float(k) / float(posts));
-    rails.add(eng::kit::cylinder(0.08f, 1.1f, kRailWhite, 8), {p.x, 0.55f, p.y});
+    rails.add(eng::kit::roundedBox({0.14f, 1.1f, 0.14f}, 0, kRailWhite), {p.x, 0.55f, p.y});
   }
   const glm::vec2 mid = (a + b) / 2.0f;
   const bool alongX = std::abs(along.x) > std::abs(along.y);
   const glm::vec3 bar =
       alongX ? glm::vec3(length + 0.14f, 0.12f, 0.14f) : glm::vec3(0.14f, 0.12f, length + 0.14f);
-  rails.add(eng::kit::roundedBox(bar, 0.05f, kRailWhite), {mid.x, 1.1f, mid.y});
+  rails.add(eng::kit::roundedBox(bar, 0.05f, kRailWhite, 1), {mid.x, 1.1f, mid.y});
   const glm::vec3 wall =
       alongX ? glm::vec3(length + 0.4f, kRailHeight, 0.4f) : glm::vec3(0.4f, kRailHeight, length + 0.4f);
   staticBox(scene, "TerraceRail", {mid.x, kRailHeight / 2, mid.y}, wall);
@@ -120,7 +119,7 @@ void boards(MeshBuilder& deck, glm::vec2 from, glm::vec2 to) {
   // Seams first: what lies under a layer drawn already is not shaded.
   for (float z = std::ceil((from.y + 0.7f) / 1.4f) * 1.4f - 0.7f; z < to.y - 0.1f; z += 1.4f)
     deck.add(eng::kit::roundedBox({size.x - 0.2f, 0.02f, 0.06f}, 0, kDeckSeams), {mid.x, 0.005f, z});
-  deck.add(eng::kit::roundedBox({size.x, 0.5f, size.y}, 0.08f, kDeckBoards), {mid.x, -0.25f, mid.y});
+  deck.add(eng::kit::roundedBox({size.x, 0.5f, size.y}, 0.08f, kDeckBoards, 1), {mid.x, -0.25f, mid.y});
 }
 
 /// The terrace: boards on stilts with a berth cut into each side for two boats, white rails round
@@ -137,7 +136,7 @@ void buildTerrace(eng::Scene& scene, props::PropKit& kit) {
     boards(deck, {x0, farBerth}, {x1, back});
   }
   for (float x = -edge; x <= edge + 0.1f; x += 3.6f)
-    deck.add(eng::kit::cylinder(0.32f, 3, kPiles, 10), {x, -1.9f, front});
+    deck.add(eng::kit::cylinder(0.32f, 3, kPiles, 8), {x, -1.9f, front});
   eng::Object& ground = props::place(scene, "Ground", props::share(deck.build(), 0.15f));
   const glm::vec3 floor{2 * edge + 0.8f, 0.5f, back - front + 0.4f};
   ground.add<eng::BoxCollider>(floor).setCentre({0, -0.25f, (front + back) / 2});
@@ -192,11 +191,11 @@ void buildKitchen(eng::Scene& scene) {
   for (int k = 0; k < 6; ++k) {
     const float x = -kSize.x / 2 + 3 + float(k) * (kSize.x - 6) / 5;
     if (k == 2 || k == 3) continue;  // the door's place
-    b.add(eng::kit::roundedBox({2, 1.6f, 0.2f}, 0.08f, kKitchenTrim), {x, 3, -kSize.z / 2});
-    b.add(eng::kit::roundedBox({1.7f, 1.3f, 0.22f}, 0.05f, pal::kGlass), {x, 3, -kSize.z / 2 - 0.02f});
+    b.add(eng::kit::roundedBox({2, 1.6f, 0.2f}, 0.08f, kKitchenTrim, 1), {x, 3, -kSize.z / 2});
+    b.add(eng::kit::roundedBox({1.7f, 1.3f, 0.22f}, 0, pal::kGlass), {x, 3, -kSize.z / 2 - 0.02f});
   }
-  b.add(eng::kit::roundedBox({2.4f, 3.6f, 0.2f}, 0.08f, kKitchenTrim), {0, 1.8f, -kSize.z / 2});
-  b.add(eng::kit::roundedBox({2, 3.3f, 0.22f}, 0.05f, pal::kWoodDark), {0, 1.65f, -kSize.z / 2 - 0.02f});
+  b.add(eng::kit::roundedBox({2.4f, 3.6f, 0.2f}, 0.08f, kKitchenTrim, 1), {0, 1.8f, -kSize.z / 2});
+  b.add(eng::kit::roundedBox({2, 3.3f, 0.22f}, 0, pal::kWoodDark), {0, 1.65f, -kSize.z / 2 - 0.02f});
   b.add(eng::kit::roundedBox({1.2f, 3, 1.2f}, 0.1f, pal::kWallBrick), {kSize.x / 2 - 5, kSize.y + 2.2f, 1});
   eng::Object& kitchen =
       props::place(scene, "Kitchen", props::share(b.build(), 0.2f), {.at = {0, 0, kKitchenZ}});
@@ -233,9 +232,9 @@ Stalls buildStalls(eng::Scene& scene) {
   for (int meal = 0; meal < RestaurantPlayer::kMeals; ++meal) {
     const glm::vec3 at{(float(meal) - 1) * kStallGap, 0, kStallZ};
     MeshBuilder b;
-    b.add(eng::kit::roundedBox({kCounterSize.x + 0.2f, 0.16f, kCounterSize.z + 0.2f}, 0.06f, kCounterTop),
+    b.add(eng::kit::roundedBox({kCounterSize.x + 0.2f, 0.16f, kCounterSize.z + 0.2f}, 0.06f, kCounterTop, 1),
           {0, kCounterSize.y, 0});
-    b.add(eng::kit::roundedBox(kCounterSize, 0.1f, kCounterFront), {0, kCounterSize.y / 2, 0});
+    b.add(eng::kit::roundedBox(kCounterSize, 0.1f, kCounterFront, 1), {0, kCounterSize.y / 2, 0});
     for (int k = 0; k < 4; ++k)
       b.add(eng::kit::roundedBox({0.5f, kCounterSize.y - 0.3f, 0.04f}, 0.02f,
                                  k % 2 ? kCounterFront : kStallColours[std::size_t(meal)]),
@@ -262,25 +261,25 @@ Stalls buildStalls(eng::Scene& scene) {
 
 /// The bay round the terrace, a sandy shore behind the kitchen with palms, and sails out at sea.
 void buildBay(eng::Scene& scene, props::PropKit& kit) {
-  props::place(scene, "Sea", props::share(eng::kit::ground({600, 600}, pal::kWater, 40, 0.05f), 0),
+  props::place(scene, "Sea", props::share(eng::kit::ground({600, 600}, pal::kWater, 20, 0.05f), 0),
                {.at = {0, kSeaLevel, 0}});
   MeshBuilder shore;
   shore.add(eng::kit::roundedBox({140, 0.6f, 40}, 0.2f, pal::kGrass, 1), {0, 0.6f, kKitchenZ + 24});
   shore.add(eng::kit::roundedBox({150, 1.4f, 12}, 0.3f, pal::kSand, 1), {0, kSeaLevel + 0.5f, kKitchenZ + 4});
   props::place(scene, "Shore", props::share(shore.build(), 0.1f));
-  for (int k = 0; k < 16; ++k) {
-    const float x = -46 + float(k) * 6.1f + float(k % 3);
-    if (std::abs(x) < kDeckHalf.x + 3) continue;  // the kitchen stands there
-    props::place(scene, "Tree", kit.tree(k % 4 ? props::TreeKind::Round : props::TreeKind::Pine, k),
-                 {.at = {x, 0.9f, kKitchenZ + 4 + float(k % 3) * 2}, .scale = 1.6f});
+  // Either side of the kitchen, and a row behind it that shows over its roof on a squarer screen.
+  for (int k = 0; k < 6; ++k) {
+    const float x = (k % 2 ? 1.0f : -1.0f) * (kDeckHalf.x + 6 + float(k / 2) * 7.5f);
+    props::place(scene, "Tree", kit.tree(k % 3 ? props::TreeKind::Round : props::TreeKind::Pine, k),
+                 {.at = {x, 0.9f, kKitchenZ + 3 + float(k % 3) * 2}, .scale = 1.8f});
   }
-  for (int k = 0; k < 14; ++k)
+  for (int k = 0; k < 5; ++k)
     props::place(scene, "Tree", kit.tree(props::TreeKind::Round, k + 3),
-                 {.at = {-40 + float(k) * 6.2f, 0.9f, kKitchenZ + 14 + float(k % 2) * 4}, .scale = 2});
+                 {.at = {-24 + float(k) * 12, 0.9f, kKitchenZ + 12 + float(k % 2) * 4}, .scale = 2.6f});
   // Little sailing boats in the bay.
   MeshBuilder sail;
   sail.add(eng::kit::extrusion({{-1.4f, -3}, {1.4f, -3}, {1.1f, 2.4f}, {0, 3.2f}, {-1.1f, 2.4f}}, 0.7f,
-                               pal::kGoalWhite, 0.06f),
+                               pal::kGoalWhite),
            {0, 0.2f, 0}, {90, 0, 0});
   sail.add(eng::kit::cylinder(0.08f, 5, pal::kWoodDark, 6), {0, 2.6f, 0});
   sail.add(eng::kit::extrusion({{0, 0}, {2.4f, 0}, {0, 4.2f}}, 0.05f, kRailWhite), {0.1f, 0.7f, 0},
@@ -307,15 +306,10 @@ void buildBoat(eng::Scene& scene, RestaurantPlayer& player, game::Slot slot, Abs
   props::place(scene, "MooringPost", props::share(eng::kit::cylinder(0.2f, 3.2f, kPiles, 8, 0.05f), 0.2f),
                {.at = {s * (kBerthInner + 0.3f), -0.4f, z + kBerthHalf - 0.3f}});
 
-  eng::Object& chef = kit::toyFigure(scene, nullptr, fmt::format("Chef_{}", game::colourWord(slot)), slot, 0);
-  chef.setPosition({s * (kBerthInner + 1.0f), kSeaLevel + 0.31f, z});
-  chef.setEuler({0, -s * 90, 0});
-  chef.setLocalScale(glm::vec3(kChefScale));
+  eng::Object& chef = props::place(
+      scene, fmt::format("Chef_{}", game::colourWord(slot)), look::chefMesh(slot),
+      {.at = {s * (kBerthInner + 1.0f), kSeaLevel + 0.31f, z}, .yaw = -s * 90, .scale = kChefScale});
   absent.chefs[std::size_t(game::index(slot))] = chef.ref();
-  if (eng::Object* head = chef.findChild("Pose/Head"))
-    props::place(scene, "ChefHat", look::chefHatMesh(), {.at = {0, 0.17f, -0.02f}}, head);
-  if (eng::Object* body = chef.findChild("Pose/Body"))
-    props::place(scene, "Apron", look::apronMesh(), {.at = {0, 0.16f, 0.22f}}, body);
 
   // The order: the meal asked for over the chef, on a plate, with his words above it.
   eng::Object& order = scene.create(fmt::format("ChefOrder_{}", game::colourWord(slot)));

@@ -13,9 +13,9 @@ eng::MeshPtr mealMesh(int meal);
 eng::MeshPtr trayMesh();
 /// A rowing boat in the slot's colour, bow along +z, its floor at y = 0.
 eng::MeshPtr boatMesh(game::Slot slot);
-/// A chef's white hat for a toy figure's head, and an apron for its belly.
-eng::MeshPtr chefHatMesh();
-eng::MeshPtr apronMesh();
+/// A chef in the slot's colour, standing still, with a white hat and apron: the toy figure's
+/// shape in one piece, facing +z.
+eng::MeshPtr chefMesh(game::Slot slot);
 /// A striped canopy on four poles over a stall, `width` wide, in `colour` and white.
 eng::MeshPtr canopyMesh(float width, glm::vec4 colour);
 /// A small chalkboard showing one digit (1 to 9) in chalk, leaning back toward the camera.
