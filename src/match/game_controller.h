@@ -18,6 +18,7 @@
 //   game_controller_dress.cpp  the hats on the heads, once the first frame is over
 //   game_controller_championship.cpp  a championship game's end and the next game of the series
 //   game_controller_older.cpp  the older game types: their rounds and their own ends
+//   game_controller_steal.cpp  the steal family's points
 //   game_controller_reflex.cpp  the older reflex pool: its points and its two fish
 #include <array>
 #include <string>
@@ -275,9 +276,10 @@ class GameController : public eng::Cloneable<GameController> {
     std::array<eng::Ref<MiniGamePlayer>, 4> slots{};
     std::array<int, 4> sumo_Score{};    // sumo1_Score … sumo4_Score: rounds won
     std::array<int, 4> soccer_Score{};  // soccer1_Score …: goals, Blue's and Red's only
-    std::array<int, 4> steal_Score{};   // steal1_Score …: the steal family's points
     int sumoRoundCount = 0;
     bool sumoGameCanResetRoundFlag = true;  // clear while a sumo round's end runs
+    std::array<int, 4> steal_Score{};       // steal1_Score …: the steal family's deliveries and points
+    int seedCount = 0;                      // the garden's seed spots, counted at its start
   } older;
   /// The older reflex pool: each colour's points, their badges, and the good and the bad fish,
   /// of which at most one is up at a time.
@@ -321,12 +323,6 @@ class GameController : public eng::Cloneable<GameController> {
   /// 1.5 s later the whistle, every character back at its start and the ball at the kick-off.
   /// Once the game is over, no ball scores.
   void soccerGameRound(std::string_view Winner);
-  /// A delivery of the steal family for a colour: its point. Once the game is over, none counts.
-  void stealGameRound(std::string_view colour);
-  /// A wrong meal served in the older restaurant, or an order that timed out: a point off that
-  /// colour, its badge flashing green as a point's does, and the loser's own sound. Anywhere but
-  /// the restaurant it does nothing.
-  void restaurantGameRoundNeg(std::string_view colour);
   /// The start of the runner race: the present runners set off, and a second later the camera
   /// travels 1000 units along -x.
   void startRunGameInit();
@@ -337,6 +333,18 @@ class GameController : public eng::Cloneable<GameController> {
   void playBallHitCollideSound();
   /// The multiplier of bot waits for the stored bot strength (1.75, 1 or 0.05).
   float botStrengthFactor() const;
+
+  // The steal family's points (game_controller_steal.cpp).
+  /// A point of the steal family for a colour (a delivery, a balloon, a seed, the gift held):
+  /// `stealGameRoundNum` at once. Once the family's game is over, no report counts.
+  void stealGameRound(std::string_view Winner);
+  /// The point: the colour's score and badge, its controller's point sound, a taunt and a buzz,
+  /// then all four labels from the scores.
+  eng::Sequence stealGameRoundNum(std::string Winner);
+  /// A wrong meal served in the older restaurant, or an order that timed out: a point off that
+  /// colour, its badge flashing green as a point's does, and the loser's own sound. Anywhere but
+  /// the restaurant it does nothing.
+  void restaurantGameRoundNeg(std::string_view Loser);
 
   // The older reflex pool (game_controller_reflex.cpp).
   /// A good fish struck by a colour: a point. A bad one: two points off, and the camera shakes.
@@ -534,10 +542,9 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence GameController_GameRoundNum(std::string Winner);
   eng::Sequence sumoGameRoundEndNum(std::string Winner);
   eng::Sequence soccerGameRoundNum(std::string Winner);
-  eng::Sequence stealGameRoundNum(std::string Winner);
   eng::Sequence restaurantGameRoundNumNeg(std::string Loser);
   /// A steal-family score of a colour changed by `change`: its badge, its player's sound, a taunt
-  /// (which shows on the live maps only), the vibration, and every badge rewritten.
+  /// (which shows on the live maps only), the buzz, and every badge rewritten.
   void stealScoreStep(std::string_view colour, int change, const std::string& taunt);
   eng::Sequence olderGameEndNum(std::string gameWord, std::string winner);
   eng::Sequence resetFishesNum();

@@ -40,8 +40,6 @@ constexpr float kBallSoundGap = 0.1f;
 constexpr int kSumoWins = 3;
 constexpr float kRunCameraDelay = 1;      // game seconds after the runners set off
 constexpr float kRunCameraTravel = 1000;  // along -x
-constexpr std::string_view kRestaurant = "Restaurant";
-constexpr std::string_view kLostMealTaunt = ":(";
 
 /// What an end does besides the common steps.
 enum class Extra {
@@ -347,47 +345,6 @@ eng::Sequence GameController::soccerGameRoundNum(std::string Winner) {
   }
   round.soccerGameCanGoal = true;
   startIndicatorPlayer();
-}
-
-void GameController::stealGameRound(std::string_view colour) {
-  if (gameOver.stealGameOver) return;
-  startSequence("stealGameRoundNum", stealGameRoundNum(std::string(colour)));
-}
-
-eng::Sequence GameController::stealGameRoundNum(std::string Winner) {
-  constexpr std::array<const char*, 4> kTaunts{"Easy", ":D", "EZ PZ", "Hahaha"};
-  stealScoreStep(Winner, 1, kTaunts[std::size_t(scene().looksRandom().range(0, int(kTaunts.size())))]);
-  co_await eng::nextFrame();
-}
-
-void GameController::restaurantGameRoundNeg(std::string_view colour) {
-  if (handOver.gameType != kRestaurant) return;
-  startSequence("restaurantGameRoundNumNeg", restaurantGameRoundNumNeg(std::string(colour)));
-}
-
-eng::Sequence GameController::restaurantGameRoundNumNeg(std::string Loser) {
-  stealScoreStep(Loser, -1, std::string(kLostMealTaunt));
-  co_await eng::nextFrame();
-}
-
-void GameController::stealScoreStep(std::string_view colour, int change, const std::string& taunt) {
-  if (const std::optional<Slot> slot = slotOf(colour)) {
-    const int i = index(*slot);
-    older.steal_Score[i] += change;  // no floor: a score may go below zero
-    // Green for a lost point too: the restaurant has always flashed its lost points so.
-    if (eng::Object* badge = round.sumoScoreUIObects[i].get()) popBadge(*badge, kPointFlash);
-    if (MiniGamePlayer* p = older.slots[i].get()) {
-      if (change > 0)
-        p->scoreSumo();
-      else
-        p->playScoreRestaurantNeg();
-    }
-    createHudTextsHumiliate(colour, taunt);
-    vibrate();
-  }
-  for (Slot slot : kSlots)
-    if (eng::Object* o = round.sumoScoreUIObects[index(slot)].get())
-      if (auto* label = o->get<eng::Label>()) label->setText(fmt::to_string(older.steal_Score[index(slot)]));
 }
 
 void GameController::playBallHitSound() {

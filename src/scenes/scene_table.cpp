@@ -77,6 +77,7 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"WarShips", older::buildWarShipsArena},
       {"Run", older::buildRun},
       {"_234Players_Map_5_ShootingRange", older::buildShootingRange},
+      {"Steal", older::buildSteal},
       {"Restaurant", older::buildRestaurant},
   };
   return builders;

@@ -181,7 +181,7 @@ void MiniGamePlayer::stickStep() {
   }
 }
 
-float MiniGamePlayer::stepVolume() const {
+float MiniGamePlayer::stepVolume(bool /*bot*/) const {
   return scene().services().store->getFloat("globalSound_playerWalkSoundPlayFactor");
 }
 
@@ -193,7 +193,7 @@ eng::Sequence MiniGamePlayer::TankMoveSound() {
   if (effectsOn()) {
     const bool person = !gm || !gm->flags.isAI || slot() == Slot::Blue;
     if (person || now() - lastButtonClick3 >= kBotStepGap) {
-      for (int copy = 0; copy < stepCopies(!person); ++copy) play(sumoWalkSound, stepVolume());
+      for (int copy = 0; copy < stepCopies(!person); ++copy) play(sumoWalkSound, stepVolume(!person));
       if (!person) lastButtonClick3 = now();
     }
   }
@@ -219,7 +219,7 @@ void MiniGamePlayer::playHurtSound() {
 }
 
 void MiniGamePlayer::scoreSumo() {
-  if (effectsOn()) play(scoreSumoSound);
+  if (effectsOn()) play(scoreSumoSound, pointVolume());
 }
 
 void MiniGamePlayer::onCollisionEnter(const eng::Collision& collision) {

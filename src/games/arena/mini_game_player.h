@@ -87,11 +87,9 @@ class MiniGamePlayer : public eng::Component {
   virtual void moveTank();
   virtual void stopTank();
   virtual void DestroyTank();
-  void resetSumoPlayer();
+  /// The respawn; a game whose respawn differs from the shape's replaces it whole.
+  virtual void resetSumoPlayer();
   void scoreSumo();
-  /// The sound of a lost point in the older restaurant, which the match plays on the loser;
-  /// silent in every other game.
-  virtual void playScoreRestaurantNeg() {}
   /// The death sound, twice at once (only while sound effects are on).
   void playHurtSound();
   void sumoHitObjectPlay();
@@ -150,7 +148,9 @@ class MiniGamePlayer : public eng::Component {
   virtual bool stepsNeedPress() const { return steering() == Steering::OneButton; }
   /// How a step sounds: how many copies at once, for a person or a bot, and how loud.
   virtual int stepCopies(bool /*bot*/) const { return 1; }
-  virtual float stepVolume() const;
+  virtual float stepVolume(bool bot) const;
+  /// How loud the point sound plays.
+  virtual float pointVolume() const { return 1; }
   /// Whether a respawn restarts this player's bot routine.
   virtual bool restartsBot() const { return botMayAct(); }
   /// The shape's model copy, made at start-up and at every respawn.

@@ -161,7 +161,7 @@ eng::Sequence RunController::takeFasterNum() {
 
 eng::Sequence RunController::runStepSound() {
   if (!localGate() || gameOver()) co_return;
-  if (effectsOn()) play(sumoWalkSound, stepVolume());
+  if (effectsOn()) play(sumoWalkSound, stepVolume(false));
   const eng::ClipPtr clip =
       scene().services().audio ? scene().services().audio->clip(sumoWalkSound) : nullptr;
   co_await eng::seconds(clip ? clip->length() : kStepGap);

@@ -40,7 +40,7 @@ class SoccerController : public eng::Cloneable<SoccerController, MiniGamePlayer>
   bool stepsNeedPress() const override { return true; }
   bool restartsBot() const override;
   int stepCopies(bool bot) const override { return bot ? 2 : 5; }
-  float stepVolume() const override { return 1; }
+  float stepVolume(bool /*bot*/) const override { return 1; }
 };
 
 }  // namespace game

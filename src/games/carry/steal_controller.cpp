@@ -26,6 +26,11 @@ void StealController::awake() {
 }
 
 void StealController::start() {
+  mode_ = modeOf(storedGameType());
+  if (mode_ != Mode::Live) {
+    startFamily();
+    return;
+  }
   lastDirectionsFor_AI_Player_2 = lastDirectionsFor_AI_Player_3 = lastDirectionsFor_AI_Player_4 =
       glm::vec2(0);
   SumoStartPosition = SumoLastPosition = object().position();
@@ -39,9 +44,20 @@ void StealController::start() {
 }
 
 void StealController::remapRefs(const eng::CloneMap& map) {
+  MiniGamePlayer::remapRefs(map);
   map.remap(thisController);
-  map.remap(GM);
-  map.remap(deathParticleFX);
+  for (eng::Ref<eng::Object>* ref :
+       {&thisMoneyBag, &thisPlayer_TargetCash, &thisPlayer_TargetWood, &redScorePoint, &greenScorePoint,
+        &yellowScorePoint, &thisSeedSource, &FireWood_Prefab, &FX_Explosion_Smoke, &exitBus, &_4Flashers,
+        &_BackLights, &mainGiftPack, &currentCarryingRescue, &thisMoneyBagRescue, &thisChefHudObj})
+    map.remap(*ref);
+  for (eng::Ref<eng::Object>& fire : woodFireParticle_) map.remap(fire);
+  for (auto* meals : {&thisDummyMeals, &thisMoneyBagMeals, &Big_Meals})
+    for (eng::Ref<eng::Object>& o : *meals) map.remap(o);
+  for (auto& numbers : Big_MealNumbers)
+    for (eng::Ref<eng::Object>& o : numbers) map.remap(o);
+  for (auto* list : {&Woods_, &Seeds_, &SeedSources_, &RescueGuys_})
+    for (eng::Ref<eng::Object>& o : *list) map.remap(o);
 }
 
 eng::Sequence StealController::knockOut_AI_FindNewTargetNum() {

@@ -24,6 +24,16 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"tankWalkSound", "engineLoop"},
     {"scoreTankSound", "score"},
     {"boostSound", "swoosh"},  // a runner's speed boost
+    // The steal family: a pick-up, the coins of a sack lost to a van, a log or a balloon taken,
+    // a balloon rising, a campfire flaring, and the whistles and net that nothing plays yet.
+    {"cashSound", "cashRustle"},
+    {"coinSpending", "goldCoin"},
+    {"takeWoodSound", "grab"},
+    {"popSound", "popBurst"},
+    {"fireIncreaseSound", "swoosh"},
+    {"scoreSoccerWistleSound", "whistle"},
+    {"scoreSoccerWistleEndSound", "whistle"},
+    {"scoreGoalNetSound", "goalNet"},
     // The restaurant's chefs: a new order, its countdown, a lost point; and a meal taken.
     {"dongSound", "serviceBell"},
     {"timerSound", "tick"},

@@ -15,6 +15,7 @@ void buildTanksArena(eng::Scene& scene);
 void buildWarShipsArena(eng::Scene& scene);
 void buildRun(eng::Scene& scene);
 void buildShootingRange(eng::Scene& scene);
+void buildSteal(eng::Scene& scene);
 void buildRestaurant(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -14,13 +14,14 @@
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
-#include "games/carry/restaurant_player.h"
+#include "games/carry/steal_controller.h"
 #include "match/game_controller.h"
 #include "scenes/kit/far_shore.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
 #include "scenes/maps/map_wiring.h"
 #include "scenes/older/arena_yard.h"
+#include "scenes/older/steal_yard.h"
 #include "scenes/older/older_scenes.h"
 #include "scenes/older/restaurant_looks.h"
 
@@ -30,7 +31,7 @@ namespace {
 namespace pal = palette;
 namespace look = restaurant;
 using eng::kit::MeshBuilder;
-using game::RestaurantPlayer;
+using game::StealController;
 
 constexpr std::string_view kGame = "Restaurant";
 
@@ -47,7 +48,6 @@ constexpr float kBerthInner = 7.4f;  // the berths reach in from the sides to he
 constexpr float kBerthHalf = 1.6f;   // a berth's half-width, along z
 constexpr float kChefScale = 2.3f;
 constexpr float kServeDepth = 1.6f;  // how far a boat's serving volume reaches onto the terrace
-constexpr float kTrayHeight = 3.1f;  // over a player's head
 
 constexpr glm::vec4 kDeckBoards = pal::rgb(206, 160, 112);
 constexpr glm::vec4 kDeckSeams = pal::rgb(170, 124, 84);
@@ -215,7 +215,7 @@ void buildKitchen(eng::Scene& scene) {
   puff.burst = 0;
   puff.looping = true;
 
-  for (int meal = 0; meal < RestaurantPlayer::kMeals; ++meal)
+  for (int meal = 0; meal < StealController::kMeals; ++meal)
     props::place(scene, "RoofMeal", look::mealMesh(meal),
                  {.at = {(float(meal) - 1) * 7, kSize.y + 2.2f, kKitchenZ - 2.6f}, .yaw = 0, .scale = 3.2f});
 }
@@ -229,7 +229,7 @@ struct Stalls {
 /// "Desk_3" pizzas), its meal on top while it holds one, and the chalkboards of its 3 s refill.
 Stalls buildStalls(eng::Scene& scene) {
   Stalls stalls;
-  for (int meal = 0; meal < RestaurantPlayer::kMeals; ++meal) {
+  for (int meal = 0; meal < StealController::kMeals; ++meal) {
     const glm::vec3 at{(float(meal) - 1) * kStallGap, 0, kStallZ};
     MeshBuilder b;
     b.add(eng::kit::roundedBox({kCounterSize.x + 0.2f, 0.16f, kCounterSize.z + 0.2f}, 0.06f, kCounterTop, 1),
@@ -239,7 +239,7 @@ Stalls buildStalls(eng::Scene& scene) {
       b.add(eng::kit::roundedBox({0.5f, kCounterSize.y - 0.3f, 0.04f}, 0.02f,
                                  k % 2 ? kCounterFront : kStallColours[std::size_t(meal)]),
             {-1.25f + 0.83f * float(k), kCounterSize.y / 2, -kCounterSize.z / 2 - 0.01f});
-    eng::Object& desk = props::place(scene, std::string(RestaurantPlayer::kDesks[std::size_t(meal)]),
+    eng::Object& desk = props::place(scene, std::string(fmt::format("Desk_{}", meal + 1)),
                                      props::share(b.build(), 0.15f), {.at = at});
     desk.add<eng::BoxCollider>(kCounterSize + glm::vec3(0.2f, 0, 0.2f)).setCentre({0, kCounterSize.y / 2, 0});
     props::place(scene, "StallCanopy",
@@ -296,8 +296,8 @@ void buildBay(eng::Scene& scene, props::PropKit& kit) {
 }
 
 /// A colour's boat alongside the terrace, its chef standing in it with his order over his head,
-/// and the volume at the rail where his meals are served.
-void buildBoat(eng::Scene& scene, RestaurantPlayer& player, game::Slot slot, AbsentChefs& absent) {
+/// and the volume at the rail where his meals are served, which it returns.
+eng::Object& buildBoat(eng::Scene& scene, StealController& player, game::Slot slot, AbsentChefs& absent) {
   const float s = sideOf(slot), z = boatZOf(slot);
   // Moored stern in, its bow out to sea; the chef stands at the stern, facing the terrace.
   const glm::vec3 keel{s * (kBerthInner + 2.7f), kSeaLevel - 0.05f, z};
@@ -316,7 +316,7 @@ void buildBoat(eng::Scene& scene, RestaurantPlayer& player, game::Slot slot, Abs
   order.setPosition({s * (kBerthInner + 0.5f), 2.7f, z});
   props::place(scene, "OrderPlate", look::trayMesh(), {.at = {0, -0.1f, 0}}, &order);
   absent.orders[std::size_t(game::index(slot))] = order.ref();
-  for (int meal = 0; meal < RestaurantPlayer::kMeals; ++meal) {
+  for (int meal = 0; meal < StealController::kMeals; ++meal) {
     eng::Object& shown = props::place(scene, "OrderMeal", look::mealMesh(meal), {}, &order);
     shown.setActive(false);
     player.thisDummyMeals[std::size_t(meal)] = shown.ref();
@@ -330,20 +330,15 @@ void buildBoat(eng::Scene& scene, RestaurantPlayer& player, game::Slot slot, Abs
   serve.setStatic(true);
   serve.setPosition({s * (kBerthInner - kServeDepth / 2 + 0.3f), 1.2f, z});
   serve.add<eng::BoxCollider>(glm::vec3(kServeDepth, 2.4f, 2 * kBerthHalf + 0.6f)).setTrigger(true);
+  return serve;
 }
 
 /// What a player carries: a tray over its head, with one of the three meals on it.
-void buildTray(eng::Scene& scene, RestaurantPlayer& player) {
-  eng::Object& tray =
-      props::place(scene, "MealTray", look::trayMesh(), {.at = {0, kTrayHeight, 0}}, &player.object());
-  for (int meal = 0; meal < RestaurantPlayer::kMeals; ++meal) {
-    eng::Object& carried =
-        props::place(scene, "CarriedMeal", look::mealMesh(meal), {.at = {0, 0.08f, 0}}, &tray);
-    carried.setActive(false);
-    player.thisMoneyBagMeals[std::size_t(meal)] = carried.ref();
-  }
-  tray.setActive(false);
-  player.thisMoneyBag = tray.ref();
+void buildTray(eng::Scene& scene, eng::Object& head) {
+  eng::Object& tray = props::place(scene, "MealTray", look::trayMesh(), {.at = {0, -0.2f, 0}}, &head);
+  for (int meal = 0; meal < StealController::kMeals; ++meal)
+    props::place(scene, fmt::format("CarriedMeal_{}", meal), look::mealMesh(meal), {.at = {0, 0.08f, 0}}, &tray)
+        .setActive(false);
 }
 
 }  // namespace
@@ -357,33 +352,34 @@ void buildRestaurant(eng::Scene& scene) {
   const Stalls stalls = buildStalls(scene);
   buildBay(scene, kit);
 
-  YardRecipe recipe;
-  recipe.gameType = kGame;
-  recipe.objectName = "Steal";
-  recipe.addController = [](eng::Object& o) -> game::MiniGamePlayer& { return o.add<RestaurantPlayer>(); };
-  startFacingTheMiddle(recipe, 3);
-  recipe.sticks = true;
-  recipe.rule = game::ArenaReferee::Rule::TopScore;
-  recipe.endWord = "restaurant";
-  recipe.matchSteps = 90;
-  recipe.camera = {.anchor = {0, 0, 1}, .tilt = 55, .distance = 31, .fieldOfView = 44};
-  Yard yard = buildYard(scene, recipe);
-  game::GameController& match = *yard.parts.match;
-  yard.referee->scores = &match.older.steal_Score;
+  StealRecipe recipe;
+  recipe.yard.gameType = kGame;
+  recipe.yard.endWord = "restaurant";
+  startFacingTheMiddle(recipe.yard, 3);
+  recipe.yard.matchSteps = 90;
+  recipe.yard.camera = {.anchor = {0, 0, 1}, .tilt = 55, .distance = 31, .fieldOfView = 44};
+  recipe.carried = [](eng::Scene& sc, eng::Object& head, game::Slot) { buildTray(sc, head); };
+  StealYard yard = buildStealYard(scene, recipe);
 
   auto& absent = scene.create("AbsentChefs").add<AbsentChefs>();
+  std::array<eng::Object*, 4> boats{};
   for (game::Slot slot : game::kSlots) {
-    auto& player = dynamic_cast<RestaurantPlayer&>(*yard.players[std::size_t(game::index(slot))]);
+    const auto i = std::size_t(game::index(slot));
+    StealController& player = *yard.players[i];
     // People steer as hard as a bot of normal strength does.
     player.soccerPlayerForceFactor = 65;
-    buildBoat(scene, player, slot, absent);
-    buildTray(scene, player);
-    if (slot == game::Slot::Blue) {
-      player.Big_Meals = stalls.bigMeals;
-      player.Big_MealNumbers = stalls.numbers;
-    }
+    boats[i] = &buildBoat(scene, player, slot, absent);
+    for (int meal = 0; meal < StealController::kMeals; ++meal)
+      if (eng::Object* carried = player.thisMoneyBag->findChild(fmt::format("MealTray/CarriedMeal_{}", meal)))
+        player.thisMoneyBagMeals[std::size_t(meal)] = carried->ref();
+    // A bot always fetches from the same stall: Red's from the hot dogs, Green's the hamburgers,
+    // Yellow's the pizzas, whatever its chef asks for.
+    if (i > 0) player.thisPlayer_TargetCash = scene.find(fmt::format("Desk_{}", i))->ref();
   }
-  maps::addHint(scene, yard.parts, "hint.restaurant");
+  yard.players[0]->Big_Meals = stalls.bigMeals;
+  yard.players[0]->Big_MealNumbers = stalls.numbers;
+  setScorePoints(yard, boats);
+  maps::addHint(scene, yard.yard.parts, "hint.restaurant");
   kit::addFarShore(scene, {.level = kSeaLevel, .rise = 60});
 }
 

@@ -14,7 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/floating_text.h"
 #include "engine/ui/label.h"
-#include "games/carry/restaurant_player.h"
+#include "games/carry/steal_controller.h"
 #include "match/badge_pop.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
@@ -22,11 +22,11 @@
 namespace scenes {
 namespace {
 
-using game::RestaurantPlayer;
+using game::StealController;
 using test::MapPlay;
 
-RestaurantPlayer& player(MapPlay& play, int i) {
-  return dynamic_cast<RestaurantPlayer&>(*play.match().older.slots[std::size_t(i)]);
+StealController& player(MapPlay& play, int i) {
+  return dynamic_cast<StealController&>(*play.match().older.slots[std::size_t(i)]);
 }
 int score(MapPlay& play, int i) { return play.match().older.steal_Score[std::size_t(i)]; }
 float gameTime(MapPlay& play) { return float(play.scene().clock().gameTime); }
@@ -109,9 +109,9 @@ TEST(Restaurant, AServedMealIsJudgedByTheLastOrder) {
   for (const Case c : {Case{0, 1, "Good !"}, Case{1, -1, "Bad !"}, Case{2, -1, "Bad !"}}) {
     MapPlay play("Restaurant", 2, 5);
     play.run(4);  // the first orders are out
-    RestaurantPlayer& blue = player(play, 0);
+    StealController& blue = player(play, 0);
     const int ordered = blue.chefMealType[0];
-    blue.takeMeal((ordered + c.offset) % RestaurantPlayer::kMeals);
+    blue.takeMeal((ordered + c.offset) % StealController::kMeals);
     ASSERT_TRUE(blue.isStealGotMoney);
     ASSERT_TRUE(blue.thisMoneyBag->activeSelf());
 
@@ -125,7 +125,7 @@ TEST(Restaurant, AServedMealIsJudgedByTheLastOrder) {
     EXPECT_EQ(score(play, 0), c.points) << c.offset;
     EXPECT_FALSE(blue.isStealGotMoney);
     EXPECT_FALSE(blue.thisMoneyBag->activeSelf());
-    EXPECT_EQ(blue.thisPlayerCurrentMealType, RestaurantPlayer::kNoMeal);
+    EXPECT_EQ(blue.thisPlayerCurrentMealType, StealController::kNoMeal);
     for (const eng::Ref<eng::Object>& shown : blue.thisDummyMeals) EXPECT_FALSE(shown->activeSelf());
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said[0].text, c.word);
@@ -159,8 +159,8 @@ TEST(Restaurant, ALostPointFlashesGreenAndTauntsNobody) {
 TEST(Restaurant, AStallRefillsForThreeSecondsAfterATake) {
   MapPlay play("Restaurant", 2, 9);
   play.run(4);
-  RestaurantPlayer& blue = player(play, 0);
-  RestaurantPlayer& red = player(play, 1);
+  StealController& blue = player(play, 0);
+  StealController& red = player(play, 1);
   blue.takeMeal(1);
   ASSERT_EQ(blue.thisPlayerCurrentMealType, 1);
   EXPECT_FALSE(blue.Big_Meals[1]->activeSelf());
@@ -186,7 +186,7 @@ TEST(Restaurant, AStallRefillsForThreeSecondsAfterATake) {
 TEST(Restaurant, APlayerWalksAMealFromAStallToItsBoat) {
   MapPlay play("Restaurant", 1, 11);
   play.run(4);
-  RestaurantPlayer& blue = player(play, 0);
+  StealController& blue = player(play, 0);
   auto walk = [&](std::string_view to, auto done) {
     for (int k = 0; k < 240 && !done(); ++k) {
       const glm::vec3 d = play.scene().find(to)->position() - blue.object().position();
@@ -212,7 +212,7 @@ TEST(Restaurant, TheChefsOfThePlayingColoursOrder) {
     play.run(4);
     const int chefs = people == 1 ? 4 : people;
     for (int i = 0; i < 4; ++i) {
-      const RestaurantPlayer& p = player(play, i);
+      const StealController& p = player(play, i);
       EXPECT_EQ(p.isRunning(p.chefSequence()), i < chefs) << people << " people, slot " << i;
       EXPECT_EQ(play.scene().find("Chef_" + p.thisPlayerColor) != nullptr, i < chefs) << people << ", " << i;
     }
@@ -238,7 +238,7 @@ TEST(Restaurant, TheChefsSpeakTheDeviceLanguage) {
     playtest::Playtest play(options);
     test::ok(play, {{"cmd", "run"}, {"frames", 2}});
     const auto& p =
-        dynamic_cast<const RestaurantPlayer&>(*game::gameControllerOf(play.engine().scene())->older.slots[0]);
+        dynamic_cast<const StealController&>(*game::gameControllerOf(play.engine().scene())->older.slots[0]);
     EXPECT_EQ(p.hamburgerText, c.hamburger) << c.language;
     EXPECT_EQ(p.hotDogText, c.hotDog) << c.language;
     EXPECT_EQ(p.pleaseText, c.please) << c.language;
@@ -250,13 +250,13 @@ TEST(Restaurant, TheChefsSpeakTheDeviceLanguage) {
 TEST(Restaurant, AfterTheEndNothingIsJudged) {
   MapPlay play("Restaurant", 4, 15);
   play.run(4);
-  RestaurantPlayer& blue = player(play, 0);
+  StealController& blue = player(play, 0);
   blue.takeMeal(0);
   play.match().gameOver.stealGameOver = true;
   placeIn(play, 0, "boatTrigger_Blue");
   frames(play, 3);
   EXPECT_TRUE(blue.isStealGotMoney);
-  EXPECT_EQ(blue.thisPlayerCurrentMealType, RestaurantPlayer::kNoMeal);
+  EXPECT_EQ(blue.thisPlayerCurrentMealType, StealController::kNoMeal);
   const std::array<int, 4> before = play.match().older.steal_Score;
   const std::vector<Said> said = listen(play, "Red", 25);
   EXPECT_EQ(play.match().older.steal_Score, before);

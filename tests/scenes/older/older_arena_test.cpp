@@ -37,6 +37,7 @@ constexpr OlderGame kGames[] = {
     {"WarShips", "warShipPlayedCount", 25},
     {"Run", "runPlayedCount", 25},
     {"_234Players_Map_5_ShootingRange", "shootingRangePlayedCount", 25, true},
+    {"Steal", "stealMoneyPlayedCount", 25, true},
     {"Restaurant", "restaurantPlayedCount", 25, true},
 };
 
