@@ -110,8 +110,8 @@ void StealController::chefSays(const std::string& text, glm::vec4 colour) {
   GameController* gm = match();
   eng::Object* chef = thisChefHudObj.get();
   if (!gm || !chef) return;
-  gm->floatText("ChefText_" + thisPlayerColor, *chef, text, colour, kWordStay, kWordRise, glm::vec3(0)).fontSize =
-      chefWordsSize;
+  gm->floatText("ChefText_" + thisPlayerColor, *chef, text, colour, kWordStay, kWordRise, glm::vec3(0))
+      .fontSize = chefWordsSize;
 }
 
 void StealController::takeMeal(int meal) {

@@ -21,9 +21,9 @@
 #include "scenes/kit/props.h"
 #include "scenes/maps/map_wiring.h"
 #include "scenes/older/arena_yard.h"
-#include "scenes/older/steal_yard.h"
 #include "scenes/older/older_scenes.h"
 #include "scenes/older/restaurant_looks.h"
+#include "scenes/older/steal_yard.h"
 
 namespace scenes::older {
 namespace {
@@ -227,8 +227,21 @@ struct Stalls {
 
 /// The three stalls before the kitchen: a counter each ("Desk_1" hot dogs, "Desk_2" hamburgers,
 /// "Desk_3" pizzas), its meal on top while it holds one, and the chalkboards of its 3 s refill.
-Stalls buildStalls(eng::Scene& scene) {
+Stalls buildStalls(eng::Scene& scene, props::PropKit& kit) {
   Stalls stalls;
+  // Planters between the stalls and at either end keep everyone in front of the counters.
+  MeshBuilder box;
+  box.add(eng::kit::roundedBox({2.3f, 0.9f, 1.2f}, 0.08f, pal::kWoodDark, 1), {0, 0.45f, 0});
+  box.add(eng::kit::roundedBox({2.1f, 0.1f, 1.0f}, 0, pal::kDirt), {0, 0.9f, 0});
+  const eng::MeshPtr planter = props::share(box.build(), 0.2f);
+  for (int k = 0; k < 4; ++k) {
+    const float x = (float(k) - 1.5f) * kStallGap;
+    eng::Object& o = props::place(scene, "Planter", planter, {.at = {x, 0, kStallZ + 0.2f}});
+    o.add<eng::BoxCollider>(glm::vec3(2.3f, 1.2f, 1.6f)).setCentre({0, 0.6f, 0});
+    for (float dx : {-0.6f, 0.6f})
+      props::place(scene, "PlanterBush", kit.bush(k * 2 + (dx > 0 ? 1 : 0)),
+                   {.at = {x + dx, 0.9f, kStallZ + 0.2f}, .scale = 0.7f});
+  }
   for (int meal = 0; meal < StealController::kMeals; ++meal) {
     const glm::vec3 at{(float(meal) - 1) * kStallGap, 0, kStallZ};
     MeshBuilder b;
@@ -337,7 +350,8 @@ eng::Object& buildBoat(eng::Scene& scene, StealController& player, game::Slot sl
 void buildTray(eng::Scene& scene, eng::Object& head) {
   eng::Object& tray = props::place(scene, "MealTray", look::trayMesh(), {.at = {0, -0.2f, 0}}, &head);
   for (int meal = 0; meal < StealController::kMeals; ++meal)
-    props::place(scene, fmt::format("CarriedMeal_{}", meal), look::mealMesh(meal), {.at = {0, 0.08f, 0}}, &tray)
+    props::place(scene, fmt::format("CarriedMeal_{}", meal), look::mealMesh(meal), {.at = {0, 0.08f, 0}},
+                 &tray)
         .setActive(false);
 }
 
@@ -349,7 +363,7 @@ void buildRestaurant(eng::Scene& scene) {
   props::PropKit kit;
   buildTerrace(scene, kit);
   buildKitchen(scene);
-  const Stalls stalls = buildStalls(scene);
+  const Stalls stalls = buildStalls(scene, kit);
   buildBay(scene, kit);
 
   StealRecipe recipe;
