@@ -85,14 +85,6 @@ class AbsentChefs : public eng::Cloneable<AbsentChefs> {
 float sideOf(game::Slot slot) { return game::index(slot) % 2 == 0 ? -1.0f : 1.0f; }
 float boatZOf(game::Slot slot) { return game::index(slot) < 2 ? -kBoatZ : kBoatZ; }
 
-eng::Object& staticBox(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size) {
-  eng::Object& o = scene.create(name);
-  o.setStatic(true);
-  o.setPosition(at);
-  o.add<eng::BoxCollider>(size);
-  return o;
-}
-
 /// A run of rail from `a` to `b` on the terrace: white posts and a top rail, and the unseen wall
 /// behind it that keeps everyone on the boards.
 void railRun(eng::Scene& scene, MeshBuilder& rails, glm::vec2 a, glm::vec2 b) {
