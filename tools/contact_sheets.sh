@@ -62,7 +62,7 @@ games=(
   _234Players_Map_11_Steal _234Players_Map_12_MonsterTrucks
 )
 # The older game types that no menu starts, as the scene table's older rows list them.
-older=(Sumo KnockOut Soccer Hockey _234Players_Map_5_ShootingRange Steal Restaurant)
+older=(Sumo KnockOut Soccer Hockey _234Players_Map_5_ShootingRange Steal Camping PopABalloon Seed Restaurant)
 for game in "${games[@]}" "${older[@]}"; do
   throttle
   # One person, Blue, running ahead, and bots in the other colours where the map has them; the

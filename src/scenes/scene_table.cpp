@@ -78,6 +78,9 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"Run", older::buildRun},
       {"_234Players_Map_5_ShootingRange", older::buildShootingRange},
       {"Steal", older::buildSteal},
+      {"Camping", older::buildCamping},
+      {"PopABalloon", older::buildPopABalloon},
+      {"Seed", older::buildSeed},
       {"Restaurant", older::buildRestaurant},
   };
   return builders;

@@ -288,9 +288,7 @@ void MiniGamePlayer::giveButtonBack() {
   if (auto* look = button->get<eng::Sprite>()) look->colour.w = 1;
 }
 
-void MiniGamePlayer::resetSumoPlayer() {
-  if (!localGate()) return;
-  makeModelCopy();
+void MiniGamePlayer::standUpAt(glm::vec3 at) {
   if (eng::Object* fx = deathParticleFX.get()) fx->setActive(false);
   if (eng::Object* arrow = arrowIndicatorObj.get()) arrow->setActive(true);
   if (auto* body = object().get<eng::Collider>()) body->setEnabled(true);
@@ -298,11 +296,17 @@ void MiniGamePlayer::resetSumoPlayer() {
     body->setKinematic(false);
     body->setVelocity(glm::vec3(0));
     body->setAngularVelocity(glm::vec3(0));
-    body->setPosition(SumoStartPosition);
+    body->setPosition(at);
     body->setRotation(SumoStartRotation);
   }
-  object().setPosition(SumoStartPosition);
+  object().setPosition(at);
   object().setRotation(SumoStartRotation);
+}
+
+void MiniGamePlayer::resetSumoPlayer() {
+  if (!localGate()) return;
+  makeModelCopy();
+  standUpAt(SumoStartPosition);
   giveButtonBack();
   if (GameController* gm = match()) gm->resetFailIndicatorPlayer(thisPlayerColor);
   sumoActive = true;

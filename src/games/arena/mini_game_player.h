@@ -95,6 +95,9 @@ class MiniGamePlayer : public eng::Component {
   void sumoHitObjectPlay();
   /// Starts the bot routine by name, once: a running one is stopped first.
   void startBot();
+  /// The model copy "SumoGuy" of the template, made at start-up and at every respawn (the old one
+  /// goes); a game whose start makes none has its scene make the first.
+  void makeModelCopy();
 
   void start() override;
   void fixedUpdate() override;
@@ -153,8 +156,9 @@ class MiniGamePlayer : public eng::Component {
   virtual float pointVolume() const { return 1; }
   /// Whether a respawn restarts this player's bot routine.
   virtual bool restartsBot() const { return botMayAct(); }
-  /// The shape's model copy, made at start-up and at every respawn.
-  void makeModelCopy();
+  /// The respawn's return to life at `at`, facing the start's way: the death's effect hidden and
+  /// the marker shown, the collider on, the body moving again and at rest.
+  void standUpAt(glm::vec3 at);
   void setSpeed(float speed);
   /// Starts a run of the step-sound loop `TankMoveSound`.
   void startStepSound();

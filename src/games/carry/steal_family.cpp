@@ -110,7 +110,7 @@ void StealController::startFamily() {
   SumoStartRotation = body ? body->rotation() : object().rotation();
   const bool slotOne = slot() == Slot::Blue;
   if (mode_ == Mode::PopABalloon && slotOne) {
-    scene().services().store->set(eng::Key<int>{std::string(kSpawnerKey)}, 0);
+    scene().services().store->set(eng::Key<int>{kSpawnerKey}, 0);
     startSequence("spawnWoods", spawnWoods());
   }
   if (mode_ == Mode::Seed && slotOne) {
@@ -258,7 +258,7 @@ void StealController::seedSource_Gain(eng::Object& seedPosition) {
 eng::Sequence StealController::spawnWoods() {
   eng::Random& random = scene().random();
   eng::Store& store = *scene().services().store;
-  const eng::Key<int> started{std::string(kSpawnerKey)};
+  const eng::Key<int> started{kSpawnerKey};
   if (store.get(started) == 0) {
     co_await eng::seconds(random.range(kFirstBalloonMin, kFirstBalloonMax));
     store.set(started, 1);
@@ -322,18 +322,7 @@ void StealController::resetSumoPlayer() {
   } else if (mode_ == Mode::WreckedShip) {
     if (eng::Object* heli = object().findChild("small_heli_Model")) heli->setLocalPosition({0, 10, 0});
   }
-  if (eng::Object* fx = deathParticleFX.get()) fx->setActive(false);
-  if (eng::Object* arrow = arrowIndicatorObj.get()) arrow->setActive(true);
-  if (auto* box = object().get<eng::Collider>()) box->setEnabled(true);
-  if (eng::RigidBody* body = m_Rigidbody.get()) {
-    body->setKinematic(false);
-    body->setVelocity(glm::vec3(0));
-    body->setAngularVelocity(glm::vec3(0));
-    body->setPosition(SumoLastPosition);
-    body->setRotation(SumoStartRotation);
-  }
-  object().setPosition(SumoLastPosition);
-  object().setRotation(SumoStartRotation);
+  standUpAt(SumoLastPosition);
   // The slot's control is not given back: the sticks of these scenes take no dimming anyway.
   if (GameController* gm = match()) gm->resetFailIndicatorPlayer(thisPlayerColor);
   sumoActive = true;

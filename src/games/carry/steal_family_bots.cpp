@@ -39,6 +39,19 @@ Fetch fetchOf(Mode mode) {
   }
 }
 
+/// The first entry of a list that still exists and is free by its mark (or has none) becomes the
+/// target; none found leaves the old target.
+template <class Mark, class Free>
+bool takeFirst(const std::vector<eng::Ref<eng::Object>>& list, eng::Ref<eng::Object>& target, Free free) {
+  for (const eng::Ref<eng::Object>& entry : list)
+    if (eng::Object* o = entry.get())
+      if (const Mark* mark = o->get<Mark>(); !mark || free(*mark)) {
+        target = entry;
+        return true;
+      }
+  return false;
+}
+
 }  // namespace
 
 glm::vec2 StealController::botDirection() const {
@@ -89,25 +102,15 @@ bool StealController::Find_UngrabbedWood() {
   const GameController* gm = match();
   if ((mode_ != Mode::Camping && mode_ != Mode::PopABalloon) || !isBotSlot() || !gm || !gm->flags.isAI)
     return false;
-  for (const eng::Ref<eng::Object>& wood : first().Woods_)
-    if (eng::Object* w = wood.get())
-      if (const auto* mark = w->get<woodenController>(); !mark || !mark->isThisWoodenGrabbed) {
-        thisPlayer_TargetWood = wood;
-        return true;
-      }
-  return false;
+  return takeFirst<woodenController>(first().Woods_, thisPlayer_TargetWood,
+                                     [](const woodenController& w) { return !w.isThisWoodenGrabbed; });
 }
 
 bool StealController::Find_UnreachedSeed() {
   const GameController* gm = match();
   if (!isBotSlot() || !gm || !gm->flags.isAI) return false;
-  for (const eng::Ref<eng::Object>& seed : first().Seeds_)
-    if (eng::Object* s = seed.get())
-      if (const auto* mark = s->get<seedSourceController>(); !mark || !mark->isThisSeedAlive) {
-        thisPlayer_TargetWood = seed;
-        return true;
-      }
-  return false;
+  return takeFirst<seedSourceController>(first().Seeds_, thisPlayer_TargetWood,
+                                         [](const seedSourceController& s) { return !s.isThisSeedAlive; });
 }
 
 eng::Sequence StealController::AI_() {

@@ -16,6 +16,9 @@ void buildWarShipsArena(eng::Scene& scene);
 void buildRun(eng::Scene& scene);
 void buildShootingRange(eng::Scene& scene);
 void buildSteal(eng::Scene& scene);
+void buildCamping(eng::Scene& scene);
+void buildPopABalloon(eng::Scene& scene);
+void buildSeed(eng::Scene& scene);
 void buildRestaurant(eng::Scene& scene);
 
 }  // namespace scenes::older

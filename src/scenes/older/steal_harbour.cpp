@@ -55,10 +55,10 @@ constexpr glm::vec4 kWarehouse = pal::rgb(206, 170, 128);
 /// A sack of cash: a round burlap sack, tied at the neck, with a green money band.
 eng::Mesh sackMesh(float s) {
   MeshBuilder b;
-  b.add(eng::kit::sphere(0.55f * s, kBurlap, 10), {0, 0.5f * s, 0}, {0, 0, 0}, {1, 0.85f, 1});
+  b.add(eng::kit::sphere(0.55f * s, kBurlap, 6), {0, 0.5f * s, 0}, {0, 0, 0}, {1, 0.85f, 1});
   b.add(eng::kit::cylinder(0.2f * s, 0.25f * s, kBurlapDark, 8), {0, 1.0f * s, 0});
-  b.add(eng::kit::sphere(0.17f * s, kBurlap, 6), {0, 1.18f * s, 0});
-  b.add(eng::kit::cylinder(0.57f * s, 0.16f * s, pal::kCashGreen, 12), {0, 0.5f * s, 0});
+  b.add(eng::kit::sphere(0.17f * s, kBurlap, 4), {0, 1.18f * s, 0});
+  b.add(eng::kit::cylinder(0.57f * s, 0.16f * s, pal::kCashGreen, 10), {0, 0.5f * s, 0});
   b.add(eng::kit::roundedBox({0.3f * s, 0.3f * s, 0.05f * s}, 0.03f * s, pal::kCashBand, 1),
         {0, 0.52f * s, -0.56f * s});
   return b.build();
@@ -155,8 +155,8 @@ void buildQuay(eng::Scene& scene, props::PropKit& kit) {
   MeshBuilder bollards;
   for (float x = -30; x <= 30; x += 3)
     if (std::fabs(std::fmod(std::fabs(x) + 100, 9.0f) - 4.5f) > 1.5f) {
-      bollards.add(eng::kit::cylinder(0.22f, 0.55f, pal::kMetalDark, 10, 0.05f), {x, 0.28f, kEdge - 0.25f});
-      bollards.add(eng::kit::cylinder(0.3f, 0.1f, pal::kMetalDark, 10), {x, 0.58f, kEdge - 0.25f});
+      bollards.add(eng::kit::cylinder(0.22f, 0.55f, pal::kMetalDark, 8), {x, 0.28f, kEdge - 0.25f});
+      bollards.add(eng::kit::cylinder(0.3f, 0.1f, pal::kMetalDark, 8), {x, 0.58f, kEdge - 0.25f});
     }
   props::place(scene, "Bollards", props::share(bollards.build(), 0.2f));
 
@@ -179,7 +179,7 @@ void buildQuay(eng::Scene& scene, props::PropKit& kit) {
           {.at = {side * (kHalfWidth + 1.2f), 0.65f, kBack + 1.5f + float(k) * 1.5f}, .yaw = float(k * 17)});
     props::place(scene, "Crate", kit.crate(1.1f),
                  {.at = {side * (kHalfWidth + 1.2f), 1.85f, kBack + 2.2f}, .yaw = 30});
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 2; ++k)
       props::place(scene, "Barrel", kit.barrel(),
                    {.at = {side * (kHalfWidth + 1.0f), 0, kRoadFar + 1.5f + float(k) * 1.3f}});
     props::place(scene, "Lamp", kit.lampPost(4.6f),
@@ -197,21 +197,21 @@ void buildWarehouses(eng::Scene& scene, props::PropKit& kit) {
       const float h = 8 + float(k) * 2;
       const float x = side * (kHalfWidth + 7.5f);
       const glm::vec4 wall = k == 0 ? kWarehouse : pal::kWallBrick;
-      b.add(eng::kit::roundedBox({12, h, 10}, 0.2f, wall, 2), {x, h / 2, z});
-      b.add(eng::kit::roundedBox({12.6f, 0.5f, 10.6f}, 0.15f, pal::kRoofSlate, 1), {x, h + 0.25f, z});
-      b.add(eng::kit::roundedBox({0.2f, 4.2f, 4}, 0.1f, pal::kWoodDark, 1), {x - side * 6.05f, 2.1f, z});
-      b.add(eng::kit::roundedBox({0.3f, 0.3f, 4.4f}, 0.05f, pal::kWood, 1), {x - side * 6.1f, 4.35f, z});
+      b.add(eng::kit::roundedBox({12, h, 10}, 0.2f, wall, 1), {x, h / 2, z});
+      b.add(eng::kit::roundedBox({12.6f, 0.5f, 10.6f}, 0, pal::kRoofSlate, 1), {x, h + 0.25f, z});
+      b.add(eng::kit::roundedBox({0.2f, 4.2f, 4}, 0, pal::kWoodDark, 1), {x - side * 6.05f, 2.1f, z});
+      b.add(eng::kit::roundedBox({0.3f, 0.3f, 4.4f}, 0, pal::kWood, 1), {x - side * 6.1f, 4.35f, z});
       for (float wz : {-3.2f, 3.2f})
-        b.add(eng::kit::roundedBox({0.15f, 1.2f, 1.6f}, 0.08f, pal::kGlass, 1),
+        b.add(eng::kit::roundedBox({0.15f, 1.2f, 1.6f}, 0, pal::kGlass, 1),
               {x - side * 6.05f, h - 2.4f, z + wz});
     }
   // Rails along the near side of the quay, where the goods trains come in.
   for (float z : {kBack - 3.2f, kBack - 1.8f})
-    b.add(eng::kit::roundedBox({140, 0.12f, 0.16f}, 0.03f, pal::kMetalDark, 1), {0, 0.06f, z});
-  for (float x = -66; x < 66; x += 1.6f)
-    b.add(eng::kit::roundedBox({0.5f, 0.06f, 2.2f}, 0.01f, pal::kWoodDark, 1), {x, 0.02f, kBack - 2.5f});
+    b.add(eng::kit::roundedBox({140, 0.12f, 0.16f}, 0, pal::kMetalDark, 1), {0, 0.06f, z});
+  for (float x = -40; x < 40; x += 1.6f)
+    b.add(eng::kit::roundedBox({0.5f, 0.06f, 2.2f}, 0, pal::kWoodDark, 1), {x, 0.02f, kBack - 2.5f});
   props::place(scene, "Warehouses", props::share(b.build(), 0.25f));
-  for (int k = 0; k < 6; ++k)
+  for (int k = 0; k < 3; ++k)
     props::place(scene, "Crate", kit.crate(1.1f),
                  {.at = {-15 + float(k) * 6 + float(k % 2), 0.55f, kBack - 5.5f - float(k % 3)},
                   .yaw = float(k * 29)});

@@ -2,7 +2,6 @@
 
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
-#include "engine/tween/animator.h"
 #include "games/carry/steal_controller.h"
 #include "games/carry/steal_mover.h"
 #include "match/game_controller.h"
@@ -12,24 +11,11 @@ namespace {
 
 constexpr float kOverTheHead = 3.3f;  // a carried thing rides over a standing figure
 
-/// The model the family's start would otherwise lack: a copy of the template, as a respawn makes.
-void presetModel(eng::Scene& scene, game::StealController& p) {
-  eng::Object* dummy = p.DummySumoObject.get();
-  if (!dummy) return;
-  dummy->setActive(true);
-  eng::Object& copy = scene.instantiate(*dummy, &p.object());
-  dummy->setActive(false);
-  copy.setName("SumoGuy");
-  copy.setLocalScale(p.sumoGuyScale);
-  copy.setLocalRotation(glm::quat(1, 0, 0, 0));
-  copy.setLocalPosition(glm::vec3(0));
-  p.lastCreatedDummySumo = copy.ref();
-  p.a = copy.getRef<eng::Animator>();
-}
-
 }  // namespace
 
 StealYard buildStealYard(eng::Scene& scene, StealRecipe recipe) {
+  const float grow = recipe.figureScale;
+  recipe.yard.bodySize *= grow;
   recipe.yard.objectName = "Steal";
   recipe.yard.sticks = true;
   recipe.yard.rule = game::ArenaReferee::Rule::TopScore;
@@ -47,11 +33,18 @@ StealYard buildStealYard(eng::Scene& scene, StealRecipe recipe) {
     auto& p = dynamic_cast<game::StealController&>(*out.yard.players[i]);
     out.players[i] = &p;
     match.steal.Steal_C[i] = p.object().getRef<game::StealController>();
-    scene.create("HudText", &p.object()).setLocalPosition({0, 1.2f, 0});
-    presetModel(scene, p);
+    scene.create("HudText", &p.object()).setLocalPosition({0, 1.2f * grow, 0});
+    p.sumoGuyScale *= grow;
+    for (eng::Object* marker : {p.arrowIndicatorObj.get(), p.shadowIndicatorObj.get()})
+      if (marker) {
+        marker->setLocalPosition(marker->localPosition() * glm::vec3(1, grow, 1));
+        marker->setLocalScale(marker->localScale() * grow);
+      }
+    p.makeModelCopy();  // the family's start makes none, and a respawn replaces this one
     if (recipe.carried) {
       eng::Object& head = scene.create("CarriedThing", &p.object());
-      head.setLocalPosition({0, kOverTheHead, 0});
+      head.setLocalPosition({0, kOverTheHead * grow, 0});
+      head.setLocalScale(glm::vec3(grow));
       recipe.carried(scene, head, slot);
       head.setActive(false);
       p.thisMoneyBag = head.ref();

@@ -22,6 +22,9 @@ struct StealRecipe {
   /// What a player shows while it carries (a bag, a log, a gift ...), made under `head`, a point
   /// over the figure's head; none for the types where nothing is carried.
   std::function<void(eng::Scene&, eng::Object& head, game::Slot)> carried;
+  /// How much larger than the arena's the figures are, with their bodies, markers and the thing
+  /// carried: for a place as wide as the balloon field.
+  float figureScale = 1;
 };
 
 struct StealYard {

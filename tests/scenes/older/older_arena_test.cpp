@@ -38,6 +38,9 @@ constexpr OlderGame kGames[] = {
     {"Run", "runPlayedCount", 25},
     {"_234Players_Map_5_ShootingRange", "shootingRangePlayedCount", 25, true},
     {"Steal", "stealMoneyPlayedCount", 25, true},
+    {"Camping", "stealMoneyPlayedCount", 25, true},
+    {"PopABalloon", "popABalloonPlayedCount", 25, true},
+    {"Seed", "seedPlayedCount", 25, true},
     {"Restaurant", "restaurantPlayedCount", 25, true},
 };
 
