@@ -36,6 +36,10 @@
 #include "match/camera_controller.h"
 #include "ragdoll/rokav_controller.h"
 
+namespace eng {
+class FloatingText;
+}
+
 namespace game {
 
 class StealController;
@@ -348,6 +352,10 @@ class GameController : public eng::Cloneable<GameController> {
   /// The point: the colour's score and badge, its controller's point sound, a taunt and a buzz,
   /// then all four labels from the scores.
   eng::Sequence stealGameRoundNum(std::string Winner);
+  /// A wrong meal served in the older restaurant, or an order that timed out: a point off that
+  /// colour, its badge flashing green as a point's does, and the loser's own sound. Anywhere but
+  /// the restaurant it does nothing.
+  void restaurantGameRoundNeg(std::string_view Loser);
 
   // The older reflex pool (game_controller_reflex.cpp).
   /// A good fish struck by a colour: a point. A bad one: two points off, and the camera shakes.
@@ -491,6 +499,11 @@ class GameController : public eng::Cloneable<GameController> {
   void createHudTextsHumiliate(std::string_view Winner, const std::string& humiliateText);
   /// The same in grey, on any game type.
   void createHudTextsHumiliateStunned(std::string_view Winner, const std::string& humiliateText);
+  /// A text named `name` over `anchor` (`offset` above it) for `stay` seconds of game time, rising
+  /// by `rise` meanwhile, then fading: the floating texts of the players, and the older
+  /// restaurant's chefs' orders and verdicts. It keeps clear of the other floating texts.
+  eng::FloatingText& floatText(std::string name, eng::Object& anchor, const std::string& text,
+                               glm::vec4 colour, float stay, float rise, glm::vec3 offset);
   /// The marker words by the device language, written into the fail labels.
   void stunnedHudInfo();
   void deadHudInfo();
@@ -541,6 +554,10 @@ class GameController : public eng::Cloneable<GameController> {
   eng::Sequence sumoGameRoundEndNum(std::string Winner);
   eng::Sequence soccerGameRoundNum(std::string Winner);
   eng::Sequence carryPointNum(std::array<int, 4> Older::*field, std::string Winner);
+  eng::Sequence restaurantGameRoundNumNeg(std::string Loser);
+  /// A steal-family score of a colour changed by `change`: its badge, its player's sound, a taunt
+  /// (which shows on the live maps only), the buzz, and every badge rewritten.
+  void stealScoreStep(std::string_view colour, int change, const std::string& taunt);
   eng::Sequence olderGameEndNum(std::string gameWord, std::string winner);
   eng::Sequence resetFishesNum();
   eng::Sequence startRunGameInitNum();

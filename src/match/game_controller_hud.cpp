@@ -83,25 +83,32 @@ void GameController::createHudTextsHumiliateStunned(std::string_view Winner,
 
 void GameController::addFloatingText(Slot slot, const std::string& text, glm::vec4 colour, float stay,
                                      float rise) {
-  eng::Scene& sc = scene();
   eng::Object* anchor = hudAnchor(players[index(slot)].get(), steal.Steal_C[index(slot)].get(), slot);
   if (!anchor) return;
-  eng::Object& o = sc.create(fmt::format("HudText_{}", colourWord(slot)), hud.canvas.get());
+  // Below the canvas's own widgets; among the texts Blue's (always a person's) on top, then the
+  // colour order, and a taunt over every name tag.
+  const int depth = rise > 0 ? 0 : -1 - index(slot);
+  // A second text over the same player (a taunt over a name tag) stands above the first.
+  const glm::vec3 offset = hudLook.aboveAnchor + glm::vec3(0, rise > 0 ? 0.6f : 0, 0);
+  floatText(fmt::format("HudText_{}", colourWord(slot)), *anchor, text, colour, stay, rise, offset).depth =
+      depth;
+}
+
+eng::FloatingText& GameController::floatText(std::string name, eng::Object& anchor, const std::string& text,
+                                             glm::vec4 colour, float stay, float rise, glm::vec3 offset) {
+  eng::Scene& sc = scene();
+  eng::Object& o = sc.create(std::move(name), hud.canvas.get());
   auto& label = o.add<eng::FloatingText>();
   label.markup = false;  // people type their names
   label.setText(text);
   label.fontSize = hudLook.fontSize;
   label.size = {kFloatingTextWidth, 0};  // a long typed name is cut, never wider than this
   label.colour = colour;
-  // Below the canvas's own widgets; among the texts Blue's (always a person's) on top, then the
-  // colour order, and a taunt over every name tag.
-  label.depth = rise > 0 ? 0 : -1 - index(slot);
-  label.follow = anchor->ref();
+  label.follow = anchor.ref();
   // The texts keep clear of one another and of the HUD's bands, however the players crowd.
   label.clearGroup = 1;
   label.clearBands = hudLook.clearBands;
-  // A second text over the same player (a taunt over a name tag) stands above the first.
-  label.worldOffset = hudLook.aboveAnchor + glm::vec3(0, rise > 0 ? 0.6f : 0, 0);
+  label.worldOffset = offset;
   if (rise > 0)
     if (eng::Tweens* tweens = sc.services().tweens) {
       eng::Ref<eng::FloatingText> ref = o.getRef<eng::FloatingText>();
@@ -111,6 +118,7 @@ void GameController::addFloatingText(Slot slot, const std::string& text, glm::ve
       });
     }
   startSequence(floatingTextLife(o.ref(), stay));
+  return label;
 }
 
 /// A floating text stays, then fades and goes, all in game time like its stay.

@@ -88,6 +88,7 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"GiftPack", older::buildGiftPack},
       {"WreckedShip", older::buildWreckedShip},
       {"Street", older::buildOlderStreet},
+      {"Restaurant", older::buildRestaurant},
   };
   return builders;
 }

@@ -49,9 +49,13 @@ void StealController::remapRefs(const eng::CloneMap& map) {
   for (eng::Ref<eng::Object>* ref :
        {&thisMoneyBag, &thisPlayer_TargetCash, &thisPlayer_TargetWood, &redScorePoint, &greenScorePoint,
         &yellowScorePoint, &thisSeedSource, &FireWood_Prefab, &FX_Explosion_Smoke, &exitBus, &_4Flashers,
-        &_BackLights, &mainGiftPack, &currentCarryingRescue, &thisMoneyBagRescue})
+        &_BackLights, &mainGiftPack, &currentCarryingRescue, &thisMoneyBagRescue, &thisChefHudObj})
     map.remap(*ref);
   for (eng::Ref<eng::Object>& fire : woodFireParticle_) map.remap(fire);
+  for (auto* meals : {&thisDummyMeals, &thisMoneyBagMeals, &Big_Meals})
+    for (eng::Ref<eng::Object>& o : *meals) map.remap(o);
+  for (auto& numbers : Big_MealNumbers)
+    for (eng::Ref<eng::Object>& o : numbers) map.remap(o);
   for (auto* list : {&Woods_, &Seeds_, &SeedSources_, &RescueGuys_})
     for (eng::Ref<eng::Object>& o : *list) map.remap(o);
 }

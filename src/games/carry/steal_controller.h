@@ -102,6 +102,34 @@ class StealController : public eng::Cloneable<StealController, MiniGamePlayer> {
   std::string scoreSoccerWistleEndSound = "scoreSoccerWistleEndSound",
               scoreGoalNetSound = "scoreGoalNetSound";
 
+  // The restaurant (steal_restaurant.cpp): each colour's chef, run by that colour's player, orders
+  // one of three meals (0 a hot dog, 1 a hamburger, 2 a pizza) and counts down; slot 1 keeps the
+  // three stalls, "Desk_1" .. "Desk_3", that every player takes from.
+  static constexpr int kMeals = 3;
+  static constexpr int kNoMeal = 99;  // empty-handed
+  /// The chef's words; start-up puts them in the device language.
+  std::string hotDogText = "HotDog", hamburgerText = "Hamburger", pizzaText = "Pizza";
+  std::string pleaseText = ", Please", secondText = "Second";
+  std::string goodText = "Good", badText = "Bad";
+  /// The meal each colour's chef orders (`chefBlueMealType` .. `chefYellowMealType`); a player
+  /// uses the one of its own colour.
+  std::array<int, 4> chefMealType{};
+  int thisPlayerCurrentMealType = kNoMeal;  // the meal carried
+  eng::Ref<eng::Object> thisChefHudObj;     // over the chef: where his order and verdict float
+  float chefWordsSize = 26;                 // their font size, under a name tag's
+  /// The ordered meal shown at the chef (`thisDummyHotDog`, `thisDummyBurger`, `thisDummyPizza`),
+  /// and the carried one shown on the player with `thisMoneyBag` (`thisMoneyBag_HotDog` …).
+  std::array<eng::Ref<eng::Object>, kMeals> thisDummyMeals{}, thisMoneyBagMeals{};
+  /// The stalls, slot 1's: a meal can be taken (`hotDogAvailability` …), the meal shown on the
+  /// stall while it can (`Big_HotDog` …), and its refill's countdown, one element a second
+  /// (`Big_HotDogNumbers` …).
+  std::array<bool, kMeals> mealAvailability{true, true, true};
+  std::array<eng::Ref<eng::Object>, kMeals> Big_Meals{};
+  std::array<std::array<eng::Ref<eng::Object>, 3>, kMeals> Big_MealNumbers{};
+  std::string dongSound = "dongSound", timerSound = "timerSound";  // a new order, a tick of it
+  std::string hurtSound = "hurtSound";                             // a lost point
+  std::string mealTakenSound = "mealTakenSound";                   // the restaurant's `cashSound`
+
   std::string_view gameName() const override { return "Steal"; }
   std::string_view endWord() const override;
   Mode mode() const { return mode_; }
@@ -139,6 +167,22 @@ class StealController : public eng::Cloneable<StealController, MiniGamePlayer> {
   bool Find_UnreachedSeed();
   /// The last direction that this slot's bot chose, (x, z); zero for slot 1.
   glm::vec2 botDirection() const;
+  /// The right meal served (`startCooking_ChefBlue_Pos` … for the player's colour): a point, the
+  /// chef's praise and, 3 s on, a new order. Nothing once the game is over.
+  void startCooking_Chef_Pos();
+  /// A wrong meal served, or the order timed out (`startCooking_ChefBlue_Neg` …): a point off,
+  /// the scolding and, 3 s on, a new order. Nothing once the game is over.
+  void startCooking_Chef_Neg();
+  /// The lost point's sound; the match plays it on the loser.
+  void playScoreRestaurantNeg();
+  /// A stall's meal taken, by its number: if the player is empty-handed and the stall holds one.
+  void takeMeal(int meal);
+  /// The player's own boat reached: the carried meal judged by the chef's last order.
+  void serveMeal();
+  /// The chef's sequence, `startCooking_Chef<Colour>`, and its stored key
+  /// `cookSpawnerStartInitChef<Colour>`, 0 while the next order has its 3 s still to wait.
+  std::string chefSequence() const;
+  std::string chefKey() const;
   void scoreSoccerWistle();
   void scoreSoccerWistleEnd();
   void scoreGoalNet();
@@ -159,6 +203,10 @@ class StealController : public eng::Cloneable<StealController, MiniGamePlayer> {
   eng::Sequence giftPackPointNum();
   /// The exit bus's hazard flashers blink (slot 1 of the street).
   eng::Sequence exitBusLights();
+  /// One order of the chef (`startCooking_ChefBlue` …): its wait, the countdown, the timeout.
+  eng::Sequence startCooking_Chef();
+  /// A stall's 3 s refill, on slot 1 (`hotDogTaken`, `burgerTaken`, `pizzaTaken`).
+  eng::Sequence mealTaken(int meal);
 
  protected:
   eng::Sequence AI_() override;
@@ -200,6 +248,11 @@ class StealController : public eng::Cloneable<StealController, MiniGamePlayer> {
   void deliverCastaway();
   void reachSeed(eng::Object& spot);
   void takeWood(eng::Object& wood);
+  void startRestaurant();
+  int& ownChefMeal();
+  void showChefMeals(int shown);
+  void chefSays(const std::string& text, glm::vec4 colour);
+  void verdict(bool right);
 
   Mode mode_ = Mode::Live;
 };

@@ -123,6 +123,7 @@ void StealController::startFamily() {
   if (mode_ == Mode::PopABalloon)
     if (eng::Animator* animator = a.get()) animator->setBool("Grounded", false);
   startGiftStreetAndWreck();
+  if (mode_ == Mode::Restaurant) startRestaurant();
 }
 
 void StealController::carry() {
@@ -155,6 +156,10 @@ void StealController::onCollisionEnter(const eng::Collision& collision) {
       return;
     case Mode::Camping:
       if (other.name() == kWood) takeWood(other);
+      return;
+    case Mode::Restaurant:
+      for (int meal = 0; meal < kMeals; ++meal)
+        if (other.name() == fmt::format("Desk_{}", meal + 1)) takeMeal(meal);
       return;
     default:
       return;
@@ -190,6 +195,10 @@ void StealController::onTriggerEnter(eng::Collider& volume) {
     case Mode::Seed:
       if (name == kSeedSpot && alive())
         if (auto* spot = other.get<seedSourceController>(); !spot || !spot->isThisSeedAlive) reachSeed(other);
+      return;
+    case Mode::Restaurant:
+      // Only the player's own colour's boat takes its meals.
+      if (boat && boat == slot()) serveMeal();
       return;
     default:
       return;

@@ -245,6 +245,18 @@ Recipe keyGet() {
   return r;
 }
 
+/// A counter bell struck once: a tap, a bright ring and a long shimmer above it.
+Recipe serviceBell() {
+  Recipe r{.layers = {{.wave = Wave::Noise,
+                       .volume = 0.25f,
+                       .length = 0.02f,
+                       .envelope = struck(0.015f),
+                       .highPassHz = 3000}}};
+  addBell(r, hz("C7"), 0, 0.9f, 0.6f);
+  addBell(r, hz("C7") * 2.76f, 0, 0.4f, 0.15f);
+  return r;
+}
+
 /// A cup won: a quick fanfare, a held top note and a shower of chimes.
 Recipe trophyGet() {
   Recipe r;
@@ -520,6 +532,7 @@ void addPropSounds(Recipes& out) {
   out.emplace_back("diceLand", diceLand());
   out.emplace_back("chestOpen", chestOpen());
   out.emplace_back("keyGet", keyGet());
+  out.emplace_back("serviceBell", serviceBell());
   out.emplace_back("trophyGet", trophyGet());
   out.emplace_back("cannonFire", cannonFire());
   out.emplace_back("ballKick", ballKick(1));

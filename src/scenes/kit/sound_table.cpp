@@ -36,6 +36,11 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"scoreSoccerWistleSound", "whistle"},
     {"scoreSoccerWistleEndSound", "whistle"},
     {"scoreGoalNetSound", "goalNet"},
+    // The restaurant's chefs: a new order, its countdown, a lost point; and a meal taken.
+    {"dongSound", "serviceBell"},
+    {"timerSound", "tick"},
+    {"hurtSound", "scoreNeg"},
+    {"mealTakenSound", "grab"},
 };
 
 }  // namespace

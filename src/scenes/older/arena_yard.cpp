@@ -256,6 +256,14 @@ Yard buildYard(eng::Scene& scene, const YardRecipe& recipe) {
   return yard;
 }
 
+eng::Object& staticBox(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size) {
+  eng::Object& o = scene.create(name);
+  o.setStatic(true);
+  o.setPosition(at);
+  o.add<eng::BoxCollider>(size);
+  return o;
+}
+
 void ringOfTriggers(eng::Scene& scene, std::string_view name, glm::vec3 centre, float radius, int count,
                     float cover) {
   const float side = 2 * radius * std::sin(glm::pi<float>() / float(count)) * cover;

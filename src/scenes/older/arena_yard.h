@@ -5,6 +5,7 @@
 // A scene builds its place, then calls buildYard with its recipe.
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -56,6 +57,9 @@ void startFacingTheMiddle(YardRecipe& recipe, float radius);
 
 /// The match, the four players and the referee. Call it after the place is built.
 Yard buildYard(eng::Scene& scene, const YardRecipe& recipe);
+
+/// A static solid box of `size` centred at `at`, named `name`: an unseen wall, or a prop's body.
+eng::Object& staticBox(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size);
 
 /// A trigger ring of `count` boxes on a circle of `radius` round `centre`, each object named `name`
 /// ("SumoAIStopFlag": a bot's charge ends there); they fill `cover` of the circle, with gaps between.

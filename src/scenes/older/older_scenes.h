@@ -26,5 +26,6 @@ void buildSeed(eng::Scene& scene);
 void buildWreckedShip(eng::Scene& scene);
 void buildGiftPack(eng::Scene& scene);
 void buildOlderStreet(eng::Scene& scene);
+void buildRestaurant(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -55,14 +55,6 @@ constexpr Look kRink{"Hockey",
                      &pal::kArctic,
                      true};
 
-eng::Object& staticBox(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size) {
-  eng::Object& o = scene.create(name);
-  o.setStatic(true);
-  o.setPosition(at);
-  o.add<eng::BoxCollider>(size);
-  return o;
-}
-
 /// The floor, its stripes or ice, the lines, the walls that the ball bounces off and the goals
 /// with their triggers.
 void buildField(eng::Scene& scene, props::PropKit& kit, const Look& look) {

@@ -48,6 +48,7 @@ constexpr OlderGame kGames[] = {
     {"GiftPack", "giftPackPlayedCount", 25, true},
     {"Street", "streetPlayedCount", 25, true},
     {"WreckedShip", "wreckedShipPlayedCount", 25, true},
+    {"Restaurant", "restaurantPlayedCount", 25, true},
 };
 
 /// The figure's controller, where the scene's players are figures rather than ragdolls.
