@@ -77,6 +77,10 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"WarShips", older::buildWarShipsArena},
       {"Run", older::buildRun},
       {"_234Players_Map_5_ShootingRange", older::buildShootingRange},
+      {"PushCars", older::buildPushCarsLanes},
+      {"PumpUp", older::buildPumpUp},
+      {"PullTheRope", older::buildPullTheRope},
+      {"TapReflex", older::buildTapReflex},
   };
   return builders;
 }

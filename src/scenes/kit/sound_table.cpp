@@ -24,6 +24,10 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"tankWalkSound", "engineLoop"},
     {"scoreTankSound", "score"},
     {"boostSound", "swoosh"},  // a runner's speed boost
+    // The tap contests: the tug of war lost, a pump of the balloon, the balloon's pop.
+    {"hurtSound", "pain"},
+    {"swooshSound", "swoosh"},
+    {"boomBalloonSound", "popBurst"},
 };
 
 }  // namespace

@@ -15,5 +15,10 @@ void buildTanksArena(eng::Scene& scene);
 void buildWarShipsArena(eng::Scene& scene);
 void buildRun(eng::Scene& scene);
 void buildShootingRange(eng::Scene& scene);
+void buildPushCarsLanes(eng::Scene& scene);
+void buildPumpUp(eng::Scene& scene);
+void buildPullTheRope(eng::Scene& scene);
+/// The tap copy of "Reflex": its own scene name, and the game type "Reflex" for the match.
+void buildTapReflex(eng::Scene& scene);
 
 }  // namespace scenes::older
