@@ -77,9 +77,9 @@ void buildDecks(eng::Scene& scene) {
           eng::kit::roundedBox({kTileLength - 0.1f, kDeck, width}, 0.12f, odd ? kRoofTileDark : kRoofTile, 1),
           {cx, kRoof + kDeck / 2, cz});
       // A red and white kerb along the floor's near edge, and the roof's eave.
-      floor.add(
-          eng::kit::roundedBox({kTileLength / 2, 0.35f, 0.5f}, 0.08f, odd ? pal::kFlagRed : pal::kGoalWhite, 1),
-          {cx, 0.1f, kNearEdge + 0.3f});
+      floor.add(eng::kit::roundedBox({kTileLength / 2, 0.35f, 0.5f}, 0.08f,
+                                     odd ? pal::kFlagRed : pal::kGoalWhite, 1),
+                {cx, 0.1f, kNearEdge + 0.3f});
       roof.add(eng::kit::roundedBox({kTileLength, 0.5f, 0.6f}, 0.1f, pal::kRoofRed, 1),
                {cx, kRoof + kDeck + 0.2f, kNearEdge + 0.3f});
     }
