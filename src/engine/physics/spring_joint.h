@@ -11,9 +11,9 @@ namespace eng {
 class SpringJoint : public Cloneable<SpringJoint> {
  public:
   Ref<RigidBody> connectedBody;
-  float spring = 10;     // force per unit of stretch
-  float damper = 0.2f;   // force per unit of the pair's speed apart
-  float tolerance = 0;   // slack before the spring pulls, beyond the length when tied
+  float spring = 10;    // force per unit of stretch
+  float damper = 0.2f;  // force per unit of the pair's speed apart
+  float tolerance = 0;  // slack before the spring pulls, beyond the length when tied
 
   /// Ties the spring to `body` at the length the pair is apart now (none: unties it).
   void connect(RigidBody* body);

@@ -114,7 +114,8 @@ void PushCarsController::moveTank() {
   eng::RigidBody* body = m_Rigidbody.get();
   const glm::vec3 forward = object().rotation() * glm::vec3(0, 0, 1);
   if (m == Mode::Push && body) body->addForce(forward * SumoForwardSpeed);
-  if (m == Mode::Rope && body) body->addForce(-forward * SumoForwardSpeed * pullFactor(gm->handOver.playerCount));
+  if (m == Mode::Rope && body)
+    body->addForce(-forward * SumoForwardSpeed * pullFactor(gm->handOver.playerCount));
   if (m != Mode::PumpUp) setSpeed(kPushPose);
   stopSequence("checkSpammerFalse");
   startSequence("checkSpammerFalse", checkSpammerFalse());
@@ -252,7 +253,8 @@ void PushCarsController::disappaerBalloon() {
   if (mode() != Mode::PumpUp) return;
   if (effectsOn()) play(boomBalloonSound, kBurstVolume);
   if (eng::Object* balloon = thisBalloon.get())
-    for (eng::MeshRenderer* mesh : balloon->getAllInChildren<eng::MeshRenderer>(true)) mesh->setEnabled(false);
+    for (eng::MeshRenderer* mesh : balloon->getAllInChildren<eng::MeshRenderer>(true))
+      mesh->setEnabled(false);
 }
 
 void PushCarsController::newBalloon(glm::vec3 scale) {

@@ -36,9 +36,9 @@ class PushCarsController : public eng::Cloneable<PushCarsController, MiniGamePla
   // Set with the scene.
   float pm = 1;  // the grip: the figure's friction while its button is released
   std::string hurtSound = "hurtSound", swooshSound = "swooshSound", boomBalloonSound = "boomBalloonSound";
-  eng::Ref<eng::Object> thisBalloon;                // pump-up: the player's balloon
+  eng::Ref<eng::Object> thisBalloon;                     // pump-up: the player's balloon
   eng::Ref<eng::Object> Rope_2, Rope_3, Rope_1_4Player;  // the tug of war's ropes, on slot 1
-  float pushTimeFactor = 0.4f;                      // seconds after the last press, the figure stops
+  float pushTimeFactor = 0.4f;                           // seconds after the last press, the figure stops
 
   // State.
   glm::vec3 thisBalloonScale{0};  // the balloon's target scale: +1.15 a pump
@@ -84,7 +84,7 @@ class PushCarsController : public eng::Cloneable<PushCarsController, MiniGamePla
   void loseTugOfWar();
   float botHold() const;
   /// The pump's two 0.1 s ramps, run by the frame: the pose down and back, the balloon up.
-  float pumpAge_ = -1;                   // game seconds since the pump began; below 0 when none runs
+  float pumpAge_ = -1;                       // game seconds since the pump began; below 0 when none runs
   glm::vec3 balloonFrom_{0}, balloonTo_{0};  // where the balloon's ramp runs; pumps add up
 };
 

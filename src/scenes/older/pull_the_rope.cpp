@@ -2,6 +2,8 @@
 // rope on the left of the picture, Red and Yellow the other on the right; every tap of a button
 // is a heave backward, and the side whose figure is dragged onto the line across the ditch loses.
 // When the time is up first, the side the rope has gone toward wins.
+#include <cmath>
+
 #include "common/keys.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -79,8 +81,10 @@ void buildField(eng::Scene& scene, props::PropKit& kit) {
     m.add(eng::kit::sphere(0.3f, side < 0 ? pal::kFlagRed : pal::kGoalWhite, 10), {0, 2.5f, side * 4.3f});
   }
   // Each side's ground in its colour, under the figures.
-  m.add(roundedBox({8, 0.03f, 2.6f}, 0.3f, pal::lighter(pal::player(game::Slot::Blue).base, 0.45f)), {-5.8f, 0.01f, 0});
-  m.add(roundedBox({8, 0.03f, 2.6f}, 0.3f, pal::lighter(pal::player(game::Slot::Red).base, 0.45f)), {5.8f, 0.01f, 0});
+  m.add(roundedBox({8, 0.03f, 2.6f}, 0.3f, pal::lighter(pal::player(game::Slot::Blue).base, 0.45f)),
+        {-5.8f, 0.01f, 0});
+  m.add(roundedBox({8, 0.03f, 2.6f}, 0.3f, pal::lighter(pal::player(game::Slot::Red).base, 0.45f)),
+        {5.8f, 0.01f, 0});
   props::place(scene, "Ditch", props::share(m.build(), 0.1f));
 
   eng::Object& line = scene.create(std::string(game::PushCarsController::kLine));
@@ -96,7 +100,8 @@ void buildField(eng::Scene& scene, props::PropKit& kit) {
   MeshBuilder hay;
   for (float side : {-1.0f, 1.0f})
     for (int k = 0; k < 3; ++k)
-      hay.add(roundedBox({2, 1.2f, 1.4f}, 0.3f, pal::kStraw), {side * (12 + 2.2f * float(k)), 0.6f, 3.5f - float(k)});
+      hay.add(roundedBox({2, 1.2f, 1.4f}, 0.3f, pal::kStraw),
+              {side * (12 + 2.2f * float(k)), 0.6f, 3.5f - float(k)});
   props::place(scene, "HayBales", props::share(hay.build(), 0.15f));
   props::place(scene, "FenceBack", kit.fence(60), {.at = {0, 0, 12}});
   // The barn behind the field.
@@ -110,7 +115,7 @@ void buildField(eng::Scene& scene, props::PropKit& kit) {
     const float x = -50 + 8 * float(k);
     props::place(scene, "Tree", kit.tree(k % 3 ? props::TreeKind::Round : props::TreeKind::Pine, k),
                  {.at = {x, 0, 26 + float(k % 4) * 5}, .yaw = float(k * 41), .scale = 1.6f});
-    if (k % 2 == 0)
+    if (k % 2 == 0 && std::abs(x + 3) > 12)  // none before the line, where the play is
       props::place(scene, "Bush", kit.bush(k), {.at = {x + 3, 0, -10 - float(k % 3)}, .yaw = float(k * 19)});
   }
   props::place(scene, "Hills", kit.hillRing(70, 170, pal::kGrassDark), {.at = {0, -0.1f, 20}});

@@ -24,7 +24,7 @@ constexpr std::string_view kGame = "PumpUp";
 
 // Blue and Green on the left of the picture, Red and Yellow on the right, as their buttons are.
 constexpr std::array<float, 4> kStandX{-10.5f, 10.5f, -3.5f, 3.5f};
-constexpr float kPumpSide = 1.5f;  // the pump beside its player, toward the middle
+constexpr float kPumpSide = 1.5f;        // the pump beside its player, toward the middle
 constexpr float kBalloonHeight = 6.2f;   // the balloon's middle, over the pump
 constexpr float kBalloonRadius = 0.45f;  // at scale 1
 constexpr float kPopScale = 6.5f;        // about 2.9 units across the middle: clear of the next one
@@ -53,13 +53,15 @@ void buildStand(eng::Scene& scene) {
   MeshBuilder m;
   m.add(roundedBox({34, 0.5f, 9}, 0.1f, kBoard), {0, -0.25f, kDeckZ + 1});
   for (int k = 0; k < 17; ++k)
-    m.add(roundedBox({0.06f, 0.02f, 8.8f}, 0, pal::darker(kBoard, 0.15f)), {-16 + 2.0f * float(k), 0.005f, 1});
+    m.add(roundedBox({0.06f, 0.02f, 8.8f}, 0, pal::darker(kBoard, 0.15f)),
+          {-16 + 2.0f * float(k), 0.005f, 1});
   // The stand behind: a counter, posts and a striped awning in the four colours.
   m.add(roundedBox({32, 1.6f, 1.4f}, 0.2f, pal::kWallCream), {0, 0.8f, kDeckZ + 5});
   for (float x = -15.5f; x <= 15.6f; x += 7.75f)
     m.add(eng::kit::cylinder(0.22f, 10, pal::kWoodDark, 8), {x, 5, kDeckZ + 5.2f});
   for (int k = 0; k < 16; ++k)
-    m.add(roundedBox({2, 0.3f, 3.2f}, 0.1f, k % 2 ? kStripeA : pal::player(game::kSlots[std::size_t(k / 4)]).base),
+    m.add(roundedBox({2, 0.3f, 3.2f}, 0.1f,
+                     k % 2 ? kStripeA : pal::player(game::kSlots[std::size_t(k / 4)]).base),
           {-15 + 2 * float(k), 10.2f, kDeckZ + 4.2f}, {-18, 0, 0});
   for (std::size_t i = 0; i < 4; ++i) {
     const glm::vec3 at = pumpAt(i);

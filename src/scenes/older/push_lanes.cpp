@@ -6,8 +6,8 @@
 
 #include "common/keys.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/store.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/store.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
 #include "match/game_controller.h"
@@ -33,7 +33,7 @@ constexpr float kLaneWidth = 4;
 constexpr float kCarStartX = 0, kFigureStartX = 3.6f;
 constexpr float kFinishX = -122, kEndX = -128, kStripStartX = 12;
 constexpr float kCarMass = 4, kCarDrag = 0.4f;  // drag: the share of speed lost in a second
-constexpr float kPress = 900;  // one tap's shove
+constexpr float kPress = 900;                   // one tap's shove
 constexpr float kGrip = 0.4f;
 constexpr float kCameraLead = 3;  // the camera's anchor ahead of the field's middle
 
@@ -56,7 +56,8 @@ void buildStrip(eng::Scene& scene) {
         m.add(roundedBox({2.4f, 0.02f, 0.18f}, 0, pal::kRoadLine), {x, 0.01f, kLaneZ[std::size_t(k)] + 2});
     for (float side : {-1.0f, 1.0f})
       for (float x = from; x > to; x -= 2)
-        m.add(roundedBox({1.9f, 0.25f, 0.6f}, 0.05f, int((kStripStartX - x) / 2) % 2 ? kKerbRed : pal::kGoalWhite),
+        m.add(roundedBox({1.9f, 0.25f, 0.6f}, 0.05f,
+                         int((kStripStartX - x) / 2) % 2 ? kKerbRed : pal::kGoalWhite),
               {x - 1, 0.02f, cz + side * (half + 0.3f)});
     props::place(scene, "Strip", props::share(m.build(), 0.05f));
   }
@@ -118,8 +119,9 @@ void buildFair(eng::Scene& scene, props::PropKit& kit) {
   for (float x = kStripStartX + 20; x > kEndX - 30; x -= 13, ++n) {
     props::place(scene, "Tree", kit.tree(n % 3 ? props::TreeKind::Round : props::TreeKind::Pine, n),
                  {.at = {x, -0.3f, cz + half + 22 + float(n % 4) * 3}, .yaw = float(n * 37), .scale = 1.8f});
-    props::place(scene, n % 2 ? "Bush" : "Rock", n % 2 ? kit.bush(n) : kit.rock(n),
-                 {.at = {x + 4, -0.3f, cz - half - 4 - float(n % 3) * 2}, .yaw = float(n * 29), .scale = 1.4f});
+    props::place(
+        scene, n % 2 ? "Bush" : "Rock", n % 2 ? kit.bush(n) : kit.rock(n),
+        {.at = {x + 4, -0.3f, cz - half - 4 - float(n % 3) * 2}, .yaw = float(n * 29), .scale = 1.4f});
   }
   props::place(scene, "Hills", kit.hillRing(140, 260, pal::kGrassDark), {.at = {mid, -0.4f, cz}});
   for (int k = 0; k < 8; ++k)
@@ -129,7 +131,8 @@ void buildFair(eng::Scene& scene, props::PropKit& kit) {
 
 /// A muscle car of the colour in its lane, nose toward -x, its back to its pusher.
 eng::Object& buildCar(eng::Scene& scene, game::Slot slot) {
-  const cars::Style style{cars::Kind::Sedan, pal::player(slot).base, pal::darker(pal::player(slot).base, 0.5f)};
+  const cars::Style style{cars::Kind::Sedan, pal::player(slot).base,
+                          pal::darker(pal::player(slot).base, 0.5f)};
   eng::Object& car = cars::build(scene, fmt::format("SR_Veh_MuscleCar_{}", game::colourWord(slot)), style);
   const glm::vec3 size = cars::sizeOf(cars::Kind::Sedan);
   car.setPosition({kCarStartX, 0.05f, kLaneZ[std::size_t(game::index(slot))]});
@@ -161,13 +164,14 @@ void buildPushCarsLanes(eng::Scene& scene) {
   }
   recipe.endWord = "pushCars";
   recipe.matchSteps = 30;
-  recipe.camera = {.anchor = {kCarStartX - kCameraLead, 1, laneCentre()}, .tilt = 28, .distance = 29,
-                   .fieldOfView = 44};
+  recipe.camera = {
+      .anchor = {kCarStartX - kCameraLead, 1, laneCentre()}, .tilt = 28, .distance = 29, .fieldOfView = 44};
   TapYard tap = buildTapYard(scene, recipe, kPress, kGrip);
   // A car for each colour that plays; an absent colour's lane stays empty.
   std::array<eng::Ref<eng::Object>, 4> carRefs{};
   const int present = tap.yard.referee->presentCount(scene.services().store->get(game::keys::playerCount));
-  for (int i = 0; i < present; ++i) carRefs[std::size_t(i)] = buildCar(scene, game::kSlots[std::size_t(i)]).ref();
+  for (int i = 0; i < present; ++i)
+    carRefs[std::size_t(i)] = buildCar(scene, game::kSlots[std::size_t(i)]).ref();
   tap.tally->cars = carRefs;
   followTheField(scene, carRefs, kCarStartX - kCameraLead, kFinishX + 14, -kCameraLead);
   maps::addHint(scene, tap.yard.parts, "hint.pushcars.older");

@@ -89,13 +89,15 @@ void buildShore(eng::Scene& scene, props::PropKit& kit) {
   int n = 0;
   for (float x = kIceStartX + 16; x > kEndX - 30; x -= 12, ++n) {
     props::place(scene, "Pine", kit.tree(props::TreeKind::Pine, n),
-                 {.at = {x + float(n % 3), -0.3f, cz + kHalf + 14 + float(n % 4) * 4}, .yaw = float(n * 41),
+                 {.at = {x + float(n % 3), -0.3f, cz + kHalf + 14 + float(n % 4) * 4},
+                  .yaw = float(n * 41),
                   .scale = 2});
     if (n % 3 == 1) {
       const glm::vec3 at{x, -0.25f, cz + kHalf + 5};
       snowmen.add(eng::kit::sphere(1.1f, pal::kSnow, 14), at + glm::vec3(0, 1, 0));
       snowmen.add(eng::kit::sphere(0.75f, pal::kSnow, 12), at + glm::vec3(0, 2.6f, 0));
-      snowmen.add(eng::kit::cone(0.14f, 0.6f, pal::kConeOrange, 8), at + glm::vec3(0, 2.6f, -0.95f), {-90, 0, 0});
+      snowmen.add(eng::kit::cone(0.14f, 0.6f, pal::kConeOrange, 8), at + glm::vec3(0, 2.6f, -0.95f),
+                  {-90, 0, 0});
       snowmen.add(eng::kit::cylinder(0.5f, 0.6f, pal::player(game::kSlots[std::size_t(n % 4)]).base, 12),
                   at + glm::vec3(0, 3.5f, 0));
     }
@@ -125,8 +127,8 @@ void buildTapReflex(eng::Scene& scene) {
   }
   recipe.endWord = "pushCars";
   recipe.matchSteps = 30;
-  recipe.camera = {.anchor = {kStartX - kCameraLead, 1, laneCentre()}, .tilt = 30, .distance = 28,
-                   .fieldOfView = 44};
+  recipe.camera = {
+      .anchor = {kStartX - kCameraLead, 1, laneCentre()}, .tilt = 30, .distance = 28, .fieldOfView = 44};
   TapYard tap = buildTapYard(scene, recipe, kPress, kGrip);
   // No cars here: each figure's own run is its score.
   std::array<eng::Ref<eng::Object>, 4> runners{};

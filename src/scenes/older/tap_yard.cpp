@@ -49,7 +49,8 @@ TapYard buildTapYard(eng::Scene& scene, YardRecipe recipe, float press, float gr
     p.SumoForwardSpeed = press;
     p.pm = grip;
     // Each keeps to its lane (or its end of the rope) and faces the way it started.
-    if (eng::RigidBody* body = p.m_Rigidbody.get()) body->setFreeze(eng::kFreezeRotation | eng::kFreezePositionZ);
+    if (eng::RigidBody* body = p.m_Rigidbody.get())
+      body->setFreeze(eng::kFreezeRotation | eng::kFreezePositionZ);
     tap.players[i] = &p;
   }
   auto& tally = match.object().add<game::TapContestTally>();
@@ -61,7 +62,7 @@ TapYard buildTapYard(eng::Scene& scene, YardRecipe recipe, float press, float gr
 }
 
 void followTheField(eng::Scene& scene, const std::array<eng::Ref<eng::Object>, 4>& runners, float from,
-                     float to, float lead) {
+                    float to, float lead) {
   eng::Object* anchor = scene.find("cameraAnchor");
   if (!anchor) return;
   auto& follow = anchor->add<FieldCamera>();

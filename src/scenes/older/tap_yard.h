@@ -23,6 +23,6 @@ TapYard buildTapYard(eng::Scene& scene, YardRecipe recipe, float press, float gr
 /// Slides the camera along x with the middle of the present `runners`, `lead` units ahead of it
 /// (toward -x), between `from` and `to` (both x of the camera's anchor, from > to).
 void followTheField(eng::Scene& scene, const std::array<eng::Ref<eng::Object>, 4>& runners, float from,
-                     float to, float lead);
+                    float to, float lead);
 
 }  // namespace scenes::older

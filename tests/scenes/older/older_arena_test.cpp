@@ -23,7 +23,7 @@ struct OlderGame {
   const char* scene;
   const char* playedKey;
   int gold;
-  bool sticks = false;  // steered by the sticks, not by one button
+  bool sticks = false;             // steered by the sticks, not by one button
   const char* gameType = nullptr;  // the type the scene hands the match, where not its own name
 };
 

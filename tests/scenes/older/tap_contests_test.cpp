@@ -9,6 +9,7 @@
 #include "common/keys.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/input.h"
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
 #include "engine/tween/animator.h"
@@ -106,6 +107,19 @@ TEST(TapContests, AHeldKeyIsOnePressAndEachPressPumpsTheBalloonOnce) {
   EXPECT_NEAR(blue.thisBalloonScale.x, start + 4 * 1.15f, 1e-4f);
   EXPECT_NEAR(blue.thisBalloon->localScale().y, blue.thisBalloonScale.y, 1e-4f);
   EXPECT_EQ(tap(play, 1).thisBalloonScale.x, start) << "Red's balloon";
+
+  // The developer keys press for Blue (B) and Red (C) the same way: the key's repeats, down
+  // again while it is held, are no presses.
+  eng::Input& input = play.play->engine().input();
+  input.devKeys = true;
+  for (int frame = 0; frame < 30; ++frame) {
+    input.keyEvent("C", true);
+    play.run(1.0 / 60);
+  }
+  input.keyEvent("C", false);
+  play.run(0.3);
+  EXPECT_NEAR(tap(play, 1).thisBalloonScale.x, start + 1.15f, 1e-4f);
+  EXPECT_TRUE(tap(play, 1).rotateAvailable) << "released with the key";
 }
 
 // Pumped to the stand's size, the balloon pops, scores and is back a moment later; with sound
