@@ -45,7 +45,6 @@ float stripHalf() { return (kLaneZ.back() - kLaneZ.front()) / 2 + kLaneWidth / 2
 
 /// The asphalt strip, the lane lines, the start boxes, the chequered finish and the hay at its end.
 void buildStrip(eng::Scene& scene) {
-  const float length = kStripStartX - kEndX, mid = (kStripStartX + kEndX) / 2;
   const float cz = laneCentre(), half = stripHalf();
   for (float from = kStripStartX; from > kEndX; from -= 35) {
     MeshBuilder m;
@@ -71,21 +70,9 @@ void buildStrip(eng::Scene& scene) {
                 {kFinishX - float(row), 0.03f, cz - half + (float(k) + 0.5f) * 2 * half / 16});
   props::place(scene, "FinishLine", props::share(marks.build(), 0.05f));
 
-  eng::Object& ground = scene.create("Ground");
-  ground.setStatic(true);
-  ground.setPosition({mid, -0.5f, cz});
-  ground.add<eng::BoxCollider>(glm::vec3(length + 40, 1, 2 * half + 40)).setFriction(0.5f);
-  for (float side : {-1.0f, 1.0f}) {
-    eng::Object& barrier = scene.create("wallCollider_");
-    barrier.setStatic(true);
-    barrier.setPosition({mid, 1, cz + side * (half + 0.6f)});
-    barrier.add<eng::BoxCollider>(glm::vec3(length, 2, 1));
-  }
   // Past the line the hay stops every car.
-  eng::Object& hay = scene.create("wallCollider_");
-  hay.setStatic(true);
-  hay.setPosition({kEndX, 1.3f, cz});
-  hay.add<eng::BoxCollider>(glm::vec3(1.6f, 2.6f, 2 * half + 2));
+  buildLaneBounds(
+      scene, {.startX = kStripStartX, .endX = kEndX, .centreZ = cz, .halfWidth = half, .friction = 0.5f});
   MeshBuilder bales;
   for (float z = cz - half; z <= cz + half + 0.1f; z += 2.1f)
     bales.add(roundedBox({1.4f, 1.2f, 2}, 0.3f, pal::kStraw), {kEndX, 0.6f, z});
@@ -156,24 +143,16 @@ void buildPushCarsLanes(eng::Scene& scene) {
   buildStrip(scene);
   buildFair(scene, kit);
 
-  YardRecipe recipe;
-  recipe.gameType = kGame;
-  for (std::size_t i = 0; i < 4; ++i) {
-    recipe.starts[i] = {kFigureStartX, 0, kLaneZ[i]};
-    recipe.startYaw[i] = -90;  // facing -x, the way of the strip
-  }
-  recipe.endWord = "pushCars";
-  recipe.matchSteps = 30;
-  recipe.camera = {
-      .anchor = {kCarStartX - kCameraLead, 1, laneCentre()}, .tilt = 28, .distance = 29, .fieldOfView = 44};
-  TapYard tap = buildTapYard(scene, recipe, kPress, kGrip);
+  TapYard tap = buildTapYard(
+      scene,
+      laneRace(kGame, kLaneZ, kFigureStartX, kCameraLead, {.tilt = 28, .distance = 29, .fieldOfView = 44}),
+      kPress, kGrip);
   // A car for each colour that plays; an absent colour's lane stays empty.
   std::array<eng::Ref<eng::Object>, 4> carRefs{};
   const int present = tap.yard.referee->presentCount(scene.services().store->get(game::keys::playerCount));
   for (int i = 0; i < present; ++i)
     carRefs[std::size_t(i)] = buildCar(scene, game::kSlots[std::size_t(i)]).ref();
-  tap.tally->cars = carRefs;
-  followTheField(scene, carRefs, kCarStartX - kCameraLead, kFinishX + 14, -kCameraLead);
+  raceDownTheLanes(scene, tap, carRefs, kFigureStartX, kFinishX, kCameraLead);
   maps::addHint(scene, tap.yard.parts, "hint.pushcars.older");
 }
 

@@ -39,7 +39,7 @@ constexpr float kHalf = 7.5f;
 /// The ice: four swept lanes with painted rings, snow banks along them, the finish and the bank at
 /// its end.
 void buildIce(eng::Scene& scene) {
-  const float cz = laneCentre(), mid = (kIceStartX + kEndX) / 2;
+  const float cz = laneCentre();
   for (float from = kIceStartX; from > kEndX; from -= 35) {
     const float to = std::max(from - 35, kEndX);
     MeshBuilder m;
@@ -63,20 +63,8 @@ void buildIce(eng::Scene& scene) {
   line.add(roundedBox({2.2f, 2.4f, 2 * kHalf + 2}, 0.9f, pal::kSnow), {kEndX, 0.9f, cz});
   props::place(scene, "FinishLine", props::share(line.build(), 0.1f));
 
-  eng::Object& ground = scene.create("Ground");
-  ground.setStatic(true);
-  ground.setPosition({mid, -0.5f, cz});
-  ground.add<eng::BoxCollider>(glm::vec3(kIceStartX - kEndX + 40, 1, 2 * kHalf + 40)).setFriction(0.2f);
-  for (float side : {-1.0f, 1.0f}) {
-    eng::Object& bank = scene.create("wallCollider_");
-    bank.setStatic(true);
-    bank.setPosition({mid, 1, cz + side * (kHalf + 0.5f)});
-    bank.add<eng::BoxCollider>(glm::vec3(kIceStartX - kEndX, 2, 1));
-  }
-  eng::Object& end = scene.create("wallCollider_");
-  end.setStatic(true);
-  end.setPosition({kEndX, 1.2f, cz});
-  end.add<eng::BoxCollider>(glm::vec3(2, 2.4f, 2 * kHalf + 2));
+  buildLaneBounds(scene,
+                  {.startX = kIceStartX, .endX = kEndX, .centreZ = cz, .halfWidth = kHalf, .friction = 0.2f});
 }
 
 /// The lake round the lanes, snowy pines on its shore, a hut and a few snowmen.
@@ -119,22 +107,13 @@ void buildTapReflex(eng::Scene& scene) {
   buildIce(scene);
   buildShore(scene, kit);
 
-  YardRecipe recipe;
-  recipe.gameType = kGame;
-  for (std::size_t i = 0; i < 4; ++i) {
-    recipe.starts[i] = {kStartX, 0, kLaneZ[i]};
-    recipe.startYaw[i] = -90;
-  }
-  recipe.endWord = "pushCars";
-  recipe.matchSteps = 30;
-  recipe.camera = {
-      .anchor = {kStartX - kCameraLead, 1, laneCentre()}, .tilt = 30, .distance = 28, .fieldOfView = 44};
-  TapYard tap = buildTapYard(scene, recipe, kPress, kGrip);
+  TapYard tap = buildTapYard(
+      scene, laneRace(kGame, kLaneZ, kStartX, kCameraLead, {.tilt = 30, .distance = 28, .fieldOfView = 44}),
+      kPress, kGrip);
   // No cars here: each figure's own run is its score.
   std::array<eng::Ref<eng::Object>, 4> runners{};
   for (std::size_t i = 0; i < 4; ++i) runners[i] = tap.players[i]->object().ref();
-  tap.tally->cars = runners;
-  followTheField(scene, runners, kStartX - kCameraLead, kFinishX + 14, -kCameraLead);
+  raceDownTheLanes(scene, tap, runners, kStartX, kFinishX, kCameraLead);
   maps::addHint(scene, tap.yard.parts, "hint.tapreflex");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "match/camera_controller.h"
@@ -61,15 +62,52 @@ TapYard buildTapYard(eng::Scene& scene, YardRecipe recipe, float press, float gr
   return tap;
 }
 
-void followTheField(eng::Scene& scene, const std::array<eng::Ref<eng::Object>, 4>& runners, float from,
-                    float to, float lead) {
+void buildLaneBounds(eng::Scene& scene, const Lanes& lanes) {
+  constexpr float kWallHeight = 2.4f, kWallThickness = 1;
+  const float length = lanes.startX - lanes.endX, mid = (lanes.startX + lanes.endX) / 2;
+  eng::Object& ground = scene.create("Ground");
+  ground.setStatic(true);
+  ground.setPosition({mid, -0.5f, lanes.centreZ});
+  ground.add<eng::BoxCollider>(glm::vec3(length + 40, 1, 2 * lanes.halfWidth + 40))
+      .setFriction(lanes.friction);
+  for (float side : {-1.0f, 1.0f}) {
+    eng::Object& wall = scene.create("wallCollider_");
+    wall.setStatic(true);
+    wall.setPosition({mid, kWallHeight / 2, lanes.centreZ + side * (lanes.halfWidth + kWallThickness / 2)});
+    wall.add<eng::BoxCollider>(glm::vec3(length, kWallHeight, kWallThickness));
+  }
+  eng::Object& end = scene.create("wallCollider_");
+  end.setStatic(true);
+  end.setPosition({lanes.endX, kWallHeight / 2, lanes.centreZ});
+  end.add<eng::BoxCollider>(glm::vec3(2, kWallHeight, 2 * lanes.halfWidth + 2));
+}
+
+YardRecipe laneRace(std::string_view gameType, const std::array<float, 4>& laneZ, float x, float lead,
+                    match::CameraRig camera) {
+  YardRecipe recipe;
+  recipe.gameType = gameType;
+  for (std::size_t i = 0; i < 4; ++i) {
+    recipe.starts[i] = {x, 0, laneZ[i]};
+    recipe.startYaw[i] = -90;  // facing -x, the way of the lanes
+  }
+  recipe.endWord = "pushCars";
+  recipe.matchSteps = 30;
+  recipe.camera = camera;
+  recipe.camera.anchor = {x - lead, 1, (laneZ.front() + laneZ.back()) / 2};
+  return recipe;
+}
+
+void raceDownTheLanes(eng::Scene& scene, TapYard& tap, const std::array<eng::Ref<eng::Object>, 4>& runners,
+                      float x, float finishX, float lead) {
+  constexpr float kFinishInView = 14;  // the camera stops with the finish this far into the picture
+  tap.tally->cars = runners;
   eng::Object* anchor = scene.find("cameraAnchor");
   if (!anchor) return;
   auto& follow = anchor->add<FieldCamera>();
   follow.runners = runners;
-  follow.from = from;
-  follow.to = to;
-  follow.lead = lead;
+  follow.from = x - lead;
+  follow.to = finishX + kFinishInView;
+  follow.lead = -lead;
 }
 
 }  // namespace scenes::older

@@ -20,9 +20,24 @@ struct TapYard {
 /// with `press` (a one-step force), and a released figure grips with friction `grip`.
 TapYard buildTapYard(eng::Scene& scene, YardRecipe recipe, float press, float grip);
 
-/// Slides the camera along x with the middle of the present `runners`, `lead` units ahead of it
-/// (toward -x), between `from` and `to` (both x of the camera's anchor, from > to).
-void followTheField(eng::Scene& scene, const std::array<eng::Ref<eng::Object>, 4>& runners, float from,
-                    float to, float lead);
+/// The push lanes toward -x: where they run and how wide they are all together.
+struct Lanes {
+  float startX = 0, endX = 0;  // the floor's ends; the lanes are walled off across endX
+  float centreZ = 0, halfWidth = 0;
+  float friction = 1;  // the floor's
+};
+
+/// The lanes' floor, a wall along each side and one across the end, each "wallCollider_".
+void buildLaneBounds(eng::Scene& scene, const Lanes& lanes);
+
+/// A race down the lanes toward -x, by the push cars' end at time-out: the four start at `x`, one
+/// a lane (Blue's first), facing -x, and `camera` looks at the lanes' middle `lead` units ahead.
+YardRecipe laneRace(std::string_view gameType, const std::array<float, 4>& laneZ, float x, float lead,
+                    match::CameraRig camera);
+
+/// What the race measures (each colour's car, or its figure), and the camera that slides along x
+/// with the middle of them, `lead` ahead, from the start's `x` to `finishX`'s.
+void raceDownTheLanes(eng::Scene& scene, TapYard& tap, const std::array<eng::Ref<eng::Object>, 4>& runners,
+                      float x, float finishX, float lead);
 
 }  // namespace scenes::older
