@@ -34,7 +34,7 @@ constexpr std::array<float, 4> kStartX{-3.4f, 3.4f, -6.8f, 6.8f};
 constexpr float kRopeHeight = 1.45f;
 constexpr float kRopeLength = 18;
 constexpr float kRopeMass = 2;
-constexpr float kPress = 260;  // one heave, before the pull factor
+constexpr float kPress = 420;  // one heave, before the pull factor
 constexpr float kGrip = 1.2f;
 constexpr float kSpring = 900, kDamper = 60;
 constexpr int kRopeLayer = 21;  // meets nothing: only the springs move it
