@@ -24,17 +24,17 @@ constexpr std::string_view kGame = "PumpUp";
 
 // Blue and Green on the left of the picture, Red and Yellow on the right, as their buttons are.
 constexpr std::array<float, 4> kStandX{-10.5f, 10.5f, -3.5f, 3.5f};
-constexpr float kPumpSide = 1.5f;        // the pump beside its player, toward the middle
+constexpr float kPumpSide = 1.5f;        // the pump beside its player, on the outer side
 constexpr float kBalloonHeight = 6.2f;   // the balloon's middle, over the pump
 constexpr float kBalloonRadius = 0.45f;  // at scale 1
-constexpr float kPopScale = 6.5f;        // about 2.9 units across the middle: clear of the next one
+constexpr float kPopScale = 6.5f;        // 2.9 units round at most: clear of the next, 7 away
 constexpr float kDeckZ = 0;
 
 constexpr glm::vec4 kBoard = pal::rgb(206, 156, 102);
 constexpr glm::vec4 kStripeA = pal::rgb(250, 246, 236);
 
 glm::vec3 pumpAt(std::size_t i) {
-  return {kStandX[i] + (kStandX[i] < 0 ? kPumpSide : -kPumpSide), 0, kDeckZ + 1.6f};
+  return {kStandX[i] + (kStandX[i] < 0 ? -kPumpSide : kPumpSide), 0, kDeckZ + 1.6f};
 }
 
 /// A balloon of the colour: a round body, a knot and a string down to its pump.
@@ -112,7 +112,7 @@ void buildPumpUp(eng::Scene& scene) {
   recipe.gameType = kGame;
   for (std::size_t i = 0; i < 4; ++i) {
     recipe.starts[i] = {kStandX[i], 0, kDeckZ + 1.6f};
-    recipe.startYaw[i] = kStandX[i] < 0 ? 150.0f : 210.0f;  // to the camera, half turned to the pump
+    recipe.startYaw[i] = kStandX[i] < 0 ? 210.0f : 150.0f;  // to the camera, half turned to the pump
   }
   recipe.endWord = "pumpUp";
   recipe.matchSteps = 30;
