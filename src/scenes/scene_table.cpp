@@ -89,6 +89,10 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"WreckedShip", older::buildWreckedShip},
       {"Street", older::buildOlderStreet},
       {"Restaurant", older::buildRestaurant},
+      {"PushCars", older::buildPushCarsLanes},
+      {"PumpUp", older::buildPumpUp},
+      {"PullTheRope", older::buildPullTheRope},
+      {"TapReflex", older::buildTapReflex},
   };
   return builders;
 }

@@ -289,6 +289,12 @@ void Window::handleKey(const SDL_KeyboardEvent& key, Input& input) {
     if (sym == SDLK_F11) return setFullscreen(!fullscreen());
     return devPadHook(sym);
   }
+  if (down && !key.repeat)
+    for (std::size_t slot = 0; slot < kKeyClusters.size(); ++slot)
+      for (std::string_view name : kKeyClusters[slot].action)
+        if (const auto it = clusterKeys_.find(name);
+            !name.empty() && it != clusterKeys_.end() && it->second == key.keysym.scancode)
+          tapped_[slot] = true;
   if (down && input.textFocus) {
     // Held keys repeat while typing, as in any text field.
     if (sym == SDLK_BACKSPACE) input.pressErase();
@@ -356,6 +362,8 @@ void Window::updateControls(Input& input) {
   };
   for (int slot = 0; slot < int(kKeyClusters.size()); ++slot) {
     ControlState state = clustersOn ? clusterControl(kKeyClusters[slot], held) : ControlState{};
+    if (clustersOn && tapped_[std::size_t(slot)]) state.button = true;
+    tapped_[std::size_t(slot)] = false;
     if (const auto padId = padSlots_.padIn(slot)) {
       SDL_GameController* pad = pads_.at(static_cast<int>(*padId)).controller.get();
       glm::vec2 stick = padStick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),

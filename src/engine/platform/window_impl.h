@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: SDL2 with an OpenGL ES 3.0 context, and its event pump into Input. Private to
 // the engine (it includes SDL).
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -80,6 +81,9 @@ class Window : public GlContext {
   std::map<SDL_JoystickID, Pad> pads_;
   PadSlots padSlots_;
   std::map<std::string_view, SDL_Scancode> clusterKeys_;
+  /// A cluster's action key that went down since the last frame: the slot's button is down for
+  /// that frame even if the key is already up again, so that no quick tap is lost.
+  std::array<bool, 4> tapped_{};
   std::map<SDL_FingerID, int> fingers_;
   bool mouseDown_ = false;
   std::vector<SDL_JoystickID> devPads_;

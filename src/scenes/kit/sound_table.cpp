@@ -41,6 +41,10 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"timerSound", "tick"},
     {"hurtSound", "scoreNeg"},
     {"mealTakenSound", "grab"},
+    // The tap contests: a pump of the balloon, and its pop. A lost tug of war sounds as the
+    // restaurant's lost point (`hurtSound`).
+    {"swooshSound", "swoosh"},
+    {"boomBalloonSound", "popBurst"},
 };
 
 }  // namespace

@@ -27,5 +27,10 @@ void buildWreckedShip(eng::Scene& scene);
 void buildGiftPack(eng::Scene& scene);
 void buildOlderStreet(eng::Scene& scene);
 void buildRestaurant(eng::Scene& scene);
+void buildPushCarsLanes(eng::Scene& scene);
+void buildPumpUp(eng::Scene& scene);
+void buildPullTheRope(eng::Scene& scene);
+/// The tap copy of "Reflex": its own scene name, and the game type "Reflex" for the match.
+void buildTapReflex(eng::Scene& scene);
 
 }  // namespace scenes::older

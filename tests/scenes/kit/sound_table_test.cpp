@@ -129,6 +129,8 @@ const char* const kNamedClips[] = {
     "timerSound",
     "hurtSound",
     "mealTakenSound",
+    "swooshSound",
+    "boomBalloonSound",
     "diceSound",
     "deadSound",
     "plus3KeysSound",

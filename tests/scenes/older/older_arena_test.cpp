@@ -23,7 +23,8 @@ struct OlderGame {
   const char* scene;
   const char* playedKey;
   int gold;
-  bool sticks = false;  // steered by the sticks, not by one button
+  bool sticks = false;             // steered by the sticks, not by one button
+  const char* gameType = nullptr;  // the type the scene hands the match, where not its own name
 };
 
 constexpr OlderGame kGames[] = {
@@ -49,6 +50,10 @@ constexpr OlderGame kGames[] = {
     {"Street", "streetPlayedCount", 25, true},
     {"WreckedShip", "wreckedShipPlayedCount", 25, true},
     {"Restaurant", "restaurantPlayedCount", 25, true},
+    {"PushCars", "pushCarsPlayedCount", 15},
+    {"TapReflex", "pushCarsPlayedCount", 15, false, "Reflex"},
+    {"PumpUp", "pumpUpPlayedCount", 15},
+    {"PullTheRope", "pushCarsPlayedCount", 15},  // alone, the bots drag the idle side to the line
 };
 
 /// The figure's controller, where the scene's players are figures rather than ragdolls.
@@ -81,7 +86,7 @@ class OlderArena : public ::testing::TestWithParam<OlderGame> {};
 TEST_P(OlderArena, OnePersonAgainstBotsPlaysToItsEnd) {
   const OlderGame game = GetParam();
   MapPlay play(game.scene, 1, 3);
-  EXPECT_EQ(play.store().get(game::keys::gameType), game.scene);
+  EXPECT_EQ(play.store().get(game::keys::gameType), game.gameType ? game.gameType : game.scene);
   EXPECT_TRUE(play.runUntilOver(240, 2)) << game.scene;
   expectFiniteBodies(play);
   EXPECT_EQ(play.goldPaid(), game.gold);
