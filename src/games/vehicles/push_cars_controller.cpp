@@ -138,7 +138,7 @@ eng::Sequence PushCarsController::checkSpammerFalse() {
 
 eng::Sequence PushCarsController::TankMoveSound() {
   if (sumoActive && !rotateAvailable && now() - lastButtonClick >= kStepGap && effectsOn()) {
-    play(sumoWalkSound, stepVolume());
+    play(sumoWalkSound, stepVolume(botMayAct()));
     lastButtonClick = now();
     const eng::ClipPtr clip =
         scene().services().audio ? scene().services().audio->clip(sumoWalkSound) : nullptr;
