@@ -37,7 +37,7 @@ void MainScript::awake() {
   if (eng::Object* plugins = scene().find(soccer::kPluginObject)) {
     achievements = plugins->getRef<Achievements>();
     l = plugins->getRef<Level>();
-    ga = plugins->getRef<GoldAnimation>();
+    if (auto counter = plugins->getRef<GoldAnimation>()) ga = counter;
   }
   // The level bar's level-ups pay into the shared gold, as the menu's do.
   if (l && !l->menuController.payGold)
