@@ -36,7 +36,7 @@ constexpr float kLowerLegRadius = 0.17f, kLowerLegLength = 0.26f;  // knee to so
 constexpr float kBootRadius = 0.16f, kBootLength = 0.62f, kBootForward = 0.06f;
 // Masses: the parts are doubled every frame by the controller, so the whole is about 27: a light
 // head and legs, so that neither the head's weight nor a leg's swing tips the body over.
-constexpr float kRootMass = 22, kHeadMass = 0.5f, kLegMass = 0.9f;
+constexpr float kRootMass = 22, kHeadMass = 0.8f, kLegMass = 0.9f;
 constexpr float kFootFriction = 1.2f, kBodyFriction = 0.5f;
 constexpr glm::vec4 kSkin = pal::rgb(255, 214, 178);
 constexpr glm::vec4 kBoot = pal::rgb(40, 38, 48);
@@ -182,9 +182,10 @@ eng::Object& buildFootballer(eng::Scene& scene, game::soccer::Footballer which, 
   pc.Top_ = ball;
   pc.ziplama_factor = who.keeper ? 8800.0f : 7600.0f;
   pc.ziplama_factorGK_ = 9800;
-  pc.transformPower = {0, 0, 1.1f};
-  pc.tekmeYemeFactor = {0, 1500, 2500};
+  pc.transformPower = {0, 0, -1.6f};
+  pc.tekmeYemeFactor = {0, 2000, 6000};
   pc.spammingBalanceForce = 2.5f;
+  pc.kafaHeadShotTorq = 250;  // an impulse: thrown over, not spun like a wheel
   pc.balanceUpLimits = {0, 90};
   pc.balanceDownLimits = {270, 360};
   pc.shadowProjectorFollowVector = {0, 0, 0};

@@ -177,8 +177,10 @@ eng::Object& buildBall(eng::Scene& scene) {
   collider.setBounce(0.86f);
   auto& body = ball.add<eng::RigidBody>();
   body.setMass(1.55f);
-  body.setDrag(0.05f);
-  body.setAngularDrag(0.3f);
+  // It rolls on until something stops it: a ball at rest between two idle footballers would
+  // stall the match.
+  body.setDrag(0.01f);
+  body.setAngularDrag(0.02f);
   body.setFreeze(eng::kFreezePositionX);
   body.setContinuous(true);
   ball.add<game::goalScript>();  // the party map's goal rules: inert without that map's controller
