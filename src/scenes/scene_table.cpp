@@ -26,9 +26,9 @@
 #include "scenes/maps/street.h"
 #include "scenes/maps/tanks.h"
 #include "scenes/older/older_scenes.h"
-#include "scenes/soccer/soccer_scene.h"
 #include "scenes/party/item_selection.h"
 #include "scenes/party/party_board.h"
+#include "scenes/soccer/soccer_scene.h"
 
 namespace scenes {
 namespace {

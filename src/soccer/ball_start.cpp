@@ -50,8 +50,10 @@ void ballStart::start() {
 
 void ballStart::update() {
   const glm::vec3 b = object().position();
-  if (_ballShadow) _ballShadow->setPosition({b.x - kShadowSlant * b.y, kShadowHeight, b.z - kShadowSlant * b.y});
-  if (pmat && r) pmat->setBounce(b.y > kBounceHeight && r->velocity().y < kBounceRise ? kHighBounce : kLowBounce);
+  if (_ballShadow)
+    _ballShadow->setPosition({b.x - kShadowSlant * b.y, kShadowHeight, b.z - kShadowSlant * b.y});
+  if (pmat && r)
+    pmat->setBounce(b.y > kBounceHeight && r->velocity().y < kBounceRise ? kHighBounce : kLowBounce);
 }
 
 void ballStart::fixedUpdate() {

@@ -40,13 +40,18 @@ void FPSDisplay::lateUpdate() {
   std::optional<View> view;
   if (camId == "ChaseCam1") {
     const float height = soccerBall && soccerBall->position().y >= 7 ? 13.5f : 12.7f;
-    if (red) view = View{{14.4f, height, 13.12f}, {36, -128, 0}, kPlayGlide};
-    else view = View{{14.4f, height, -13.12f}, {36, -52, 0}, blue ? kPlayGlide : kMenuGlide};
+    if (red)
+      view = View{{14.4f, height, 13.12f}, {36, -128, 0}, kPlayGlide};
+    else
+      view = View{{14.4f, height, -13.12f}, {36, -52, 0}, blue ? kPlayGlide : kMenuGlide};
   } else if (camId == "inGameCam1") {
     const float blueZ = blue1 ? blue1->position().z : 0, redZ = red1 ? red1->position().z : 0;
-    if (blue) view = View{{3.5f, 4.587f, blueZ - 2}, {22, -18, 0}, kPlayGlide};
-    else if (red) view = View{{3.5f, 4.587f, redZ + 2}, {22, -168, 0}, kPlayGlide};
-    else view = View{{2.84f, 4.587f, blueZ - 2}, {22, -18, 0}, kMenuGlide};
+    if (blue)
+      view = View{{3.5f, 4.587f, blueZ - 2}, {22, -18, 0}, kPlayGlide};
+    else if (red)
+      view = View{{3.5f, 4.587f, redZ + 2}, {22, -168, 0}, kPlayGlide};
+    else
+      view = View{{2.84f, 4.587f, blueZ - 2}, {22, -18, 0}, kMenuGlide};
   }
   if (view) {
     const float t = std::clamp(scene().clock().deltaTime() * view->glide, 0.0f, 1.0f);

@@ -36,10 +36,11 @@ class MainScript : public eng::Cloneable<MainScript> {
   /// The ten control-button panels, in `controlButtons` order.
   static constexpr int kControlPanels = 10;
   static constexpr std::array<const char*, kControlPanels> kControlPanelNames{
-      "onePlayer_oneButtonMode",      "twoPlayers_oneButtonMode",      "onePlayer_twoButtonsMode",
-      "twoPlayers_TwoButtonsMode",    "penaltyMode_oneButtonMode",     "multiplayer_RedoneButtonMode",
-      "multiplayer_RedtwoButtonsMode", "multiplayer_BlueoneButtonMode", "multiplayer_BluetwoButtonsMode",
-      "cpuvscpuModeButtons"};
+      "onePlayer_oneButtonMode",        "twoPlayers_oneButtonMode",
+      "onePlayer_twoButtonsMode",       "twoPlayers_TwoButtonsMode",
+      "penaltyMode_oneButtonMode",      "multiplayer_RedoneButtonMode",
+      "multiplayer_RedtwoButtonsMode",  "multiplayer_BlueoneButtonMode",
+      "multiplayer_BluetwoButtonsMode", "cpuvscpuModeButtons"};
   /// Goals that win a match, outside and inside endless mode.
   static constexpr int kGoalThreshold = 5, kEndlessGoalThreshold = 500;
 
@@ -128,7 +129,8 @@ class MainScript : public eng::Cloneable<MainScript> {
     eng::Ref<eng::Object> missionEx, missionExLabel;
     eng::Ref<eng::Object> rainObj, snowObj, hitSmokeObj, takenObj, coinPrefab1, xpPrefab1;
     eng::Ref<eng::Object> cam1_, cam2_, cam3_, soundSources_;
-    eng::Ref<eng::Object> MainMenuButtonsPanel_, OnlinePanel, settingsPanel, settingsButtonShadow, quitPanelObj;
+    eng::Ref<eng::Object> MainMenuButtonsPanel_, OnlinePanel, settingsPanel, settingsButtonShadow,
+        quitPanelObj;
     eng::Ref<eng::Object> replayOpenButtoninSetMenu, replayOpenButtonMainMenu;
     std::vector<eng::Ref<eng::Object>> controlButtons;  // kControlPanels, in that order
     std::vector<eng::Ref<eng::Object>> backButtons;
@@ -210,7 +212,8 @@ class MainScript : public eng::Cloneable<MainScript> {
   // Gold and XP.
   /// Pays the gold at once (after 0.5 s) and flies `coins` coins; the two positions are not used:
   /// the coins fly the fixed paths.
-  void GoldVer(int AltinMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon, int animasyondakiAltinGorselSayisi);
+  void GoldVer(int AltinMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon,
+               int animasyondakiAltinGorselSayisi);
   /// Hands the XP to the level bar after 0.15 s and flies `sprites` XP sprites.
   void XpVer(float xpMiktari, glm::vec3 levelPozisyon, int animasyondakiXpGorselSayisi);
 

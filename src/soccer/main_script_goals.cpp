@@ -6,12 +6,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "soccer/ads_manager.h"
 #include "soccer/effect_controller.h"
 #include "soccer/fps_display.h"
 #include "soccer/main_script.h"
 #include "soccer/menu/power_ups.h"
 #include "soccer/soccer_names.h"
-#include "soccer/ads_manager.h"
 
 namespace game {
 namespace {
@@ -39,7 +39,8 @@ void MainScript::setCrowdSpeed(bool blue, float speed) {
 eng::Sequence MainScript::goalRoutine(bool blue) {
   eng::Store& store = *scene().services().store;
   const bool online = store.getInt("isMultiplayer_") == 1;
-  const bool replayShown = mode.replayMode && store.getInt("isMultiplayer_") == 0 && store.getInt("REPLAYFULLCLOSE") != 1;
+  const bool replayShown =
+      mode.replayMode && store.getInt("isMultiplayer_") == 0 && store.getInt("REPLAYFULLCLOSE") != 1;
   const std::string side = blue ? "blue" : "red";
   int& own = blue ? score.blueTeamScore : score.redTeamScore;
 
@@ -161,7 +162,8 @@ eng::Sequence MainScript::showAdSoon() {
 }
 
 eng::Sequence MainScript::autRoutine(bool blue) {
-  if (auto* s = soccer::findOnTag<effectController>(scene(), soccer::kEffectSourceTag)) s->PlayhakemDudukKisa();
+  if (auto* s = soccer::findOnTag<effectController>(scene(), soccer::kEffectSourceTag))
+    s->PlayhakemDudukKisa();
   ++score.totalBoundCount;
   backButtonOutFunction();
   eng::Object* banner = objects.AutPanelObj.get();
@@ -183,7 +185,9 @@ eng::Sequence MainScript::autRoutine(bool blue) {
 
 void MainScript::goalFlagChangerTrigger() { startSequence("goalFlagChanger", flagCooldown(flow.canGoal, 5)); }
 
-void MainScript::autFlagChangerTrigger() { startSequence("autFlagChanger", flagCooldown(flow.canAutTrig, 3.6f)); }
+void MainScript::autFlagChangerTrigger() {
+  startSequence("autFlagChanger", flagCooldown(flow.canAutTrig, 3.6f));
+}
 
 void MainScript::showEndPanel(bool blue) {
   panelActivate(objects.endgamePanel.get());

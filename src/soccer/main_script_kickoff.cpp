@@ -34,7 +34,9 @@ constexpr float kKickEffectCooldown = 0.75f;
 
 }  // namespace
 
-MainScript* MainScript::of(const eng::Scene& scene) { return soccer::findOn<MainScript>(scene, soccer::kHubObject); }
+MainScript* MainScript::of(const eng::Scene& scene) {
+  return soccer::findOn<MainScript>(scene, soccer::kHubObject);
+}
 
 void MainScript::matchSettingsInitialize() {
   const eng::Store& store = *scene().services().store;
@@ -110,7 +112,8 @@ void MainScript::resetAllVariablesForStart() {
 
 void MainScript::playersReset() {
   if (u) u->lastHit.clear();
-  for (Footballer f : {Footballer::RedStriker, Footballer::RedKeeper, Footballer::BlueStriker, Footballer::BlueKeeper})
+  for (Footballer f :
+       {Footballer::RedStriker, Footballer::RedKeeper, Footballer::BlueStriker, Footballer::BlueKeeper})
     if (PlayerController2* pc = footballerController(scene(), f)) pc->resetPlayerPhysicsValues();
   for (const auto& [f, at] : kLineUp)
     if (PlayerController2* pc = footballerController(scene(), f)) pc->object().setPosition(at);
@@ -120,7 +123,8 @@ eng::Sequence MainScript::kickOff(bool red) {
   flow.sira_Red = red;
   flow.blueAttacking = !red;
   flow.redttacking = red;
-  if (auto* s = soccer::findOnTag<effectController>(scene(), soccer::kEffectSourceTag)) s->PlayhakemDudukKisa();
+  if (auto* s = soccer::findOnTag<effectController>(scene(), soccer::kEffectSourceTag))
+    s->PlayhakemDudukKisa();
   co_await eng::seconds(kDropDelay);
   eng::Object* ball = objects._Top.get();
   if (auto* body = ball ? ball->get<eng::RigidBody>() : nullptr) {
@@ -161,7 +165,8 @@ eng::Sequence MainScript::flagCooldown(bool& flag, float seconds) {
 }
 
 void MainScript::kickFlagFuncChanger() {
-  if (flow.kickFlagEnable) startSequence("kickFlagNumChanger", flagCooldown(flow.kickFlagEnable, kKickEffectCooldown));
+  if (flow.kickFlagEnable)
+    startSequence("kickFlagNumChanger", flagCooldown(flow.kickFlagEnable, kKickEffectCooldown));
 }
 
 void MainScript::kickFriendFlagFuncChanger() {
@@ -175,39 +180,37 @@ void MainScript::fakeBotJumperAfterSingle() {
 }
 
 eng::Sequence MainScript::fakeBotJumperAfterSingleNum() {
-    eng::Random& rnd = scene().random();
-    PlayerButtonControls* b = soccer::findOn<PlayerButtonControls>(scene(), soccer::kButtonsObject);
-    auto kick = [b](bool blue, bool hold) {
-      if (!b) return;
-      if (blue) hold ? b->twoplayersBlue_onebuttonmodeKickHold() : b->twoplayersBlue_onebuttonmodeKickRelease();
-      else hold ? b->twoplayersRed_onebuttonmodeKickHold() : b->twoplayersRed_onebuttonmodeKickRelease();
-    };
-    co_await eng::seconds(rnd.range(0.3f, 1.5f));
-    const eng::Store& store = *scene().services().store;
-    const int setUp = store.getInt("sira_customizePanel");
-    if (mode._cpuvscpumode) {
-      const bool redFirst = rnd.range(0, 2) == 1;
-      for (bool blue : {!redFirst, redFirst}) {
-        kick(blue, true);
-        co_await eng::seconds(rnd.range(0.0f, 0.32f));
-        kick(blue, false);
-        if (blue == !redFirst) co_await eng::seconds(rnd.range(0.1f, 0.42f));
-      }
-    } else if ((setUp == 0 || setUp == 1) && !store.getString("myUserNickName").empty()) {
-      kick(true, true);
+  eng::Random& rnd = scene().random();
+  PlayerButtonControls* b = soccer::findOn<PlayerButtonControls>(scene(), soccer::kButtonsObject);
+  auto kick = [b](bool blue, bool hold) {
+    if (!b) return;
+    if (blue)
+      hold ? b->twoplayersBlue_onebuttonmodeKickHold() : b->twoplayersBlue_onebuttonmodeKickRelease();
+    else
+      hold ? b->twoplayersRed_onebuttonmodeKickHold() : b->twoplayersRed_onebuttonmodeKickRelease();
+  };
+  co_await eng::seconds(rnd.range(0.3f, 1.5f));
+  const eng::Store& store = *scene().services().store;
+  const int setUp = store.getInt("sira_customizePanel");
+  if (mode._cpuvscpumode) {
+    const bool redFirst = rnd.range(0, 2) == 1;
+    for (bool blue : {!redFirst, redFirst}) {
+      kick(blue, true);
       co_await eng::seconds(rnd.range(0.0f, 0.32f));
-      kick(true, false);
+      kick(blue, false);
+      if (blue == !redFirst) co_await eng::seconds(rnd.range(0.1f, 0.42f));
     }
-    co_await eng::seconds(0.5f);
+  } else if ((setUp == 0 || setUp == 1) && !store.getString("myUserNickName").empty()) {
+    kick(true, true);
+    co_await eng::seconds(rnd.range(0.0f, 0.32f));
+    kick(true, false);
+  }
+  co_await eng::seconds(0.5f);
 }
 
-void MainScript::topAktifles() {
-  startSequence("topAktifNum", halfSecond());
-}
+void MainScript::topAktifles() { startSequence("topAktifNum", halfSecond()); }
 
-void MainScript::topPasifles() {
-  startSequence("topPasifNum", halfSecond());
-}
+void MainScript::topPasifles() { startSequence("topPasifNum", halfSecond()); }
 
 eng::Sequence MainScript::halfSecond() {
   // The ball's old switch-on and switch-off waits: they change nothing.

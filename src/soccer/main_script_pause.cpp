@@ -58,10 +58,14 @@ void MainScript::stopFunction() {
 }
 
 void MainScript::restoreControlPanel() {
-  if (mode._1player) controlPanelIn(mode.oneButtonMode ? 0 : 2);
-  else if (mode._2players) controlPanelIn(mode.oneButtonMode ? 1 : 3);
-  else if (mode._penaltymode) controlPanelIn(4);
-  else if (mode._cpuvscpumode) controlPanelIn(9);
+  if (mode._1player)
+    controlPanelIn(mode.oneButtonMode ? 0 : 2);
+  else if (mode._2players)
+    controlPanelIn(mode.oneButtonMode ? 1 : 3);
+  else if (mode._penaltymode)
+    controlPanelIn(4);
+  else if (mode._cpuvscpumode)
+    controlPanelIn(9);
 }
 
 void MainScript::contiuneFunction() {
@@ -180,8 +184,8 @@ void MainScript::resetAllVariablesForQuit() {
   panels.settingsOpenFlag = panels.leaderBoardFullFlag = panels.multiRematchRequestFlag = false;
   panels.multiplayerOpenFlag = panels.connectionErrorOpenFlag = false;
   eng::Store& store = *scene().services().store;
-  for (const char* key :
-       {"isMultiplayer_", "isThisTournamentMatch", "isThisMissionMode", "turnuvaReadymatch1Start", "turnuvaReadymatch2Start"})
+  for (const char* key : {"isMultiplayer_", "isThisTournamentMatch", "isThisMissionMode",
+                          "turnuvaReadymatch1Start", "turnuvaReadymatch2Start"})
     store.setInt(key, 0);
   panels.joinRoomFlag = panels.firstconnectionErrorOpenFlag = panels.inBigLeaderBoardFlag = false;
   panels.serverErrorOccurred = flow.macBittimi = panels.areyousureexitPanel = false;

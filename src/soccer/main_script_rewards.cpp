@@ -7,8 +7,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "match/level.h"
 #include "match/gold_animation.h"
+#include "match/level.h"
 #include "match/widget_tweens.h"
 #include "soccer/effect_controller.h"
 #include "soccer/main_script.h"
@@ -31,14 +31,36 @@ std::vector<glm::vec3> flightPath(eng::Random& rnd) {
     points.push_back({x, u(y0, y1), 0});
   };
   switch (path) {
-    case 0: first(-10, 10, 90, 110); points.push_back({180, 290, 0}); break;
-    case 1: first(-80, -60, 60, 80); points.insert(points.end(), {{-60, 210, 0}, {175, 260, 0}}); break;
-    case 2: first(-110, -90, -10, 10); points.insert(points.end(), {{-150, 180, 0}, {110, 270, 0}}); break;
-    case 3: first(-80, -60, -80, -60); points.insert(points.end(), {{-60, -210, 0}, {175, -260, 0}}); break;
-    case 4: first(-10, 10, -110, -90); points.push_back({180, -290, 0}); break;
-    case 5: first(60, 80, 60, 80); break;
-    case 6: first(90, 110, -10, 10); break;
-    default: first(60, 80, -80, -60); points.push_back({320, 0, 0}); break;
+    case 0:
+      first(-10, 10, 90, 110);
+      points.push_back({180, 290, 0});
+      break;
+    case 1:
+      first(-80, -60, 60, 80);
+      points.insert(points.end(), {{-60, 210, 0}, {175, 260, 0}});
+      break;
+    case 2:
+      first(-110, -90, -10, 10);
+      points.insert(points.end(), {{-150, 180, 0}, {110, 270, 0}});
+      break;
+    case 3:
+      first(-80, -60, -80, -60);
+      points.insert(points.end(), {{-60, -210, 0}, {175, -260, 0}});
+      break;
+    case 4:
+      first(-10, 10, -110, -90);
+      points.push_back({180, -290, 0});
+      break;
+    case 5:
+      first(60, 80, 60, 80);
+      break;
+    case 6:
+      first(90, 110, -10, 10);
+      break;
+    default:
+      first(60, 80, -80, -60);
+      points.push_back({320, 0, 0});
+      break;
   }
   points.push_back(kFlightEnd);
   return points;

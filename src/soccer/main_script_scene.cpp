@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 
-constexpr float kPanelGone = 0.3f;    // a closed panel is deactivated this long after its fade
+constexpr float kPanelGone = 0.3f;  // a closed panel is deactivated this long after its fade
 constexpr float kSwitchTween = 0.1f;
 constexpr glm::vec3 kSwitchOff{2, 2, 2};
 
@@ -41,7 +41,9 @@ void MainScript::awake() {
   }
   // The level bar's level-ups pay into the shared gold, as the menu's do.
   if (l && !l->menuController.payGold)
-    l->menuController.payGold = [&store](int gold) { store.setInt("currentGold_", store.getInt("currentGold_") + gold); };
+    l->menuController.payGold = [&store](int gold) {
+      store.setInt("currentGold_", store.getInt("currentGold_") + gold);
+    };
   if (eng::Object* ball = scene().find(soccer::kBallObject)) gs = ball->getRef<goalScript>();
   if (eng::Object* menu = scene().find(soccer::kMenuPanelObject)) mms = menu->getRef<MainMenuScript>();
   if (eng::Device* device = scene().services().device) device->keepScreenAwake(true);
@@ -52,13 +54,14 @@ void MainScript::awake() {
   flow.canClickBack = flow.canGoal = flow.canAutTrig = flow.replayButtonOnRight = true;
   panels.escCanClickable = panels.multiRematchSpamFlag = panels.mpRoomEnterSpamFlag = true;
   panels.escapeButtonStatusEnabled = panels.dailyRewardcanClosable = panels.canClaimGold = true;
-  for (const char* key :
-       {"isMultiplayer_", "isThisTournamentMatch", "isThisMissionMode", "turnuvaReadymatch1Start", "turnuvaReadymatch2Start"})
+  for (const char* key : {"isMultiplayer_", "isThisTournamentMatch", "isThisMissionMode",
+                          "turnuvaReadymatch1Start", "turnuvaReadymatch2Start"})
     store.setInt(key, 0);
   if (auto* rules = objects._Top ? objects._Top->get<ballStart>() : nullptr) rules->goalEnable = false;
   if (!objects.backButtons.empty() && objects.backButtons[0])
     currentBackButtonPositionX = objects.backButtons[0]->localPosition().x;
-  if (objects.settingsButtonShadow) currentBackButtonShadowPositionX = objects.settingsButtonShadow->localPosition().x;
+  if (objects.settingsButtonShadow)
+    currentBackButtonShadowPositionX = objects.settingsButtonShadow->localPosition().x;
   setSpeed(_timeScale);
   // The party menu's first-run marker (firstOpenforDailyRew) is left to the party menu, so that
   // its defaults are still written when it first runs after this scene.
@@ -163,9 +166,7 @@ void MainScript::endlessToggleFunction() {
   mode.endlessMode = on;
 }
 
-void MainScript::update() {
-  score.goalThreshold = mode.endlessMode ? kEndlessGoalThreshold : kGoalThreshold;
-}
+void MainScript::update() { score.goalThreshold = mode.endlessMode ? kEndlessGoalThreshold : kGoalThreshold; }
 
 void MainScript::setSpeed(float scale) { scene().clock().timeScale = scale; }
 
@@ -214,7 +215,8 @@ void MainScript::fadeNamed(std::string_view name, float alpha, float duration) {
 }
 
 void MainScript::slideNamed(std::string_view name, glm::vec3 to, float duration, bool entering) {
-  if (eng::Object* o = scene().find(name)) slideObject(scene(), *o, to, duration, entering ? easeCurveIn : easeCurveOut);
+  if (eng::Object* o = scene().find(name))
+    slideObject(scene(), *o, to, duration, entering ? easeCurveIn : easeCurveOut);
 }
 
 void MainScript::scaleTo(eng::Object& object, glm::vec3 to, float duration) {

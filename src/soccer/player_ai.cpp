@@ -67,8 +67,10 @@ void Player_AI::decide(bool second) {
 void Player_AI::pressTeam(bool blue, bool down) {
   PlayerButtonControls* b = buttons(scene());
   if (!b) return;
-  if (blue) down ? b->twoplayersBlue_onebuttonmodeKickHold() : b->twoplayersBlue_onebuttonmodeKickRelease();
-  else down ? b->twoplayersRed_onebuttonmodeKickHold() : b->twoplayersRed_onebuttonmodeKickRelease();
+  if (blue)
+    down ? b->twoplayersBlue_onebuttonmodeKickHold() : b->twoplayersBlue_onebuttonmodeKickRelease();
+  else
+    down ? b->twoplayersRed_onebuttonmodeKickHold() : b->twoplayersRed_onebuttonmodeKickRelease();
 }
 
 void Player_AI::pressComputer(bool down) {
@@ -167,8 +169,9 @@ eng::Sequence Player_AI::startDelay_(float /*ignored*/) {
 }
 
 void Player_AI::resetVariables() {
-  for (const char* name : {"startDelay", "defence_FirstRedAttackNum", "AI_TurnNormalMode", "firstkickFunc",
-                           "startDelay_", "defence_FirstRedAttackNum_", "AI_TurnNormalMode_", "firstkickFunc_"})
+  for (const char* name :
+       {"startDelay", "defence_FirstRedAttackNum", "AI_TurnNormalMode", "firstkickFunc", "startDelay_",
+        "defence_FirstRedAttackNum_", "AI_TurnNormalMode_", "firstkickFunc_"})
     stopSequence(name);
   for (bool blue : {true, true, false, false}) pressTeam(blue, false);
   canKick2_ = startWaitFlag_ = canKick = canKick2 = startWaitFlag = canKick_ = true;

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr float kKnockDownTime = 2;
-constexpr float kKnockedAngular = 5;      // the angular limit while knocked down
+constexpr float kKnockedAngular = 5;         // the angular limit while knocked down
 constexpr float kAfterKnockAngular = 1.85f;  // and after a knock-down
 constexpr float kDevTorque = 16500;
 

@@ -16,26 +16,26 @@ const std::array<PlayerButtonControls::Button, 15>& PlayerButtonControls::table(
   static const std::array<Button, 15> rows{{
       {"oneplayer_onebuttonmodeKickHold", "oneplayer_onebuttonmodeKickRelease", Footballer::BlueKeeper, true,
        Gate::Local},
-      {"oneplayerRed_twobuttonsmode1KickHold", "oneplayerRed_twobuttonsmode1KickRelease", Footballer::BlueStriker,
-       false, Gate::Local},
-      {"oneplayerRed_twobuttonsmode2KickHold", "oneplayerRed_twobuttonsmode2KickRelease", Footballer::BlueKeeper,
-       false, Gate::Local},
-      {"twoplayersBlue_onebuttonmodeKickHold", "twoplayersBlue_onebuttonmodeKickRelease", Footballer::BlueKeeper,
-       true, Gate::Local},
+      {"oneplayerRed_twobuttonsmode1KickHold", "oneplayerRed_twobuttonsmode1KickRelease",
+       Footballer::BlueStriker, false, Gate::Local},
+      {"oneplayerRed_twobuttonsmode2KickHold", "oneplayerRed_twobuttonsmode2KickRelease",
+       Footballer::BlueKeeper, false, Gate::Local},
+      {"twoplayersBlue_onebuttonmodeKickHold", "twoplayersBlue_onebuttonmodeKickRelease",
+       Footballer::BlueKeeper, true, Gate::Local},
       {"twoplayersRed_onebuttonmodeKickHold", "twoplayersRed_onebuttonmodeKickRelease", Footballer::RedKeeper,
        true, Gate::Local},
       {"twoplayersBlue_twobuttonsmode1KickHold", "twoplayersBlue_twobuttonsmode1KickRelease",
        Footballer::BlueStriker, false, Gate::Local},
       {"twoplayersBlue_twobuttonsmode2KickHold", "twoplayersBlue_twobuttonsmode2KickRelease",
        Footballer::BlueKeeper, false, Gate::Local},
-      {"twoplayersRed_twobuttonsmode1KickHold", "twoplayersRed_twobuttonsmode1KickRelease", Footballer::RedStriker,
-       false, Gate::Local},
-      {"twoplayersRed_twobuttonsmode2KickHold", "twoplayersRed_twobuttonsmode2KickRelease", Footballer::RedKeeper,
-       false, Gate::Local},
-      {"multiplayer_onebuttonBluemodeKickHold", "multiplayer_onebuttonBluemodeKickRelease", Footballer::BlueKeeper,
-       true, Gate::Online},
-      {"multiplayer_onebuttonRedmodeKickHold", "multiplayer_onebuttonRedmodeKickRelease", Footballer::RedKeeper,
-       true, Gate::Online},
+      {"twoplayersRed_twobuttonsmode1KickHold", "twoplayersRed_twobuttonsmode1KickRelease",
+       Footballer::RedStriker, false, Gate::Local},
+      {"twoplayersRed_twobuttonsmode2KickHold", "twoplayersRed_twobuttonsmode2KickRelease",
+       Footballer::RedKeeper, false, Gate::Local},
+      {"multiplayer_onebuttonBluemodeKickHold", "multiplayer_onebuttonBluemodeKickRelease",
+       Footballer::BlueKeeper, true, Gate::Online},
+      {"multiplayer_onebuttonRedmodeKickHold", "multiplayer_onebuttonRedmodeKickRelease",
+       Footballer::RedKeeper, true, Gate::Online},
       {"multiplayerBlue_twobuttonsmode1KickHold", "multiplayerBlue_twobuttonsmode1KickRelease",
        Footballer::BlueStriker, false, Gate::Online},
       {"multiplayerBlue_twobuttonsmode2KickHold", "multiplayerBlue_twobuttonsmode2KickRelease",
@@ -75,7 +75,8 @@ bool PlayerButtonControls::call(std::string_view operation) {
     if (!hold && operation != b.release) continue;
     if (hold && !gateOpen(b.gate)) return true;
     kick(b.first, hold);
-    if (b.both) kick(b.first == Footballer::BlueKeeper ? Footballer::BlueStriker : Footballer::RedStriker, hold);
+    if (b.both)
+      kick(b.first == Footballer::BlueKeeper ? Footballer::BlueStriker : Footballer::RedStriker, hold);
     return true;
   }
   return false;

@@ -30,13 +30,13 @@ class PlayerController2 : public eng::Cloneable<PlayerController2> {
   float maxAng = 70;
   bool centerOffMassChange = true;
   glm::vec3 centerOffMass_{0};
-  glm::vec2 balanceUpLimits{0, 90};     // pitch window of the forward righting torque
+  glm::vec2 balanceUpLimits{0, 90};       // pitch window of the forward righting torque
   glm::vec2 balanceDownLimits{270, 360};  // and of the backward one, measured as 360 - pitch
   float balance_factor = -50;
   float balancePercentFactor = 10;
   float spammingBalanceForce = 2;
-  float maxAngular = 1.4f;   // radians per second about x
-  float maxVelocity = 8.2f;  // along z
+  float maxAngular = 1.4f;        // radians per second about x
+  float maxVelocity = 8.2f;       // along z
   float kafaHeadShotTorq = 4000;  // "head shot": the knock-down's impulse
   glm::vec3 shadowProjectorFollowVector{0};
 
@@ -48,11 +48,11 @@ class PlayerController2 : public eng::Cloneable<PlayerController2> {
   bool leftLegOnGround = false, rightLegOnGround = false;
   bool leftArmOnGround = false, rightArmOnGround = false, spineOnGround = false, headOnGround = false;
   bool isOnGroundCertainlyFlag = true, isOnGroundCertainly = false;
-  bool balanceToBalance = true;   // false while knocked down
-  bool balanceToBalance2 = true;  // false for 0.5 s after an opponent's kick
-  bool balanceToBalance3 = true;  // false for 0.3 s after an upright touchdown
-  bool balanceToBalance4 = true;  // false for 0.3 s after a reset
-  bool isStunnedKafaPunch = false;  // "stunned by a head punch": knocked down
+  bool balanceToBalance = true;                // false while knocked down
+  bool balanceToBalance2 = true;               // false for 0.5 s after an opponent's kick
+  bool balanceToBalance3 = true;               // false for 0.3 s after an upright touchdown
+  bool balanceToBalance4 = true;               // false for 0.3 s after a reset
+  bool isStunnedKafaPunch = false;             // "stunned by a head punch": knocked down
   bool oneYatik = false, arkayaYatik = false;  // "tilted forward", "tilted backward"
   bool shadowFollowEnabled = false;
 

@@ -15,9 +15,9 @@
 namespace game {
 namespace {
 
-constexpr float kGoalZone = 8.6f;     // |z| beyond which a footballer is in its own goal zone
-constexpr float kTapWindow = 0.25f;   // presses this close count as tapping
-constexpr float kHeldBackReach = 5;   // a tapping jump is held back with the ball this close along z
+constexpr float kGoalZone = 8.6f;        // |z| beyond which a footballer is in its own goal zone
+constexpr float kTapWindow = 0.25f;      // presses this close count as tapping
+constexpr float kHeldBackReach = 5;      // a tapping jump is held back with the ball this close along z
 constexpr float kHeldBackHeight = 2.5f;  // and lower than this
 constexpr float kJumpCooldown = 0.1f;
 // The twist limits of the kicking leg: at rest, after a full swing, after a short one.
@@ -61,8 +61,10 @@ void PlayerController2::swingLeg(float low, float high, float duration, bool sho
   auto set = [self](bool lowLimit, bool shoot) {
     return [self, lowLimit, shoot](float v) {
       if (!self) return;
-      if (lowLimit) shoot ? self->LegMethodShoot2(v) : self->LegMethodRelease2(v);
-      else shoot ? self->LegMethodShoot1(v) : self->LegMethodRelease1(v);
+      if (lowLimit)
+        shoot ? self->LegMethodShoot2(v) : self->LegMethodRelease2(v);
+      else
+        shoot ? self->LegMethodShoot1(v) : self->LegMethodRelease1(v);
     };
   };
   eng::TweenHandle& lowTween = shooting ? legShootTween2 : legReleaseTween2;
@@ -97,16 +99,21 @@ void PlayerController2::KickHold() {
     const float side = me->blue ? 1.0f : -1.0f;  // along the attack
     const bool inOwnGoal = me->blue ? p.z < -kGoalZone : p.z > kGoalZone;
     const bool ballAhead = me->blue ? b.z > p.z : b.z < p.z;
-    const bool heldBack = isSpamming && ballAhead && std::abs(p.z - b.z) <= kHeldBackReach && b.y < kHeldBackHeight;
+    const bool heldBack =
+        isSpamming && ballAhead && std::abs(p.z - b.z) <= kHeldBackReach && b.y < kHeldBackHeight;
     std::optional<glm::vec3> force;
     if (me->keeper) {
-      if (inOwnGoal) force = glm::vec3(0, std::abs(up.y) * gk, side * playerGoalAuterForce * gk);
+      if (inOwnGoal)
+        force = glm::vec3(0, std::abs(up.y) * gk, side * playerGoalAuterForce * gk);
       else if (!ballAhead)
         force = glm::vec3(0, std::abs(up.y) * zf, -side * std::abs(up.z * vector3UpY) * zf);
-      else if (!heldBack) force = glm::vec3(0, std::abs(up.y) * zf, up.z * vector3UpY * zf);
+      else if (!heldBack)
+        force = glm::vec3(0, std::abs(up.y) * zf, up.z * vector3UpY * zf);
     } else {
-      if (inOwnGoal) force = glm::vec3(0, std::abs(up.y) * zf, side * playerGoalAuterForce * zf);
-      else if (!heldBack) force = glm::vec3(0, std::abs(up.y) * zf, up.z * transformPower.z * zf);
+      if (inOwnGoal)
+        force = glm::vec3(0, std::abs(up.y) * zf, side * playerGoalAuterForce * zf);
+      else if (!heldBack)
+        force = glm::vec3(0, std::abs(up.y) * zf, up.z * transformPower.z * zf);
     }
     if (force) {
       r->addForce(*force);
@@ -190,10 +197,14 @@ void CheckOnGorund::start() {
 
 void CheckOnGorund::setGround(bool on) {
   if (!pc) return;
-  if (isThisLeg) (thisLegName == "Left" ? pc->leftLegOnGround : pc->rightLegOnGround) = on;
-  else if (isThisArm) (thisArmName == "Left" ? pc->leftArmOnGround : pc->rightArmOnGround) = on;
-  else if (isThisSpine) pc->spineOnGround = on;
-  else if (isThisHead) pc->headOnGround = on;
+  if (isThisLeg)
+    (thisLegName == "Left" ? pc->leftLegOnGround : pc->rightLegOnGround) = on;
+  else if (isThisArm)
+    (thisArmName == "Left" ? pc->leftArmOnGround : pc->rightArmOnGround) = on;
+  else if (isThisSpine)
+    pc->spineOnGround = on;
+  else if (isThisHead)
+    pc->headOnGround = on;
 }
 
 void CheckOnGorund::onCollisionEnter(const eng::Collision& c) {
@@ -254,7 +265,8 @@ void CheckOnGorund::kickDetection(const eng::Collision& c) {
                    : (keeper ? soccer::Footballer::RedStriker : soccer::Footballer::RedKeeper);
   if (by != std::string(soccer::info(mate).name) + mateLeg) return;
   PlayerController2* kicker = footballerController(scene(), mate);
-  if (!kicker || !pc->kickFriendSoundEnableFlag || !kicker->isShootingNow || !m || !m->flow.kickFriendFlagEnable)
+  if (!kicker || !pc->kickFriendSoundEnableFlag || !kicker->isShootingNow || !m ||
+      !m->flow.kickFriendFlagEnable)
     return;
   const float kickedZ = pc->object().position().z, kickerZ = kicker->object().position().z;
   if (kicked->blue ? kickedZ <= kickerZ : kickedZ >= kickerZ) return;

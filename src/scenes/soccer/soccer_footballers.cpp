@@ -5,13 +5,13 @@
 // game's other characters are: soft and big-headed, in their side's jersey.
 #include <fmt/format.h>
 
+#include "customization/jersey_panel.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
-#include "customization/jersey_panel.h"
 #include "scenes/kit/hat_looks.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/toy_figure.h"
@@ -31,7 +31,7 @@ constexpr float kHip = 0.78f, kHipSide = 0.25f;
 constexpr float kNeck = 1.9f, kHeadCentre = 2.45f, kHeadRadius = 0.62f;
 constexpr float kTorsoCentre = 1.32f, kTorsoRadius = 0.5f, kTorsoLength = 0.3f;
 constexpr float kUpperLegRadius = 0.18f, kUpperLegLength = 0.18f;  // hip to knee, 0.54 long
-constexpr float kKnee = -0.54f;                                   // below the hip
+constexpr float kKnee = -0.54f;                                    // below the hip
 constexpr float kLowerLegRadius = 0.17f, kLowerLegLength = 0.26f;  // knee to sole, 0.6 long
 constexpr float kBootRadius = 0.16f, kBootLength = 0.62f, kBootForward = 0.06f;
 // Masses: the parts are doubled every frame by the controller, so the whole is about 27: a light
@@ -43,7 +43,9 @@ constexpr glm::vec4 kBoot = pal::rgb(40, 38, 48);
 constexpr glm::vec4 kEye{0.08f, 0.08f, 0.12f, 1};
 constexpr glm::vec4 kShorts = pal::rgb(250, 250, 250);
 
-eng::MeshPtr share(eng::Mesh mesh) { return std::make_shared<const eng::Mesh>(tinted(std::move(mesh), glm::vec4(1), 0.25f)); }
+eng::MeshPtr share(eng::Mesh mesh) {
+  return std::make_shared<const eng::Mesh>(tinted(std::move(mesh), glm::vec4(1), 0.25f));
+}
 
 /// A part with its own body, joined to `parent` by a driven joint at the part's origin.
 eng::Object& part(eng::Scene& scene, eng::Object& parent, const std::string& name, const FootballerInfo& who,
@@ -108,7 +110,8 @@ eng::Object& buildFootballer(eng::Scene& scene, game::soccer::Footballer which, 
   }
 
   // The head, a big round one with eyes to the front.
-  eng::Object& head = part(scene, root, std::string(game::soccer::kHeadName), who, {0, kNeck, 0}, kHeadMass, body);
+  eng::Object& head =
+      part(scene, root, std::string(game::soccer::kHeadName), who, {0, kNeck, 0}, kHeadMass, body);
   head.setLocalRotation(facing);
   head.get<eng::DrivenJoint>()->limits = {eng::AngleLimit{-25, 25}, eng::AngleLimit{-25, 25},
                                           eng::AngleLimit{-25, 25}};
@@ -164,8 +167,8 @@ eng::Object& buildFootballer(eng::Scene& scene, game::soccer::Footballer which, 
     leg.add(capsule(kUpperLegRadius, kUpperLegLength, kSkin, 8), {0, kKnee / 2, 0});
     leg.add(capsule(kLowerLegRadius * 1.05f, kLowerLegLength * 0.6f, team, 8),
             {0, kKnee + shinCentre + 0.1f, 0});  // the sock
-    leg.add(capsule(kBootRadius, kBootLength, kBoot, 8), {0, kKnee + shinCentre - shinHalf + kBootRadius, kBootForward},
-            {90, 0, 0});
+    leg.add(capsule(kBootRadius, kBootLength, kBoot, 8),
+            {0, kKnee + shinCentre - shinHalf + kBootRadius, kBootForward}, {90, 0, 0});
     upper.add<eng::MeshRenderer>(share(leg.build()));
     legs.push_back(upper.ref());
     if (kicking) kickingLeg = &upper;

@@ -48,7 +48,8 @@ eng::MeshPtr share(eng::Mesh mesh, float shade = 0.2f) {
   return std::make_shared<const eng::Mesh>(tinted(std::move(mesh), glm::vec4(1), shade));
 }
 
-eng::Object& solid(eng::Scene& scene, const std::string& name, eng::Object* parent, glm::vec3 at, glm::vec3 size) {
+eng::Object& solid(eng::Scene& scene, const std::string& name, eng::Object* parent, glm::vec3 at,
+                   glm::vec3 size) {
   eng::Object& o = scene.create(name, parent);
   o.setStatic(true);
   o.setLocalPosition(at);
@@ -56,8 +57,8 @@ eng::Object& solid(eng::Scene& scene, const std::string& name, eng::Object* pare
   return o;
 }
 
-eng::Object& trigger(eng::Scene& scene, const std::string& name, eng::Object* parent, glm::vec3 at, glm::vec3 size,
-                     game::PitchLineWatch::Line line) {
+eng::Object& trigger(eng::Scene& scene, const std::string& name, eng::Object* parent, glm::vec3 at,
+                     glm::vec3 size, game::PitchLineWatch::Line line) {
   eng::Object& o = scene.create(name, parent);
   o.setStatic(true);
   o.setLocalPosition(at);
@@ -72,8 +73,10 @@ eng::MeshPtr goalModel(float mouth, glm::vec4 frame) {
   MeshBuilder b;
   const float front = mouth * kGoalMouth, back = mouth * kGoalBack, height = kGoalTop - kGoalFoot;
   for (float x : {-0.5f, 0.5f}) {
-    b.add(roundedBox({kPost * 2, height, kPost * 2}, kPost * 0.9f, frame, 2), {x, kGoalFoot + height / 2, front});
-    b.add(roundedBox({kPost, height, kPost}, kPost * 0.4f, pal::kGoalWhite, 1), {x, kGoalFoot + height / 2, back});
+    b.add(roundedBox({kPost * 2, height, kPost * 2}, kPost * 0.9f, frame, 2),
+          {x, kGoalFoot + height / 2, front});
+    b.add(roundedBox({kPost, height, kPost}, kPost * 0.4f, pal::kGoalWhite, 1),
+          {x, kGoalFoot + height / 2, back});
     b.add(roundedBox({kPost, kPost, kGoalMouth - kGoalBack}, kPost * 0.4f, pal::kGoalWhite, 1),
           {x, kGoalTop, (front + back) / 2});
   }
@@ -84,7 +87,8 @@ eng::MeshPtr goalModel(float mouth, glm::vec4 frame) {
   for (int i = 0; i <= 10; ++i) {
     const float x = -0.5f + 0.1f * float(i);
     b.add(roundedBox({0.006f, height, 0.006f}, 0, cord, 0), {x, kGoalFoot + height / 2, back});
-    b.add(roundedBox({0.006f, 0.006f, kGoalMouth - kGoalBack}, 0, cord, 0), {x, kGoalTop, (front + back) / 2});
+    b.add(roundedBox({0.006f, 0.006f, kGoalMouth - kGoalBack}, 0, cord, 0),
+          {x, kGoalTop, (front + back) / 2});
   }
   for (int j = 0; j <= 8; ++j) {
     const float y = kGoalFoot + height * float(j) / 8;
@@ -114,12 +118,13 @@ void buildGoal(eng::Scene& scene, eng::Object& goals, bool blue) {
   eng::Object& bar = solid(scene, "kaleDirekUst", &goal, {0, kGoalTop, kGoalMouth}, {1.04f, 0.045f, 0.045f});
   bar.setTag(std::string(game::soccer::kCrossbarTag));
   bar.get<eng::BoxCollider>()->setBounce(0.5f);
-  solid(scene, "goalNetBack", &goal, {0, (kGoalFoot + kGoalTop) / 2, kGoalBack - 0.02f}, {1, kGoalTop - kGoalFoot, 0.04f});
+  solid(scene, "goalNetBack", &goal, {0, (kGoalFoot + kGoalTop) / 2, kGoalBack - 0.02f},
+        {1, kGoalTop - kGoalFoot, 0.04f});
   solid(scene, "goalNetRoof", &goal, {0, kGoalTop + 0.01f, 0}, {1, 0.03f, kGoalMouth - kGoalBack});
   // The ball counts once it is wholly over the line.
   using Line = game::PitchLineWatch::Line;
-  trigger(scene, "goalLine", &goal, {0, (kGoalFoot + kGoalTop) / 2 - 0.02f, 0.02f}, {1, kGoalTop - kGoalFoot - 0.06f, 0.68f},
-          blue ? Line::RedScores : Line::BlueScores);
+  trigger(scene, "goalLine", &goal, {0, (kGoalFoot + kGoalTop) / 2 - 0.02f, 0.02f},
+          {1, kGoalTop - kGoalFoot - 0.06f, 0.68f}, blue ? Line::RedScores : Line::BlueScores);
   const Line out = blue ? Line::OutBlueKicksOff : Line::OutRedKicksOff;
   trigger(scene, "overTheGoal", &goal, {0, kGoalTop + 0.2f, -0.05f}, {1.2f, 0.3f, 0.9f}, out);
   trigger(scene, "behindTheGoal", &goal, {0, 0.4f, kGoalBack - 0.45f}, {1.2f, 2.4f, 0.8f}, out);
@@ -147,8 +152,11 @@ void buildCrowd(eng::Scene& scene, props::PropKit& kit, game::crowdControl& crow
   const float z = blue ? -5 : 5;
   const std::array<Part, 2> parts{{
       {blue ? "crowd1" : "crowd2", {blue ? -7.6f : -30.83f, -12.32f, 14.9f}, {-9.6f, 0, z}, 9.5f, 4},
-      {blue ? "crowd1_1" : "crowd2_1", {blue ? -8.490974f : -8.39214f, -9.74f, blue ? 13.16f : 13.14205f},
-       {-13.4f, 2.4f, z}, 9.5f, 3},
+      {blue ? "crowd1_1" : "crowd2_1",
+       {blue ? -8.490974f : -8.39214f, -9.74f, blue ? 13.16f : 13.14205f},
+       {-13.4f, 2.4f, z},
+       9.5f,
+       3},
   }};
   for (const Part& p : parts) {
     eng::Object& holder = scene.create(std::string(p.name) + "Holder");
@@ -159,9 +167,11 @@ void buildCrowd(eng::Scene& scene, props::PropKit& kit, game::crowdControl& crow
     crowd.add<eng::MeshRenderer>(kit.stand(p.width, p.rows));
     // A banner in the side's colour along the stand's front.
     eng::Object& banner = scene.create("crowdBanner", &crowd);
-    banner.add<eng::MeshRenderer>(share(roundedBox({p.width, 0.5f, 0.08f}, 0.04f, pal::player(blue ? game::Slot::Blue : game::Slot::Red).base, 1)));
+    banner.add<eng::MeshRenderer>(share(roundedBox(
+        {p.width, 0.5f, 0.08f}, 0.04f, pal::player(blue ? game::Slot::Blue : game::Slot::Red).base, 1)));
     banner.setLocalPosition({0, 0.3f, -0.45f});
-    (p.name[std::string_view(p.name).size() - 1] == '1' && std::string_view(p.name).find('_') != std::string_view::npos
+    (p.name[std::string_view(p.name).size() - 1] == '1' &&
+             std::string_view(p.name).find('_') != std::string_view::npos
          ? (blue ? crowds.crowd1_1 : crowds.crowd2_1)
          : (blue ? crowds.crowd1 : crowds.crowd2)) = crowd.ref();
   }
@@ -306,7 +316,8 @@ void buildSoccer2v2(eng::Scene& scene) {
 
   eng::Object& ball = buildBall(scene);
   std::array<eng::Object*, 4> players{};
-  const std::array<glm::vec3, 4> starts{{{0, 0.36f, -7.36f}, {0, 0.36f, -3}, {0, 0.36f, 7.36f}, {0, 0.36f, 3}}};
+  const std::array<glm::vec3, 4> starts{
+      {{0, 0.36f, -7.36f}, {0, 0.36f, -3}, {0, 0.36f, 7.36f}, {0, 0.36f, 3}}};
   for (std::size_t i = 0; i < 4; ++i)
     players[i] = &buildFootballer(scene, game::soccer::kFootballers[i], starts[i], ball.ref());
   auto& rules = *ball.get<game::ballStart>();

@@ -52,9 +52,10 @@ void registerSprites(eng::Ui& ui) {
     const char* text;
     game::Slot side;
   };
-  for (const Banner& b : {Banner{"blueGoal", "GOAL!", game::Slot::Blue}, Banner{"redGoal", "GOAL!", game::Slot::Red},
-                          Banner{"blueAut", "OUT!  BLUE BALL", game::Slot::Blue},
-                          Banner{"redAut", "OUT!  RED BALL", game::Slot::Red}}) {
+  for (const Banner& b :
+       {Banner{"blueGoal", "GOAL!", game::Slot::Blue}, Banner{"redGoal", "GOAL!", game::Slot::Red},
+        Banner{"blueAut", "OUT!  BLUE BALL", game::Slot::Blue},
+        Banner{"redAut", "OUT!  RED BALL", game::Slot::Red}}) {
     if (ui.sprite(b.name)) continue;
     const glm::vec4 colour = pal::player(b.side).base;
     const std::string text = b.text;
@@ -129,25 +130,41 @@ std::vector<KickLayout> kickLayouts() {
   return {
       {0, {{"oneplayer_onebuttonmodeKickHold", "oneplayer_onebuttonmodeKickRelease", Slot::Blue, "KICK", 0}}},
       {1,
-       {{"twoplayersBlue_onebuttonmodeKickHold", "twoplayersBlue_onebuttonmodeKickRelease", Slot::Blue, "KICK", 0},
-        {"twoplayersRed_onebuttonmodeKickHold", "twoplayersRed_onebuttonmodeKickRelease", Slot::Red, "KICK", 0}}},
+       {{"twoplayersBlue_onebuttonmodeKickHold", "twoplayersBlue_onebuttonmodeKickRelease", Slot::Blue,
+         "KICK", 0},
+        {"twoplayersRed_onebuttonmodeKickHold", "twoplayersRed_onebuttonmodeKickRelease", Slot::Red, "KICK",
+         0}}},
       {2,
-       {{"oneplayerRed_twobuttonsmode1KickHold", "oneplayerRed_twobuttonsmode1KickRelease", Slot::Blue, "FWD", 0},
-        {"oneplayerRed_twobuttonsmode2KickHold", "oneplayerRed_twobuttonsmode2KickRelease", Slot::Blue, "GK", 170}}},
+       {{"oneplayerRed_twobuttonsmode1KickHold", "oneplayerRed_twobuttonsmode1KickRelease", Slot::Blue, "FWD",
+         0},
+        {"oneplayerRed_twobuttonsmode2KickHold", "oneplayerRed_twobuttonsmode2KickRelease", Slot::Blue, "GK",
+         170}}},
       {3,
-       {{"twoplayersBlue_twobuttonsmode1KickHold", "twoplayersBlue_twobuttonsmode1KickRelease", Slot::Blue, "FWD", 0},
-        {"twoplayersBlue_twobuttonsmode2KickHold", "twoplayersBlue_twobuttonsmode2KickRelease", Slot::Blue, "GK", 170},
-        {"twoplayersRed_twobuttonsmode1KickHold", "twoplayersRed_twobuttonsmode1KickRelease", Slot::Red, "FWD", 0},
-        {"twoplayersRed_twobuttonsmode2KickHold", "twoplayersRed_twobuttonsmode2KickRelease", Slot::Red, "GK", 170}}},
+       {{"twoplayersBlue_twobuttonsmode1KickHold", "twoplayersBlue_twobuttonsmode1KickRelease", Slot::Blue,
+         "FWD", 0},
+        {"twoplayersBlue_twobuttonsmode2KickHold", "twoplayersBlue_twobuttonsmode2KickRelease", Slot::Blue,
+         "GK", 170},
+        {"twoplayersRed_twobuttonsmode1KickHold", "twoplayersRed_twobuttonsmode1KickRelease", Slot::Red,
+         "FWD", 0},
+        {"twoplayersRed_twobuttonsmode2KickHold", "twoplayersRed_twobuttonsmode2KickRelease", Slot::Red, "GK",
+         170}}},
       {4, {{"oneplayer_onebuttonmodeKickHold", "oneplayer_onebuttonmodeKickRelease", Slot::Blue, "KICK", 0}}},
-      {5, {{"multiplayer_onebuttonRedmodeKickHold", "multiplayer_onebuttonRedmodeKickRelease", Slot::Red, "KICK", 0}}},
+      {5,
+       {{"multiplayer_onebuttonRedmodeKickHold", "multiplayer_onebuttonRedmodeKickRelease", Slot::Red, "KICK",
+         0}}},
       {6,
-       {{"multiplayerRed_twobuttonsmode1KickHold", "multiplayerRed_twobuttonsmode1KickRelease", Slot::Red, "FWD", 0},
-        {"multiplayerRed_twobuttonsmode2KickHold", "multiplayerRed_twobuttonsmode2KickRelease", Slot::Red, "GK", 170}}},
-      {7, {{"multiplayer_onebuttonBluemodeKickHold", "multiplayer_onebuttonBluemodeKickRelease", Slot::Blue, "KICK", 0}}},
+       {{"multiplayerRed_twobuttonsmode1KickHold", "multiplayerRed_twobuttonsmode1KickRelease", Slot::Red,
+         "FWD", 0},
+        {"multiplayerRed_twobuttonsmode2KickHold", "multiplayerRed_twobuttonsmode2KickRelease", Slot::Red,
+         "GK", 170}}},
+      {7,
+       {{"multiplayer_onebuttonBluemodeKickHold", "multiplayer_onebuttonBluemodeKickRelease", Slot::Blue,
+         "KICK", 0}}},
       {8,
-       {{"multiplayerBlue_twobuttonsmode1KickHold", "multiplayerBlue_twobuttonsmode1KickRelease", Slot::Blue, "FWD", 0},
-        {"multiplayerBlue_twobuttonsmode2KickHold", "multiplayerBlue_twobuttonsmode2KickRelease", Slot::Blue, "GK", 170}}},
+       {{"multiplayerBlue_twobuttonsmode1KickHold", "multiplayerBlue_twobuttonsmode1KickRelease", Slot::Blue,
+         "FWD", 0},
+        {"multiplayerBlue_twobuttonsmode2KickHold", "multiplayerBlue_twobuttonsmode2KickRelease", Slot::Blue,
+         "GK", 170}}},
       {9, {}},
   };
 }
@@ -185,14 +202,15 @@ void buildControlPanels(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
     std::array<eng::Ref<eng::Button>, 2> first{};
     for (const KickLayout::Key& k : layout.keys) {
       const bool blue = k.side == game::Slot::Blue;
-      eng::Button& b = kickButton(scene, &panel.object(), controls, k.hold, k.release,
-                                  {blue ? 110.0f : -110.0f, 110 + k.lift},
-                                  blue ? eng::Anchor::BottomLeft : eng::Anchor::BottomRight, k.side, k.caption);
+      eng::Button& b = kickButton(
+          scene, &panel.object(), controls, k.hold, k.release, {blue ? 110.0f : -110.0f, 110 + k.lift},
+          blue ? eng::Anchor::BottomLeft : eng::Anchor::BottomRight, k.side, k.caption);
       auto& slot = first[blue ? 0 : 1];
       if (!slot) slot = b.object().getRef<eng::Button>();
     }
     // The pause button of this panel, in its top left corner.
-    eng::Button& pause = kit::iconButton(scene, &panel.object(), "backButton", theme::Icon::Back, {70, -60}, 84);
+    eng::Button& pause =
+        kit::iconButton(scene, &panel.object(), "backButton", theme::Icon::Back, {70, -60}, 84);
     pause.anchor = eng::Anchor::TopLeft;
     if (auto* look = pause.object().get<eng::Sprite>()) look->anchor = eng::Anchor::TopLeft;
     bindClick(pause, hub, "stopFunction", &MainScript::stopFunction);
@@ -212,8 +230,8 @@ void buildHud(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   back.anchor = eng::Anchor::Top;
   back.depth = kHudDepth;
   for (bool blue : {true, false}) {
-    eng::Label& score =
-        kit::label(scene, &plate, blue ? "blueScore" : "redScore", "0", {blue ? -55.0f : 55.0f, 0}, 50, {90, 64});
+    eng::Label& score = kit::label(scene, &plate, blue ? "blueScore" : "redScore", "0",
+                                   {blue ? -55.0f : 55.0f, 0}, 50, {90, 64});
     score.colour = pal::player(blue ? game::Slot::Blue : game::Slot::Red).light;
     (blue ? hub.objects.blueScoreStatusLabel : hub.objects.redScoreStatusLabel)
         .push_back(score.object().getRef<eng::Label>());
@@ -238,7 +256,8 @@ void buildHud(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
 }
 
 /// A banner panel (goal or ball-out): a dimmed band and the picture that pops out of it.
-eng::Object& banner(eng::Scene& scene, eng::Object& ui, const char* holder, const char* band, const char* picture) {
+eng::Object& banner(eng::Scene& scene, eng::Object& ui, const char* holder, const char* band,
+                    const char* picture) {
   eng::Object& root = scene.create(holder, &ui);
   root.add<eng::Panel>().blocksTouches = false;
   root.get<eng::Panel>()->depth = kBannerDepth;
@@ -274,8 +293,8 @@ void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
     ribbon.size = {620, 130};
     kit::label(scene, &b, "Label", blue ? "BLUE WINS!" : "RED WINS!", {0, 6}, 60, {560, 90});
   }
-  eng::Button& menu = kit::button(scene, &root, "menuButtonEndGame", "MENU", {0, 764}, {320, 88}, theme::Face::Secondary,
-                                  theme::Icon::Back);
+  eng::Button& menu = kit::button(scene, &root, "menuButtonEndGame", "MENU", {0, 764}, {320, 88},
+                                  theme::Face::Secondary, theme::Icon::Back);
   bindClick(menu, hub, "whoWins_OutFunction", &MainScript::whoWins_OutFunction);
   eng::Button& again = kit::button(scene, &root, "rematchButtonEndGame", "REMATCH", {0, 664}, {320, 88},
                                    theme::Face::Go, theme::Icon::Play);
@@ -283,9 +302,11 @@ void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   eng::Object& rewards = scene.create("goldXpEndGame", &root);
   rewards.setLocalPosition({-57, 564, 0});
   kit::icon(scene, &rewards, "coin", theme::Icon::Coin, {-60, 0}, 56);
-  hub.objects.golTextEndGame = kit::label(scene, &rewards, "goldText", "0", {10, 0}, 40, {110, 56}).object().getRef<eng::Label>();
+  hub.objects.golTextEndGame =
+      kit::label(scene, &rewards, "goldText", "0", {10, 0}, 40, {110, 56}).object().getRef<eng::Label>();
   kit::icon(scene, &rewards, "xp", theme::Icon::Star, {110, 0}, 56);
-  hub.objects.xpTextEndGame = kit::label(scene, &rewards, "xpText", "0", {180, 0}, 40, {110, 56}).object().getRef<eng::Label>();
+  hub.objects.xpTextEndGame =
+      kit::label(scene, &rewards, "xpText", "0", {180, 0}, 40, {110, 56}).object().getRef<eng::Label>();
   group(scene, &root, "levelPanel2", 0);
   root.setActive(false);
   hub.objects.endgamePanel = root.ref();
@@ -303,11 +324,13 @@ void buildPausePanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   look.size = kFullScreen;
   look.colour = kDim;
   kit::label(scene, &dim, "pausedTitle", "PAUSED", {0, 220}, 64, {500, 90});
-  bindClick(kit::button(scene, &root, "resumeButton", "RESUME", {0, 537}, {330, 88}, theme::Face::Go, theme::Icon::Play),
+  bindClick(kit::button(scene, &root, "resumeButton", "RESUME", {0, 537}, {330, 88}, theme::Face::Go,
+                        theme::Icon::Play),
             hub, "contiuneFunction", &MainScript::contiuneFunction);
-  bindClick(kit::button(scene, &root, "rematchButton", "REMATCH", {0, 638}, {330, 88}),
-            hub, "rematchButtonFunction_InGame", &MainScript::rematchButtonFunction_InGame);
-  bindClick(kit::button(scene, &root, "menuButton", "MENU", {0, 740}, {330, 88}, theme::Face::Secondary, theme::Icon::Back),
+  bindClick(kit::button(scene, &root, "rematchButton", "REMATCH", {0, 638}, {330, 88}), hub,
+            "rematchButtonFunction_InGame", &MainScript::rematchButtonFunction_InGame);
+  bindClick(kit::button(scene, &root, "menuButton", "MENU", {0, 740}, {330, 88}, theme::Face::Secondary,
+                        theme::Icon::Back),
             hub, "returnMenuinGame", &MainScript::returnMenuinGame);
   root.setActive(false);
   hub.objects.ingamePanel = root.ref();
@@ -331,14 +354,17 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
     theme::Face face;
   };
   const std::array<Mode, 3> modes{{
-      {"1 PLAYER", "onePlayerStart", &game::MainMenuScript::onePlayerStart, theme::Icon::Person, theme::Face::Go},
-      {"2 PLAYERS", "twoPlayerStart", &game::MainMenuScript::twoPlayerStart, theme::Icon::Person, theme::Face::Primary},
+      {"1 PLAYER", "onePlayerStart", &game::MainMenuScript::onePlayerStart, theme::Icon::Person,
+       theme::Face::Go},
+      {"2 PLAYERS", "twoPlayerStart", &game::MainMenuScript::twoPlayerStart, theme::Icon::Person,
+       theme::Face::Primary},
       {"CPU vs CPU", "cpuvscpuPlayerStart", &game::MainMenuScript::cpuvscpuPlayerStart, theme::Icon::Bot,
        theme::Face::Secondary},
   }};
   float y = 60;
   for (const Mode& m : modes) {
-    bindClick(kit::button(scene, &card, m.call, m.text, {0, y}, {380, 92}, m.face, m.icon), script, m.call, m.op);
+    bindClick(kit::button(scene, &card, m.call, m.text, {0, y}, {380, 92}, m.face, m.icon), script, m.call,
+              m.op);
     y -= 110;
   }
   // The gold counter, top right.

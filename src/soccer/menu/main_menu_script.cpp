@@ -75,8 +75,10 @@ void MainMenuScript::StartAfterMatchSettings() {
   m->matchSettingsInitialize();
   const eng::Store& store = *scene().services().store;
   const int setUpKind = store.getInt("sira_customizePanel");
-  if (setUpKind == 0 || setUpKind == 1) onePlayergo();
-  else if (setUpKind == 2 || setUpKind == 3) twoPlayersgo();
+  if (setUpKind == 0 || setUpKind == 1)
+    onePlayergo();
+  else if (setUpKind == 2 || setUpKind == 3)
+    twoPlayersgo();
   if (store.getInt("isMultiplayer_") == 0) {
     if (m->mode._cpuvscpumode) {
       setLabel(scene(), "playerinfo_Red", "CPU");
@@ -165,24 +167,29 @@ void MainMenuScript::turnToMainMenu() {
 void MainMenuScript::hideArrows() {
   if (!m) return;
   for (std::size_t k : {2u, 3u, 0u, 1u})
-    if (k < m->objects.arrowIcons.size() && m->objects.arrowIcons[k]) m->objects.arrowIcons[k]->setActive(false);
+    if (k < m->objects.arrowIcons.size() && m->objects.arrowIcons[k])
+      m->objects.arrowIcons[k]->setActive(false);
 }
 
+// The blink runs on the hub: the menu panel is switched off as the match starts, which would end
+// a sequence of its own and leave the arrows up for the whole match.
 void MainMenuScript::arrowActivatorTrig(int team) {
-  stopSequence("arrowActivator");
+  if (!m) return;
+  m->stopSequence("arrowActivator");
   hideArrows();
-  startSequence("arrowActivator", arrowActivator(team));
+  m->startSequence("arrowActivator", arrowActivator(team));
 }
 
 void MainMenuScript::arrowActivatorStop() {
-  stopSequence("arrowActivator");
+  if (m) m->stopSequence("arrowActivator");
   hideArrows();
 }
 
 eng::Sequence MainMenuScript::arrowActivator(int Whichteam) {
   if (m && Whichteam >= 0 && Whichteam <= 2)
     for (std::size_t k = 0; k < m->objects.arrowIcons.size() && k < 4; ++k)
-      if (m->objects.arrowIcons[k]) m->objects.arrowIcons[k]->setActive(Whichteam == 2 || (Whichteam == 0) == (k < 2));
+      if (m->objects.arrowIcons[k])
+        m->objects.arrowIcons[k]->setActive(Whichteam == 2 || (Whichteam == 0) == (k < 2));
   co_await eng::seconds(kArrowTime);
   hideArrows();
 }

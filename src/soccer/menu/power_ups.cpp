@@ -45,7 +45,8 @@ bool isKeeper(const PlayerController2& pc) {
 }
 
 void setHead(PlayerController2& pc, float scale) {
-  if (pc.physicsParts_.size() > 1 && pc.physicsParts_[1]) pc.physicsParts_[1]->setLocalScale(glm::vec3(scale));
+  if (pc.physicsParts_.size() > 1 && pc.physicsParts_[1])
+    pc.physicsParts_[1]->setLocalScale(glm::vec3(scale));
 }
 
 void setNormalJump(PlayerController2& pc) { pc.ziplama_factor = isKeeper(pc) ? kPlayer1Jump : kPlayer2Jump; }
@@ -123,7 +124,8 @@ void powerUps_::cancelHeadMeasures() {
   stopSequence("powerUp_PlayerHeadIncrease");
   stopSequence("powerUp_PlayerHeadDecrease");
   familyTeam_[kHeads] = -1;
-  for (Footballer f : {Footballer::RedStriker, Footballer::RedKeeper, Footballer::BlueStriker, Footballer::BlueKeeper})
+  for (Footballer f :
+       {Footballer::RedStriker, Footballer::RedKeeper, Footballer::BlueStriker, Footballer::BlueKeeper})
     if (PlayerController2* pc = footballerController(scene(), f)) setHead(*pc, 1);
 }
 
@@ -149,14 +151,16 @@ void powerUps_::cancelPlayerJumpEffect() {
   stopSequence("powerUp_PlayerJumpIncrease");
   stopSequence("powerUp_PlayerJumpDecrease");
   familyTeam_[kJumps] = -1;
-  for (Footballer f : {Footballer::RedStriker, Footballer::BlueStriker, Footballer::RedKeeper, Footballer::BlueKeeper})
+  for (Footballer f :
+       {Footballer::RedStriker, Footballer::BlueStriker, Footballer::RedKeeper, Footballer::BlueKeeper})
     if (PlayerController2* pc = footballerController(scene(), f)) setNormalJump(*pc);
 }
 
 void powerUps_::cancelPlayerFreeze() {
   stopSequence("powerUp_PlayerFreeze");
   familyTeam_[kFreeze] = -1;
-  for (Footballer f : {Footballer::RedStriker, Footballer::RedKeeper, Footballer::BlueStriker, Footballer::BlueKeeper})
+  for (Footballer f :
+       {Footballer::RedStriker, Footballer::RedKeeper, Footballer::BlueStriker, Footballer::BlueKeeper})
     if (PlayerController2* pc = footballerController(scene(), f)) pc->unfreezePlayer();
 }
 
@@ -167,7 +171,10 @@ void powerUps_::cancelBallMeasures() {
 }
 
 void powerUps_::restoreOtherTeam(std::string_view family, int t) {
-  const Family f = family == "heads" ? kHeads : family == "jumps" ? kJumps : family == "freeze" ? kFreeze : kBasket;
+  const Family f = family == "heads"    ? kHeads
+                   : family == "jumps"  ? kJumps
+                   : family == "freeze" ? kFreeze
+                                        : kBasket;
   const int running = familyTeam_[f];
   if (running == -1 || running == t) return;
   for (PlayerController2* pc : team(scene(), running)) {
@@ -238,7 +245,8 @@ void powerUps_::PlayerJumpDecrease(int t) {
 eng::Sequence powerUps_::jumps(int t, bool increase) {
   familyTeam_[kJumps] = t;
   for (PlayerController2* pc : team(scene(), t))
-    pc->ziplama_factor = increase ? (isKeeper(*pc) ? kRaisedKeeperJump : kPlayer1Jump) : pc->ziplama_factor / 2;
+    pc->ziplama_factor =
+        increase ? (isKeeper(*pc) ? kRaisedKeeperJump : kPlayer1Jump) : pc->ziplama_factor / 2;
   co_await eng::seconds(7.5f);
   for (PlayerController2* pc : team(scene(), t)) setNormalJump(*pc);
   familyTeam_[kJumps] = -1;
@@ -297,14 +305,18 @@ void powerUps_Taken::onTriggerEnter(eng::Collider& other) {
   if (!m || !m->mode.powerUps || other.object().name() != soccer::kBallObject || !u) return;
   if (auto* s = soccer::findOnTag<effectController>(scene(), soccer::kEffectSourceTag)) s->playPopTake();
   if (m->objects.takenObj) {
-    eng::Object& fx = scene().instantiate(*m->objects.takenObj, other.object().position(), glm::quat(1, 0, 0, 0));
+    eng::Object& fx =
+        scene().instantiate(*m->objects.takenObj, other.object().position(), glm::quat(1, 0, 0, 0));
     fx.setActive(true);
   }
   const std::string& name = object().name();
   if (thisPowerUp == "yellow") {
-    if (name == "YELLOWpowerupballBiggerObj") u->ballBig();
-    else if (name == "YELLOWpowerupballSmallerObj") u->ballSmall();
-    else return;
+    if (name == "YELLOWpowerupballBiggerObj")
+      u->ballBig();
+    else if (name == "YELLOWpowerupballSmallerObj")
+      u->ballSmall();
+    else
+      return;
     scene().destroy(object());
     return;
   }

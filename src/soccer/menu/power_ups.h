@@ -23,10 +23,10 @@ class powerUps_ : public eng::Cloneable<powerUps_> {
   static constexpr int kKinds = 14;
   /// The template fields' names, in their order; each power-up made from one is named by it.
   static constexpr std::array<std::string_view, kKinds> kKindNames{
-      "YELLOWpowerupballBiggerObj",    "YELLOWpowerupballSmallerObj",   "GREENpowerupPlayerJumpIncrease",
-      "REDpowerupPlayerJumpDecrease",  "REDpowerupPlayerOwnFreeze",     "GREENpowerupPlayerOppFreeze",
-      "GREENpowerupBasketOwnDecrease", "REDpowerupBasketOppDecrease",   "GREENpowerupBasketOppIncrease",
-      "REDpowerupBasketOwnIncrease",   "REDpowerupHeadOppIncrease",     "GREENpowerupHeadOwnIncrease",
+      "YELLOWpowerupballBiggerObj",    "YELLOWpowerupballSmallerObj", "GREENpowerupPlayerJumpIncrease",
+      "REDpowerupPlayerJumpDecrease",  "REDpowerupPlayerOwnFreeze",   "GREENpowerupPlayerOppFreeze",
+      "GREENpowerupBasketOwnDecrease", "REDpowerupBasketOppDecrease", "GREENpowerupBasketOppIncrease",
+      "REDpowerupBasketOwnIncrease",   "REDpowerupHeadOppIncrease",   "GREENpowerupHeadOwnIncrease",
       "GREENpowerupHeadOppDecrease",   "REDpowerupHeadOwnDecrease"};
   static constexpr glm::vec3 BallbigVector3{0.7f}, BallnormalVector3{0.46f}, BallsmallVector3{0.3f};
 

@@ -76,9 +76,10 @@ TEST(Soccer2v2, KickOffsLineUpAndDropTheBallForTheirSide) {
   EXPECT_TRUE(s.hub().flow.blueAttacking);
   for (bool red : {true, false}) {
     red ? s.hub().nextRoundforRed() : s.hub().nextRoundforBlue();
-    const std::array<std::pair<Footballer, float>, 4> lineUp{
-        {{Footballer::BlueKeeper, -7.36f}, {Footballer::BlueStriker, -3}, {Footballer::RedKeeper, 7.36f},
-         {Footballer::RedStriker, 3}}};
+    const std::array<std::pair<Footballer, float>, 4> lineUp{{{Footballer::BlueKeeper, -7.36f},
+                                                              {Footballer::BlueStriker, -3},
+                                                              {Footballer::RedKeeper, 7.36f},
+                                                              {Footballer::RedStriker, 3}}};
     for (auto [f, z] : lineUp) {
       EXPECT_NEAR(s.player(f).object().position().z, z, 1e-4) << int(f);
       EXPECT_NEAR(s.player(f).object().position().y, 0.36f, 1e-4);
@@ -190,8 +191,10 @@ TEST(Soccer2v2, TheBallsSpeedIsCapped) {
     ok(*s.play, {{"cmd", "run"}, {"frames", 2}});
     const glm::vec3 after = body.velocity();
     EXPECT_LE(std::abs(after.z), 12.5f + 1e-3f);
-    if (v.y > 0) EXPECT_LE(after.y, 12.5f + 1e-3f);
-    else EXPECT_LT(after.y, -20);
+    if (v.y > 0)
+      EXPECT_LE(after.y, 12.5f + 1e-3f);
+    else
+      EXPECT_LT(after.y, -20);
   }
 }
 
