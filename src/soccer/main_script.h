@@ -224,6 +224,8 @@ class MainScript : public eng::Cloneable<MainScript> {
   void twoButtonsToggleFunction();
   void endlessToggleFunction();
   void requestVideoAdsFunc() {}
+  /// The quit panel's cancel button.
+  void quitBackFunction();
 
   /// The hub of a soccer scene, or nullptr.
   static MainScript* of(const eng::Scene& scene);
@@ -244,12 +246,17 @@ class MainScript : public eng::Cloneable<MainScript> {
   void setEffectSources(bool on);
   void setMusicSource(bool on);
   eng::Sequence fakeBotJumperAfterSingleNum();
-  eng::Sequence halfSecond();
+  eng::Sequence idleWait(float seconds);
   eng::Sequence goalRoutine(bool blue);
   eng::Sequence autRoutine(bool blue);
   eng::Sequence flagCooldown(bool& flag, float seconds);
   eng::Sequence deactivateLater(eng::Ref<eng::Object> panel, int opening, float seconds);
   eng::Sequence startInit();
+  eng::Sequence quitFunction();
+  void developerKeys();
+  /// The Back key: the open panel's close, else pause and resume in a match, else the quit panel.
+  void backChain();
+  void setQuitCounter(const char* text);
   void nextRound(bool red);
   void restartComputer(float argument);
   void clearMatchState();

@@ -208,13 +208,13 @@ eng::Sequence MainScript::fakeBotJumperAfterSingleNum() {
   co_await eng::seconds(0.5f);
 }
 
-void MainScript::topAktifles() { startSequence("topAktifNum", halfSecond()); }
+void MainScript::topAktifles() { startSequence("topAktifNum", idleWait(0.5f)); }
 
-void MainScript::topPasifles() { startSequence("topPasifNum", halfSecond()); }
+void MainScript::topPasifles() { startSequence("topPasifNum", idleWait(0.5f)); }
 
-eng::Sequence MainScript::halfSecond() {
-  // The ball's old switch-on and switch-off waits: they change nothing.
-  co_await eng::seconds(0.5f);
+eng::Sequence MainScript::idleWait(float seconds) {
+  // Waits that the older game kept by name and that change nothing.
+  co_await eng::seconds(seconds);
 }
 
 void MainScript::setScoreLabels(const std::vector<eng::Ref<eng::Label>>& labels, int value) {

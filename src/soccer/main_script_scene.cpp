@@ -2,10 +2,12 @@
 // shared fades and slides.
 #include "engine/audio/audio.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "games/soccer/goal_script.h"
 #include "match/gold_animation.h"
@@ -166,7 +168,80 @@ void MainScript::endlessToggleFunction() {
   mode.endlessMode = on;
 }
 
-void MainScript::update() { score.goalThreshold = mode.endlessMode ? kEndlessGoalThreshold : kGoalThreshold; }
+void MainScript::update() {
+  developerKeys();
+  if (panels.escapeButtonStatusEnabled && !panels.netProblemDetectFlag) backChain();
+  if (!flow.redttacking && !flow.blueAttacking && objects.replayOpenButtonMainMenu)
+    objects.replayOpenButtonMainMenu->setActive(mode.replayMode);
+  score.goalThreshold = mode.endlessMode ? kEndlessGoalThreshold : kGoalThreshold;
+}
+
+void MainScript::developerKeys() {
+  const eng::Input* input = scene().services().input;
+  if (!input) return;
+  eng::Store& store = *scene().services().store;
+  if (input->keyDown("N")) {
+    if (eng::Object* ball = scene().find(soccer::kBallObject)) ball->setPosition({0.23f, 2.877275f, 8.95f});
+    score.blueTeamScore = 4;
+    score.redTeamScore = 0;
+  }
+  if (input->keyDown("T")) store.setInt("redTeamTotalScore", store.getInt("redTeamTotalScore") + 1);
+  if (input->keyDown("R")) store.setInt("redTeamTotalScore", 0);
+  if (input->keyDown("L")) startSequence("XpNum", XpNum(0.25f, 15));
+}
+
+void MainScript::backChain() {
+  const eng::Input* input = scene().services().input;
+  const bool back = input && input->backPressed();
+  // The panels this scene has so far, in the chain's order; each captures Back while it is open.
+  if (panels.matchSettingsEnable) {
+    // Back on the match settings leaves them, as their back button does, so that the next Back
+    // reaches the menu.
+    if (back) panels.matchSettingsEnable = false;
+    return;
+  }
+  if (panels.settingsOpenFlag) return;
+  if (mode._1player || mode._2players || mode._penaltymode || mode._cpuvscpumode) {
+    if (!back || flow.gameEndFlag || flow.goalWidgetEnable) return;
+    flow.stoppedFlag ? contiuneFunction() : stopFunction();
+    return;
+  }
+  if (!back) return;
+  if (panels.quitFlag) {
+    if (eng::Device* device = scene().services().device) device->quit();
+  } else if (panels.escCanClickable) {
+    panelActivate(objects.quitPanelObj.get());
+    setQuitCounter("3");
+    startSequence("quitFunction", quitFunction());
+  }
+}
+
+void MainScript::setQuitCounter(const char* text) {
+  if (eng::Object* counter = scene().find("quittimercounter"))
+    if (auto* label = counter->get<eng::Label>()) label->setText(text);
+}
+
+eng::Sequence MainScript::quitFunction() {
+  fadeNamed("quitPanel", 1, 0.3f);
+  panels.quitFlag = true;
+  co_await eng::seconds(1.4f);
+  setQuitCounter("2");
+  co_await eng::seconds(2);
+  setQuitCounter("1");
+  co_await eng::seconds(2);
+  setQuitCounter("0");
+  co_await eng::seconds(1);
+  panels.quitFlag = false;
+  fadeNamed("quitPanel", 0, 0.35f);
+  panelDeaktif(objects.quitPanelObj.get());
+}
+
+void MainScript::quitBackFunction() {
+  stopSequence("quitFunction");
+  fadeNamed("quitPanel", 0, 0.3f);
+  panels.quitFlag = false;
+  panelDeaktif(objects.quitPanelObj.get());
+}
 
 void MainScript::setSpeed(float scale) { scene().clock().timeScale = scale; }
 
@@ -200,8 +275,9 @@ void MainScript::panelDeaktif(eng::Object* panel) {
   if (panel) startSequence(deactivateLater(panel->ref(), panelOpenings_[panel], kPanelGone));
 }
 
-void MainScript::panelDeaktif2(eng::Object* panel) {
-  if (panel) startSequence(deactivateLater(panel->ref(), panelOpenings_[panel], kPanelGone));
+void MainScript::panelDeaktif2(eng::Object* /*panel*/) {
+  // The older name of a wait that does nothing: the menu stays active and transparent.
+  startSequence("panelDeaktif2", idleWait(4.3f));
 }
 
 eng::Sequence MainScript::deactivateLater(eng::Ref<eng::Object> panel, int opening, float seconds) {

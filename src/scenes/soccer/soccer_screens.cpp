@@ -380,6 +380,21 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   hub.objects.MainMenuButtonsPanel_ = menu.object().ref();
 }
 
+/// The quit panel of the menu's Back key, with its countdown and its cancel button.
+void buildQuitPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
+  eng::Object& root = scene.create("quitPanelObj", &ui);
+  root.add<eng::Panel>().blocksTouches = false;
+  root.get<eng::Panel>()->depth = kPauseDepth + 2;
+  eng::Panel& card = kit::panel(scene, &root, "quitPanel", {0, 0}, {520, 300});
+  card.alpha = 0;
+  kit::label(scene, &card.object(), "quitTitle", "PRESS BACK AGAIN TO QUIT", {0, 85}, 34, {470, 60});
+  kit::label(scene, &card.object(), "quittimercounter", "3", {0, 10}, 64, {120, 80});
+  bindClick(kit::button(scene, &card.object(), "quitBack", "STAY", {0, -85}, {260, 84}, theme::Face::Go), hub,
+            "quitBackFunction", &MainScript::quitBackFunction);
+  root.setActive(false);
+  hub.objects.quitPanelObj = root.ref();
+}
+
 /// The flying coin and XP sprites, waiting inactive.
 void buildRewardSprites(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   for (bool coin : {true, false}) {
@@ -406,6 +421,7 @@ void buildScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   buildPausePanel(scene, ui, hub);
   buildMenu(scene, ui, hub);
   buildRewardSprites(scene, ui, hub);
+  buildQuitPanel(scene, ui, hub);
 }
 
 }  // namespace scenes::soccer2v2

@@ -171,17 +171,14 @@ void MainMenuScript::hideArrows() {
       m->objects.arrowIcons[k]->setActive(false);
 }
 
-// The blink runs on the hub: the menu panel is switched off as the match starts, which would end
-// a sequence of its own and leave the arrows up for the whole match.
 void MainMenuScript::arrowActivatorTrig(int team) {
-  if (!m) return;
-  m->stopSequence("arrowActivator");
+  stopSequence("arrowActivator");
   hideArrows();
-  m->startSequence("arrowActivator", arrowActivator(team));
+  startSequence("arrowActivator", arrowActivator(team));
 }
 
 void MainMenuScript::arrowActivatorStop() {
-  if (m) m->stopSequence("arrowActivator");
+  stopSequence("arrowActivator");
   hideArrows();
 }
 

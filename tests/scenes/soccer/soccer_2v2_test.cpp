@@ -243,6 +243,29 @@ TEST(Soccer2v2, PauseStopsTheClockAndResumes) {
   EXPECT_FLOAT_EQ(s.scene().clock().timeScale, 1.4f * 0.75f);
 }
 
+// Back pauses a running match and resumes it; on the menu it opens the quit countdown, and a
+// second Back within it ends the game.
+TEST(Soccer2v2, BackPausesTheMatchAndQuitsFromTheMenu) {
+  SoccerPlay s;
+  s.press("onePlayerStart");
+  s.run(1);
+  test::back(*s.play, 0.5);
+  EXPECT_TRUE(s.hub().flow.stoppedFlag);
+  EXPECT_EQ(s.scene().clock().timeScale, 0);
+  test::back(*s.play, 0.5);
+  EXPECT_FALSE(s.hub().flow.stoppedFlag);
+  s.hub().returnMenuinGame();
+  s.run(1);
+  test::back(*s.play, 0.5);
+  EXPECT_TRUE(s.hub().panels.quitFlag);
+  EXPECT_FALSE(ok(*s.play, {{"cmd", "state"}})["quit"].get<bool>());
+  ok(*s.play, {{"cmd", "press"}, {"calls", "quitBackFunction"}});
+  EXPECT_FALSE(s.hub().panels.quitFlag);
+  test::back(*s.play, 0.5);
+  test::back(*s.play, 0.5);
+  EXPECT_TRUE(ok(*s.play, {{"cmd", "state"}})["quit"].get<bool>());
+}
+
 /// Plays a match from its start button to the end panel, the person tapping blue's kick button
 /// every so often when `tapping`; the winner's side, or empty.
 std::string playToTheEnd(SoccerPlay& s, const std::string& start, bool tapping = false) {
