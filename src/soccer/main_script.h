@@ -237,6 +237,8 @@ class MainScript : public eng::Cloneable<MainScript> {
   eng::Sequence XpNum(float xp, int sprites);
   void flyReward(const eng::Object& prefab, float seconds);
   void showEndPanel(bool blue);
+  /// The end panel's banners and buttons slide away and the game runs at its speed again.
+  void endPanelAway();
   void scaleTo(eng::Object& object, glm::vec3 to, float duration);
   /// The online match's end and the cup's result handlers come with their own parts; until then
   /// these branches, guarded by their keys, do nothing.

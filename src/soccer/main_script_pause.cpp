@@ -130,7 +130,7 @@ void MainScript::rematchButtonFunction_EndGame() {
   newRound();
 }
 
-void MainScript::whoWins_OutFunctionforRematch() {
+void MainScript::endPanelAway() {
   setSpeed(_timeScale);
   fadeNamed("EndGamePanel", 0, 0.3f);
   slideNamed("BlueWins", {0, 700, 0}, kPanelSlide, false);
@@ -138,19 +138,17 @@ void MainScript::whoWins_OutFunctionforRematch() {
   slideNamed("menuButtonEndGame", {0, 764, 0}, kPanelSlide, false);
   slideNamed("rematchButtonEndGame", {0, 664, 0}, kPanelSlide, false);
   slideNamed("goldXpEndGame", {-57, 564, 0}, kPanelSlide, false);
+}
+
+void MainScript::whoWins_OutFunctionforRematch() {
+  endPanelAway();
   backButtonInFunction();
 }
 
 void MainScript::whoWins_OutFunction() {
-  setSpeed(_timeScale);
-  fadeNamed("EndGamePanel", 0, 0.3f);
+  endPanelAway();
   fadeNamed("levelPanel2", 0, 0.3f);
   fadeNamed("levelPanel", 1, 0.3f);
-  slideNamed("BlueWins", {0, 700, 0}, kPanelSlide, false);
-  slideNamed("RedWins", {0, 700, 0}, kPanelSlide, false);
-  slideNamed("menuButtonEndGame", {0, 764, 0}, kPanelSlide, false);
-  slideNamed("rematchButtonEndGame", {0, 664, 0}, kPanelSlide, false);
-  slideNamed("goldXpEndGame", {-57, 564, 0}, kPanelSlide, false);
   returnMenuinGame();
   backButtonInFunction();
 }

@@ -141,26 +141,18 @@ eng::Sequence Player_AI::startDelay_(float /*ignored*/) {
   // Read at once, where the first chain reads it a frame later.
   const bool redTurn = m && m->flow.sira_Red;
   const bool both = m && m->mode._cpuvscpumode;
-  if (!redTurn && both) {
+  if (both) {
+    // A blue kick-off has red tap and hold; a red one has blue do it, and rest 3 s after.
+    const bool blue = redTurn;
     co_await eng::seconds(2.2f);
-    pressTeam(false, true);
+    pressTeam(blue, true);
     co_await eng::endOfFrame();
-    pressTeam(false, false);
+    pressTeam(blue, false);
     co_await eng::seconds(0.5f);
-    pressTeam(false, true);
+    pressTeam(blue, true);
     co_await eng::seconds(1);
-    pressTeam(false, false);
-  }
-  if (redTurn && both) {
-    co_await eng::seconds(2.2f);
-    pressTeam(true, true);
-    co_await eng::endOfFrame();
-    pressTeam(true, false);
-    co_await eng::seconds(0.5f);
-    pressTeam(true, true);
-    co_await eng::seconds(1);
-    pressTeam(true, false);
-    co_await eng::seconds(3);
+    pressTeam(blue, false);
+    if (blue) co_await eng::seconds(3);
   }
   if (!m || !m->mode.cpuMode || !m->mode._cpuvscpumode) co_return;
   startSequence("firstkickFunc_", firstkickFunc());

@@ -257,12 +257,15 @@ void buildCameras(eng::Scene& scene, game::MainScript& hub, eng::Object& ball, e
   eng::Object& main = scene.create(std::string(game::soccer::kMainCamera));
   main.setPosition({14.4f, 12.7f, -13.12f});
   main.setEuler({36, -52, 0});
-  auto& follow = main.add<game::FPSDisplay>();
-  follow.camId = "ChaseCam1";
-  follow.soccerBall = ball.ref();
-  follow.blue1 = blueStriker.ref();
-  follow.red1 = redStriker.ref();
-  follow.soundSources_ = sources.ref();
+  auto follow = [&](eng::Object& camera, const char* kind) {
+    auto& f = camera.add<game::FPSDisplay>();
+    f.camId = kind;
+    f.soccerBall = ball.ref();
+    f.blue1 = blueStriker.ref();
+    f.red1 = redStriker.ref();
+    f.soundSources_ = sources.ref();
+  };
+  follow(main, "ChaseCam1");
   auto lens = [](eng::Object& o) -> eng::Camera& {
     auto& c = o.add<eng::Camera>();
     c.fieldOfView = 40;
@@ -275,12 +278,7 @@ void buildCameras(eng::Scene& scene, game::MainScript& hub, eng::Object& ball, e
   low.setPosition({3.5f, 4.587f, -5});
   low.setEuler({22, -18, 0});
   lens(low).fieldOfView = 55;
-  auto& lowFollow = low.add<game::FPSDisplay>();
-  lowFollow.camId = "inGameCam1";
-  lowFollow.soccerBall = ball.ref();
-  lowFollow.blue1 = blueStriker.ref();
-  lowFollow.red1 = redStriker.ref();
-  lowFollow.soundSources_ = sources.ref();
+  follow(low, "inGameCam1");
   eng::Object& wide = scene.create("WideCamera");
   wide.setPosition({19, 9, 0});
   wide.setEuler({22, -90, 0});

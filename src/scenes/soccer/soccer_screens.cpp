@@ -274,17 +274,26 @@ eng::Object& banner(eng::Scene& scene, eng::Object& ui, const char* holder, cons
   return root;
 }
 
-void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
-  eng::Object& root = scene.create("endgamePanel", &ui);
+/// A panel's holder over the match, and under it the named sheet that dims the screen (at alpha 0
+/// until the hub fades it in).
+std::pair<eng::Object*, eng::Object*> dimmedPanel(eng::Scene& scene, eng::Object& ui, const char* holder,
+                                                  const char* sheet, int depth) {
+  eng::Object& root = scene.create(holder, &ui);
   root.add<eng::Panel>().blocksTouches = false;
-  root.get<eng::Panel>()->depth = kEndDepth;
-  eng::Object& dim = scene.create("EndGamePanel", &root);
+  root.get<eng::Panel>()->depth = depth;
+  eng::Object& dim = scene.create(sheet, &root);
   auto& shade = dim.add<eng::Panel>();
   shade.size = kFullScreen;
   shade.alpha = 0;
-  auto& shadeLook = dim.add<eng::Sprite>("pill");
-  shadeLook.size = kFullScreen;
-  shadeLook.colour = kDim;
+  auto& look = dim.add<eng::Sprite>("pill");
+  look.size = kFullScreen;
+  look.colour = kDim;
+  return {&root, &dim};
+}
+
+void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
+  auto [rootPtr, dim] = dimmedPanel(scene, ui, "endgamePanel", "EndGamePanel", kEndDepth);
+  eng::Object& root = *rootPtr;
   for (bool blue : {true, false}) {
     eng::Object& b = scene.create(blue ? "BlueWins" : "RedWins", &root);
     b.setLocalPosition({0, 700, 0});
@@ -313,17 +322,9 @@ void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
 }
 
 void buildPausePanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
-  eng::Object& root = scene.create("ingamePanel", &ui);
-  root.add<eng::Panel>().blocksTouches = false;
-  root.get<eng::Panel>()->depth = kPauseDepth;
-  eng::Object& dim = scene.create("InGamePanel", &root);
-  auto& shade = dim.add<eng::Panel>();
-  shade.size = kFullScreen;
-  shade.alpha = 0;
-  auto& look = dim.add<eng::Sprite>("pill");
-  look.size = kFullScreen;
-  look.colour = kDim;
-  kit::label(scene, &dim, "pausedTitle", "PAUSED", {0, 220}, 64, {500, 90});
+  auto [rootPtr, dim] = dimmedPanel(scene, ui, "ingamePanel", "InGamePanel", kPauseDepth);
+  eng::Object& root = *rootPtr;
+  kit::label(scene, dim, "pausedTitle", "PAUSED", {0, 220}, 64, {500, 90});
   bindClick(kit::button(scene, &root, "resumeButton", "RESUME", {0, 537}, {330, 88}, theme::Face::Go,
                         theme::Icon::Play),
             hub, "contiuneFunction", &MainScript::contiuneFunction);
