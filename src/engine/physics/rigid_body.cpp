@@ -36,6 +36,8 @@ RigidBody::~RigidBody() {
 }
 
 void RigidBody::setMass(float mass) {
+  // Written every frame by some rules: a write that changes nothing leaves the body alone.
+  if (std::max(mass, 1e-4f) == mass_) return;
   mass_ = std::max(mass, 1e-4f);
   impl_->propsDirty = true;
 }
@@ -74,6 +76,7 @@ void RigidBody::setMaxAngularVelocity(float radiansPerSecond) {
 }
 
 void RigidBody::setCentreOfMass(glm::vec3 local) {
+  if (impl_->centreOfMassOverride == local) return;  // an unchanged rewrite rebuilds nothing
   impl_->centreOfMassOverride = local;
   impl_->shapeDirty = true;
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The older soccer game's scene: a small stadium round a pitch that runs along z, its goals, the
+// four footballers, the ball and the hub with its menus and match screens.
+#include <glm/glm.hpp>
+
+#include "engine/scene/scene.h"
+#include "soccer/soccer_names.h"
+
+namespace game {
+class MainScript;
+}
+
+namespace scenes::soccer2v2 {
+
+/// The scene's name in the scene table (no game type names it).
+inline constexpr const char* kSceneName = "soccer_2v2";
+
+/// Builds the whole scene.
+void buildSoccer2v2(eng::Scene& scene);
+
+/// One footballer standing at `at`, its parts tagged and sensed, its controller tuned.
+eng::Object& buildFootballer(eng::Scene& scene, game::soccer::Footballer which, glm::vec3 at,
+                             const eng::Ref<eng::Object>& ball);
+
+/// The canvas: the soccer menu, the score and names, the kick buttons of every mode, the goal and
+/// ball-out banners, the pause and end panels and the reward sprites, wired to the hub.
+void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
+
+}  // namespace scenes::soccer2v2

@@ -1,0 +1,278 @@
+#pragma once
+// MainScript: the hub of the older soccer game, on "MainObj". It holds the running match (scores,
+// streaks, the mode of play, the flags that open and close the goal and ball-out routines), the
+// panels' open flags for the Back key and the scene references that the soccer game drives. Every
+// component of the soccer scene reaches it through "MainObj". One .cpp per concern:
+// main_script_kickoff (set-up and kick-off), main_script_goals (goals, ball-outs and the end),
+// main_script_pause (pause, rematch and the way back), main_script_scene (start-up, settings, the
+// cameras, the per-frame step and the panels), main_script_rewards (gold and XP).
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/tween/ease.h"
+
+namespace eng {
+class Label;
+}
+
+namespace game {
+
+class powerUps_;
+class goalScript;
+class Level;
+class Achievements;
+class GoldAnimation;
+class MainMenuScript;
+class Missions;
+
+class MainScript : public eng::Cloneable<MainScript> {
+ public:
+  /// The ten control-button panels, in `controlButtons` order.
+  static constexpr int kControlPanels = 10;
+  static constexpr std::array<const char*, kControlPanels> kControlPanelNames{
+      "onePlayer_oneButtonMode",        "twoPlayers_oneButtonMode",
+      "onePlayer_twoButtonsMode",       "twoPlayers_TwoButtonsMode",
+      "penaltyMode_oneButtonMode",      "multiplayer_RedoneButtonMode",
+      "multiplayer_RedtwoButtonsMode",  "multiplayer_BlueoneButtonMode",
+      "multiplayer_BluetwoButtonsMode", "cpuvscpuModeButtons"};
+  /// Goals that win a match, outside and inside endless mode.
+  static constexpr int kGoalThreshold = 5, kEndlessGoalThreshold = 500;
+
+  // Companion components.
+  eng::Ref<Missions> mis;
+  eng::Ref<Achievements> achievements;
+  eng::Ref<MainMenuScript> mms;
+  eng::Ref<Level> l;
+  eng::Ref<GoldAnimation> ga;
+  eng::Ref<powerUps_> u;
+  eng::Ref<goalScript> gs;
+
+  /// Goals and stoppages of the running match; all 0 before each match.
+  struct Score {
+    int blueTeamScore = 0, redTeamScore = 0;
+    int goalThreshold = 0;  // 5, or 500 in endless mode; set by the start-up and every frame
+    int totalGoalCount = 0, totalBoundCount = 0;
+    int ownRedTeamScore = 0;   // blue goals after a red touch
+    int ownBlueTeamScore = 0;  // red goals after a blue touch
+  } score;
+
+  /// The mode of play, set by the match starts and the switches, cleared on the way back.
+  struct Mode {
+    bool _1player = false, _2players = false, _cpuvscpumode = false, _penaltymode = false;
+    bool cpuMode = false;  // the computer player presses
+    bool oneButtonMode = false, replayMode = false, endlessMode = false;
+    bool powerUps = false;
+    std::string weatherStatus_;  // "", "rain" or "snow"
+  } mode;
+
+  /// What the goal, ball-out and kick-off routines coordinate by.
+  struct Flow {
+    bool canGoal = false, canAutTrig = false;
+    bool macBittimi = false;  // "the match is over": the winning goal went in
+    bool gameEndFlag = false, goalWidgetEnable = false, stoppedFlag = false;
+    bool blueAttacking = false, redttacking = false;  // which side had the last kick-off
+    bool sira_Red = false;                            // "red's turn": red has the next kick-off
+    bool kickFlagEnable = true, kickFriendFlagEnable = true;
+    bool canClickBack = true;
+    bool replayButtonOnRight = false;
+  } flow;
+
+  /// Runs of goals, for the missions: the side that first reached a run of 2..5 in this match.
+  struct Streaks {
+    std::string lastGoalTeamName;
+    std::array<std::string, 4> consecutiveGoalsTeam;  // runs of 2, 3, 4, 5
+    int runLength = 0;                                // of lastGoalTeamName's current run
+    std::array<bool, 5> blueGoal{}, redGoal{};        // the side's score has reached 1..5
+    const std::string& consecutive2GoalsTeam() const { return consecutiveGoalsTeam[0]; }
+    const std::string& consecutive3GoalsTeam() const { return consecutiveGoalsTeam[1]; }
+    const std::string& consecutive4GoalsTeam() const { return consecutiveGoalsTeam[2]; }
+    const std::string& consecutive5GoalsTeam() const { return consecutiveGoalsTeam[3]; }
+  } streaks;
+
+  /// One flag per panel while it is open, for the Back key's order, and the guards.
+  struct Panels {
+    bool tournamentOpenFlag = false, youcantrestartFlag = false, tournamentSureQuitFlag = false;
+    bool clickLevelPanelFlag = false, dailyRewardOpenFlag = false, inSelectCountryOpenFlag = false;
+    bool insufficientGoldOpenFlag = false, insufficientGoldFormOpenFlag = false, inFixtureOpenFlag = false;
+    bool inClickGoldOpenFlag = false, inNeedCompleteAmateur = false, inNeedCompleteSenior = false;
+    bool firstRegistertoMultiplayer = false, settingsOpenFlag = false, multiplayerOpenFlag = false;
+    bool connectionErrorOpenFlag = false, joinRoomFlag = false, firstconnectionErrorOpenFlag = false;
+    bool areyousureexitPanel = false, inMultiOppSearching = false, inBigLeaderBoardFlag = false;
+    bool serverErrorOccurred = false, leaderBoardFullFlag = false, multiRematchRequestFlag = false;
+    bool netProblemDetectFlag = false, cupsExplanationOpenFlag = false, cupsGoldOpenFlag = false;
+    bool missionGoldOpenFlag = false, missionSuccessfulOpenFlag = false, missionUnsuccessfulOpenFlag = false;
+    bool missionSkipOpenFlag = false, missionOpenFlag = false, missionSureQuitFlag = false;
+    bool cupsOpenFlag = false, bagOpenFlag = false, redCostimizeEnable = false;
+    bool matchSettingsEnable = false;  // StartAfterMatchSettings starts a match only while it is up
+    // Guards.
+    bool escapeButtonStatusEnabled = false, escCanClickable = false, quitFlag = false;
+    bool dailyRewardcanClosable = false, canClaimGold = false;
+    bool multiRematchSpamFlag = false, mpRoomEnterSpamFlag = false;
+    bool blueCostimizeEnable = false, playersUpdateReset = false;
+  } panels;
+
+  // Numbers set with the scene.
+  float _timeScale = 1.4f;  // the soccer scene's normal game speed
+  float currentBackButtonPositionX = 0, currentBackButtonShadowPositionX = 0;
+
+  /// The scene's objects that the match drives, set with the scene.
+  struct Objects {
+    eng::Ref<eng::Object> _Top;  // the ball
+    eng::Ref<eng::Object> GoalPanelObj, AutPanelObj, endgamePanel, ingamePanel, replayPanel;
+    eng::Ref<eng::Label> golTextEndGame, xpTextEndGame;
+    eng::Ref<eng::Object> missionEx, missionExLabel;
+    eng::Ref<eng::Object> rainObj, snowObj, hitSmokeObj, takenObj, coinPrefab1, xpPrefab1;
+    eng::Ref<eng::Object> cam1_, cam2_, cam3_, soundSources_;
+    eng::Ref<eng::Object> MainMenuButtonsPanel_, OnlinePanel, settingsPanel, settingsButtonShadow,
+        quitPanelObj;
+    eng::Ref<eng::Object> replayOpenButtoninSetMenu, replayOpenButtonMainMenu;
+    std::vector<eng::Ref<eng::Object>> controlButtons;  // kControlPanels, in that order
+    std::vector<eng::Ref<eng::Object>> backButtons;
+    std::vector<eng::Ref<eng::Label>> blueScoreStatusLabel, redScoreStatusLabel;
+    std::vector<eng::Ref<eng::Object>> arrowIcons;  // 0-1 the red side, 2-3 the blue side
+    std::vector<eng::Ref<eng::Object>> goldBarAnimsBaslangic, goldBarAnimsBitis;  // gold flight ends
+    std::vector<eng::Ref<eng::Object>> dummiesForMPEnd, cflag_rows, inProgressTournament;
+  } objects;
+  std::vector<std::string> countriesIOC;
+  eng::Curve easeCurveIn, easeCurveOut;
+
+  // Set-up and kick-off.
+  void matchSettingsInitialize();
+  void newRound();
+  void resetAllVariablesForStart();
+  void playersReset();
+  void nextRoundforRed();
+  void nextRoundforBlue();
+  void kickFlagFuncChanger();
+  void kickFriendFlagFuncChanger();
+  void fakeBotJumperAfterSingle();
+  void topAktifles();
+  void topPasifles();
+  void Kale_InFunction() {}
+  void Kale_OutFunction() {}
+  void playersOut() {}
+
+  // Goals, ball-outs and the end.
+  eng::Sequence blueGoal_InFunction();
+  eng::Sequence redGoal_InFunction();
+  eng::Sequence blueAut_InFunction();
+  eng::Sequence redAut_InFunction();
+  void goalFlagChangerTrigger();
+  void autFlagChangerTrigger();
+  void blueWins_InFunction();
+  void redWins_InFunction();
+  void blueMissionWins_InFunction() {}
+  void redMissionWins_InFunction() {}
+  void watchGoal() {}
+  void openReplay() {}
+
+  // Pause, rematch and the way back.
+  void stopFunction();
+  void contiuneFunction();
+  void rematchButtonFunction_InGame();
+  void rematchButtonFunction_EndGame();
+  void whoWins_OutFunction();
+  void whoWins_OutFunctionforRematch();
+  void returnMenuinGame();
+  void resetAllVariablesForQuit();
+  void returnMenu_inGameWidgetsOutFunction();
+  void backButtonInFunction();
+  void backButtonOutFunction();
+  /// The In and Out operations of the ten control panels, by index.
+  void controlPanelIn(int index);
+  void controlPanelOut(int index);
+  void allControlPanelsOut();
+  void oneplayer_onebuttonIn() { controlPanelIn(0); }
+  void twoplayers_onebuttonIn() { controlPanelIn(1); }
+  void oneplayer_twobuttonsIn() { controlPanelIn(2); }
+  void twoplayers_twobuttonsIn() { controlPanelIn(3); }
+  void penaltyMode_oneButtonIn() { controlPanelIn(4); }
+  void cpuvscpuIn() { controlPanelIn(9); }
+
+  // The cameras.
+  void CheckCam();
+  void ChangeCam();
+
+  // Start-up, settings, the per-frame step and the panels.
+  void awake() override;
+  void start() override;
+  void update() override;
+  /// Deactivates a panel 0.3 s after its fade-out began, unless it was opened again meanwhile.
+  void panelDeaktif(eng::Object* panel);
+  void panelDeaktif2(eng::Object* panel);
+  /// Activates a panel and cancels its pending deactivation.
+  void panelActivate(eng::Object* panel);
+
+  // Gold and XP.
+  /// Pays the gold at once (after 0.5 s) and flies `coins` coins; the two positions are not used:
+  /// the coins fly the fixed paths.
+  void GoldVer(int AltinMiktari, glm::vec3 ilkPozisyon, glm::vec3 sonPozisyon,
+               int animasyondakiAltinGorselSayisi);
+  /// Hands the XP to the level bar after 0.15 s and flies `sprites` XP sprites.
+  void XpVer(float xpMiktari, glm::vec3 levelPozisyon, int animasyondakiXpGorselSayisi);
+
+  // The settings switches.
+  void musicToggleFunction();
+  void effectToggleFunction();
+  void replaysToggleFunction();
+  void twoButtonsToggleFunction();
+  void endlessToggleFunction();
+  void requestVideoAdsFunc() {}
+  /// The quit panel's cancel button.
+  void quitBackFunction();
+
+  /// The hub of a soccer scene, or nullptr.
+  static MainScript* of(const eng::Scene& scene);
+
+ private:
+  eng::Sequence kickOff(bool red);
+  eng::Sequence showAdSoon();
+  eng::Sequence CoShowTweenMotion1(int coin, int coins);
+  eng::Sequence XpNum(float xp, int sprites);
+  void flyReward(const eng::Object& prefab, float seconds);
+  void showEndPanel(bool blue);
+  /// The end panel's banners and buttons slide away and the game runs at its speed again.
+  void endPanelAway();
+  void scaleTo(eng::Object& object, glm::vec3 to, float duration);
+  /// The online match's end and the cup's result handlers come with their own parts; until then
+  /// these branches, guarded by their keys, do nothing.
+  void multiEnds(int /*winnerTeam*/) {}
+  void tournamentResult(bool /*personWon*/) {}
+  void applySwitch(std::string_view sprite, bool on, bool tween);
+  void setEffectSources(bool on);
+  void setMusicSource(bool on);
+  eng::Sequence fakeBotJumperAfterSingleNum();
+  eng::Sequence idleWait(float seconds);
+  eng::Sequence goalRoutine(bool blue);
+  eng::Sequence autRoutine(bool blue);
+  eng::Sequence flagCooldown(bool& flag, float seconds);
+  eng::Sequence deactivateLater(eng::Ref<eng::Object> panel, int opening, float seconds);
+  eng::Sequence startInit();
+  eng::Sequence quitFunction();
+  void developerKeys();
+  /// The Back key: the open panel's close, else pause and resume in a match, else the quit panel.
+  void backChain();
+  void setQuitCounter(const char* text);
+  void nextRound(bool red);
+  void restartComputer(float argument);
+  void clearMatchState();
+  void setScoreLabels(const std::vector<eng::Ref<eng::Label>>& labels, int score);
+  void readSwitches();
+  void setSpeed(float scale);
+  void fadeNamed(std::string_view name, float alpha, float duration);
+  void slideNamed(std::string_view name, glm::vec3 to, float duration, bool entering);
+  void releaseBothKicks();
+  void restoreControlPanel();
+  void setTeamLabels(int setUp, bool rematchOfMission);
+  void setCrowdSpeed(bool blue, float speed);
+  /// Bumped by every activation, so that a deactivation asked for earlier lapses.
+  std::unordered_map<const eng::Object*, int> panelOpenings_;
+};
+
+}  // namespace game
