@@ -8,6 +8,7 @@
 // cameras, the per-frame step and the panels), main_script_rewards (gold and XP).
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -251,6 +252,12 @@ class MainScript : public eng::Cloneable<MainScript> {
   eng::Sequence idleWait(float seconds);
   eng::Sequence goalRoutine(bool blue);
   eng::Sequence autRoutine(bool blue);
+  /// A goal's or a ball-out's banner: `banner` shown and faded in (its panel's name is `panel`),
+  /// its child `child` showing `sprite` and growing to `scale`. Returns that child, for the hide.
+  eng::Object* showBanner(eng::Object* banner, std::string_view panel, const char* child,
+                          const std::string& sprite, glm::vec3 scale);
+  /// The banner's child shrinks away, and the banner fades out and goes.
+  void hideBanner(eng::Object* banner, std::string_view panel, eng::Object* child);
   eng::Sequence flagCooldown(bool& flag, float seconds);
   eng::Sequence deactivateLater(eng::Ref<eng::Object> panel, int opening, float seconds);
   eng::Sequence startInit();

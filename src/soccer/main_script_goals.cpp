@@ -84,18 +84,11 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
   if (!online) setSpeed(_timeScale * kSlowMotion);
 
   eng::Object* banner = objects.GoalPanelObj.get();
-  eng::Object* goalSprite = banner ? banner->findChild("goalSprite") : nullptr;
-  panelActivate(banner);
-  if (goalSprite) {
-    if (auto* sprite = goalSprite->get<eng::Sprite>()) sprite->spriteName = blue ? "blueGoal" : "redGoal";
-    scaleTo(*goalSprite, {0.8481383f, 1.914153f, 0.7117156f}, 0.2f);
-  }
-  fadeNamed("GoalPanel", 1, 0.1f);
+  eng::Object* goalSprite = showBanner(banner, "GoalPanel", "goalSprite", blue ? "blueGoal" : "redGoal",
+                                       {0.8481383f, 1.914153f, 0.7117156f});
   co_await eng::seconds(kBannerTime);
 
-  if (goalSprite) scaleTo(*goalSprite, {0, 0, 0}, 0.2f);
-  fadeNamed("GoalPanel", 0, 0.1f);
-  panelDeaktif(banner);
+  hideBanner(banner, "GoalPanel", goalSprite);
   if (replayShown) {
     panelActivate(objects.replayPanel.get());
     slideNamed("replayButton", {flow.replayButtonOnRight ? 1200.0f : -1200.0f, -250, 0}, blue ? 0.85f : 0.6f,
@@ -161,23 +154,34 @@ eng::Sequence MainScript::showAdSoon() {
   if (auto* ads = soccer::findOn<adsManager>(scene(), soccer::kPluginObject)) ads->showIntAd();
 }
 
+eng::Object* MainScript::showBanner(eng::Object* banner, std::string_view panel, const char* child,
+                                    const std::string& sprite, glm::vec3 scale) {
+  eng::Object* shown = banner ? banner->findChild(child) : nullptr;
+  panelActivate(banner);
+  if (shown) {
+    if (auto* look = shown->get<eng::Sprite>()) look->spriteName = sprite;
+    scaleTo(*shown, scale, 0.2f);
+  }
+  fadeNamed(panel, 1, 0.1f);
+  return shown;
+}
+
+void MainScript::hideBanner(eng::Object* banner, std::string_view panel, eng::Object* child) {
+  if (child) scaleTo(*child, {0, 0, 0}, 0.2f);
+  fadeNamed(panel, 0, 0.1f);
+  panelDeaktif(banner);
+}
+
 eng::Sequence MainScript::autRoutine(bool blue) {
   if (auto* s = soccer::findOnTag<effectController>(scene(), soccer::kEffectSourceTag))
     s->PlayhakemDudukKisa();
   ++score.totalBoundCount;
   backButtonOutFunction();
   eng::Object* banner = objects.AutPanelObj.get();
-  eng::Object* autSprite = banner ? banner->findChild("autSprite") : nullptr;
-  panelActivate(banner);
-  if (autSprite) {
-    if (auto* sprite = autSprite->get<eng::Sprite>()) sprite->spriteName = blue ? "blueAut" : "redAut";
-    scaleTo(*autSprite, {1, 1, 1}, 0.2f);
-  }
-  fadeNamed("AutPanel", 1, 0.1f);
+  eng::Object* autSprite =
+      showBanner(banner, "AutPanel", "autSprite", blue ? "blueAut" : "redAut", {1, 1, 1});
   co_await eng::seconds(kAutBanner);
-  if (autSprite) scaleTo(*autSprite, {0, 0, 0}, 0.2f);
-  fadeNamed("AutPanel", 0, 0.1f);
-  panelDeaktif(banner);
+  hideBanner(banner, "AutPanel", autSprite);
   co_await eng::seconds(kAfterAut);
   backButtonInFunction();
   blue ? nextRoundforBlue() : nextRoundforRed();

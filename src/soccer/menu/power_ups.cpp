@@ -188,16 +188,18 @@ void powerUps_::restoreOtherTeam(std::string_view family, int t) {
   }
 }
 
+void powerUps_::runAlone(const char* name, const char* twin, eng::Sequence run) {
+  stopSequence(name);
+  stopSequence(twin);
+  startSequence(name, std::move(run));
+}
+
 void powerUps_::ballBig() {
-  stopSequence("powerUp_BallSmaller");
-  stopSequence("powerUp_BallBigger");
-  startSequence("powerUp_BallBigger", ballScale(BallbigVector3, 10));
+  runAlone("powerUp_BallBigger", "powerUp_BallSmaller", ballScale(BallbigVector3, 10));
 }
 
 void powerUps_::ballSmall() {
-  stopSequence("powerUp_BallSmaller");
-  stopSequence("powerUp_BallBigger");
-  startSequence("powerUp_BallSmaller", ballScale(BallsmallVector3, 5));
+  runAlone("powerUp_BallSmaller", "powerUp_BallBigger", ballScale(BallsmallVector3, 5));
 }
 
 eng::Sequence powerUps_::ballScale(glm::vec3 scale, float seconds) {
@@ -208,16 +210,12 @@ eng::Sequence powerUps_::ballScale(glm::vec3 scale, float seconds) {
 
 void powerUps_::PlayerHeadIncrease(int t) {
   restoreOtherTeam("heads", t);
-  stopSequence("powerUp_PlayerHeadIncrease");
-  stopSequence("powerUp_PlayerHeadDecrease");
-  startSequence("powerUp_PlayerHeadIncrease", heads(t, 2.5f));
+  runAlone("powerUp_PlayerHeadIncrease", "powerUp_PlayerHeadDecrease", heads(t, 2.5f));
 }
 
 void powerUps_::PlayerHeadDecrease(int t) {
   restoreOtherTeam("heads", t);
-  stopSequence("powerUp_PlayerHeadIncrease");
-  stopSequence("powerUp_PlayerHeadDecrease");
-  startSequence("powerUp_PlayerHeadDecrease", heads(t, 0.5f));
+  runAlone("powerUp_PlayerHeadDecrease", "powerUp_PlayerHeadIncrease", heads(t, 0.5f));
 }
 
 eng::Sequence powerUps_::heads(int t, float scale) {
@@ -230,16 +228,12 @@ eng::Sequence powerUps_::heads(int t, float scale) {
 
 void powerUps_::PlayerJumpIncrease(int t) {
   restoreOtherTeam("jumps", t);
-  stopSequence("powerUp_PlayerJumpIncrease");
-  stopSequence("powerUp_PlayerJumpDecrease");
-  startSequence("powerUp_PlayerJumpIncrease", jumps(t, true));
+  runAlone("powerUp_PlayerJumpIncrease", "powerUp_PlayerJumpDecrease", jumps(t, true));
 }
 
 void powerUps_::PlayerJumpDecrease(int t) {
   restoreOtherTeam("jumps", t);
-  stopSequence("powerUp_PlayerJumpIncrease");
-  stopSequence("powerUp_PlayerJumpDecrease");
-  startSequence("powerUp_PlayerJumpDecrease", jumps(t, false));
+  runAlone("powerUp_PlayerJumpDecrease", "powerUp_PlayerJumpIncrease", jumps(t, false));
 }
 
 eng::Sequence powerUps_::jumps(int t, bool increase) {
@@ -268,16 +262,12 @@ eng::Sequence powerUps_::freeze(int t) {
 
 void powerUps_::PlayerBasketIncrease(int t) {
   restoreOtherTeam("basket", t);
-  stopSequence("powerUp_BasketIncrease");
-  stopSequence("powerUp_BasketDecrease");
-  startSequence("powerUp_BasketIncrease", basket(t, true));
+  runAlone("powerUp_BasketIncrease", "powerUp_BasketDecrease", basket(t, true));
 }
 
 void powerUps_::PlayerBasketDecrease(int t) {
   restoreOtherTeam("basket", t);
-  stopSequence("powerUp_BasketIncrease");
-  stopSequence("powerUp_BasketDecrease");
-  startSequence("powerUp_BasketDecrease", basket(t, false));
+  runAlone("powerUp_BasketDecrease", "powerUp_BasketIncrease", basket(t, false));
 }
 
 eng::Sequence powerUps_::basket(int t, bool bigger) {

@@ -60,6 +60,8 @@ class powerUps_ : public eng::Cloneable<powerUps_> {
   void PlayerBasketDecrease(int team);
 
  private:
+  /// Starts `run` as `name`, its twin of the other way (`twin`) and an earlier run stopped first.
+  void runAlone(const char* name, const char* twin, eng::Sequence run);
   eng::Sequence powerUpGenerator();
   eng::Sequence ballScale(glm::vec3 scale, float seconds);
   eng::Sequence heads(int team, float scale);
