@@ -35,7 +35,7 @@ void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 of
     if (const auto* renderer = dynamic_cast<const MeshRenderer*>(c)) {
       if (!renderer->mesh) continue;
       const Material& m = renderer->material;
-      if (object.isStatic() && batchable(m)) {
+      if (object.isStatic() && batchable(m) && !impl.statics.moves(renderer)) {
         impl.staticMembers.push_back({renderer, drawnMesh(*renderer, impl.quality), renderer->shadowMesh,
                                       object.worldMatrix(), m.colour, offset, object.layer(), m.unlit,
                                       renderer->castShadows, renderer->receiveShadows, m.shininess});

@@ -1,6 +1,7 @@
 // Static geometry baked into world space and merged: one buffer per material, layer and region.
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,6 +19,12 @@ constexpr float kRegionSize = 32;
 }  // namespace
 
 void StaticBatches::rebuild(const std::vector<StaticMember>& members) {
+  std::unordered_map<const MeshRenderer*, const StaticMember*> before;
+  for (const auto& m : members_) before.emplace(m.renderer, &m);
+  for (const auto& m : members)
+    if (const auto was = before.find(m.renderer);
+        was != before.end() && (was->second->world != m.world || was->second->offset != m.offset))
+      moving_.insert(m.renderer);
   // The last member says whether the batch holds stand-ins that only the sun's map draws.
   using Key = std::tuple<int, bool, bool, bool, float, int, int, bool>;
   std::map<Key, kit::MeshBuilder> groups;
@@ -62,6 +69,7 @@ void StaticBatches::rebuild(const std::vector<StaticMember>& members) {
 
 void StaticBatches::clear() {
   members_.clear();
+  moving_.clear();
   batches_.clear();
   ++generation_;
 }

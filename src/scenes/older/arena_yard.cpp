@@ -96,9 +96,13 @@ void buildPlayer(eng::Scene& scene, const YardRecipe& recipe, Yard& yard, game::
     dummy = &kit::toyFigure(scene, &o, "DummySumo", slot, kit::storedJersey(*scene.services().store, slot));
     dummy->setActive(false);
     arrow = &props::place(scene, "ArrowMarker", arrowLook(slot), {.at = {0, kMarkerHeight, 0}}, &o);
+    arrow->setStatic(false);
   }
+  // The marks ride on the player: never merged with the still scenery, or the batches and the
+  // sun's map of everything still would be made again at every step.
   eng::Object& shadow =
       props::place(scene, "ShadowRing", ringLook(slot, 0.95f, 0.95f), {.at = {0, 0.03f, 0}}, &o);
+  shadow.setStatic(false);
   eng::Object& poof = scene.create("DeathPoof", &o);
   poof.setLocalPosition({0, 1.2f, 0});
   auto& burst = poof.add<eng::ParticleEmitter>();

@@ -155,6 +155,7 @@ eng::Object& buildBall(eng::Scene& scene, const Look& look, game::GameController
   eng::Object& shadow = props::place(
       scene, "ballShadow", props::share(eng::kit::cylinder(kBallRadius * 0.9f, 0.02f, pal::kShadow, 16), 0),
       {.at = {kKickOff.x, game::soccerBall::kShadowHeight, kKickOff.z}});
+  shadow.setStatic(false);  // it follows the ball
   auto& rules = ball.add<game::soccerBall>();
   rules._ballShadow = shadow.ref();
   rules.GM = match.object().getRef<game::GameController>();

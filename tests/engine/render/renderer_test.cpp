@@ -247,6 +247,35 @@ TEST_P(RendererTest, StaticObjectsAreBatchedAndLeaveWhenDestroyed) {
   EXPECT_LT(gone.z, gone.y) << "the destroyed post left the batch; grass shows";
 }
 
+TEST_P(RendererTest, AStillObjectThatMovesIsDrawnAsAMovingOneFromThenOn) {
+  // A mark marked still by mistake rides along a row of still posts: the batches, and the sun's
+  // map of what stands still, are made again when it first moves and when it leaves them, never
+  // while it goes on moving, and it is drawn where it is.
+  auto scene = stage([](Scene& s) {
+    for (int i = 0; i < 10; ++i) {
+      auto& post = s.create("Post");
+      post.add<MeshRenderer>(std::make_shared<Mesh>(kit::cylinder(0.3f, 2, {0.2f, 0.3f, 0.9f, 1})));
+      post.setPosition({-9.0f + float(i), 1, 6});
+      post.setStatic(true);
+    }
+    auto& mark = s.create("Mark");
+    mark.add<MeshRenderer>(std::make_shared<Mesh>(kit::cylinder(0.4f, 2, testing::kRed)));
+    mark.setPosition({-3, 1, 2});
+    mark.setStatic(true);
+  });
+  draw(*scene);
+  Object& mark = *scene->find("Mark");
+  int redrawn = 0;
+  for (int step = 1; step <= 6; ++step) {
+    mark.setPosition({-3.0f + float(step), 1, 2});
+    draw(*scene);
+    if (step > 2) redrawn += renderer().stats().stillShadows;
+  }
+  EXPECT_EQ(redrawn, 0) << "the still casters' map is kept once the mark is drawn as moving";
+  const glm::vec3 at = colourAt(draw(*scene), pixelOf(*scene, {3, 1.5f, 2 - 0.4f}));
+  EXPECT_GT(at.x, 1.8f * at.y) << "the mark is drawn where it now stands";
+}
+
 TEST_P(RendererTest, MovingPlainObjectsShareDrawsAndFollowTheirObjects) {
   // Odd posts are white meshes tinted red by their material, even ones blue in their vertices.
   auto scene = stage([](Scene& s) {

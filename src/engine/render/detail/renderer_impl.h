@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/components.h"
@@ -141,6 +142,9 @@ class StaticBatches {
   /// Counts rebuilds and clears: what was drawn from the batches is stale once it changes.
   std::uint64_t generation() const { return generation_; }
   std::uint64_t rebuilds() const { return rebuilds_; }
+  /// True for a renderer that a rebuild found moved while still: it is drawn as a moving one
+  /// from then on, so that an object marked still by mistake costs one rebuild, not one a frame.
+  bool moves(const MeshRenderer* renderer) const { return moving_.contains(renderer); }
 
   struct Batch {
     GpuMesh gpu;
@@ -154,6 +158,7 @@ class StaticBatches {
  private:
   std::vector<StaticMember> members_;
   std::vector<Batch> batches_;
+  std::unordered_set<const MeshRenderer*> moving_;
   std::uint64_t generation_ = 0;
   std::uint64_t rebuilds_ = 0;
 };
