@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <algorithm>
+#include <cstdlib>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -83,6 +84,10 @@ Window::Window(const WindowOptions& options) : devKeys_(options.devKeys) {
   // OpenGL ES through EGL on X too: a missing or broken driver then fails with an error we can
   // report, where the X route ends the process from inside Xlib.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // Mesa's drivers take the drawing calls on a thread of their own, so that a software renderer's
+  // vertex work and binning run beside the game's next step instead of on its thread. Read when
+  // the driver starts; a setting of the player's own wins, and other drivers ignore the name.
+  setenv("mesa_glthread", "true", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
     throw EngineError(fmt::format(
         "No display to open a window on ({}): start Ormalune from a desktop session, or set DISPLAY.",
