@@ -88,6 +88,8 @@ Window::Window(const WindowOptions& options) : devKeys_(options.devKeys) {
   // vertex work and binning run beside the game's next step instead of on its thread. Read when
   // the driver starts; a setting of the player's own wins, and other drivers ignore the name.
   setenv("mesa_glthread", "true", 0);
+  const std::string threaded = SDL_getenv("mesa_glthread");
+  threadedDriver_ = threaded == "true" || threaded == "1" || threaded == "yes";
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
     throw EngineError(fmt::format(
         "No display to open a window on ({}): start Ormalune from a desktop session, or set DISPLAY.",

@@ -44,6 +44,7 @@ class Window : public GlContext {
   void makeCurrent() override;
   glm::ivec2 drawableSize() const override;
   void present() override;
+  bool threadedDriver() const override { return threadedDriver_; }
 
   /// Window size in the pixels that touches are given in.
   glm::ivec2 size() const;
@@ -65,6 +66,8 @@ class Window : public GlContext {
   void updateControls(Input& input);
   int fingerSlot(SDL_FingerID id, bool release);
   void devPadHook(SDL_Keycode key);
+
+  bool threadedDriver_ = false;
 
   struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }

@@ -13,6 +13,8 @@ namespace {
 
 /// Caches are swept of meshes and textures that are gone this often, in frames.
 constexpr std::int64_t kSweepInterval = 120;
+/// How many frames apart a threaded driver is asked for its error flags.
+constexpr std::int64_t kThreadedErrorInterval = 60;
 
 std::string glString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -108,7 +110,10 @@ const Camera* Renderer::Impl::begin(Scene& scene, Quality wanted, render::View& 
   drawCalls = 0;
   triangles = 0;
   handedOver = 0;
-  drainErrors();  // earlier ones are not this frame's
+  // Earlier errors are not this frame's. A threaded driver is asked once a second: each question
+  // would wait for every call before it.
+  checkErrors = !context.threadedDriver() || frames % kThreadedErrorInterval == 0;
+  if (checkErrors) drainErrors();
   // A software rasteriser pays for every sample of every triangle: there high quality draws a
   // larger world than low, with softer shadows, and no samples.
   ensureTargets(glm::max(context.drawableSize(), glm::ivec2(1)),
@@ -181,13 +186,13 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   // Handed over, not waited for: the caller's next logic step runs while the last pixels are
   // shaded, and putting the picture on the screen (or reading it back) waits for them.
   glFlush();
-  const GLenum error = glGetError();
+  const GLenum error = r.checkErrors ? glGetError() : GLenum(GL_NO_ERROR);
   stats_.glError = error != GL_NO_ERROR;
   if (stats_.glError && !r.errorLogged) {
     spdlog::warn("OpenGL refused a drawing call (error {:#x}); the picture may be wrong", error);
     r.errorLogged = true;
   }
-  drainErrors();
+  if (r.checkErrors) drainErrors();
   if (++r.frames % kSweepInterval == 0) {
     r.standIns.sweep();  // first: the stand-ins it lets go leave the mesh cache with their meshes
     r.meshes.sweep();

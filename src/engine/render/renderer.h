@@ -23,8 +23,10 @@ enum class Quality { Low, High };
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  float ms = 0;          // CPU time of the last frame's drawing, including the wait for the GPU
-  bool glError = false;  // the driver refused a call during the last frame (logged once)
+  float ms = 0;  // CPU time of the last frame's drawing, including the wait for the GPU
+  // The driver refused a call during the last frame (logged once). A threaded driver is asked once
+  // a second instead, so that the frame's calls need not wait for it: this says which second.
+  bool glError = false;
   // First-use work that the last frame did: meshes, textures and static batches sent to the GPU,
   // and whether the still casters' shadow map was drawn again. A scene prepared at its load
   // leaves none of it to its first picture.
@@ -41,6 +43,9 @@ class GlContext {
   virtual void present() = 0;
   /// The framebuffer that stands for the screen: 0 for a window's, an offscreen one otherwise.
   virtual unsigned framebuffer() const { return 0; }
+  /// True when the driver takes the calls on a thread of its own: every question put to it (an
+  /// error flag, a value) then waits for all the calls before it.
+  virtual bool threadedDriver() const { return false; }
   /// A surfaceless context drawing into an offscreen framebuffer of `size`; throws with a clear
   /// message when no OpenGL ES 3 is to be had.
   static std::unique_ptr<GlContext> createOffscreen(glm::ivec2 size);

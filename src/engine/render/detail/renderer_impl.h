@@ -358,6 +358,7 @@ struct Renderer::Impl {
   std::vector<render::UiVertex> uiBatch;
   std::int64_t frames = 0;
   bool errorLogged = false;
+  bool checkErrors = true;  // this frame asks the driver for its error flags
   int drawCalls = 0;
   long triangles = 0;
   long handedOver = 0;  // `triangles` when the driver was last flushed
