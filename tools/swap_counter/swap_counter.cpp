@@ -1,7 +1,7 @@
 // Counts the pictures that a program puts in its window, from outside it: loaded ahead of the
 // program's libraries (LD_PRELOAD), it stands in front of the window library's buffer swap,
 // counts each swap and reads the processor time of the thread that swaps, which in the game is
-// the game thread (its logic, and the vertex work that a software renderer does there).
+// the game thread (its logic, and handing each picture's calls to the driver's own thread).
 //
 //   SWAP_COUNTER_FILE=FILE LD_PRELOAD=libswap_counter.so PROGRAM ...
 //
