@@ -38,36 +38,6 @@ constexpr glm::vec4 kSawBar = pal::rgb(200, 206, 214);
 constexpr glm::vec4 kSawChain = pal::rgb(60, 60, 66);
 constexpr glm::vec4 kHazard = pal::rgb(250, 214, 60);
 
-/// Rolls a truck's wheels by how far it went along its nose, and kicks up dust while it moves.
-class TruckRoll : public eng::Cloneable<TruckRoll> {
- public:
-  std::array<eng::Ref<eng::Object>, 4> wheels{};
-  std::vector<eng::Ref<eng::ParticleEmitter>> dust;
-  float radius = 1;  // of a wheel, in the world
-  void start() override { last_ = object().position(); }
-  void update() override {
-    const glm::vec3 at = object().position();
-    const glm::vec3 moved = at - last_;
-    last_ = at;
-    const float along = glm::dot(moved, object().forward());
-    angle_ = std::fmod(angle_ + glm::degrees(along / radius), 360.0f);
-    for (const eng::Ref<eng::Object>& w : wheels)
-      if (eng::Object* wheel = w.get()) wheel->setLocalEuler({angle_, 0, 0});
-    const float dt = scene().clock().deltaTime();
-    const float speed = dt > 0 ? glm::length(glm::vec2(moved.x, moved.z)) / dt : 0;
-    for (const eng::Ref<eng::ParticleEmitter>& d : dust)
-      if (eng::ParticleEmitter* e = d.get()) e->rate = speed > 2 ? speed * 2.5f : 0;
-  }
-  void remapRefs(const eng::CloneMap& map) override {
-    for (auto& w : wheels) map.remap(w);
-    for (auto& d : dust) map.remap(d);
-  }
-
- private:
-  glm::vec3 last_{0};
-  float angle_ = 0;
-};
-
 /// Shakes its object about its place, as a running motor does.
 class Rattle : public eng::Cloneable<Rattle> {
  public:
@@ -81,25 +51,6 @@ class Rattle : public eng::Cloneable<Rattle> {
  private:
   glm::vec3 home_{0};
 };
-
-eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, glm::vec3 at) {
-  eng::Object& o = scene.create(std::string("MonsterTrucksWheelParticle"), &parent);
-  o.setLocalPosition(at);
-  o.setLocalEuler({-50, 0, 0});  // up and back
-  auto& e = o.add<eng::ParticleEmitter>();
-  e.startColour = pal::rgb(196, 160, 116, 0.8f);
-  e.endColour = pal::rgb(196, 160, 116, 0);
-  e.startSize = 1.2f;
-  e.endSize = 2.8f;
-  e.speed = {1, 2.5f};
-  e.lifetime = {0.5f, 0.9f};
-  e.spread = 35;
-  e.gravity = -0.02f;
-  e.burst = 0;
-  e.looping = true;
-  e.maxParticles = 50;
-  return e;
-}
 
 /// A body that goes with the truck and only falls when its wreck is let loose.
 void kinematicTrigger(eng::Object& o, glm::vec3 size, glm::vec3 centre = glm::vec3(0)) {
@@ -129,7 +80,7 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
 
   // Front right, front left, rear right, rear left, as the kit lists them.
   constexpr std::array<int, 4> kKitWheel{1, 0, 3, 2};  // FL, FR, RL, RR
-  auto& roll = o.add<TruckRoll>();
+  auto& roll = o.add<WheelRoll>();
   roll.radius = look.wheelRadius * kTruckScale;
   for (int k = 0; k < 4; ++k) {
     eng::Object& w = scene.create(std::string(MonsterTruckController::kWheels[std::size_t(k)]), &model);
@@ -142,7 +93,7 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
   for (int k : {2, 3}) {
     const glm::vec3 at =
         look.wheels[std::size_t(k)] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
-    roll.dust.push_back(wheelDust(scene, car, at).object().getRef<eng::ParticleEmitter>());
+    roll.dust.push_back(wheelDust(scene, car, "MonsterTrucksWheelParticle", at).object().getRef<eng::ParticleEmitter>());
   }
 
   // The dark underside between the wheels, which a wreck lifts away with the model.
@@ -160,19 +111,42 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
   truck.a = figure.getRef<eng::Animator>();
   truck.lastCreatedDummySumo = driver.ref();
 
+  fitSounds(scene, truck, "engineLoop");
+  truck.soccerPlayerForceFactor = kPeopleForce;
+}
+
+}  // namespace
+
+void fitSounds(eng::Scene& scene, game::TemplateVehicle& vehicle, std::string_view engineClip) {
   eng::Audio* audio = scene.services().audio;
-  if (eng::AudioSource* engine = truck.st.get()) {
-    engine->clip = audio ? audio->clip("engineLoop") : nullptr;
+  if (eng::AudioSource* engine = vehicle.st.get()) {
+    engine->clip = audio ? audio->clip(std::string(engineClip)) : nullptr;
     engine->loop = true;
     engine->volume = 0;
     engine->pitch = 0.5f;
     engine->playOnEnable = true;
   }
-  truck.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3", "carCrash_4"};
-  truck.soccerPlayerForceFactor = kPeopleForce;
+  vehicle.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3", "carCrash_4"};
 }
 
-}  // namespace
+eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, std::string_view name, glm::vec3 at) {
+  eng::Object& o = scene.create(std::string(name), &parent);
+  o.setLocalPosition(at);
+  o.setLocalEuler({-50, 0, 0});  // up and back
+  auto& e = o.add<eng::ParticleEmitter>();
+  e.startColour = pal::rgb(196, 160, 116, 0.8f);
+  e.endColour = pal::rgb(196, 160, 116, 0);
+  e.startSize = 1.2f;
+  e.endSize = 2.8f;
+  e.speed = {1, 2.5f};
+  e.lifetime = {0.5f, 0.9f};
+  e.spread = 35;
+  e.gravity = -0.02f;
+  e.burst = 0;
+  e.looping = true;
+  e.maxParticles = 50;
+  return e;
+}
 
 YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord) {
   YardRecipe recipe;
