@@ -71,13 +71,15 @@ eng::MeshPtr chequerBand(float width) {
 /// The gates round the loop: "FinishLine" on the near straight, then "CheckPoint_1" ..
 /// "CheckPoint_10" evenly in the way of travel, each a trigger across the track with a flag at
 /// either end. Returns the bots' targets in race order, the finish last.
-std::vector<eng::Ref<eng::Object>> buildGates(eng::Scene& scene, props::PropKit& kit, const race::Track& track) {
+std::vector<eng::Ref<eng::Object>> buildGates(eng::Scene& scene, props::PropKit& kit,
+                                              const race::Track& track) {
   const float length = race::trackLength(track);
   const float finish = race::distanceNear(track, {kFinishX, kCorners[0].y});
   std::vector<eng::Ref<eng::Object>> targets;
   eng::Object* finishLine = nullptr;
   for (int k = 0; k < kGates; ++k) {
-    const race::TrackPoint p = race::pointAt(track, std::fmod(finish + length * float(k) / float(kGates), length));
+    const race::TrackPoint p =
+        race::pointAt(track, std::fmod(finish + length * float(k) / float(kGates), length));
     const std::string name =
         k == 0 ? std::string(MotoCrossController::kFinishLine) : fmt::format("CheckPoint_{}", k);
     eng::Object& gate = scene.create(name);
@@ -220,8 +222,9 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
   // Banners on the far wall, one in each player's colour.
   for (int k = 0; k < 4; ++k) {
     MeshBuilder banner;
-    banner.add(eng::kit::roundedBox({5, 1.1f, 0.1f}, 0.05f, pal::player(game::kSlots[std::size_t(k)]).base, 1),
-               {0, 0, 0});
+    banner.add(
+        eng::kit::roundedBox({5, 1.1f, 0.1f}, 0.05f, pal::player(game::kSlots[std::size_t(k)]).base, 1),
+        {0, 0, 0});
     banner.add(eng::kit::roundedBox({4.4f, 0.22f, 0.12f}, 0.05f, pal::kGoalWhite, 1), {0, 0, 0});
     props::place(scene, "Banner", props::share(banner.build(), 0.1f),
                  {.at = {-15 + 10.0f * float(k), 1.9f, kHalf.y + 0.75f}});
@@ -244,7 +247,9 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
   for (float x = -80; x <= 80; x += 11)
     for (const float z : {-36.0f, 40.0f})
       props::place(scene, "Tree", kit.tree(n % 2 ? props::TreeKind::Round : props::TreeKind::Pine, n),
-                   {.at = {x + 3.0f * float(n % 3), 0, z + 4.0f * float(n % 2)}, .yaw = 33.0f * float(n), .scale = 1.6f}),
+                   {.at = {x + 3.0f * float(n % 3), 0, z + 4.0f * float(n % 2)},
+                    .yaw = 33.0f * float(n),
+                    .scale = 1.6f}),
           ++n;
   for (const float x : {-40.0f, -33.0f, 34.0f, 41.0f})
     for (const float z : {-14.0f, 0.0f, 14.0f})
@@ -275,8 +280,9 @@ void dressBike(eng::Scene& scene, MotoCrossController& bike, game::Slot slot) {
     roll.wheels[k / 2] = w.ref();
   }
   const glm::vec3 behind = look.wheels[2] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
-  roll.dust.push_back(
-      wheelDust(scene, car, MotoCrossController::kWheelParticle, behind).object().getRef<eng::ParticleEmitter>());
+  roll.dust.push_back(wheelDust(scene, car, MotoCrossController::kWheelParticle, behind)
+                          .object()
+                          .getRef<eng::ParticleEmitter>());
 
   // The rider in its colour and jersey, crouched over the bars. Its rig carries the joint chain
   // from the hips to the neck, where a hat sits.
@@ -285,8 +291,11 @@ void dressBike(eng::Scene& scene, MotoCrossController& bike, game::Slot slot) {
   eng::Object& rig = scene.create("SumoMotoCrossPlayer", &moto);
   rig.setLocalScale(glm::vec3(kRiderScale));
   eng::Object* joint = &rig;
-  constexpr std::array<std::pair<const char*, float>, 5> kChain{
-      {{"Hips_jnt", 0.45f}, {"Spine_jnt", 0.12f}, {"Spine_jnt 1", 0.12f}, {"Chest_jnt", 0.12f}, {"Neck_jnt", 0.16f}}};
+  constexpr std::array<std::pair<const char*, float>, 5> kChain{{{"Hips_jnt", 0.45f},
+                                                                 {"Spine_jnt", 0.12f},
+                                                                 {"Spine_jnt 1", 0.12f},
+                                                                 {"Chest_jnt", 0.12f},
+                                                                 {"Neck_jnt", 0.16f}}};
   for (const auto& [name, rise] : kChain) {
     joint = &scene.create(name, joint);
     joint->setLocalPosition({0, rise, 0});
@@ -311,8 +320,9 @@ void buildMotoCrossTrack(eng::Scene& scene) {
   scene.create(std::string(MotoCrossController::kSoundSource)).add<eng::AudioSource>();
   buildField(scene);
   const race::Track track = race::roundedLoop(kCorners, kBend, kTrackWidth);
-  race::layRoad(scene, track,
-                {.road = kTrackDirt, .roadEdge = kTrackRut, .kerbA = pal::kGoalWhite, .kerbB = pal::kRoofRed});
+  race::layRoad(
+      scene, track,
+      {.road = kTrackDirt, .roadEdge = kTrackRut, .kerbA = pal::kGoalWhite, .kerbB = pal::kRoofRed});
   const std::vector<eng::Ref<eng::Object>> targets = buildGates(scene, kit, track);
   buildJumps(scene, track);
   buildInfield(scene, kit);

@@ -93,7 +93,8 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
   for (int k : {2, 3}) {
     const glm::vec3 at =
         look.wheels[std::size_t(k)] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
-    roll.dust.push_back(wheelDust(scene, car, "MonsterTrucksWheelParticle", at).object().getRef<eng::ParticleEmitter>());
+    roll.dust.push_back(
+        wheelDust(scene, car, "MonsterTrucksWheelParticle", at).object().getRef<eng::ParticleEmitter>());
   }
 
   // The dark underside between the wheels, which a wreck lifts away with the model.

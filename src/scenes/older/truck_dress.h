@@ -21,7 +21,7 @@
 namespace game {
 class MonsterTruckController;
 class TemplateVehicle;
-}
+}  // namespace game
 
 namespace scenes::older {
 

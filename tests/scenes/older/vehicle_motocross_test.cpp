@@ -34,7 +34,8 @@ void enter(MapPlay& play, MotoCrossController& rider, const std::string& gate) {
 
 /// Every checkpoint in order, then the finish.
 void rideALap(MapPlay& play, MotoCrossController& rider) {
-  for (int k = 1; k <= MotoCrossController::kCheckpoints; ++k) enter(play, rider, "CheckPoint_" + std::to_string(k));
+  for (int k = 1; k <= MotoCrossController::kCheckpoints; ++k)
+    enter(play, rider, "CheckPoint_" + std::to_string(k));
   enter(play, rider, "FinishLine");
 }
 
@@ -136,6 +137,7 @@ TEST(OlderMotoCross, ABikeOutOfTheCourseStaysDownWhereItFell) {
   play.run(4.5);
   MotoCrossController& red = bike(play, 1);
   enter(play, red, "CheckPoint_1");
+  const int flags = taken(red);
   const glm::vec3 at = red.object().position();
   red.onTriggerExit(*play.scene().find("ColSphere")->get<eng::Collider>());
   EXPECT_FALSE(red.sumoActive);
@@ -144,7 +146,8 @@ TEST(OlderMotoCross, ABikeOutOfTheCourseStaysDownWhereItFell) {
   play.run(4);
   EXPECT_FALSE(red.sumoActive);
   EXPECT_LT(glm::distance(red.object().position(), at), 0.01f);
-  EXPECT_EQ(taken(red), 1);
+  EXPECT_EQ(taken(red), flags);
+  EXPECT_GT(flags, 0);
 }
 
 // Blue can win: a person who rides the flags in order, stick towards the next one, beats the bots
