@@ -57,17 +57,6 @@ constexpr glm::vec4 kTyre = pal::rgb(40, 40, 46);
 /// The yaw (degrees) that turns +z along `heading`.
 float yawAlong(glm::vec3 heading) { return glm::degrees(std::atan2(heading.x, heading.z)); }
 
-eng::MeshPtr chequerBand(float width) {
-  MeshBuilder b;
-  constexpr float kSquare = 0.5f;
-  const int n = int(width / kSquare);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < 2; ++j)
-      b.add(eng::kit::roundedBox({kSquare, 0.03f, kSquare}, 0, (i + j) % 2 ? pal::kGoalWhite : kTyre, 1),
-            {-width / 2 + kSquare * (float(i) + 0.5f), 0.03f, kSquare * (float(j) - 0.5f)});
-  return props::share(b.build(), 0);
-}
-
 /// The gates round the loop: "FinishLine" on the near straight, then "CheckPoint_1" ..
 /// "CheckPoint_10" evenly in the way of travel, each a trigger across the track with a flag at
 /// either end. Returns the bots' targets in race order, the finish last.
@@ -90,7 +79,7 @@ std::vector<eng::Ref<eng::Object>> buildGates(eng::Scene& scene, props::PropKit&
     box.setCentre({0, 1.5f, 0});
     box.setTrigger(true);
     if (k == 0) {
-      props::place(scene, "FinishBand", chequerBand(kTrackWidth), {}, &gate);
+      props::place(scene, "FinishBand", chequerBand(kTrackWidth), {.at = {0, 0.02f, 0}}, &gate);
       for (float side : {-1.0f, 1.0f})
         props::place(scene, "FinishFlag", kit.flag(side < 0 ? kTyre : pal::kGoalWhite, 4.6f),
                      {.at = {side * (kTrackWidth / 2 + 0.6f), 0, 0}}, &gate);
@@ -156,31 +145,8 @@ void buildField(eng::Scene& scene) {
                props::share(eng::kit::roundedBox({2 * kHalf.x + 2, 0.4f, 2 * kHalf.y + 2}, 0.1f, kMeadow), 0),
                {.at = {0, -0.2f, 0}});
   staticBox(scene, "Ground", {0, -0.2f, 0}, {2 * kHalf.x + 10, 0.4f, 2 * kHalf.y + 10});
-  constexpr float kBale = 1.4f, kWallThickness = 1.4f;
-  struct Side {
-    glm::vec3 at;
-    float length;
-    float yaw;
-  };
-  const float t = kWallThickness;
-  const Side sides[] = {{{0, 0, kHalf.y + t / 2}, 2 * kHalf.x + 2 * t, 0},
-                        {{0, 0, -kHalf.y - t / 2}, 2 * kHalf.x + 2 * t, 0},
-                        {{kHalf.x + t / 2, 0, 0}, 2 * kHalf.y, 90},
-                        {{-kHalf.x - t / 2, 0, 0}, 2 * kHalf.y, 90}};
-  for (const Side& side : sides) {
-    MeshBuilder bales;
-    const int count = int(std::round(side.length / (2 * kBale)));
-    const float step = side.length / float(count);
-    for (int k = 0; k < count; ++k)
-      bales.add(eng::kit::roundedBox({step - 0.1f, kBale, t}, 0.25f, k % 2 ? pal::kStraw : kStrawDark, 2),
-                {-side.length / 2 + step * (float(k) + 0.5f), kBale / 2, 0});
-    eng::Object& wall = props::place(scene, std::string(game::TemplateVehicle::kWalls),
-                                     props::share(bales.build(), 0.25f), {.at = side.at, .yaw = side.yaw});
-    wall.add<eng::BoxCollider>(glm::vec3(side.length, kBale + 2, t)).setCentre({0, (kBale + 2) / 2, 0});
-  }
-  eng::Object& bounds = scene.create("ColSphere");
-  bounds.setStatic(true);
-  bounds.add<eng::SphereCollider>(glm::length(kHalf) + 6).setTrigger(true);
+  buildBlockWalls(scene, kHalf,
+                  {.height = 1.4f, .thickness = 1.4f, .block = 2.8f, .a = pal::kStraw, .b = kStrawDark});
 }
 
 /// The infield: a dirt mound with the riders' four flags, and stacks of bales and tyres, solid.

@@ -37,6 +37,7 @@ constexpr glm::vec4 kSawBody = pal::rgb(250, 128, 30);
 constexpr glm::vec4 kSawBar = pal::rgb(200, 206, 214);
 constexpr glm::vec4 kSawChain = pal::rgb(60, 60, 66);
 constexpr glm::vec4 kHazard = pal::rgb(250, 214, 60);
+constexpr glm::vec4 kChequer = pal::rgb(40, 40, 46);
 
 /// Shakes its object about its place, as a running motor does.
 class Rattle : public eng::Cloneable<Rattle> {
@@ -190,8 +191,14 @@ void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, con
   eng::Object& ground = props::place(scene, "Ground", props::share(floor.build(), 0.05f));
   ground.add<eng::BoxCollider>(glm::vec3(2 * half.x + 8, 0.4f, 2 * half.y + 8)).setCentre({0, -0.2f, 0});
 
-  // The walls: blocks in two colours on every side, each side one solid "collider_".
-  const float t = kWallThickness;
+  buildBlockWalls(
+      scene, half,
+      {.height = kWallHeight, .thickness = kWallThickness, .block = 3, .a = look.wallA, .b = look.wallB});
+}
+
+void buildBlockWalls(eng::Scene& scene, glm::vec2 half, const BlockWalls& look) {
+  // Blocks in two colours on every side, each side one solid "collider_".
+  const float t = look.thickness;
   struct Side {
     glm::vec3 at;
     float length;
@@ -203,21 +210,32 @@ void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, con
                         {{-half.x - t / 2, 0, 0}, 2 * half.y, 90}};
   for (const Side& side : sides) {
     MeshBuilder blocks;
-    const int count = std::max(1, int(std::round(side.length / 3)));
+    const int count = std::max(1, int(std::round(side.length / look.block)));
     const float step = side.length / float(count);
     for (int k = 0; k < count; ++k)
-      blocks.add(
-          eng::kit::roundedBox({step - 0.12f, kWallHeight, t}, 0.25f, k % 2 ? look.wallA : look.wallB, 2),
-          {-side.length / 2 + step * (float(k) + 0.5f), kWallHeight / 2, 0});
+      blocks.add(eng::kit::roundedBox({step - 0.12f, look.height, t}, 0.25f, k % 2 ? look.a : look.b, 2),
+                 {-side.length / 2 + step * (float(k) + 0.5f), look.height / 2, 0});
     eng::Object& wall = props::place(scene, std::string(game::TemplateVehicle::kWalls),
                                      props::share(blocks.build(), 0.25f), {.at = side.at, .yaw = side.yaw});
-    wall.add<eng::BoxCollider>(glm::vec3(side.length, kWallHeight + 2, t))
-        .setCentre({0, (kWallHeight + 2) / 2, 0});
+    wall.add<eng::BoxCollider>(glm::vec3(side.length, look.height + 2, t))
+        .setCentre({0, (look.height + 2) / 2, 0});
   }
 
   eng::Object& bounds = scene.create("ColSphere");
   bounds.setStatic(true);
   bounds.add<eng::SphereCollider>(glm::length(half) + 6).setTrigger(true);
+}
+
+eng::MeshPtr chequerBand(float width) {
+  MeshBuilder b;
+  constexpr float kSquare = 0.5f;
+  const int n = int(width / kSquare);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < 2; ++j)
+      b.add(
+          eng::kit::roundedBox({kSquare, 0.03f, kSquare}, 0, (i + j) % 2 ? palette::kGoalWhite : kChequer, 1),
+          {-width / 2 + kSquare * (float(i) + 0.5f), 0.015f, kSquare * (float(j) - 0.5f)});
+  return props::share(b.build(), 0);
 }
 
 eng::Object& buildChainsaw(eng::Scene& scene, glm::vec3 at, float yaw) {

@@ -78,6 +78,20 @@ struct ArenaLook {
 /// the trucks' shared sound source.
 void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, const ArenaLook& look);
 
+/// How a floor's walls look: blocks of about `block` length, alternately `a` and `b`.
+struct BlockWalls {
+  float height = 2.6f, thickness = 1.6f, block = 3;
+  glm::vec4 a{}, b{};
+};
+
+/// Walls round a floor of `half` its inner half-size, each side one solid "collider_" (2 units
+/// higher than it looks), and "ColSphere", the volume round all of it that a vehicle leaves only
+/// over a wall.
+void buildBlockWalls(eng::Scene& scene, glm::vec2 half, const BlockWalls& look);
+
+/// A finish line's chequered band across a track `width` wide, lying on the ground.
+eng::MeshPtr chequerBand(float width);
+
 /// A running chainsaw, solid, named "Chainsaw", its bar along `yaw`.
 eng::Object& buildChainsaw(eng::Scene& scene, glm::vec3 at, float yaw);
 
