@@ -210,13 +210,6 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
     props::place(scene, k % 3 == 0 ? "Barrel" : "Cone", k % 3 == 0 ? kit.barrel() : kit.trafficCone(),
                  {.at = {-22 + 6.2f * float(k), 0, -kHalf.y - 2.4f}});
   int n = 0;
-  for (float x = -80; x <= 80; x += 11)
-    for (const float z : {-36.0f, 40.0f})
-      props::place(scene, "Tree", kit.tree(n % 2 ? props::TreeKind::Round : props::TreeKind::Pine, n),
-                   {.at = {x + 3.0f * float(n % 3), 0, z + 4.0f * float(n % 2)},
-                    .yaw = 33.0f * float(n),
-                    .scale = 1.6f}),
-          ++n;
   for (const float x : {-40.0f, -33.0f, 34.0f, 41.0f})
     for (const float z : {-14.0f, 0.0f, 14.0f})
       props::place(scene, "Tree", kit.tree(props::TreeKind::Round, n++), {.at = {x, 0, z}, .scale = 1.5f});
