@@ -295,6 +295,11 @@ class GameController : public eng::Cloneable<GameController> {
     bool canFishCatchable2 = false;           // the bad fish is up
     eng::TweenHandle Anim_1, Anim_2, Anim_3;  // the running fish's turn, rise and fall
   } reflex;
+  /// The older top-down motocross: each colour's complete laps and their badges' labels.
+  struct MotoCross {
+    std::array<int, 4> motoCross_Score{};                        // motoCross1_Score … motoCross4_Score
+    std::array<eng::Ref<eng::Object>, 4> racingScoreUIObects{};  // labels; each parent is a badge
+  } motoCross;
   /// The older runner race: the camera that runs ahead of the runners, and the first colour into
   /// the win zone, which the runners write themselves.
   struct RunRace {
@@ -333,6 +338,10 @@ class GameController : public eng::Cloneable<GameController> {
   void runGameRoundEnd();
   /// A monster truck over the finish, or a sawn derby car, by colour: nothing scores in either.
   void monsterTrucksGameRound(std::string_view /*Winner*/) {}
+  /// A complete lap of a motocross bike: the colour's lap, its badge and its bike's point sounds,
+  /// and the match's end when that colour alone has the win score. Once the game is over, no lap
+  /// counts.
+  void motoCrossGameRound(std::string_view Winner);
   /// The template ball's touches and wall hits, each at most once in 0.1 s.
   void playBallHitSound();
   void playBallHitCollideSound();

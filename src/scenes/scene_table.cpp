@@ -82,6 +82,7 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"Basketball", older::buildBasketballCourt},
       {"MonsterTrucks", older::buildMonsterTrucksArena},
       {"Derby", older::buildDerby},
+      {"MotoCross", older::buildMotoCrossTrack},
       {"Steal", older::buildSteal},
       {"Camping", older::buildCamping},
       {"PopABalloon", older::buildPopABalloon},

@@ -1,6 +1,7 @@
 #include "games/vehicles/template_vehicle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <glm/gtx/quaternion.hpp>
@@ -37,6 +38,17 @@ constexpr float kTimedDeath = 3;       // from a wreck to the respawn
 constexpr float kBlinkStep = 0.125f;
 constexpr int kBlinkSteps = 6;
 constexpr float kScoreVolume = 0.25f, kGoalNetVolume = 2.5f, kCoinVolume = 2;
+
+constexpr std::string_view kCheckPoint = "CheckPoint_";
+
+/// The number k of "CheckPoint_k", or 0 for any other name.
+int checkpointNumber(std::string_view name) {
+  if (name.substr(0, kCheckPoint.size()) != kCheckPoint) return 0;
+  const std::string_view digits = name.substr(kCheckPoint.size());
+  int k = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
+  return error == std::errc() && end == digits.data() + digits.size() ? k : 0;
+}
 
 bool isNamedVehicle(std::string_view name, std::string_view game) {
   return name.size() == game.size() + 2 && name.substr(0, game.size()) == game && name[game.size()] == '_' &&
@@ -241,6 +253,14 @@ void TemplateVehicle::onCollisionEnter(const eng::Collision& collision) {
 
 void TemplateVehicle::onTriggerEnter(eng::Collider& other) {
   if (localGate()) onGate(other);
+}
+
+void TemplateVehicle::takeCheckpoint(std::string_view name) {
+  const int k = checkpointNumber(name);
+  if (k < 1 || std::size_t(k) > checkPoints.size()) return;
+  if (k > 1 && !checkPoints[std::size_t(k - 2)]) return;
+  checkPoints[std::size_t(k - 1)] = true;
+  if (std::size_t(k) < checkpointObjList.size()) nextCheckpointObj = checkpointObjList[std::size_t(k)];
 }
 
 // Death and respawn -------------------------------------------------------------------------------

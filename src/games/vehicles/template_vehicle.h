@@ -98,6 +98,10 @@ class TemplateVehicle : public MiniGamePlayer {
   virtual void onHazard(const eng::Collision& /*collision*/) {}
   /// A trigger entered: the checkpoints and the finish.
   virtual void onGate(eng::Collider& /*gate*/) {}
+  /// A gate "CheckPoint_k" of the race: the first always counts (a bot that enters it again turns
+  /// back to the second), each other only after the one before it; a counted gate makes entry k
+  /// of `checkpointObjList` the target. Other names and numbers beyond the flags change nothing.
+  void takeCheckpoint(std::string_view name);
   /// Effects below "Car_" that the blink leaves alone.
   virtual std::string_view wheelParticleName() const { return "MonsterTrucksWheelParticle"; }
   /// Bikes and cars: a death poses the driver, freezes the body where it is and is for good; a

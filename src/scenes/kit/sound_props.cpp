@@ -8,22 +8,23 @@ namespace {
 constexpr Envelope kSteady = held(0.001f, 0.002f);
 
 /// A small petrol engine at idle, one second round: a low buzzy drone, its firing pulses and a
-/// rumble. Every period divides the second, so the drone joins itself exactly.
-Recipe engineLoop() {
+/// rumble. Every period divides the second, so the drone joins itself exactly. `pitch` (a whole
+/// number) raises the drone and doubles the firing rate for a smaller, busier engine.
+Recipe engineLoop(int pitch = 1) {
   Recipe r{.layers =
                {
                    {.wave = Wave::Saw,
-                    .startHz = 55,
-                    .endHz = 55,
+                    .startHz = 55.0f * float(pitch),
+                    .endHz = 55.0f * float(pitch),
                     .volume = 0.8f,
                     .length = 1,
                     .envelope = kSteady,
-                    .lowPassHz = 500,
+                    .lowPassHz = 500.0f * float(pitch),
                     .vibratoHz = 6,
                     .vibratoDepth = 0.25f},
                    {.wave = Wave::Pulse,
-                    .startHz = 110,
-                    .endHz = 110,
+                    .startHz = 110.0f * float(pitch),
+                    .endHz = 110.0f * float(pitch),
                     .volume = 0.35f,
                     .length = 1,
                     .envelope = kSteady,
@@ -40,10 +41,11 @@ Recipe engineLoop() {
                },
            .volume = 0.7f,
            .loop = true};
-  for (int k = 0; k < 25; ++k)
+  const int firings = 25 * pitch;
+  for (int k = 0; k < firings; ++k)
     r.layers.push_back({.wave = Wave::Noise,
                         .volume = 0.5f,
-                        .start = 0.04f * float(k),
+                        .start = 1.0f / float(firings) * float(k),
                         .length = 0.03f,
                         .envelope = struck(0.025f),
                         .lowPassHz = 800,
@@ -523,6 +525,7 @@ void addPropSounds(Recipes& out) {
   out.emplace_back("carCrash_3", carCrash(1.15f));
   out.emplace_back("carCrash_4", carCrash(0.7f));
   out.emplace_back("engineLoop", engineLoop());
+  out.emplace_back("bikeEngineLoop", engineLoop(2));  // a motocross bike's two-stroke
   out.emplace_back("conveyor", conveyor());
   out.emplace_back("chickenCluck", chickenCluck());
   out.emplace_back("chickenGrab", chickenGrab());

@@ -19,6 +19,7 @@ void buildChickenBoats(eng::Scene& scene);
 void buildBasketballCourt(eng::Scene& scene);
 void buildMonsterTrucksArena(eng::Scene& scene);
 void buildDerby(eng::Scene& scene);
+void buildMotoCrossTrack(eng::Scene& scene);
 void buildSteal(eng::Scene& scene);
 void buildCamping(eng::Scene& scene);
 void buildPopABalloon(eng::Scene& scene);

@@ -37,36 +37,7 @@ constexpr glm::vec4 kSawBody = pal::rgb(250, 128, 30);
 constexpr glm::vec4 kSawBar = pal::rgb(200, 206, 214);
 constexpr glm::vec4 kSawChain = pal::rgb(60, 60, 66);
 constexpr glm::vec4 kHazard = pal::rgb(250, 214, 60);
-
-/// Rolls a truck's wheels by how far it went along its nose, and kicks up dust while it moves.
-class TruckRoll : public eng::Cloneable<TruckRoll> {
- public:
-  std::array<eng::Ref<eng::Object>, 4> wheels{};
-  std::vector<eng::Ref<eng::ParticleEmitter>> dust;
-  float radius = 1;  // of a wheel, in the world
-  void start() override { last_ = object().position(); }
-  void update() override {
-    const glm::vec3 at = object().position();
-    const glm::vec3 moved = at - last_;
-    last_ = at;
-    const float along = glm::dot(moved, object().forward());
-    angle_ = std::fmod(angle_ + glm::degrees(along / radius), 360.0f);
-    for (const eng::Ref<eng::Object>& w : wheels)
-      if (eng::Object* wheel = w.get()) wheel->setLocalEuler({angle_, 0, 0});
-    const float dt = scene().clock().deltaTime();
-    const float speed = dt > 0 ? glm::length(glm::vec2(moved.x, moved.z)) / dt : 0;
-    for (const eng::Ref<eng::ParticleEmitter>& d : dust)
-      if (eng::ParticleEmitter* e = d.get()) e->rate = speed > 2 ? speed * 2.5f : 0;
-  }
-  void remapRefs(const eng::CloneMap& map) override {
-    for (auto& w : wheels) map.remap(w);
-    for (auto& d : dust) map.remap(d);
-  }
-
- private:
-  glm::vec3 last_{0};
-  float angle_ = 0;
-};
+constexpr glm::vec4 kChequer = pal::rgb(40, 40, 46);
 
 /// Shakes its object about its place, as a running motor does.
 class Rattle : public eng::Cloneable<Rattle> {
@@ -81,25 +52,6 @@ class Rattle : public eng::Cloneable<Rattle> {
  private:
   glm::vec3 home_{0};
 };
-
-eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, glm::vec3 at) {
-  eng::Object& o = scene.create(std::string("MonsterTrucksWheelParticle"), &parent);
-  o.setLocalPosition(at);
-  o.setLocalEuler({-50, 0, 0});  // up and back
-  auto& e = o.add<eng::ParticleEmitter>();
-  e.startColour = pal::rgb(196, 160, 116, 0.8f);
-  e.endColour = pal::rgb(196, 160, 116, 0);
-  e.startSize = 1.2f;
-  e.endSize = 2.8f;
-  e.speed = {1, 2.5f};
-  e.lifetime = {0.5f, 0.9f};
-  e.spread = 35;
-  e.gravity = -0.02f;
-  e.burst = 0;
-  e.looping = true;
-  e.maxParticles = 50;
-  return e;
-}
 
 /// A body that goes with the truck and only falls when its wreck is let loose.
 void kinematicTrigger(eng::Object& o, glm::vec3 size, glm::vec3 centre = glm::vec3(0)) {
@@ -129,7 +81,7 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
 
   // Front right, front left, rear right, rear left, as the kit lists them.
   constexpr std::array<int, 4> kKitWheel{1, 0, 3, 2};  // FL, FR, RL, RR
-  auto& roll = o.add<TruckRoll>();
+  auto& roll = o.add<WheelRoll>();
   roll.radius = look.wheelRadius * kTruckScale;
   for (int k = 0; k < 4; ++k) {
     eng::Object& w = scene.create(std::string(MonsterTruckController::kWheels[std::size_t(k)]), &model);
@@ -142,7 +94,8 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
   for (int k : {2, 3}) {
     const glm::vec3 at =
         look.wheels[std::size_t(k)] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
-    roll.dust.push_back(wheelDust(scene, car, at).object().getRef<eng::ParticleEmitter>());
+    roll.dust.push_back(
+        wheelDust(scene, car, "MonsterTrucksWheelParticle", at).object().getRef<eng::ParticleEmitter>());
   }
 
   // The dark underside between the wheels, which a wreck lifts away with the model.
@@ -160,19 +113,42 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
   truck.a = figure.getRef<eng::Animator>();
   truck.lastCreatedDummySumo = driver.ref();
 
+  fitSounds(scene, truck, "engineLoop");
+  truck.soccerPlayerForceFactor = kPeopleForce;
+}
+
+}  // namespace
+
+void fitSounds(eng::Scene& scene, game::TemplateVehicle& vehicle, std::string_view engineClip) {
   eng::Audio* audio = scene.services().audio;
-  if (eng::AudioSource* engine = truck.st.get()) {
-    engine->clip = audio ? audio->clip("engineLoop") : nullptr;
+  if (eng::AudioSource* engine = vehicle.st.get()) {
+    engine->clip = audio ? audio->clip(std::string(engineClip)) : nullptr;
     engine->loop = true;
     engine->volume = 0;
     engine->pitch = 0.5f;
     engine->playOnEnable = true;
   }
-  truck.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3", "carCrash_4"};
-  truck.soccerPlayerForceFactor = kPeopleForce;
+  vehicle.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3", "carCrash_4"};
 }
 
-}  // namespace
+eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, std::string_view name, glm::vec3 at) {
+  eng::Object& o = scene.create(std::string(name), &parent);
+  o.setLocalPosition(at);
+  o.setLocalEuler({-50, 0, 0});  // up and back
+  auto& e = o.add<eng::ParticleEmitter>();
+  e.startColour = pal::rgb(196, 160, 116, 0.8f);
+  e.endColour = pal::rgb(196, 160, 116, 0);
+  e.startSize = 1.2f;
+  e.endSize = 2.8f;
+  e.speed = {1, 2.5f};
+  e.lifetime = {0.5f, 0.9f};
+  e.spread = 35;
+  e.gravity = -0.02f;
+  e.burst = 0;
+  e.looping = true;
+  e.maxParticles = 50;
+  return e;
+}
 
 YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord) {
   YardRecipe recipe;
@@ -215,8 +191,14 @@ void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, con
   eng::Object& ground = props::place(scene, "Ground", props::share(floor.build(), 0.05f));
   ground.add<eng::BoxCollider>(glm::vec3(2 * half.x + 8, 0.4f, 2 * half.y + 8)).setCentre({0, -0.2f, 0});
 
-  // The walls: blocks in two colours on every side, each side one solid "collider_".
-  const float t = kWallThickness;
+  buildBlockWalls(
+      scene, half,
+      {.height = kWallHeight, .thickness = kWallThickness, .block = 3, .a = look.wallA, .b = look.wallB});
+}
+
+void buildBlockWalls(eng::Scene& scene, glm::vec2 half, const BlockWalls& look) {
+  // Blocks in two colours on every side, each side one solid "collider_".
+  const float t = look.thickness;
   struct Side {
     glm::vec3 at;
     float length;
@@ -228,21 +210,32 @@ void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, con
                         {{-half.x - t / 2, 0, 0}, 2 * half.y, 90}};
   for (const Side& side : sides) {
     MeshBuilder blocks;
-    const int count = std::max(1, int(std::round(side.length / 3)));
+    const int count = std::max(1, int(std::round(side.length / look.block)));
     const float step = side.length / float(count);
     for (int k = 0; k < count; ++k)
-      blocks.add(
-          eng::kit::roundedBox({step - 0.12f, kWallHeight, t}, 0.25f, k % 2 ? look.wallA : look.wallB, 2),
-          {-side.length / 2 + step * (float(k) + 0.5f), kWallHeight / 2, 0});
+      blocks.add(eng::kit::roundedBox({step - 0.12f, look.height, t}, 0.25f, k % 2 ? look.a : look.b, 2),
+                 {-side.length / 2 + step * (float(k) + 0.5f), look.height / 2, 0});
     eng::Object& wall = props::place(scene, std::string(game::TemplateVehicle::kWalls),
                                      props::share(blocks.build(), 0.25f), {.at = side.at, .yaw = side.yaw});
-    wall.add<eng::BoxCollider>(glm::vec3(side.length, kWallHeight + 2, t))
-        .setCentre({0, (kWallHeight + 2) / 2, 0});
+    wall.add<eng::BoxCollider>(glm::vec3(side.length, look.height + 2, t))
+        .setCentre({0, (look.height + 2) / 2, 0});
   }
 
   eng::Object& bounds = scene.create("ColSphere");
   bounds.setStatic(true);
   bounds.add<eng::SphereCollider>(glm::length(half) + 6).setTrigger(true);
+}
+
+eng::MeshPtr chequerBand(float width) {
+  MeshBuilder b;
+  constexpr float kSquare = 0.5f;
+  const int n = int(width / kSquare);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < 2; ++j)
+      b.add(
+          eng::kit::roundedBox({kSquare, 0.03f, kSquare}, 0, (i + j) % 2 ? palette::kGoalWhite : kChequer, 1),
+          {-width / 2 + kSquare * (float(i) + 0.5f), 0.015f, kSquare * (float(j) - 0.5f)});
+  return props::share(b.build(), 0);
 }
 
 eng::Object& buildChainsaw(eng::Scene& scene, glm::vec3 at, float yaw) {

@@ -42,6 +42,7 @@ constexpr OlderGame kGames[] = {
     {"Basketball", "basketballPlayedCount", 25, true},
     {"MonsterTrucks", "monsterTrucksPlayedCount", 25, true},
     {"Derby", "derbyPlayedCount", 25, true},
+    {"MotoCross", "motoCrossPlayedCount", 25, true},
     {"Steal", "stealMoneyPlayedCount", 25, true},
     {"Camping", "stealMoneyPlayedCount", 25, true},
     {"PopABalloon", "popABalloonPlayedCount", 25, true},
