@@ -18,6 +18,7 @@
 #include "engine/ui/controls.h"
 #include "games/arena/mini_game_player.h"
 #include "match/game_controller.h"
+#include "scenes/customization/match_dressing.h"
 #include "scenes/kit/joystick_look.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
@@ -254,6 +255,16 @@ Yard buildYard(eng::Scene& scene, const YardRecipe& recipe) {
   else
     buildButtons(scene, recipe, yard);
   return yard;
+}
+
+void wearHats(eng::Scene& scene, const Yard& yard, std::string_view gameType) {
+  const game::MiniGamePlayer& first = *yard.players[0];
+  // The figure that start-up copies from the template, or the rig the scene seated itself.
+  float figure = first.sumoGuyScale.x;
+  if (!first.DummySumoObject)
+    if (const eng::Object* rig = first.object().findChild("SumoGuy")) figure = rig->localScale().x;
+  const float neck = first.object().lossyScale().x * figure * kit::kNeckScale;
+  customization::addNeckHats(scene, yard.parts.match->object(), gameType, neck);
 }
 
 eng::Object& staticBox(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size) {
