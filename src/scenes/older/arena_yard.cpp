@@ -259,12 +259,17 @@ Yard buildYard(eng::Scene& scene, const YardRecipe& recipe) {
 
 void wearHats(eng::Scene& scene, const Yard& yard, std::string_view gameType) {
   const game::MiniGamePlayer& first = *yard.players[0];
-  // The figure that start-up copies from the template, or the rig the scene seated itself.
-  float figure = first.sumoGuyScale.x;
-  if (!first.DummySumoObject)
-    if (const eng::Object* rig = first.object().findChild("SumoGuy")) figure = rig->localScale().x;
-  const float neck = first.object().lossyScale().x * figure * kit::kNeckScale;
-  customization::addNeckHats(scene, yard.parts.match->object(), gameType, neck);
+  const eng::Object& o = first.object();
+  // The figure that start-up copies from the template, or the rig the scene seated itself (a
+  // rider's on its bike).
+  float figure = o.lossyScale().x * first.sumoGuyScale.x;
+  if (!first.DummySumoObject) {
+    if (const eng::Object* rig = o.findChild("SumoGuy"))
+      figure = rig->lossyScale().x;
+    else if (const eng::Object* rider = o.findChild(fmt::format("Moto_{}/SumoMotoCrossPlayer", first.thisPlayerColor)))
+      figure = rider->lossyScale().x;
+  }
+  customization::addNeckHats(scene, yard.parts.match->object(), gameType, figure * kit::kNeckScale);
 }
 
 eng::Object& staticBox(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size) {
