@@ -120,8 +120,7 @@ void NeckHatPlacer::dress(const NeckHatRow& row) {
   eng::Object* host = scene().find(GameController::kObjectName);
   GameController* match = host ? host->get<GameController>() : nullptr;
   if (!match) {
-    spdlog::error("Hats: no match controller on \"{}\", so nobody wears a hat",
-                  GameController::kObjectName);
+    spdlog::error("Hats: no match controller on \"{}\", so nobody wears a hat", GameController::kObjectName);
     return;
   }
   GC = host->getRef<GameController>();

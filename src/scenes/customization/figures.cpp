@@ -111,7 +111,8 @@ eng::Object& podiumPlace(eng::Scene& scene, eng::Object* parent, game::Slot slot
   // hood's size, turned to the face (the figure faces -z).
   eng::Object* joint = &scene.create("Hips_jnt", &rig);
   joint->setLocalEuler({0, 180, 0});
-  for (const char* step : {"Spine_jnt", "Spine_jnt 1", "Chest_jnt", "Neck_jnt"}) joint = &scene.create(step, joint);
+  for (const char* step : {"Spine_jnt", "Spine_jnt 1", "Chest_jnt", "Neck_jnt"})
+    joint = &scene.create(step, joint);
   const float unit = kHoodRadius / kit::kHoodRadiusOnNeck;
   joint->setLocalPosition(glm::vec3(0, kHood.y, -kHood.z) - unit * kit::kHoodOnNeck);
   joint->setLocalEuler({0, 0, -90});

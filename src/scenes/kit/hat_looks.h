@@ -1,6 +1,7 @@
 #pragma once
 // The nineteen hats, each built to sit on a ragdoll's hood once the match puts it at its seat on
-// the head's hat point, or on an older figure's hood from its neck joint; and the shirt pictures of the forty jerseys and the three colour defaults.
+// the head's hat point, or on an older figure's hood from its neck joint; and the shirt pictures of the forty
+// jerseys and the three colour defaults.
 #include <vector>
 
 #include "common/slots.h"

@@ -35,7 +35,8 @@ constexpr std::array<float, 4> kSpineSteps{kHipHeight, 0.12f, 0.14f, 0.12f};
 constexpr float kNeckHeight = kSpineSteps[0] + kSpineSteps[1] + kSpineSteps[2] + kSpineSteps[3];
 constexpr bool near(float a, float b) { return a - b < 1e-5f && b - a < 1e-5f; }
 static_assert(near(kHoodOnNeck.y * kNeckScale, kHeadHeight - kNeckHeight) &&
-                  near(kHoodOnNeck.z * kNeckScale, kHoodAt.z) && near(kHoodRadiusOnNeck * kNeckScale, kHoodRadius),
+                  near(kHoodOnNeck.z * kNeckScale, kHoodAt.z) &&
+                  near(kHoodRadiusOnNeck * kNeckScale, kHoodRadius),
               "the hood on the neck, as the hats are made for it");
 
 // How it moves.

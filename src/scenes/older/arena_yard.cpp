@@ -266,7 +266,8 @@ void wearHats(eng::Scene& scene, const Yard& yard, std::string_view gameType) {
   if (!first.DummySumoObject) {
     if (const eng::Object* rig = o.findChild("SumoGuy"))
       figure = rig->lossyScale().x;
-    else if (const eng::Object* rider = o.findChild(fmt::format("Moto_{}/SumoMotoCrossPlayer", first.thisPlayerColor)))
+    else if (const eng::Object* rider =
+                 o.findChild(fmt::format("Moto_{}/SumoMotoCrossPlayer", first.thisPlayerColor)))
       figure = rider->lossyScale().x;
   }
   customization::addNeckHats(scene, yard.parts.match->object(), gameType, figure * kit::kNeckScale);

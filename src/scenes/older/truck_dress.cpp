@@ -25,7 +25,7 @@ using eng::kit::MeshBuilder;
 using game::MonsterTruckController;
 
 constexpr float kTruckScale = 0.82f;  // the kit's truck, a little smaller in an arena of four
-constexpr float kDriverScale = 1.7f;     // the toy figure in the cage
+constexpr float kDriverScale = 1.7f;  // the toy figure in the cage
 constexpr glm::vec3 kTruckBody{3.3f, 2.4f, 4.0f};
 constexpr float kTruckMass = 2.5f;
 constexpr float kTruckDrag = 0.85f;  // nothing else caps the speed: some seven units a second

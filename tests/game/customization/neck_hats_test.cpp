@@ -37,7 +37,7 @@ struct HatYard {
     eng::Object& host = floor.scene->create(std::string(GameController::kObjectName));
     match = &host.add<GameController>();
     const NeckHatFamily* family = neckHatFamilyOf(gameType);
-    placer = family == &vehicleHats()  ? static_cast<NeckHatPlacer*>(&host.add<inGameCustomizationHats_2>())
+    placer = family == &vehicleHats() ? static_cast<NeckHatPlacer*>(&host.add<inGameCustomizationHats_2>())
              : family == &arenaHats() ? static_cast<NeckHatPlacer*>(&host.add<inGameCustomizationHats_3>())
                                       : &host.add<inGameCustomizationHats>();
     panel = &floor.scene->create("EndGamePanel");
@@ -52,11 +52,12 @@ struct HatYard {
         top = &floor.scene->create("SumoMotoCrossPlayer",
                                    &floor.scene->create(fmt::format("Moto_{}", colourWord(slot)), &player));
       else
-        top = &floor.scene->create("SumoGuy", rig == Rig::TwoLevels ? &floor.scene->create("SumoGuy", &player)
-                                                                      : &player);
+        top = &floor.scene->create(
+            "SumoGuy", rig == Rig::TwoLevels ? &floor.scene->create("SumoGuy", &player) : &player);
       top->setLocalScale(glm::vec3(kNeckScale));
       necks[std::size_t(n - 1)] = &chain(*top);
-      eng::Object& figure = floor.scene->create("SumoGuy", &floor.scene->create(fmt::format("Player_{}", n), &podium));
+      eng::Object& figure =
+          floor.scene->create("SumoGuy", &floor.scene->create(fmt::format("Player_{}", n), &podium));
       figure.setLocalScale(glm::vec3(kPodiumNeckScale));
       podiumNecks[std::size_t(n - 1)] = &chain(figure);
     }
@@ -102,20 +103,21 @@ TEST(NeckHats, EveryServedTypeDressesAllFourPlayersAndTheirPodiumFigures) {
     Rig rig;
   };
   const Case cases[] = {
-      {"Chicken", "HeadCust_1_", Rig::Plain},      {"Basketball", "HeadCust_1_", Rig::Plain},
-      {"Combat", "HeadCust_1_", Rig::TwoLevels},   {"ShootingRange", "HeadCust_1_", Rig::TwoLevels},
-      {"KnockOut", "HeadCust_1_", Rig::Plain},     {"MonsterTrucks", "HeadCust_2_", Rig::Plain},
-      {"Derby", "HeadCust_2_", Rig::Plain},        {"MotoCross", "HeadCust_2_", Rig::Rider},
-      {"PushCars", "HeadCust_2_", Rig::Plain},     {"PumpUp", "HeadCust_2_", Rig::Plain},
-      {"PullTheRope", "HeadCust_2_", Rig::Plain},  {"Racing", "HeadCust_2_", Rig::Plain},
-      {"Parking", "HeadCust_2_", Rig::Plain},      {"Taxi", "HeadCust_2_", Rig::Plain},
-      {"Trucks", "HeadCust_2_", Rig::Plain},       {"Reflex", "HeadCust_3_", Rig::Plain},
-      {"Run", "HeadCust_3_", Rig::Plain},          {"RunAway", "HeadCust_3_", Rig::Plain},
-      {"Soccer", "HeadCust_3_", Rig::Plain},       {"Hockey", "HeadCust_3_", Rig::Plain},
+      {"Chicken", "HeadCust_1_", Rig::Plain},     {"Basketball", "HeadCust_1_", Rig::Plain},
+      {"Combat", "HeadCust_1_", Rig::TwoLevels},  {"ShootingRange", "HeadCust_1_", Rig::TwoLevels},
+      {"KnockOut", "HeadCust_1_", Rig::Plain},    {"MonsterTrucks", "HeadCust_2_", Rig::Plain},
+      {"Derby", "HeadCust_2_", Rig::Plain},       {"MotoCross", "HeadCust_2_", Rig::Rider},
+      {"PushCars", "HeadCust_2_", Rig::Plain},    {"PumpUp", "HeadCust_2_", Rig::Plain},
+      {"PullTheRope", "HeadCust_2_", Rig::Plain}, {"Racing", "HeadCust_2_", Rig::Plain},
+      {"Parking", "HeadCust_2_", Rig::Plain},     {"Taxi", "HeadCust_2_", Rig::Plain},
+      {"Trucks", "HeadCust_2_", Rig::Plain},      {"Reflex", "HeadCust_3_", Rig::Plain},
+      {"Run", "HeadCust_3_", Rig::Plain},         {"RunAway", "HeadCust_3_", Rig::Plain},
+      {"Soccer", "HeadCust_3_", Rig::Plain},      {"Hockey", "HeadCust_3_", Rig::Plain},
   };
   // Hat 5 sits below the joint, hat 9 is mirrored, hat 17 high and hat 19 to the front.
-  const std::array<glm::vec3, 4> seats{glm::vec3{1.697f, -0.049f, -0.066f}, glm::vec3{-0.037f, 0.011f, 0.007f},
-                                       glm::vec3{-1.538f, 0, 0}, glm::vec3{-0.746f, 0, 0.359f}};
+  const std::array<glm::vec3, 4> seats{glm::vec3{1.697f, -0.049f, -0.066f},
+                                       glm::vec3{-0.037f, 0.011f, 0.007f}, glm::vec3{-1.538f, 0, 0},
+                                       glm::vec3{-0.746f, 0, 0.359f}};
   const std::array<int, 4> equipped{5, 9, 17, 19};
   for (const Case& c : cases) {
     for (int people : {1, 3}) {
@@ -151,8 +153,8 @@ TEST(NeckHats, EveryServedTypeDressesAllFourPlayersAndTheirPodiumFigures) {
         expectSeated(worn, hat, seat);
         expectSeated(copy, hat, seat);
         // The worn hat keeps its world size, except hat 9; the podium's takes the worn one's scale.
-        const glm::vec3 scale = hat == 9 ? glm::vec3(-0.9799442f, 0.979945f, 0.979945f)
-                                         : glm::vec3(kTemplateScale / kNeckScale);
+        const glm::vec3 scale =
+            hat == 9 ? glm::vec3(-0.9799442f, 0.979945f, 0.979945f) : glm::vec3(kTemplateScale / kNeckScale);
         if (worn && copy) {
           EXPECT_NEAR(glm::distance(worn->localScale(), scale), 0, 1e-5f);
           EXPECT_EQ(copy->localScale(), worn->localScale());
@@ -185,7 +187,8 @@ TEST(NeckHats, AMissingPieceCostsOnePlayerItsHatAndTheRestGoOn) {
   };
   const Case cases[] = {
       {"a joint", [](HatYard& y) { y.necks[1]->parent()->setName("Chest"); }, "no \"Chest_jnt\"", 2},
-      {"a controller", [](HatYard& y) { y.match->older.slots[2] = {}; }, "KnockOut_3C holds no controller", 3},
+      {"a controller", [](HatYard& y) { y.match->older.slots[2] = {}; }, "KnockOut_3C holds no controller",
+       3},
       {"a podium joint", [](HatYard& y) { y.podiumNecks[3]->setName("Neck"); }, "Player_4/SumoGuy", 4},
       // Hat 19 needs the twentieth template; Yellow wears it.
       {"a template", [](HatYard& y) { y.floor.scene->find("Hat_19")->setTag(""); }, "hat 19", 4},

@@ -34,7 +34,8 @@ struct OlderMatch {
     play = std::make_unique<playtest::Playtest>(o);
     eng::Store& s = play->engine().store();
     s.set(game::keys::playerCount, 2);
-    for (game::Slot slot : game::kSlots) s.setInt(cz::equippedKey(cz::Wear::Hat, slot), hats[game::index(slot)]);
+    for (game::Slot slot : game::kSlots)
+      s.setInt(cz::equippedKey(cz::Wear::Hat, slot), hats[game::index(slot)]);
     play->handle({{"cmd", "load"}, {"scene", scene}});
     play->handle({{"cmd", "run"}, {"frames", 2}});
   }
@@ -64,7 +65,8 @@ std::string seatFault(const eng::Object& hat, glm::vec3 centre, float radius, gl
   const glm::vec3 middle = sum / float(look->mesh->vertices.size());
   const float aside = glm::length(middle - glm::dot(middle, up) * up);
   if (low < 0.5f * radius) return fmt::format("sunk: its foot {:.2f} hoods above the centre", low / radius);
-  if (low > 1.15f * radius) return fmt::format("floating: its foot {:.2f} hoods above the centre", low / radius);
+  if (low > 1.15f * radius)
+    return fmt::format("floating: its foot {:.2f} hoods above the centre", low / radius);
   if (aside > 0.4f * radius) return fmt::format("off the head by {:.2f} hoods", aside / radius);
   return {};
 }
@@ -72,8 +74,8 @@ std::string seatFault(const eng::Object& hat, glm::vec3 centre, float radius, gl
 TEST(OlderHats, EveryPlayerOfAServedSceneWearsItsHatOnItsHeadAndOnThePodium) {
   // Hats that rest on the crown: a party hat, a cowboy hat, a wizard's and a fez.
   const std::array<int, 4> hats{1, 4, 12, 16};
-  for (const char* name : {"Chicken", "Basketball", "KnockOut", "MonsterTrucks", "Derby", "PushCars", "PumpUp",
-                           "PullTheRope", "Reflex", "Run", "RunAway", "Soccer", "Hockey"}) {
+  for (const char* name : {"Chicken", "Basketball", "KnockOut", "MonsterTrucks", "Derby", "PushCars",
+                           "PumpUp", "PullTheRope", "Reflex", "Run", "RunAway", "Soccer", "Hockey"}) {
     SCOPED_TRACE(name);
     testing_support::LogCapture log;
     OlderMatch m(name, hats);
@@ -108,8 +110,8 @@ TEST(OlderHats, EveryPlayerOfAServedSceneWearsItsHatOnItsHeadAndOnThePodium) {
 }
 
 TEST(OlderHats, ASceneNoPlacerServesStillHidesTheEndPanel) {
-  for (const char* name : {"Sumo", "Tanks", "WarShips", "_234Players_Map_5_ShootingRange", "TapReflex", "Steal",
-                           "Restaurant", "Camping"}) {
+  for (const char* name : {"Sumo", "Tanks", "WarShips", "_234Players_Map_5_ShootingRange", "TapReflex",
+                           "Steal", "Restaurant", "Camping"}) {
     SCOPED_TRACE(name);
     OlderMatch m(name, {1, 2, 3, 4});
     EXPECT_EQ(m.scene().find("EndGamePanel"), nullptr);
