@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "customization/customization_keys.h"
+#include "customization/hats/neck_hats.h"
 #include "customization/in_match_hats.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
@@ -15,6 +16,7 @@ namespace scenes::customization {
 namespace {
 
 using namespace eng::kit;
+namespace cz = game::customization;
 
 constexpr glm::vec4 kSkin{1.0f, 0.84f, 0.7f, 1};
 constexpr glm::vec4 kPupil{0.08f, 0.08f, 0.12f, 1};
@@ -109,10 +111,10 @@ eng::Object& podiumPlace(eng::Scene& scene, eng::Object* parent, game::Slot slot
   Figure f = figure(scene, &rig, "Figure", slot, layer);
   // The older hats' rig: a neck that sits in this hood as an older figure's sits in its own, at this
   // hood's size, turned to the face (the figure faces -z).
-  eng::Object* joint = &scene.create("Hips_jnt", &rig);
+  eng::Object* joint = &scene.create(std::string(cz::kNeckChain[1]), &rig);
   joint->setLocalEuler({0, 180, 0});
-  for (const char* step : {"Spine_jnt", "Spine_jnt 1", "Chest_jnt", "Neck_jnt"})
-    joint = &scene.create(step, joint);
+  for (std::size_t k = 2; k < cz::kNeckChain.size(); ++k)
+    joint = &scene.create(std::string(cz::kNeckChain[k]), joint);
   const float unit = kHoodRadius / kit::kHoodRadiusOnNeck;
   joint->setLocalPosition(glm::vec3(0, kHood.y, -kHood.z) - unit * kit::kHoodOnNeck);
   joint->setLocalEuler({0, 0, -90});

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "customization/customization_keys.h"
+#include "customization/hats/neck_hats.h"
 #include "customization/jersey_panel.h"
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
@@ -114,7 +115,7 @@ float approach(float from, float to) { return from + (to - from) * kSettle; }
 
 /// Poses the figure from its parameters; what it eases towards is kept in the animator itself.
 void poseToy(eng::Animator& a, eng::Object& root, float clipTime) {
-  eng::Object* pose = root.findChild("Hips_jnt");
+  eng::Object* pose = root.findChild(cz::kNeckChain[1]);
   if (!pose) return;
   const float walk = std::clamp(a.getFloat("Speed_f") / kFullWalk, 0.0f, 1.0f);
   const bool dead = a.getBool("Death_b"), jump = a.getBool("Jump_b"), crouch = a.getBool("Crouch_b");
@@ -161,12 +162,11 @@ eng::Object& toyFigure(eng::Scene& scene, eng::Object* parent, const std::string
                        const eng::TexturePtr& jersey) {
   eng::Object& root = scene.create(name, parent);
   // The pose's pivot, at the feet, is the rig's hips: the neck moves with the hood.
-  eng::Object& pose = scene.create("Hips_jnt", &root);
+  eng::Object& pose = scene.create(std::string(cz::kNeckChain[1]), &root);
   eng::Object* joint = &pose;
-  constexpr std::array<const char*, 4> kJoints{"Spine_jnt", "Spine_jnt 1", "Chest_jnt", "Neck_jnt"};
-  for (std::size_t k = 0; k < kJoints.size(); ++k) {
-    joint = &scene.create(kJoints[k], joint);
-    joint->setLocalPosition({0, kSpineSteps[k], 0});
+  for (std::size_t k = 2; k < cz::kNeckChain.size(); ++k) {
+    joint = &scene.create(std::string(cz::kNeckChain[k]), joint);
+    joint->setLocalPosition({0, kSpineSteps[k - 2], 0});
   }
   joint->setLocalEuler({0, 0, -90});
   joint->setLocalScale(glm::vec3(kNeckScale));
