@@ -8,14 +8,6 @@
 #include "match/game_controller.h"
 
 namespace game {
-namespace {
-
-/// The end panel starts active and is hidden by the hats' step on the live maps, which these
-/// scenes do not run.
-constexpr std::string_view kEndPanel = "EndGamePanel";
-
-}  // namespace
-
 int ArenaReferee::presentCount(int people) const {
   return people == 1 ? onePersonColours : std::clamp(people, 1, 4);
 }
@@ -43,10 +35,9 @@ void ArenaReferee::update() {
 }
 
 void ArenaReferee::hideAbsent(GameController& gm) {
-  // Every player object has started by now (some make their figure only then).
+  // Every player object has started by now (some make their figure only then). The end panel,
+  // with the podium that the hats look for, stays until the hats' step at the end of this frame.
   hidden_ = true;
-  if (eng::Object* panel = scene().find(kEndPanel); panel && gm.outcome.winner.empty())
-    panel->setActive(false);
   const int people = gm.handOver.playerCount;
   const int present = presentCount(people);
   for (int i = 0; i < 4; ++i) {

@@ -3,30 +3,36 @@
 #include <fmt/format.h>
 
 #include "customization/customization_keys.h"
+#include "customization/hats/neck_hats.h"
 #include "customization/in_match_hats.h"
 #include "engine/render/components.h"
 #include "engine/render/mesh_kit.h"
 #include "scenes/kit/hat_looks.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/shared_mesh.h"
+#include "scenes/kit/toy_figure.h"
 
 namespace scenes::customization {
 namespace {
 
 using namespace eng::kit;
+namespace cz = game::customization;
 
 constexpr glm::vec4 kSkin{1.0f, 0.84f, 0.7f, 1};
 constexpr glm::vec4 kPupil{0.08f, 0.08f, 0.12f, 1};
 /// The head's centre above the feet, and the hat point's units (those of the ragdoll's).
 constexpr float kHeadHeight = 3.05f;
 constexpr float kPointScale = 30;
+/// The hood, on the figure: its centre and radius.
+constexpr glm::vec3 kHood{0, kHeadHeight + 0.08f, 0.02f};
+constexpr float kHoodRadius = 0.66f;
 
 /// Hood, face, limbs; the figure faces -z, so the face is on that side.
 eng::Mesh bodyLook(game::Slot slot) {
   const glm::vec4 suit(game::screenColour(slot), 1), dark = scenes::palette::darker(suit, 0.4f);
   const float h = kHeadHeight;
   MeshBuilder b;
-  b.add(sphere(0.66f, suit, 16), {0, h + 0.08f, 0.02f})
+  b.add(sphere(kHoodRadius, suit, 16), kHood)
       .add(sphere(0.5f, kSkin, 16), {0, h + 0.02f, -0.34f}, {}, {1, 0.86f, 0.6f})
       .add(sphere(0.16f, suit), {-0.42f, h + 0.5f, 0.05f})
       .add(sphere(0.16f, suit), {0.42f, h + 0.5f, 0.05f});
@@ -101,7 +107,18 @@ eng::Object& podiumPlace(eng::Scene& scene, eng::Object* parent, game::Slot slot
   for (const char* step :
        {"Onesie", "Armature", "Rokav_Root", "Root", "Rokav_Body", "Body", "Spine", "Rokav_Head"})
     at = &scene.create(step, at);
-  Figure f = figure(scene, &scene.create("SumoGuy", &place), "Figure", slot, layer);
+  eng::Object& rig = scene.create("SumoGuy", &place);
+  Figure f = figure(scene, &rig, "Figure", slot, layer);
+  // The older hats' rig: a neck that sits in this hood as an older figure's sits in its own, at this
+  // hood's size, turned to the face (the figure faces -z).
+  eng::Object* joint = &scene.create(std::string(cz::kNeckChain[1]), &rig);
+  joint->setLocalEuler({0, 180, 0});
+  for (std::size_t k = 2; k < cz::kNeckChain.size(); ++k)
+    joint = &scene.create(std::string(cz::kNeckChain[k]), joint);
+  const float unit = kHoodRadius / kit::kHoodRadiusOnNeck;
+  joint->setLocalPosition(glm::vec3(0, kHood.y, -kHood.z) - unit * kit::kHoodOnNeck);
+  joint->setLocalEuler({0, 0, -90});
+  joint->setLocalScale(glm::vec3(unit));
   f.shirt->setName("SC_Character_WeightLifter");
   f.shirt->setParent(f.root->parent(), true);
   // The hat point moves to the end of the dummy's path, keeping where it stands on the figure.

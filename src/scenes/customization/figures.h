@@ -23,7 +23,7 @@ eng::Object* seatHat(eng::Scene& scene, eng::Object& hatPoint, int hat, int laye
 
 /// A podium place "Player_<n>" with the two paths that the match end dresses: the figure under
 /// "<Colour>_Wembel_Dummy"/.../"Rokav_Head"/"Head" for the hat and "SumoGuy"/"SC_Character_WeightLifter"
-/// for the jersey.
+/// for the jersey; the older types' hats go on "SumoGuy"/"Hips_jnt"/.../"Neck_jnt".
 eng::Object& podiumPlace(eng::Scene& scene, eng::Object* parent, game::Slot slot);
 
 }  // namespace scenes::customization

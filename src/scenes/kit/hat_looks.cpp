@@ -8,6 +8,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "customization/customization_keys.h"
+#include "customization/hats/neck_hats.h"
 #include "customization/in_match_hats.h"
 #include "engine/render/mesh_kit.h"
 #include "scenes/kit/palette.h"
@@ -259,6 +260,19 @@ eng::Mesh hatMesh(int hat) {
   const glm::vec3 seat = game::customization::kHatOffsets[static_cast<std::size_t>(hat)] * kPointScale;
   glm::vec3 shift = (designSeat(hat) - seat) / scale;
   return MeshBuilder().add(kMakers[hat](), shift, {}, glm::vec3(1 / scale)).build();
+}
+
+eng::Mesh neckHatMesh(int hat, glm::vec3 hoodCentre, float hoodRadius) {
+  namespace cz = game::customization;
+  if (hat < 1 || hat >= static_cast<int>(kMakers.size())) return {};
+  // The hats are designed on a hood whose crown stands kCrown.y above its centre.
+  const float size = hoodRadius / kCrown.y;
+  const glm::vec3 offset = cz::hatNeckOffsets[static_cast<std::size_t>(hat)];
+  // The joint's -x is up and its y the figure's +x; the hat's turn undoes that.
+  const glm::vec3 at{offset.y, -offset.x, offset.z};
+  const glm::vec3 scale = hat == 9 ? cz::kHat9NeckScale : glm::vec3(1);
+  const glm::vec3 shift = (hoodCentre + size * designSeat(hat) - at) / scale;
+  return MeshBuilder().add(kMakers[hat](), shift, {}, size / scale).build();
 }
 
 eng::MeshPtr sharedHatMesh(int hat) {

@@ -1,6 +1,7 @@
 #pragma once
 // The nineteen hats, each built to sit on a ragdoll's hood once the match puts it at its seat on
-// the head's hat point; and the shirt pictures of the forty jerseys and the three colour defaults.
+// the head's hat point, or on an older figure's hood from its neck joint; and the shirt pictures of the forty
+// jerseys and the three colour defaults.
 #include <vector>
 
 #include "common/slots.h"
@@ -14,6 +15,11 @@ namespace scenes::kit {
 eng::Mesh hatMesh(int hat);
 /// The same, made once and shared by every object that shows it while any scene holds it.
 eng::MeshPtr sharedHatMesh(int hat);
+/// Hat 1 to 19 in the frame of its template for the older figures' neck joints: once the placer has
+/// put it at its row of the neck table with its turn (and hat 9's scale), its designed seat lands
+/// on a hood of `hoodRadius` centred at `hoodCentre`, both in the joint's units along the figure's
+/// own axes. The template's scale must be the joint's world scale.
+eng::Mesh neckHatMesh(int hat, glm::vec3 hoodCentre, float hoodRadius);
 /// What hat `hat` is, for the panels' captions.
 const char* hatName(int hat);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "customization/customization_keys.h"
+#include "customization/hats/neck_hats.h"
 #include "customization/jersey_panel.h"
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
@@ -27,6 +28,17 @@ constexpr glm::vec4 kPupil{0.08f, 0.08f, 0.12f, 1};
 // The figure's joints, in its own units (about 1.1 tall).
 constexpr float kHipHeight = 0.42f, kShoulderHeight = 0.8f, kHeadHeight = 0.98f;
 constexpr float kHipSide = 0.13f, kShoulderSide = 0.31f;
+constexpr float kHoodRadius = 0.22f;
+constexpr glm::vec3 kHoodAt{0, 0, -0.01f};  // on the head's pivot
+/// The rig's joints up to the neck, each above the one before; the neck is where the hood meets
+/// the belly.
+constexpr std::array<float, 4> kSpineSteps{kHipHeight, 0.12f, 0.14f, 0.12f};
+constexpr float kNeckHeight = kSpineSteps[0] + kSpineSteps[1] + kSpineSteps[2] + kSpineSteps[3];
+constexpr bool near(float a, float b) { return a - b < 1e-5f && b - a < 1e-5f; }
+static_assert(near(kHoodOnNeck.y * kNeckScale, kHeadHeight - kNeckHeight) &&
+                  near(kHoodOnNeck.z * kNeckScale, kHoodAt.z) &&
+                  near(kHoodRadiusOnNeck * kNeckScale, kHoodRadius),
+              "the hood on the neck, as the hats are made for it");
 
 // How it moves.
 constexpr float kStrideRate = 11;   // radians a second at full walk
@@ -43,7 +55,7 @@ eng::Mesh partLook(Part part, glm::vec4 suit, bool coarse) {
   MeshBuilder b;
   switch (part) {
     case Part::Hood:  // a hood round the face, with two little ears; the face looks along +z
-      b.add(sphere(0.22f, suit, rings(14)), {0, 0, -0.01f})
+      b.add(sphere(kHoodRadius, suit, rings(14)), kHoodAt)
           .add(sphere(0.17f, kSkin, rings(12)), {0, -0.01f, 0.11f}, {}, {1, 0.9f, 0.55f})
           .add(sphere(0.055f, suit, rings(8)), {-0.15f, 0.16f, 0})
           .add(sphere(0.055f, suit, rings(8)), {0.15f, 0.16f, 0});
@@ -103,7 +115,7 @@ float approach(float from, float to) { return from + (to - from) * kSettle; }
 
 /// Poses the figure from its parameters; what it eases towards is kept in the animator itself.
 void poseToy(eng::Animator& a, eng::Object& root, float clipTime) {
-  eng::Object* pose = root.findChild("Pose");
+  eng::Object* pose = root.findChild(cz::kNeckChain[1]);
   if (!pose) return;
   const float walk = std::clamp(a.getFloat("Speed_f") / kFullWalk, 0.0f, 1.0f);
   const bool dead = a.getBool("Death_b"), jump = a.getBool("Jump_b"), crouch = a.getBool("Crouch_b");
@@ -149,7 +161,15 @@ eng::Object& toyFigure(eng::Scene& scene, eng::Object* parent, const std::string
 eng::Object& toyFigure(eng::Scene& scene, eng::Object* parent, const std::string& name, glm::vec4 suit,
                        const eng::TexturePtr& jersey) {
   eng::Object& root = scene.create(name, parent);
-  eng::Object& pose = scene.create("Pose", &root);
+  // The pose's pivot, at the feet, is the rig's hips: the neck moves with the hood.
+  eng::Object& pose = scene.create(std::string(cz::kNeckChain[1]), &root);
+  eng::Object* joint = &pose;
+  for (std::size_t k = 2; k < cz::kNeckChain.size(); ++k) {
+    joint = &scene.create(std::string(cz::kNeckChain[k]), joint);
+    joint->setLocalPosition({0, kSpineSteps[k - 2], 0});
+  }
+  joint->setLocalEuler({0, 0, -90});
+  joint->setLocalScale(glm::vec3(kNeckScale));
   eng::Object& body = pivot(scene, pose, "Body", {0, kHipHeight - 0.08f, 0}, sharedPart(Part::Body, suit));
   eng::Object& shirt = pivot(scene, body, "Base_mesh", {0, 0.22f, 0.02f}, sharedShirt());
   // The picture's top row is the collar: the box's front face shows it upright from +z.

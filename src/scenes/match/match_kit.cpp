@@ -229,7 +229,7 @@ MatchParts buildMatch(eng::Scene& scene, const MatchRecipe& recipe) {
     buildPlayers(scene, recipe, parts);
     buildBounds(scene, recipe, parts);
   }
-  customization::addMatchDressing(scene, host);
+  customization::addMatchDressing(scene, host, recipe.ragdolls);
 
   eng::Object& ui = scene.create("UI Root");
   parts.ui = &ui;

@@ -18,6 +18,7 @@
 #include "engine/ui/controls.h"
 #include "games/arena/mini_game_player.h"
 #include "match/game_controller.h"
+#include "scenes/customization/match_dressing.h"
 #include "scenes/kit/joystick_look.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
@@ -258,6 +259,22 @@ Yard buildYard(eng::Scene& scene, const YardRecipe& recipe) {
   else
     buildButtons(scene, recipe, yard);
   return yard;
+}
+
+void wearHats(eng::Scene& scene, const Yard& yard, std::string_view gameType) {
+  const game::MiniGamePlayer& first = *yard.players[0];
+  const eng::Object& o = first.object();
+  // The figure that start-up copies from the template, or the rig the scene seated itself (a
+  // rider's on its bike).
+  float figure = o.lossyScale().x * first.sumoGuyScale.x;
+  if (!first.DummySumoObject) {
+    if (const eng::Object* rig = o.findChild("SumoGuy"))
+      figure = rig->lossyScale().x;
+    else if (const eng::Object* rider =
+                 o.findChild(fmt::format("Moto_{}/SumoMotoCrossPlayer", first.thisPlayerColor)))
+      figure = rider->lossyScale().x;
+  }
+  customization::addNeckHats(scene, yard.parts.match->object(), gameType, figure * kit::kNeckScale);
 }
 
 eng::Object& staticBox(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size) {

@@ -58,6 +58,10 @@ void startFacingTheMiddle(YardRecipe& recipe, float radius);
 /// The match, the four players and the referee. Call it after the place is built.
 Yard buildYard(eng::Scene& scene, const YardRecipe& recipe);
 
+/// The older hats on the players' necks and their podium figures, by the placer whose table serves
+/// `gameType` (none where no table does). Call it last, once the figures' scale is set.
+void wearHats(eng::Scene& scene, const Yard& yard, std::string_view gameType);
+
 /// A static solid box of `size` centred at `at`, named `name`: an unseen wall, or a prop's body.
 eng::Object& staticBox(eng::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size);
 

@@ -284,6 +284,7 @@ void buildBasketballCourt(eng::Scene& scene) {
     point.setPosition(hoopFoot(slot) + intoCourt(slot) * 2.4f);
     player.scorePoint[i] = point.ref();
   }
+  wearHats(scene, yard, kGame);
   maps::addHint(scene, yard.parts, "hint.basketball");
 }
 

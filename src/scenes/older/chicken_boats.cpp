@@ -312,6 +312,7 @@ void buildChickenBoats(eng::Scene& scene) {
     point.setPosition(stageCentre(slot));
     player.scorePoint[i] = point.ref();
   }
+  wearHats(scene, yard, kGame);
   maps::addHint(scene, yard.parts, "hint.chicken.older");
   kit::addFarShore(scene, {.level = kWaterLevel, .water = pal::kWater});
 }

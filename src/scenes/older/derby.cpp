@@ -198,6 +198,7 @@ void buildDerby(eng::Scene& scene) {
   Yard yard = buildYard(scene, recipe);
   yard.referee->scores = &yard.parts.match->scores.player;
   giveTargets(yard, buildCars(scene, *yard.parts.match));
+  wearHats(scene, yard, kGame);
   maps::addHint(scene, yard.parts, "hint.derby.older");
 }
 

@@ -155,6 +155,7 @@ void buildKnockOutArena(eng::Scene& scene) {
   roller.endWord = "knockOut";
   roller.rockTemplate = buildRockTemplate(scene, kit).ref();
   roller.startRadius = kDeckRadius + 1.5f;
+  wearHats(scene, yard, kGame);
   maps::addHint(scene, yard.parts, "hint.knockout.older");
 }
 

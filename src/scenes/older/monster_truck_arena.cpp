@@ -151,6 +151,7 @@ void buildMonsterTrucksArena(eng::Scene& scene) {
     truck.checkpointObjList = targets;
     truck.checkPoints.assign(targets.size() - 1, false);
   }
+  wearHats(scene, yard, kGame);
   maps::addHint(scene, yard.parts, "hint.monstertrucks.older");
 }
 

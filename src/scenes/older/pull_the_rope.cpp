@@ -158,6 +158,7 @@ void buildPullTheRope(eng::Scene& scene) {
   tap.tally->rope = people == 2 ? first.Rope_2 : people == 3 ? first.Rope_3 : first.Rope_1_4Player;
   tap.tally->blueSide = -1;
   tap.yard.referee->scoredColours = 2;  // the sides, Blue's and Red's
+  wearHats(scene, tap.yard, kGame);
   maps::addHint(scene, tap.yard.parts, "hint.pulltherope");
 }
 

@@ -125,6 +125,7 @@ void buildPumpUp(eng::Scene& scene) {
     tap.players[i]->thisBalloon = props::place(scene, "Balloon", balloonLook(game::kSlots[i]),
                                                {.at = pumpAt(i) + glm::vec3(0, kBalloonHeight, 0)})
                                       .ref();
+  wearHats(scene, tap.yard, kGame);
   maps::addHint(scene, tap.yard.parts, "hint.pumpup");
 }
 

@@ -153,6 +153,7 @@ void buildPushCarsLanes(eng::Scene& scene) {
   for (int i = 0; i < present; ++i)
     carRefs[std::size_t(i)] = buildCar(scene, game::kSlots[std::size_t(i)]).ref();
   raceDownTheLanes(scene, tap, carRefs, kFigureStartX, kFinishX, kCameraLead);
+  wearHats(scene, tap.yard, kGame);
   maps::addHint(scene, tap.yard.parts, "hint.pushcars.older");
 }
 

@@ -194,6 +194,7 @@ void buildReflex(eng::Scene& scene) {
   match.reflex.reflexScoreUIObects = match.round.sumoScoreUIObects;
   yard.referee->scores = &match.reflex.reflex_Score;
   yard.referee->startsFishLoop = true;
+  wearHats(scene, yard, kGame);
   maps::addHint(scene, yard.parts, "hint.reflex");
 }
 

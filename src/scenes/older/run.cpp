@@ -312,6 +312,7 @@ void buildRun(eng::Scene& scene) {
   match.run.runCamera = camera.ref();
   match.run.runCamFloatTime = kCameraTravelTime;
   buildDeadZone(scene, camera);
+  wearHats(scene, yard, kGame);
   maps::addHint(scene, yard.parts, "hint.run.older");
 }
 

@@ -186,6 +186,7 @@ void buildRunAway(eng::Scene& scene) {
 
   auto& thrower = dynamic_cast<game::RunAwayController&>(*yard.players[0]);
   for (int variant : {1, 3}) thrower.rockPrefabs.push_back(buildRockTemplate(scene, kit, variant).ref());
+  wearHats(scene, yard, kGame);
   maps::addHint(scene, yard.parts, "hint.runaway.older");
 }
 

@@ -215,6 +215,7 @@ void buildGame(eng::Scene& scene, const Look& look) {
     player->thisCollider = scene.create(fmt::format("SoccerCollider_{}", i + 1)).ref();
     match.templateSoccer.Soccer_C[std::size_t(i)] = player->object().ref();
   }
+  wearHats(scene, yard, look.gameType);
   maps::addHint(scene, yard.parts, std::string(look.hint));
 }
 

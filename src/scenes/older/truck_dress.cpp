@@ -25,6 +25,7 @@ using eng::kit::MeshBuilder;
 using game::MonsterTruckController;
 
 constexpr float kTruckScale = 0.82f;  // the kit's truck, a little smaller in an arena of four
+constexpr float kDriverScale = 1.7f;  // the toy figure in the cage
 constexpr glm::vec3 kTruckBody{3.3f, 2.4f, 4.0f};
 constexpr float kTruckMass = 2.5f;
 constexpr float kTruckDrag = 0.85f;  // nothing else caps the speed: some seven units a second
@@ -105,12 +106,12 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
       eng::kit::roundedBox({kTruckBody.x * 0.7f, 0.1f, kTruckBody.z * 0.8f}, 0.05f, kUnderside, 1), 0));
 
   // The driver in the cage: a direct child of the truck, in the slot's jersey.
-  eng::Object& driver = scene.create(std::string(MonsterTruckController::kDriver), &o);
+  // The figure is the rig itself, so that its neck is where the hats look for it.
+  eng::Object& driver = kit::toyFigure(scene, &o, std::string(MonsterTruckController::kDriver), slot,
+                                       kit::storedJersey(*scene.services().store, slot));
   driver.setLocalPosition({0, lift * MonsterTruckController::kWreckScale - 0.95f, -0.1f});
-  driver.setLocalScale(glm::vec3(1.7f));
-  eng::Object& figure =
-      kit::toyFigure(scene, &driver, "Driver", slot, kit::storedJersey(*scene.services().store, slot));
-  truck.a = figure.getRef<eng::Animator>();
+  driver.setLocalScale(glm::vec3(kDriverScale));
+  truck.a = driver.getRef<eng::Animator>();
   truck.lastCreatedDummySumo = driver.ref();
 
   fitSounds(scene, truck, "engineLoop");

@@ -8,12 +8,11 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include "contains.h"
 #include "engine/platform/detail/store_file.h"
 #include "engine/platform/store.h"
+#include "log_capture.h"
 #include "temp_folder.h"
 
 namespace {
@@ -40,26 +39,7 @@ std::vector<fs::path> filesNamed(const fs::path& folder, std::string_view part) 
   return found;
 }
 
-/// Collects what the default logger says while it lives.
-class LogCapture {
- public:
-  LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)) {
-    spdlog::default_logger()->sinks().push_back(sink_);
-  }
-  ~LogCapture() {
-    auto& sinks = spdlog::default_logger()->sinks();
-    std::erase(sinks, sink_);
-  }
-  std::string text() const {
-    std::string all;
-    for (const std::string& line : sink_->last_formatted()) all += line;
-    return all;
-  }
-  std::size_t lines() const { return sink_->last_formatted().size(); }
-
- private:
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
+using testing_support::LogCapture;
 
 /// Two sessions: the second opens with gold 100, so its good copy holds 100, then writes 250.
 void playTwoSessions(const fs::path& file) {
