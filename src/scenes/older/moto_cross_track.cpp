@@ -243,24 +243,13 @@ void dressBike(eng::Scene& scene, MotoCrossController& bike, game::Slot slot) {
                           .object()
                           .getRef<eng::ParticleEmitter>());
 
-  // The rider in its colour and jersey, crouched over the bars. Its rig carries the joint chain
-  // from the hips to the neck, where a hat sits.
+  // The rider in its colour and jersey, crouched over the bars. The figure is the rig itself,
+  // so that its neck is where the hats look for it.
   eng::Object& moto = scene.create(fmt::format("Moto_{}", game::colourWord(slot)), &o);
   moto.setLocalPosition({0, 1.0f, -0.45f});
-  eng::Object& rig = scene.create("SumoMotoCrossPlayer", &moto);
-  rig.setLocalScale(glm::vec3(kRiderScale));
-  eng::Object* joint = &rig;
-  constexpr std::array<std::pair<const char*, float>, 5> kChain{{{"Hips_jnt", 0.45f},
-                                                                 {"Spine_jnt", 0.12f},
-                                                                 {"Spine_jnt 1", 0.12f},
-                                                                 {"Chest_jnt", 0.12f},
-                                                                 {"Neck_jnt", 0.16f}}};
-  for (const auto& [name, rise] : kChain) {
-    joint = &scene.create(name, joint);
-    joint->setLocalPosition({0, rise, 0});
-  }
-  eng::Object& rider =
-      kit::toyFigure(scene, &rig, "Rider", slot, kit::storedJersey(*scene.services().store, slot));
+  eng::Object& rider = kit::toyFigure(scene, &moto, "SumoMotoCrossPlayer", slot,
+                                      kit::storedJersey(*scene.services().store, slot));
+  rider.setLocalScale(glm::vec3(kRiderScale));
   auto& animator = *rider.get<eng::Animator>();
   animator.setBool("Crouch_b", true);
   bike.a = rider.getRef<eng::Animator>();
@@ -317,6 +306,7 @@ void buildMotoCrossTrack(eng::Scene& scene) {
     bike.checkPoints.assign(MotoCrossController::kCheckpoints, false);
   }
   maps::addHint(scene, yard.parts, "hint.motocross.older");
+  wearHats(scene, yard, kGame);
 }
 
 }  // namespace scenes::older

@@ -44,8 +44,13 @@ struct OlderMatch {
   std::unique_ptr<playtest::Playtest> play;
 };
 
-eng::Object* neckUnder(eng::Object* at) {
-  for (const char* name : {"SumoGuy", "Hips_jnt", "Spine_jnt", "Spine_jnt 1", "Chest_jnt", "Neck_jnt"})
+/// The figure's neck under a player or a podium place: its "SumoGuy", or a rider's figure on its bike.
+eng::Object* neckUnder(eng::Object* at, std::string_view colour) {
+  if (eng::Object* bike = at->findChild(fmt::format("Moto_{}", colour)))
+    at = bike->findChild("SumoMotoCrossPlayer");
+  else
+    at = at->findChild("SumoGuy");
+  for (const char* name : {"Hips_jnt", "Spine_jnt", "Spine_jnt 1", "Chest_jnt", "Neck_jnt"})
     at = at ? at->findChild(name) : nullptr;
   return at;
 }
@@ -74,8 +79,9 @@ std::string seatFault(const eng::Object& hat, glm::vec3 centre, float radius, gl
 TEST(OlderHats, EveryPlayerOfAServedSceneWearsItsHatOnItsHeadAndOnThePodium) {
   // Hats that rest on the crown: a party hat, a cowboy hat, a wizard's and a fez.
   const std::array<int, 4> hats{1, 4, 12, 16};
-  for (const char* name : {"Chicken", "Basketball", "KnockOut", "MonsterTrucks", "Derby", "PushCars",
-                           "PumpUp", "PullTheRope", "Reflex", "Run", "RunAway", "Soccer", "Hockey"}) {
+  for (const char* name :
+       {"Chicken", "Basketball", "KnockOut", "MonsterTrucks", "Derby", "PushCars", "PumpUp", "PullTheRope",
+        "Reflex", "Run", "RunAway", "Soccer", "Hockey", "MotoCross"}) {
     SCOPED_TRACE(name);
     testing_support::LogCapture log;
     OlderMatch m(name, hats);
@@ -89,7 +95,7 @@ TEST(OlderHats, EveryPlayerOfAServedSceneWearsItsHatOnItsHeadAndOnThePodium) {
       game::MiniGamePlayer* player = m.match().older.slots[i].get();
       ASSERT_NE(player, nullptr);
       EXPECT_EQ(player->object().activeSelf(), i < 2);
-      eng::Object* neck = neckUnder(&player->object());
+      eng::Object* neck = neckUnder(&player->object(), game::colourWord(slot));
       ASSERT_NE(neck, nullptr);
       ASSERT_EQ(neck->childCount(), 1u);
       const eng::Object& worn = *neck->child(0);
@@ -98,7 +104,7 @@ TEST(OlderHats, EveryPlayerOfAServedSceneWearsItsHatOnItsHeadAndOnThePodium) {
       EXPECT_EQ(seatFault(worn, head.transformPoint({0, 0, -0.01f}), 0.22f * head.lossyScale().y,
                           head.rotation() * glm::vec3(0, 1, 0)),
                 "");
-      eng::Object* podiumNeck = neckUnder(podium->findChild(fmt::format("Player_{}", i + 1)));
+      eng::Object* podiumNeck = neckUnder(podium->findChild(fmt::format("Player_{}", i + 1)), "");
       ASSERT_NE(podiumNeck, nullptr);
       ASSERT_EQ(podiumNeck->childCount(), 1u);
       const eng::Object& turn = *podium->findChild(fmt::format("Player_{}/SumoGuy/Figure/HeadTurn", i + 1));
