@@ -130,6 +130,10 @@ void buildSettings(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   eng::Object& card = screen(scene, ui, "SettingsPanel", "settingsCard", {620, 600}, kSettingsDepth);
   eng::Object& fade = *card.parent();
   eng::Object& root = scene.create("settingsPanel", &ui);
+  auto& holder = root.add<eng::Panel>();
+  holder.blocksTouches = false;
+  holder.size = eng::kCanvasSize;
+  holder.depth = kSettingsDepth;
   fade.setParent(&root, false);
   fade.setActive(true);
   hub.objects.settingsPanel = root.ref();

@@ -13,9 +13,8 @@
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
-#include "playtest/playtest.h"
 #include "scenes/play_commands.h"
-#include "scenes/soccer/soccer_scene.h"
+#include "scenes/soccer/soccer_play.h"
 #include "soccer/main_script.h"
 #include "soccer/menu/power_ups.h"
 #include "soccer/player_controller2.h"
@@ -27,52 +26,6 @@ using game::MainScript;
 using game::PlayerController2;
 using game::soccer::Footballer;
 using test::ok;
-
-struct SoccerPlay {
-  explicit SoccerPlay(int seed = 1) {
-    playtest::Options options;
-    options.seed = static_cast<std::uint64_t>(seed);
-    options.scene = soccer2v2::kSceneName;
-    play = std::make_unique<playtest::Playtest>(options);
-    run(1);
-  }
-  eng::Scene& scene() { return play->engine().scene(); }
-  eng::Store& store() { return play->engine().store(); }
-  MainScript& hub() { return *MainScript::of(scene()); }
-  PlayerController2& player(Footballer f) { return *game::footballerController(scene(), f); }
-  eng::Object& ball() { return *scene().find(game::soccer::kBallObject); }
-  nlohmann::json run(double seconds) {
-    nlohmann::json state = ok(*play, {{"cmd", "run"}, {"seconds", seconds}});
-    EXPECT_TRUE(state["warnings"].empty()) << state.dump();
-    return state;
-  }
-  void press(const std::string& calls) {
-    ok(*play, {{"cmd", "press"}, {"calls", calls}});
-    run(0.5);
-  }
-  /// The menu road to a match: a mode button, the jersey screen's ready, the match settings' start.
-  void start(const std::string& modeButton) {
-    press(modeButton);
-    press("readyToGoMatchSettingsScreen");
-    press("StartAfterMatchSettings");
-  }
-  /// A goal for a side as the pitch reports it, and the banner's time to its end.
-  void goal(bool blue) {
-    hub().goalFlagChangerTrigger();
-    hub().startSequence(blue ? "blueGoal_InFunction" : "redGoal_InFunction",
-                        blue ? hub().blueGoal_InFunction() : hub().redGoal_InFunction());
-    run(4);
-  }
-  bool bodiesFinite() {
-    for (Footballer f : game::soccer::kFootballers) {
-      const glm::vec3 p = player(f).object().position();
-      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-    }
-    const glm::vec3 b = ball().position();
-    return std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z);
-  }
-  std::unique_ptr<playtest::Playtest> play;
-};
 
 // Every kick-off lines the four up on the centre line and drops the ball a unit in front of the
 // kicking side's striker, with exactly one side attacking.
