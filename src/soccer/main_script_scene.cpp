@@ -200,6 +200,9 @@ void MainScript::update() {
   if (!flow.redttacking && !flow.blueAttacking && objects.replayOpenButtonMainMenu)
     objects.replayOpenButtonMainMenu->setActive(mode.replayMode);
   score.goalThreshold = mode.endlessMode ? kEndlessGoalThreshold : kGoalThreshold;
+  // The menu's gold counter follows the stored gold, with its pop when it changes: nothing else
+  // in this scene drives it.
+  if (ga) ga->GoldTextRegularUpdate();
 }
 
 void MainScript::developerKeys() {

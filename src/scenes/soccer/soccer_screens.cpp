@@ -377,9 +377,11 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   plate.sliced = true;
   plate.size = {220, 70};
   plate.anchor = eng::Anchor::TopRight;
-  kit::icon(scene, &gold, "coin", theme::Icon::Coin, {-70, 0}, 50);
-  kit::label(scene, &gold, std::string(game::GoldAnimation::kLabelName), "0", {25, 0}, 38, {140, 56});
-  hub.ga = gold.add<game::GoldAnimation>().object().getRef<game::GoldAnimation>();
+  // The counter's coin keeps its sibling label at the stored gold.
+  eng::Sprite& coin = kit::icon(scene, &gold, "coin", theme::Icon::Coin, {-70, 0}, 50);
+  const std::string balance = std::to_string(scene.services().store->getInt("currentGold_"));
+  kit::label(scene, &gold, std::string(game::GoldAnimation::kLabelName), balance, {25, 0}, 38, {140, 56});
+  hub.ga = coin.object().add<game::GoldAnimation>().object().getRef<game::GoldAnimation>();
   hub.objects.MainMenuButtonsPanel_ = menu.object().ref();
   if (auto* level = game::soccer::findOn<game::Level>(scene, game::soccer::kPluginObject))
     buildMenuScreens(scene, ui, hub, script, menu.object(), *level);

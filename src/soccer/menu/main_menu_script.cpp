@@ -129,9 +129,11 @@ void MainMenuScript::dressFootballers() {
 
 void MainMenuScript::readyToGoMatchSettingsScreen() {
   if (!readyToGoButtonSpamFlag) return;
+  // Pressed as the jersey screen fades away after a leave, it leads nowhere.
+  const bool fromJerseys = m && m->panels.redCostimizeEnable;
   if (scene().services().store->getInt("isMultiplayer_") == 0) commitJerseys();
   startSequence("readyToGoMatchSettingsScreenSpamFlagNum", spamGuard(readyToGoButtonSpamFlag));
-  matchSettingsIn();
+  if (fromJerseys) matchSettingsIn();
 }
 
 void MainMenuScript::leaveSetUpForMenu() {

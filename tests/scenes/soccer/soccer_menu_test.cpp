@@ -14,6 +14,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/components.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/label.h"
 #include "match/level.h"
 #include "match/progress/achievements.h"
 #include "scenes/play_commands.h"
@@ -123,6 +124,7 @@ TEST(SoccerMenu, FootballersWearWhatWasBoughtAndNeverWhatIsLocked) {
   s.press("bluepivotRight");
   s.press("BuyFormbluepivot");  // jersey 1 for 40 gold: now open to every slot
   EXPECT_EQ(s.store().getInt("currentGold_"), 60);
+  EXPECT_EQ(s.scene().find("goldLabel")->get<eng::Label>()->text(), "60");  // the menu's counter
   s.press("redpivot");
   s.press("redpivotRight");  // jersey 1 for red's forward too
   s.press("blueguard");
