@@ -305,6 +305,7 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void setCrowdSpeed(bool blue, float speed);
   /// The jersey screen's preview figures away from (true) or back at their places.
   void parkFigures(bool away);
+  void showGoldFormMessage(bool open);
   /// Bumped by every activation, so that a deactivation asked for earlier lapses.
   std::unordered_map<const eng::Object*, int> panelOpenings_;
 };

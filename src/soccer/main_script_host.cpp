@@ -51,22 +51,17 @@ void MainScript::parkFigures(bool away) {
   // The online end panel's figures (`dummiesForMPEnd`) come with the online client.
 }
 
-void MainScript::insuffGold_formOpen() {
-  eng::Object* panel = objects.insuffGoldinFormPanel.get();
-  if (!panel) return;
-  panels.insufficientGoldFormOpenFlag = true;
-  panelActivate(panel);
-  fadeNamed(panel->name(), 1, 0.3f);
-  parkFigures(true);
-}
+void MainScript::insuffGold_formOpen() { showGoldFormMessage(true); }
 
-void MainScript::insuffGold_formClose() {
+void MainScript::insuffGold_formClose() { showGoldFormMessage(false); }
+
+void MainScript::showGoldFormMessage(bool open) {
   eng::Object* panel = objects.insuffGoldinFormPanel.get();
   if (!panel) return;
-  panels.insufficientGoldFormOpenFlag = false;
-  panelDeaktif(panel);
-  fadeNamed(panel->name(), 0, 0.3f);
-  parkFigures(false);
+  panels.insufficientGoldFormOpenFlag = open;
+  open ? panelActivate(panel) : panelDeaktif(panel);
+  fadeNamed(panel->name(), open ? 1.0f : 0.0f, 0.3f);
+  parkFigures(open);
 }
 
 }  // namespace game
