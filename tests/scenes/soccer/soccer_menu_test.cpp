@@ -80,6 +80,33 @@ TEST(SoccerMenu, TheRoadLeadsToAMatchOfEachMode) {
   }
 }
 
+// A readied cup match numbers itself for the fixture and is never endless: the start switches
+// endless off as the settings panel would, stored switch and all. A plain match keeps it.
+TEST(SoccerMenu, ACupMatchStartsWithEndlessOff) {
+  struct Case {
+    int tournament, first, second;
+    int status;  // tournamentMatchStatus afterwards, from 7
+    bool endless;
+  };
+  for (const Case& c :
+       {Case{1, 1, 0, 1, false}, Case{1, 0, 1, 2, false}, Case{1, 1, 1, 7, false}, Case{0, 0, 0, 7, true}}) {
+    SoccerPlay s;
+    s.store().setInt("tournamentMatchStatus", 7);
+    s.hub().endlessToggleFunction();  // on, as the settings panel's switch does
+    s.press("onePlayerStart");
+    s.store().setInt("isThisTournamentMatch", c.tournament);
+    s.store().setInt("turnuvaReadymatch1Start", c.first);
+    s.store().setInt("turnuvaReadymatch2Start", c.second);
+    s.press("readyToGoMatchSettingsScreen");
+    s.press("StartAfterMatchSettings");
+    EXPECT_EQ(s.store().getInt("tournamentMatchStatus"), c.status) << c.first << c.second;
+    EXPECT_EQ(s.hub().mode.endlessMode, c.endless);
+    EXPECT_EQ(s.store().getInt("endlessToggleStatus"), c.endless ? 1 : 0);
+    EXPECT_EQ(s.hub().score.goalThreshold, c.endless ? 500 : 5);
+    EXPECT_FALSE(s.hub().objects.settingsPanel->activeSelf());
+  }
+}
+
 // Back steps back one screen at a time: from the match settings to the jersey screen (which then
 // lets Back go on), from there to the menu, and there to the quit panel. Leaving for the menu
 // drops the computer set-up and any readied cup or mission match; the way to the match settings
