@@ -235,8 +235,8 @@ void MainScript::backChain() {
     return;
   }
   if (panels.matchSettingsEnable) {
-    // Back on the match settings leaves them, as their back button does, so that the next Back
-    // reaches the menu.
+    // Back on the match settings goes back to the jersey screen and lowers their flag, as their
+    // back button does, so that the next Back reaches the menu.
     if (back) backButtonforMatchStartPanel();
     return;
   }
