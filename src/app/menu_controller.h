@@ -30,12 +30,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "customization/menu_hub.h"
+#include "common/menu_host.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
-#include "match/progress/cups_host.h"
 
 namespace eng {
 class ScrollList;
@@ -47,7 +46,7 @@ class ChampionshipMode;
 class Level;
 class Achievements;
 
-class MenuController : public eng::Cloneable<MenuController>, public customization::MenuHub, public CupsHost {
+class MenuController : public eng::Cloneable<MenuController>, public MenuHost {
  public:
   static constexpr std::string_view kObjectName = "Scene";
 
@@ -486,8 +485,8 @@ class MenuController : public eng::Cloneable<MenuController>, public customizati
   void CoinSpendingPlay() override;
   void newCupOpenPlayInstant();
   void newCupOpenPlayDelayed() override;
-  void levelUpSoundInstant();
-  void levelBonusSoundInstant();
+  void levelUpSoundInstant() override;
+  void levelBonusSoundInstant() override;
   void popBurstSoundInstant();
   void SwooshSoundPlay();
   void PlayGoldBigWin();

@@ -37,11 +37,16 @@ void Customization::awake() {
   WardrobePanel::awake();
 }
 
+eng::TexturePtr Customization::jerseyOf(Slot slot, int item) const {
+  const int list = slotSets[index(slot)];
+  if (list < 0 || list >= static_cast<int>(formalar.size())) return nullptr;
+  const auto& set = formalar[static_cast<std::size_t>(list)];
+  if (set.empty()) return nullptr;
+  return set[item >= 0 && static_cast<std::size_t>(item) < set.size() ? static_cast<std::size_t>(item) : 0];
+}
+
 void Customization::dress(eng::Object* figure, Slot slot, int item, bool onChild) {
-  const auto& set = formalar[index(slot)];
-  if (!figure || set.empty()) return;
-  const std::size_t k = item >= 0 && static_cast<std::size_t>(item) < set.size() ? item : 0;
-  dressFigure(onChild ? figure->findChild("Base_mesh") : figure, set[k]);
+  if (figure) dressFigure(onChild ? figure->findChild("Base_mesh") : figure, jerseyOf(slot, item));
 }
 
 void Customization::showBrowsed(Slot slot, int item) {

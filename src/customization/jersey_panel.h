@@ -22,6 +22,12 @@ class Customization : public eng::Cloneable<Customization, WardrobePanel> {
   std::array<eng::Ref<eng::Object>, 4> previewFigures{}, equippedFigures{};
   /// `blueMenuPlayers` ..: the slot's figures elsewhere in the menu, each a mesh itself.
   std::array<std::vector<eng::Ref<eng::Object>>, 4> menuPlayers;
+  /// The list of `formalar` that dresses each slot: by default each slot its own. A scene whose
+  /// slots are two a side (the older soccer game's) dresses both of a side from that side's list.
+  std::array<int, 4> slotSets{0, 1, 2, 3};
+
+  /// The texture of `item` as slot `slot` wears it (item 0 for one out of range), or null.
+  eng::TexturePtr jerseyOf(Slot slot, int item) const;
 
   void awake() override;
 

@@ -5,7 +5,7 @@
 
 #include "common/keys.h"
 #include "common/localized.h"
-#include "customization/menu_hub.h"
+#include "common/menu_host.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
 
@@ -18,13 +18,7 @@ void setShown(const eng::Ref<eng::Object>& ref, bool on) {
 
 }  // namespace
 
-MenuHub* menuHubOn(const eng::Object& object) {
-  for (const auto& c : object.components())
-    if (auto* hub = dynamic_cast<MenuHub*>(c.get())) return hub;
-  return nullptr;
-}
-
-MenuHub* WardrobePanel::hub() const { return menuHubOn(object()); }
+MenuHost* WardrobePanel::hub() const { return menuHostOn(object()); }
 
 eng::Store& WardrobePanel::store() const { return *scene().services().store; }
 

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "common/menu_host.h"
 #include "common/slots.h"
 #include "customization/customization_keys.h"
 #include "engine/scene/component.h"
@@ -20,8 +21,6 @@
 #include "engine/ui/label.h"
 
 namespace game::customization {
-
-class MenuHub;
 
 class WardrobePanel : public eng::Component {
  public:
@@ -96,6 +95,9 @@ class WardrobePanel : public eng::Component {
 
   /// Commits open browsed items and puts locked ones back, for every slot.
   void formakontrol();
+  /// Dresses the slot's figures in its `equipped` item and shows or hides the level sign
+  /// (`bluepivotStart`, `blueguardStart`, `redpivotStart`, `redguardStart`).
+  void refresh(Slot slot);
   void checkCustTypeButtons();
 
   const Traits& traits() const { return traits_; }
@@ -103,7 +105,7 @@ class WardrobePanel : public eng::Component {
   int customizeRange() const { return range_; }
   bool locked(Slot slot, int item) const;
   int browsed(Slot slot) const;  // the stored browsed item, or 0 when it is out of range
-  MenuHub* hub() const;
+  MenuHost* hub() const;
 
  protected:
   /// Shows `item` where the slot's browsing is seen (the preview and the menu's figures).
@@ -115,7 +117,6 @@ class WardrobePanel : public eng::Component {
 
  private:
   void browse(Slot slot, int step);
-  void refresh(Slot slot);  // `bluepivotStart`
   void refreshAll();
   void showCounter(Slot slot, int item);
   void showLockedView(Slot slot, int item);

@@ -2,7 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include "common/keys.h"
-#include "customization/menu_hub.h"
+#include "common/menu_host.h"
 #include "customization/wardrobe_panel.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
@@ -45,7 +45,7 @@ void WardrobePanel::openCustomize() {
   // A close still under way would hide the panel again and open what follows it.
   stopSequence("closeCustomizenum");
   stopSequence("successCloseCustomizenum");
-  MenuHub* m = hub();
+  MenuHost* m = hub();
   eng::Store& s = store();
   if (m && traits_.checksBots) m->checkBotModeStatus_2();
   checkCustTypeButtons();
@@ -105,7 +105,7 @@ void WardrobePanel::tab(Slot slot) {
     setScale(playerLocalCustObjs[s], traits_.chosenTabScale);
   if (eng::Object* bg = BackgroundBlue.get())
     if (auto* sprite = bg->get<eng::Sprite>()) sprite->colour = custBgColors[s];
-  MenuHub* m = hub();
+  MenuHost* m = hub();
   const int people = m ? m->playerCount : store().get(keys::playerCount);
   if (s == 0) {
     if (!playerNamesInputObj.empty()) setShown(playerNamesInputObj[0], true);
@@ -141,7 +141,7 @@ void WardrobePanel::checkCustTypeButtons() {
 
 void WardrobePanel::buy(Slot slot) {
   eng::Store& s = store();
-  MenuHub* m = hub();
+  MenuHost* m = hub();
   const int b = browsed(slot);
   if (traits_.levelGate && s.get(keys::sonLevelDegeri) < levelOf(b)) {
     if (m) {
@@ -186,7 +186,7 @@ void WardrobePanel::fadeOutWorn() {
 
 void WardrobePanel::closeCustomize() {
   formakontrol();
-  if (MenuHub* m = hub()) m->blueCostimizeEnable = false;
+  if (MenuHost* m = hub()) m->blueCostimizeEnable = false;
   startSequence("closeCustomizenum", closeCustomizenum());
 }
 
@@ -199,7 +199,7 @@ eng::Sequence WardrobePanel::closeCustomizenum() {
   setShown(customizeMainPanelObj, false);
   co_await eng::seconds(kAfterClose);
   eng::Store& s = store();
-  MenuHub* m = hub();
+  MenuHost* m = hub();
   // A panel opened again since this close began keeps the screen: nothing follows it.
   if (!m || m->blueCostimizeEnable || s.get(keys::customizeInputMode) != 0) co_return;
   if (traits_.tournamentBranch && s.get(keys::tournamentMode) == 1)
@@ -210,7 +210,7 @@ eng::Sequence WardrobePanel::closeCustomizenum() {
 }
 
 void WardrobePanel::successcloseCustomize() {
-  if (MenuHub* m = hub()) m->blueCostimizeEnable = false;
+  if (MenuHost* m = hub()) m->blueCostimizeEnable = false;
   startSequence("successCloseCustomizenum", successCloseCustomizenum());
 }
 
@@ -233,7 +233,7 @@ void WardrobePanel::closeCustomizeStartGame() {
 void WardrobePanel::BlueCustomPanelIn() {
   eng::Object* slide = scene().find("BlueCustomizePanel");
   setShown(BackgroundBlue, true);
-  if (MenuHub* m = hub()) m->blueCostimizeEnable = true;
+  if (MenuHost* m = hub()) m->blueCostimizeEnable = true;
   stopSequence("panelDeaktif");
   if (!slide) return;
   fadeTo(scene(), slide, 1, kSlideTime);
@@ -242,7 +242,7 @@ void WardrobePanel::BlueCustomPanelIn() {
 
 void WardrobePanel::BlueCustomPanelOut() {
   eng::Object* slide = scene().find("BlueCustomizePanel");
-  if (MenuHub* m = hub()) m->blueCostimizeEnable = false;
+  if (MenuHost* m = hub()) m->blueCostimizeEnable = false;
   if (slide) {
     fadeTo(scene(), slide, 0, kSlideTime);
     if (eng::Tweens* tweens = scene().services().tweens) tweens->moveLocal(*slide, {0, 1200, 0}, kSlideTime);

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "common/keys.h"
+#include "common/menu_host.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
@@ -134,9 +135,28 @@ LevelHost Level::matchHost() const {
               }};
 }
 
+LevelHost Level::menuHost() const {
+  // Through a handle, so that a call after the hub is gone does nothing.
+  auto hub = menuController;
+  auto on = [hub]() -> MenuHost* { return hub ? menuHostOn(*hub) : nullptr; };
+  return {.payGold =
+              [on](int gold) {
+                if (MenuHost* h = on()) h->goldVerExternal(gold);
+              },
+          .levelUpSound =
+              [on] {
+                if (MenuHost* h = on()) h->levelUpSoundInstant();
+              },
+          .levelBonusSound =
+              [on] {
+                if (MenuHost* h = on()) h->levelBonusSoundInstant();
+              }};
+}
+
 void Level::xpHandler(float amount) {
-  startSequence("xpHandlerNum", xpHandlerNum(amount, menuController, int(displays.size())));
-  if (menuController.levelBonusSound) menuController.levelBonusSound();
+  const LevelHost host = menuHost();
+  startSequence("xpHandlerNum", xpHandlerNum(amount, host, int(displays.size())));
+  host.levelBonusSound();
 }
 
 void Level::xpHandlerInGame(float amount) {

@@ -26,8 +26,7 @@ inline constexpr eng::Key<int> oneTimePrefForLevelSystem{"oneTimePrefForLevelSys
 /// that no label can print.
 void mendLevelValues(eng::Store& store);
 
-/// What the level bar asks of the screen it sits on: the menu, or the older soccer game, which
-/// has neither a menu nor a match controller. A match is reached through its controller.
+/// Where a level-up pays and sounds: the hub of the screen (a MenuHost), or a match's controller.
 struct LevelHost {
   std::function<void(int gold)> payGold;  // flies coins to the gold counter and adds the gold
   std::function<void()> levelUpSound;
@@ -52,8 +51,9 @@ class Level : public eng::Cloneable<Level> {
   /// Set 0 is in every scene; 1 to 5 are the copies in the menu's panels.
   std::array<Display, 6> displays{};
 
-  /// The menu's side (or the older soccer game's); the menu scene sets it.
-  LevelHost menuController;
+  /// The object of the menu's hub (or the older soccer game's), a MenuHost among its
+  /// components; the scene sets it.
+  eng::Ref<eng::Object> menuController;
   /// The match controller; found on "_Scene" at creation in any scene but the menu.
   eng::Ref<GameController> gameController;
 
@@ -76,6 +76,7 @@ class Level : public eng::Cloneable<Level> {
   /// The sets this scene shows: all six in the menu, set 0 elsewhere.
   int shownSets() const;
   LevelHost matchHost() const;
+  LevelHost menuHost() const;
   void refresh(bool bars);
   eng::Sequence xpHandlerNum(float amount, LevelHost host, int sets);
 };

@@ -36,9 +36,10 @@ class effectController : public eng::Cloneable<effectController> {
   void coin_spending() { play(cspend, 9); }
   void unlockedform() { play(bigwin); }
   void PotayaCarpma() { play(potayaCarpma); }
+  /// Any clip through the effects' source, so that the effects switch silences it too.
+  void play(const std::string& clip, int copies = 1);
 
  private:
-  void play(const std::string& clip, int copies = 1);
   eng::Sequence guard(bool& flag, float seconds);
 };
 

@@ -5,7 +5,8 @@
 // component of the soccer scene reaches it through "MainObj". One .cpp per concern:
 // main_script_kickoff (set-up and kick-off), main_script_goals (goals, ball-outs and the end),
 // main_script_pause (pause, rematch and the way back), main_script_scene (start-up, settings, the
-// cameras, the per-frame step and the panels), main_script_rewards (gold and XP).
+// cameras, the per-frame step and the panels), main_script_rewards (gold and XP), main_script_host
+// (what the jersey panel, the level bar and the cups ask of the hub, and the message panels).
 #include <array>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "common/menu_host.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tween/ease.h"
@@ -32,7 +34,7 @@ class GoldAnimation;
 class MainMenuScript;
 class Missions;
 
-class MainScript : public eng::Cloneable<MainScript> {
+class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
  public:
   /// The ten control-button panels, in `controlButtons` order.
   static constexpr int kControlPanels = 10;
@@ -115,7 +117,7 @@ class MainScript : public eng::Cloneable<MainScript> {
     bool escapeButtonStatusEnabled = false, escCanClickable = false, quitFlag = false;
     bool dailyRewardcanClosable = false, canClaimGold = false;
     bool multiRematchSpamFlag = false, mpRoomEnterSpamFlag = false;
-    bool blueCostimizeEnable = false, playersUpdateReset = false;
+    bool playersUpdateReset = false;  // (`blueCostimizeEnable` is the MenuHost's)
   } panels;
 
   // Numbers set with the scene.
@@ -132,6 +134,7 @@ class MainScript : public eng::Cloneable<MainScript> {
     eng::Ref<eng::Object> cam1_, cam2_, cam3_, soundSources_;
     eng::Ref<eng::Object> MainMenuButtonsPanel_, OnlinePanel, settingsPanel, settingsButtonShadow,
         quitPanelObj;
+    eng::Ref<eng::Object> insuffGoldinFormPanel;  // not enough gold, over the jersey screen
     eng::Ref<eng::Object> replayOpenButtoninSetMenu, replayOpenButtonMainMenu;
     std::vector<eng::Ref<eng::Object>> controlButtons;  // kControlPanels, in that order
     std::vector<eng::Ref<eng::Object>> backButtons;
@@ -204,8 +207,9 @@ class MainScript : public eng::Cloneable<MainScript> {
   void awake() override;
   void start() override;
   void update() override;
-  /// Deactivates a panel 0.3 s after its fade-out began, unless it was opened again meanwhile.
-  void panelDeaktif(eng::Object* panel);
+  /// Deactivates a panel 0.3 s (or `seconds`) after its fade-out began, unless it was opened again
+  /// meanwhile (through panelActivate).
+  void panelDeaktif(eng::Object* panel, float seconds = 0.3f);
   void panelDeaktif2(eng::Object* panel);
   /// Activates a panel and cancels its pending deactivation.
   void panelActivate(eng::Object* panel);
@@ -227,6 +231,27 @@ class MainScript : public eng::Cloneable<MainScript> {
   void requestVideoAdsFunc() {}
   /// The quit panel's cancel button.
   void quitBackFunction();
+  void settingsMenuIn();
+  void settingsMenuOut();
+  /// The match-settings screen's back button: back to the jersey screen that led there.
+  void backButtonforMatchStartPanel();
+  /// Reopens the jersey screen of the set-up that `sira_customizePanel` names, if any.
+  void reopenSetUp();
+
+  // What the jersey panel, the level bar and the cups ask of the hub.
+  void inInsuffGoldPanelOpen() override { insuffGold_formOpen(); }
+  void CoinSpendingPlay() override;
+  void ButtonClickPlay() override;
+  bool cupsScreenOpen() const override { return panels.cupsOpenFlag; }
+  void raiseCupsExplanation() override { panels.cupsExplanationOpenFlag = true; }
+  void closeCupsExplanationModeScreen() override { panels.cupsExplanationOpenFlag = false; }
+  void goldVerExternal(int gold) override;
+  void xpVerExternal(float xp) override;
+  void levelUpSoundInstant() override;
+  void levelBonusSoundInstant() override;
+  /// Not enough gold for a jersey: the message over the jersey screen, its figures parked.
+  void insuffGold_formOpen();
+  void insuffGold_formClose();
 
   /// The hub of a soccer scene, or nullptr.
   static MainScript* of(const eng::Scene& scene);
@@ -278,6 +303,9 @@ class MainScript : public eng::Cloneable<MainScript> {
   void restoreControlPanel();
   void setTeamLabels(int setUp, bool rematchOfMission);
   void setCrowdSpeed(bool blue, float speed);
+  /// The jersey screen's preview figures away from (true) or back at their places.
+  void parkFigures(bool away);
+  void showGoldFormMessage(bool open);
   /// Bumped by every activation, so that a deactivation asked for earlier lapses.
   std::unordered_map<const eng::Object*, int> panelOpenings_;
 };

@@ -95,7 +95,7 @@ void MainScript::resetAllVariablesForStart() {
   flow.canGoal = flow.canAutTrig = true;
   flow.gameEndFlag = flow.stoppedFlag = flow.goalWidgetEnable = flow.macBittimi = false;
   panels.quitFlag = panels.settingsOpenFlag = false;
-  panels.redCostimizeEnable = panels.blueCostimizeEnable = panels.matchSettingsEnable = false;
+  panels.redCostimizeEnable = blueCostimizeEnable = panels.matchSettingsEnable = false;
   panels.multiplayerOpenFlag = panels.connectionErrorOpenFlag = panels.joinRoomFlag = false;
   panels.firstconnectionErrorOpenFlag = panels.areyousureexitPanel = panels.inMultiOppSearching = false;
   panels.inBigLeaderBoardFlag = panels.serverErrorOccurred = panels.leaderBoardFullFlag = false;

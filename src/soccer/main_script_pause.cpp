@@ -173,7 +173,7 @@ void MainScript::resetAllVariablesForQuit() {
   flow.canGoal = true;
   flow.goalWidgetEnable = panels.quitFlag = panels.matchSettingsEnable = mode.cpuMode = mode.powerUps = false;
   flow.canAutTrig = true;
-  flow.gameEndFlag = panels.redCostimizeEnable = panels.blueCostimizeEnable = false;
+  flow.gameEndFlag = panels.redCostimizeEnable = blueCostimizeEnable = false;
   panels.escCanClickable = panels.multiRematchSpamFlag = panels.mpRoomEnterSpamFlag = true;
   mode.weatherStatus_.clear();
   topPasifles();

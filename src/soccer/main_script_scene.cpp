@@ -1,5 +1,6 @@
 // The hub's start-up, its per-frame step, the settings switches, the cameras and the panels'
 // shared fades and slides.
+#include "customization/jersey_panel.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
@@ -23,7 +24,6 @@
 namespace game {
 namespace {
 
-constexpr float kPanelGone = 0.3f;  // a closed panel is deactivated this long after its fade
 constexpr float kSwitchTween = 0.1f;
 constexpr glm::vec3 kSwitchOff{2, 2, 2};
 
@@ -41,11 +41,9 @@ void MainScript::awake() {
     l = plugins->getRef<Level>();
     if (auto counter = plugins->getRef<GoldAnimation>()) ga = counter;
   }
-  // The level bar's level-ups pay into the shared gold, as the menu's do.
-  if (l && !l->menuController.payGold)
-    l->menuController.payGold = [&store](int gold) {
-      store.setInt("currentGold_", store.getInt("currentGold_") + gold);
-    };
+  // The level bar and the cups pay and sound through this hub, as they do through the menu's.
+  if (l && !l->menuController) l->menuController = object().ref();
+  if (achievements && !achievements->menuController) achievements->menuController = object().ref();
   if (eng::Object* ball = scene().find(soccer::kBallObject)) gs = ball->getRef<goalScript>();
   if (eng::Object* menu = scene().find(soccer::kMenuPanelObject)) mms = menu->getRef<MainMenuScript>();
   if (eng::Device* device = scene().services().device) device->keepScreenAwake(true);
@@ -168,12 +166,43 @@ void MainScript::endlessToggleFunction() {
   mode.endlessMode = on;
 }
 
+void MainScript::settingsMenuIn() {
+  fadeNamed("levelPanel", 0, kSwitchTween);
+  panelActivate(objects.settingsPanel.get());
+  panels.settingsOpenFlag = true;
+  fadeNamed("SettingsPanel", 1, kSwitchTween);
+}
+
+void MainScript::settingsMenuOut() {
+  panelDeaktif(objects.settingsPanel.get());
+  panels.settingsOpenFlag = false;
+  fadeNamed("SettingsPanel", 0, kSwitchTween);
+  fadeNamed("levelPanel", 1, kSwitchTween);
+}
+
+void MainScript::backButtonforMatchStartPanel() {
+  reopenSetUp();
+  panels.matchSettingsEnable = false;
+}
+
+void MainScript::reopenSetUp() {
+  if (!mms) return;
+  const int setUpKind = scene().services().store->getInt("sira_customizePanel");
+  if (setUpKind == 0 || setUpKind == 1)
+    mms->onePlayerStart();
+  else if (setUpKind == 2 || setUpKind == 3)
+    mms->twoPlayerStart();
+}
+
 void MainScript::update() {
   developerKeys();
   if (panels.escapeButtonStatusEnabled && !panels.netProblemDetectFlag) backChain();
   if (!flow.redttacking && !flow.blueAttacking && objects.replayOpenButtonMainMenu)
     objects.replayOpenButtonMainMenu->setActive(mode.replayMode);
   score.goalThreshold = mode.endlessMode ? kEndlessGoalThreshold : kGoalThreshold;
+  // The menu's gold counter follows the stored gold, with its pop when it changes: nothing else
+  // in this scene drives it.
+  if (ga) ga->GoldTextRegularUpdate();
 }
 
 void MainScript::developerKeys() {
@@ -194,13 +223,27 @@ void MainScript::backChain() {
   const eng::Input* input = scene().services().input;
   const bool back = input && input->backPressed();
   // The panels this scene has so far, in the chain's order; each captures Back while it is open.
-  if (panels.matchSettingsEnable) {
-    // Back on the match settings leaves them, as their back button does, so that the next Back
-    // reaches the menu.
-    if (back) panels.matchSettingsEnable = false;
+  if (panels.insufficientGoldFormOpenFlag) {
+    if (back) insuffGold_formClose();
     return;
   }
-  if (panels.settingsOpenFlag) return;
+  if (panels.redCostimizeEnable) {
+    if (back && mms) mms->leaveSetUpForMenu();
+    // A developer key that confirms the jerseys.
+    if (input && input->keyDown("Y"))
+      if (auto* jerseys = object().get<customization::Customization>()) jerseys->successcloseCustomize();
+    return;
+  }
+  if (panels.matchSettingsEnable) {
+    // Back on the match settings goes back to the jersey screen and lowers their flag, as their
+    // back button does, so that the next Back reaches the menu.
+    if (back) backButtonforMatchStartPanel();
+    return;
+  }
+  if (panels.settingsOpenFlag) {
+    if (back) settingsMenuOut();
+    return;
+  }
   if (mode._1player || mode._2players || mode._penaltymode || mode._cpuvscpumode) {
     if (!back || flow.gameEndFlag || flow.goalWidgetEnable) return;
     flow.stoppedFlag ? contiuneFunction() : stopFunction();
@@ -271,8 +314,8 @@ void MainScript::panelActivate(eng::Object* panel) {
   panel->setActive(true);
 }
 
-void MainScript::panelDeaktif(eng::Object* panel) {
-  if (panel) startSequence(deactivateLater(panel->ref(), panelOpenings_[panel], kPanelGone));
+void MainScript::panelDeaktif(eng::Object* panel, float seconds) {
+  if (panel) startSequence(deactivateLater(panel->ref(), panelOpenings_[panel], seconds));
 }
 
 void MainScript::panelDeaktif2(eng::Object* /*panel*/) {

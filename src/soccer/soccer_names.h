@@ -30,13 +30,16 @@ struct FootballerInfo {
   std::string_view tag;   // every body part's tag
   bool blue;
   bool keeper;
+  /// The jersey slot worn, in the customization's slot order: 0 `bluepivot` (blue's striker),
+  /// 1 `blueguard` (blue's keeper), 2 `redpivot`, 3 `redguard`.
+  int jerseySlot;
 };
 
 inline constexpr std::array<FootballerInfo, 4> kFootballerInfo{{
-    {"BluePlayer1", "player1_1", true, true},
-    {"BluePlayer2", "player1_2", true, false},
-    {"RedPlayer1", "player2_1", false, true},
-    {"RedPlayer2", "player2_2", false, false},
+    {"BluePlayer1", "player1_1", true, true, 1},
+    {"BluePlayer2", "player1_2", true, false, 0},
+    {"RedPlayer1", "player2_1", false, true, 3},
+    {"RedPlayer2", "player2_2", false, false, 2},
 }};
 
 inline const FootballerInfo& info(Footballer f) { return kFootballerInfo[static_cast<std::size_t>(f)]; }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/menu_host.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/pick.h"
 #include "engine/platform/input.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/texts.h"
 #include "engine/ui/ui.h"
 #include "match/progress/cup_motion.h"
-#include "match/progress/cups_host.h"
 
 namespace game {
 namespace {
@@ -66,12 +66,9 @@ const Achievements::PerCup<const char*> Achievements::kTouchNames{
     "Cup_1GG", "Cup_2GG", "Cup_3GG", "Cup_1BigB", "Cup_2BigS", "Cup_3BigG",
 };
 
-CupsHost* Achievements::host() const {
+MenuHost* Achievements::host() const {
   const eng::Object* hub = menuController.get();
-  if (!hub) return nullptr;
-  for (const auto& c : hub->components())
-    if (auto* h = dynamic_cast<CupsHost*>(c.get())) return h;
-  return nullptr;
+  return hub ? menuHostOn(*hub) : nullptr;
 }
 
 eng::Store& Achievements::store() const { return *scene().services().store; }
@@ -156,7 +153,7 @@ bool Achievements::inView(glm::vec2 pixel, glm::vec2& local, glm::vec2& size) co
 
 void Achievements::update() {
   // Without a host, or while its screen is shut, a touch picks nothing.
-  const CupsHost* h = host();
+  const MenuHost* h = host();
   const eng::Input* input = scene().services().input;
   const eng::Camera* camera = uicam.get();
   if (!h || !h->cupsScreenOpen() || !input || !camera) return;
@@ -209,7 +206,7 @@ void Achievements::cupsOneGel(int i) {
   if (i < 0 || i >= kCupCount) return;
   setActive(nextbutton, false);
   setActive(prevbutton, false);
-  CupsHost* h = host();
+  MenuHost* h = host();
   if (h) h->raiseCupsExplanation();
   for (const auto& model : kupalarDizisi) setActive(model, false);
   setActive(Podium_Big, false);
@@ -300,7 +297,7 @@ void Achievements::claimRewardClick() {
   setActive(claimReward, false);
   eng::Store& s = store();
   const int n = s.get(ck::cupsId);
-  CupsHost* h = host();
+  MenuHost* h = host();
   // Only a reward that waits is paid: a second press, or a press by code on a hidden button,
   // pays nothing.
   if (!validCup(n) || !h || s.getInt(cups::reclaimedKey(n)) != cups::kRewardWaiting) return;

@@ -19,7 +19,7 @@
 
 namespace game {
 
-class CupsHost;
+class MenuHost;
 
 class Achievements : public eng::Cloneable<Achievements> {
  public:
@@ -30,7 +30,7 @@ class Achievements : public eng::Cloneable<Achievements> {
   /// The touch names of the cups: the names of the objects that a touch ray hits.
   static const PerCup<const char*> kTouchNames;
 
-  /// The object of the hub that opens the screen and pays (a CupsHost among its components).
+  /// The object of the hub that opens the screen and pays (a MenuHost among its components).
   eng::Ref<eng::Object> menuController;
   /// Shows the cups, inside a FigureView; touches are cast as rays from it.
   eng::Ref<eng::Camera> uicam;
@@ -101,7 +101,7 @@ class Achievements : public eng::Cloneable<Achievements> {
   void Cups10Baslat();
 
   /// The host, or null: without one, touches are ignored and nothing is paid.
-  CupsHost* host() const;
+  MenuHost* host() const;
 
  private:
   eng::Store& store() const;

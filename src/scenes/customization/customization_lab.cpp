@@ -8,10 +8,10 @@
 
 #include "common/game_table.h"
 #include "common/keys.h"
+#include "common/menu_host.h"
 #include "customization/customization_keys.h"
 #include "customization/hat_panel.h"
 #include "customization/jersey_panel.h"
-#include "customization/menu_hub.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/input.h"
 #include "engine/platform/store.h"
@@ -47,7 +47,7 @@ void fadeIn(eng::Scene& scene, eng::Object& o, float duration) {
 }
 
 /// Stands in for the menu's hub: what the panels ask of it, and the menu's steps around them.
-class LabMenuHub : public eng::Cloneable<LabMenuHub>, public cz::MenuHub {
+class LabMenuHub : public eng::Cloneable<LabMenuHub>, public game::MenuHost {
  public:
   eng::Ref<eng::Object> levelPanel, goldPanel;
   eng::Ref<eng::Label> goldLabel, levelLabel;

@@ -88,7 +88,8 @@ void figureView(eng::Scene& scene, eng::Object& parent, const std::string& name,
 
 /// The widgets and stage shared by every panel, wired to `panel`.
 Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& panel, int which,
-                   const std::string& rootName, const char* titleKey, const PanelHooks& hooks) {
+                   const std::string& rootName, const char* titleKey, const PanelHooks& hooks,
+                   const TabLooks& tabs = {}) {
   Layout l;
   const int layer = kStageLayers[which];
   eng::Panel& root = kit::panel(scene, &canvas, rootName, {0, 0}, {1180, 660});
@@ -100,13 +101,12 @@ Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& pa
   bgLook.size = {640, 400};
   bg.setLocalPosition({-150, -10, 0});
   panel.BackgroundBlue = bg.ref();
-  for (game::Slot slot : game::kSlots)
-    panel.custBgColors[game::index(slot)] =
-        scenes::palette::lighter(scenes::palette::player(slot).base, 0.6f);
+  for (int s = 0; s < 4; ++s)
+    panel.custBgColors[s] = scenes::palette::lighter(scenes::palette::player(tabs.colours[s]).base, 0.6f);
   kit::label(scene, l.root, "Title", kit::TextKey{titleKey}, {150, 270}, 48, {360, 64});
 
   // The type buttons: jerseys and hats; shoes and gloves are there, not yet for sale.
-  for (int t = 0; t < 4; ++t) {
+  for (int t = 0; t < (hooks.chooseType ? 4 : 0); ++t) {
     eng::Object& type = scene.create(fmt::format("customizationTypebutton_{}{}", kTypeWords[t],
                                                  which >= 2   ? "_2"
                                                  : which == 0 ? "_1"
@@ -130,8 +130,9 @@ Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& pa
     const int s = game::index(slot);
     l.groups[s] = &scene.create(fmt::format("dummy{}", cz::kSlotWords[s]), &stage);
     l.groups[s]->setLayer(layer);
-    l.previews[s] = figure(scene, l.groups[s], fmt::format("dummy{}_", cz::kSlotWords[s]), slot, layer);
-    l.worn[s] = figure(scene, &stage, fmt::format("dummy{}_2", cz::kSlotWords[s]), slot, layer);
+    const game::Slot look = tabs.colours[s];
+    l.previews[s] = figure(scene, l.groups[s], fmt::format("dummy{}_", cz::kSlotWords[s]), look, layer);
+    l.worn[s] = figure(scene, &stage, fmt::format("dummy{}_2", cz::kSlotWords[s]), look, layer);
     l.worn[s].root->setLocalPosition(kWornRow + glm::vec3((s - 1.5f) * kWornGap, 0, 0));
   }
   eng::Object& eye = stageCamera(scene, stage, "PreviewCamera", {0, 3.2f, -10.5f}, {0, 2.35f, 0}, layer, 34);
@@ -149,11 +150,14 @@ Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& pa
     eng::Object& holder = scene.create(fmt::format("playerLocalCustObj_{}", s + 1), l.root);
     holder.setLocalPosition({-330 + 80.0f * s, 222, 0});
     holder.setLocalScale(glm::vec3(kHolderScale));
-    eng::Button& tab = kit::button(scene, &holder, fmt::format("{}Tab", cz::kSlotWords[s]),
-                                   fmt::format("P{}", s + 1), {0, 0}, {72, 64}, theme::Face::Disabled);
+    const std::string tabName = fmt::format("{}Tab", cz::kSlotWords[s]);
+    eng::Button& tab = tabs.captionKeys ? kit::button(scene, &holder, tabName, kit::TextKey{tabs.captions[s]},
+                                                      {0, 0}, {72, 64}, theme::Face::Disabled)
+                                        : kit::button(scene, &holder, tabName, tabs.captions[s], {0, 0},
+                                                      {72, 64}, theme::Face::Disabled);
     tab.object().setLocalScale(glm::vec3(1 / kHolderScale));
     if (auto* look = tab.object().get<eng::Sprite>())
-      look->colour = scenes::palette::lighter(scenes::palette::player(slot).base, 0.25f);
+      look->colour = scenes::palette::lighter(scenes::palette::player(tabs.colours[s]).base, 0.25f);
     tab.addClick(std::string(cz::kSlotWords[s]), [&panel, slot] { panel.tab(slot); });
     panel.playerLocalCustObjs.push_back(holder.ref());
     panel.slots[s].tab = tab.object().ref();
@@ -190,9 +194,10 @@ Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& pa
   panel.levelLockObj = sign.ref();
 
   // The start button; its caption says where it leads.
+  if (!hooks.startGame) return l;
   eng::Button& start =
       kit::button(scene, l.root, "_1playerStartButton", "", {400, -250}, {240, 96}, theme::Face::Go);
-  if (hooks.startGame) start.addClick("startGameFULL3", hooks.startGame);
+  start.addClick("startGameFULL3", hooks.startGame);
   panel._1playerStartButton = start.object().ref();
   struct Caption {
     eng::Ref<eng::Object>* field;
@@ -213,11 +218,10 @@ Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& pa
 
 }  // namespace
 
-void addCustomizationPanels(eng::Scene& scene, eng::Object& host, eng::Object& canvas,
-                            const PanelHooks& hooks) {
-  // Jerseys.
+cz::Customization& addJerseyPanel(eng::Scene& scene, eng::Object& host, eng::Object& canvas,
+                                  const PanelHooks& hooks, const TabLooks& tabs) {
   auto& jerseys = host.add<cz::Customization>();
-  Layout jl = buildLayout(scene, canvas, jerseys, 0, "JerseyPanel", "customization.jerseys", hooks);
+  Layout jl = buildLayout(scene, canvas, jerseys, 0, "JerseyPanel", "customization.jerseys", hooks, tabs);
   for (int j = 0; j < cz::kJerseyCount; ++j) jerseys.formalar[0].push_back(kit::jerseyTexture(j));
   jerseys.Red_forma1 = kit::jerseyTexture(0, game::Slot::Red);
   jerseys.Green_forma1 = kit::jerseyTexture(0, game::Slot::Green);
@@ -233,10 +237,17 @@ void addCustomizationPanels(eng::Scene& scene, eng::Object& host, eng::Object& c
   eng::Store& store = *scene.services().store;
   for (game::Slot slot : game::kSlots) {
     const int s = game::index(slot);
-    const int hat = store.getInt(cz::equippedKey(cz::Wear::Hat, slot));
+    const int hat = tabs.hats ? store.getInt(cz::equippedKey(cz::Wear::Hat, slot)) : 0;
     for (Figure* f : {&jl.previews[s], &jl.worn[s]}) seatHat(scene, *f->hatPoint, hat, kStageLayers[0]);
   }
   jl.root->setActive(false);
+  return jerseys;
+}
+
+void addCustomizationPanels(eng::Scene& scene, eng::Object& host, eng::Object& canvas,
+                            const PanelHooks& hooks) {
+  addJerseyPanel(scene, host, canvas, hooks);
+  eng::Store& store = *scene.services().store;
 
   // Hats: the 20-hat panel, which also carries the start button, then the two short ones.
   auto addHats = [&](cz::HatPanel& panel, int which, const std::string& name, int count) {

@@ -190,9 +190,7 @@ void buildGoldAndLevel(eng::Scene& scene, eng::Object& ui, game::MenuController&
   // The level bar writes the first level on a first start, which opens the games for many. A
   // level-up pays through the coin fly-in.
   game::Level& level = m.object().add<game::Level>();
-  level.menuController = {.payGold = [&m](int gold) { m.goldVerExternal(gold); },
-                          .levelUpSound = [&m] { m.levelUpSoundInstant(); },
-                          .levelBonusSound = [&m] { m.levelBonusSoundInstant(); }};
+  level.menuController = m.object().ref();
   m.economy.levelSystem = m.object().getRef<game::Level>();
 
   buildCounters(scene, ui, m, level);

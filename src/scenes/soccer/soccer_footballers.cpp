@@ -98,7 +98,8 @@ eng::Object& buildFootballer(eng::Scene& scene, game::soccer::Footballer which, 
     eng::Object& shirt = scene.create("Base_mesh", &spine);
     shirt.setLocalPosition({0, kTorsoCentre + 0.05f, 0});
     shirt.add<eng::MeshRenderer>(share(roundedBox({0.98f, 0.95f, 0.86f}, 0.38f, glm::vec4(1), 4)));
-    const int jersey = kit::storedJersey(*scene.services().store, slot);
+    // Its own slot's jersey, from its side's list: jersey 0 is the side's colour.
+    const int jersey = kit::storedJersey(*scene.services().store, game::kSlots[std::size_t(who.jerseySlot)]);
     game::customization::dressFigure(&shirt, kit::jerseyTexture(jersey, slot));
     MeshBuilder trim;
     trim.add(roundedBox({1.0f, 0.36f, 0.88f}, 0.16f, kShorts, 3), {0, kHip + 0.1f, 0});

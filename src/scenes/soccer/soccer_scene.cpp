@@ -14,6 +14,7 @@
 #include "games/soccer/goal_script.h"
 #include "match/gold_animation.h"
 #include "match/level.h"
+#include "match/progress/achievements.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
 #include "scenes/maps/soccer_stadium.h"
@@ -336,6 +337,7 @@ void buildSoccer2v2(eng::Scene& scene) {
   plugins.add<game::Player_AI2>();
   plugins.add<game::adsManager>();
   plugins.add<game::Level>();
+  plugins.add<game::Achievements>();
   auto& crowds = plugins.add<game::crowdControl>();
   buildCrowd(scene, kit, crowds, true);
   buildCrowd(scene, kit, crowds, false);

@@ -7,8 +7,10 @@
 #include "soccer/soccer_names.h"
 
 namespace game {
+class Level;
 class MainScript;
-}
+class MainMenuScript;
+}  // namespace game
 
 namespace scenes::soccer2v2 {
 
@@ -25,5 +27,10 @@ eng::Object& buildFootballer(eng::Scene& scene, game::soccer::Footballer which, 
 /// The canvas: the soccer menu, the score and names, the kick buttons of every mode, the goal and
 /// ball-out banners, the pause and end panels and the reward sprites, wired to the hub.
 void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
+
+/// The menu's screens on the way to a match: the jersey screen, the match settings, the settings
+/// panel, the not-enough-gold message, and on `menuPanel` the level bar and the settings button.
+void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
+                      eng::Object& menuPanel, game::Level& level);
 
 }  // namespace scenes::soccer2v2

@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui.h"
 #include "match/gold_animation.h"
+#include "match/level.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
@@ -300,13 +301,14 @@ void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
     auto& ribbon = b.add<eng::Sprite>(theme::bannerSprite(blue ? game::Slot::Blue : game::Slot::Red));
     ribbon.sliced = true;
     ribbon.size = {620, 130};
-    kit::label(scene, &b, "Label", blue ? "BLUE WINS!" : "RED WINS!", {0, 6}, 60, {560, 90});
+    kit::label(scene, &b, "Label", kit::TextKey{blue ? "soccer.blueWins" : "soccer.redWins"}, {0, 6}, 60,
+               {560, 90});
   }
-  eng::Button& menu = kit::button(scene, &root, "menuButtonEndGame", "MENU", {0, 764}, {320, 88},
-                                  theme::Face::Secondary, theme::Icon::Back);
+  eng::Button& menu = kit::button(scene, &root, "menuButtonEndGame", kit::TextKey{"soccer.menu"}, {0, 764},
+                                  {320, 88}, theme::Face::Secondary, theme::Icon::Back);
   bindClick(menu, hub, "whoWins_OutFunction", &MainScript::whoWins_OutFunction);
-  eng::Button& again = kit::button(scene, &root, "rematchButtonEndGame", "REMATCH", {0, 664}, {320, 88},
-                                   theme::Face::Go, theme::Icon::Play);
+  eng::Button& again = kit::button(scene, &root, "rematchButtonEndGame", kit::TextKey{"soccer.rematch"},
+                                   {0, 664}, {320, 88}, theme::Face::Go, theme::Icon::Play);
   bindClick(again, hub, "rematchButtonFunction_EndGame", &MainScript::rematchButtonFunction_EndGame);
   eng::Object& rewards = scene.create("goldXpEndGame", &root);
   rewards.setLocalPosition({-57, 564, 0});
@@ -324,14 +326,14 @@ void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
 void buildPausePanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   auto [rootPtr, dim] = dimmedPanel(scene, ui, "ingamePanel", "InGamePanel", kPauseDepth);
   eng::Object& root = *rootPtr;
-  kit::label(scene, dim, "pausedTitle", "PAUSED", {0, 220}, 64, {500, 90});
-  bindClick(kit::button(scene, &root, "resumeButton", "RESUME", {0, 537}, {330, 88}, theme::Face::Go,
-                        theme::Icon::Play),
+  kit::label(scene, dim, "pausedTitle", kit::TextKey{"soccer.paused"}, {0, 220}, 64, {500, 90});
+  bindClick(kit::button(scene, &root, "resumeButton", kit::TextKey{"soccer.resume"}, {0, 537}, {330, 88},
+                        theme::Face::Go, theme::Icon::Play),
             hub, "contiuneFunction", &MainScript::contiuneFunction);
-  bindClick(kit::button(scene, &root, "rematchButton", "REMATCH", {0, 638}, {330, 88}), hub,
-            "rematchButtonFunction_InGame", &MainScript::rematchButtonFunction_InGame);
-  bindClick(kit::button(scene, &root, "menuButton", "MENU", {0, 740}, {330, 88}, theme::Face::Secondary,
-                        theme::Icon::Back),
+  bindClick(kit::button(scene, &root, "rematchButton", kit::TextKey{"soccer.rematch"}, {0, 638}, {330, 88}),
+            hub, "rematchButtonFunction_InGame", &MainScript::rematchButtonFunction_InGame);
+  bindClick(kit::button(scene, &root, "menuButton", kit::TextKey{"soccer.menu"}, {0, 740}, {330, 88},
+                        theme::Face::Secondary, theme::Icon::Back),
             hub, "returnMenuinGame", &MainScript::returnMenuinGame);
   root.setActive(false);
   hub.objects.ingamePanel = root.ref();
@@ -346,26 +348,26 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   auto& back = card.add<eng::Sprite>(theme::kPanel);
   back.sliced = true;
   back.size = {520, 470};
-  kit::label(scene, &card, "title", "SOCCER 2 v 2", {0, 170}, 62, {480, 90});
+  kit::label(scene, &card, "title", kit::TextKey{"soccer.title"}, {0, 170}, 62, {480, 90});
   struct Mode {
-    const char* text;
+    const char* key;
     const char* call;
     void (game::MainMenuScript::*op)();
     theme::Icon icon;
     theme::Face face;
   };
   const std::array<Mode, 3> modes{{
-      {"1 PLAYER", "onePlayerStart", &game::MainMenuScript::onePlayerStart, theme::Icon::Person,
+      {"soccer.onePlayer", "onePlayerStart", &game::MainMenuScript::onePlayerStart, theme::Icon::Person,
        theme::Face::Go},
-      {"2 PLAYERS", "twoPlayerStart", &game::MainMenuScript::twoPlayerStart, theme::Icon::Person,
+      {"soccer.twoPlayers", "twoPlayerStart", &game::MainMenuScript::twoPlayerStart, theme::Icon::Person,
        theme::Face::Primary},
-      {"CPU vs CPU", "cpuvscpuPlayerStart", &game::MainMenuScript::cpuvscpuPlayerStart, theme::Icon::Bot,
+      {"soccer.cpuVsCpu", "cpuvscpuPlayerStart", &game::MainMenuScript::cpuvscpuPlayerStart, theme::Icon::Bot,
        theme::Face::Secondary},
   }};
   float y = 60;
   for (const Mode& m : modes) {
-    bindClick(kit::button(scene, &card, m.call, m.text, {0, y}, {380, 92}, m.face, m.icon), script, m.call,
-              m.op);
+    bindClick(kit::button(scene, &card, m.call, kit::TextKey{m.key}, {0, y}, {380, 92}, m.face, m.icon),
+              script, m.call, m.op);
     y -= 110;
   }
   // The gold counter, top right.
@@ -375,10 +377,14 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   plate.sliced = true;
   plate.size = {220, 70};
   plate.anchor = eng::Anchor::TopRight;
-  kit::icon(scene, &gold, "coin", theme::Icon::Coin, {-70, 0}, 50);
-  kit::label(scene, &gold, std::string(game::GoldAnimation::kLabelName), "0", {25, 0}, 38, {140, 56});
-  hub.ga = gold.add<game::GoldAnimation>().object().getRef<game::GoldAnimation>();
+  // The counter's coin keeps its sibling label at the stored gold.
+  eng::Sprite& coin = kit::icon(scene, &gold, "coin", theme::Icon::Coin, {-70, 0}, 50);
+  const std::string balance = std::to_string(scene.services().store->getInt("currentGold_"));
+  kit::label(scene, &gold, std::string(game::GoldAnimation::kLabelName), balance, {25, 0}, 38, {140, 56});
+  hub.ga = coin.object().add<game::GoldAnimation>().object().getRef<game::GoldAnimation>();
   hub.objects.MainMenuButtonsPanel_ = menu.object().ref();
+  if (auto* level = game::soccer::findOn<game::Level>(scene, game::soccer::kPluginObject))
+    buildMenuScreens(scene, ui, hub, script, menu.object(), *level);
 }
 
 /// The quit panel of the menu's Back key, with its countdown and its cancel button.
@@ -388,10 +394,11 @@ void buildQuitPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   root.get<eng::Panel>()->depth = kPauseDepth + 2;
   eng::Panel& card = kit::panel(scene, &root, "quitPanel", {0, 0}, {520, 300});
   card.alpha = 0;
-  kit::label(scene, &card.object(), "quitTitle", "PRESS BACK AGAIN TO QUIT", {0, 85}, 34, {470, 60});
+  kit::label(scene, &card.object(), "quitTitle", kit::TextKey{"soccer.quit.title"}, {0, 85}, 34, {470, 60});
   kit::label(scene, &card.object(), "quittimercounter", "3", {0, 10}, 64, {120, 80});
-  bindClick(kit::button(scene, &card.object(), "quitBack", "STAY", {0, -85}, {260, 84}, theme::Face::Go), hub,
-            "quitBackFunction", &MainScript::quitBackFunction);
+  bindClick(kit::button(scene, &card.object(), "quitBack", kit::TextKey{"soccer.quit.stay"}, {0, -85},
+                        {260, 84}, theme::Face::Go),
+            hub, "quitBackFunction", &MainScript::quitBackFunction);
   root.setActive(false);
   hub.objects.quitPanelObj = root.ref();
 }

@@ -1,26 +1,38 @@
 #pragma once
-// MainMenuScript: the soccer main menu, on "MainMenuButtonsPanel". Its mode buttons set a match
-// up (one player, two players, the computer against itself), its start button starts the match
-// through the hub's kick-off, and it blinks the side arrows that show each person's side.
+// MainMenuScript: the soccer main menu, on "MainMenuButtonsPanel". Its mode buttons open the
+// jersey screen for a set-up (one player, two players, the computer against itself), the jersey
+// screen's ready button leads to the match settings, whose start button starts the match through
+// the hub's kick-off; and it blinks the side arrows that show each person's side.
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 namespace game {
 
 class MainScript;
+namespace customization {
+class Customization;
+}
 
 class MainMenuScript : public eng::Cloneable<MainMenuScript> {
  public:
   static constexpr float kArrowTime = 5.25f;
   eng::Ref<MainScript> m;
+  /// The jersey screen's panel (the customization's root), and the ready buttons of the one- and
+  /// the two-player set-up: the first is the customization's own, hidden on a locked jersey.
+  eng::Ref<eng::Object> blueCustPanel, _1playerStartButton, _2playersStartButton;
+  /// The match-settings screen: power-ups, weather, and the start and back buttons.
+  eng::Ref<eng::Object> MatchSettingsPanel;
   bool startMatchButtonSpamFlag = true;
+  bool readyToGoButtonSpamFlag = true;
 
   void awake() override;
 
-  // The mode buttons: each sets the match up; the jersey screen follows them.
+  // The mode buttons: each opens the jersey screen for its set-up.
   void onePlayerStart();
   void twoPlayerStart();
   void cpuvscpuPlayerStart();
+  /// The jersey screen's ready button: commits the jerseys and leads to the match settings.
+  void readyToGoMatchSettingsScreen();
   /// The match-settings screen's start button.
   void StartAfterMatchSettings();
   void onePlayergo();
@@ -31,15 +43,37 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
   /// Blinks the side arrows of a team (0 red, 1 blue, 2 both) for 5.25 s.
   void arrowActivatorTrig(int team);
   void arrowActivatorStop();
+  /// Deactivates a screen 0.1 s after its fade-out began, unless it was opened again meanwhile.
+  void panelDeaktif(eng::Object* g);
+
+  // What the road needs and no operation above does.
+  /// The jersey screen is left for the main menu (its close button, Back): the set-up's modes
+  /// and readied cup or mission matches are dropped, so that the next set-up starts clean.
+  void leaveSetUpForMenu();
+  /// Opens the match-settings screen over the menu, showing the stored choices.
+  void matchSettingsIn();
+  /// The match-settings screen's choices, kept for the match start: power-ups 0 on, 1 off;
+  /// weather 0 clear, 1 rain, 2 snow.
+  void choosePowerUps(int status);
+  void chooseWeather(int weather);
 
  private:
   eng::Sequence arrowActivator(int Whichteam);
-  eng::Sequence spamGuard();
+  eng::Sequence spamGuard(bool& flag);
   void hideArrows();
-  void setUp(int customizePanel);
+  /// The jersey screen of a set-up: `customizePanel` 0 for one person, 2 for two or the computer.
+  void setUp(int customizePanel, bool adRequest);
+  /// Puts back what is browsed and locked, equips the rest, closes the jersey screen and dresses
+  /// the footballers in what they now wear.
+  void commitJerseys();
+  void dressFootballers();
+  void matchSettingsOut();
+  void showChoices();
+  customization::Customization* jerseys() const;
   bool cameraReady() const;
   void releaseKicks();
   void fadeMenu(float alpha);
+  void fadeNamed(const char* name, float alpha, float duration);
 };
 
 }  // namespace game

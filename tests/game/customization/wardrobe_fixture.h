@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "common/menu_host.h"
 #include "customization/customization_keys.h"
 #include "customization/hat_panel.h"
 #include "customization/jersey_panel.h"
-#include "customization/menu_hub.h"
 #include "engine/engine.h"
 #include "engine/platform/store.h"
 #include "engine/render/components.h"
@@ -21,7 +21,7 @@
 namespace game::customization::test {
 
 /// Counts what the panels ask of the menu.
-class CountingHub : public eng::Cloneable<CountingHub>, public MenuHub {
+class CountingHub : public eng::Cloneable<CountingHub>, public game::MenuHost {
  public:
   int levelPanels = 0, goldPanels = 0, coins = 0, fixtures = 0, countPanels = 0;
   void inInsuffLevelPanelOpen() override { ++levelPanels; }

@@ -8,15 +8,15 @@
 
 #include <fmt/format.h>
 
+#include "common/menu_host.h"
 #include "engine/platform/store.h"
 #include "match/progress/achievements.h"
-#include "match/progress/cups_host.h"
 #include "playtest/playtest.h"
 
 namespace {
 
 /// A host that only writes down what it is asked.
-class RecordingHost : public eng::Cloneable<RecordingHost>, public game::CupsHost {
+class RecordingHost : public eng::Cloneable<RecordingHost>, public game::MenuHost {
  public:
   bool open = true, explanation = false;
   std::vector<int> gold;

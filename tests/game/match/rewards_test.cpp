@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/keys.h"
+#include "common/menu_host.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
@@ -70,13 +71,19 @@ struct MenuCalls {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a scene builder is a plain function
 MenuCalls menuCalls;
 
+class RecordingHost : public eng::Cloneable<RecordingHost>, public game::MenuHost {
+ public:
+  void goldVerExternal(int gold) override { menuCalls.gold.push_back(gold); }
+  void levelUpSoundInstant() override { ++menuCalls.levelUps; }
+  void levelBonusSoundInstant() override { ++menuCalls.bonuses; }
+};
+
 void buildMenu(eng::Scene& scene) {
   eng::Object& host = scene.create("Scene");
+  host.add<RecordingHost>();
   auto& level = host.add<Level>();
   for (int i = 0; i < 6; ++i) level.displays[i] = display(scene, host, std::to_string(i));
-  level.menuController = {.payGold = [](int gold) { menuCalls.gold.push_back(gold); },
-                          .levelUpSound = [] { ++menuCalls.levelUps; },
-                          .levelBonusSound = [] { ++menuCalls.bonuses; }};
+  level.menuController = host.ref();
 }
 
 class Rewards : public ::testing::Test {

@@ -13,9 +13,8 @@
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
-#include "playtest/playtest.h"
 #include "scenes/play_commands.h"
-#include "scenes/soccer/soccer_scene.h"
+#include "scenes/soccer/soccer_play.h"
 #include "soccer/main_script.h"
 #include "soccer/menu/power_ups.h"
 #include "soccer/player_controller2.h"
@@ -28,51 +27,11 @@ using game::PlayerController2;
 using game::soccer::Footballer;
 using test::ok;
 
-struct SoccerPlay {
-  explicit SoccerPlay(int seed = 1) {
-    playtest::Options options;
-    options.seed = static_cast<std::uint64_t>(seed);
-    options.scene = soccer2v2::kSceneName;
-    play = std::make_unique<playtest::Playtest>(options);
-    run(1);
-  }
-  eng::Scene& scene() { return play->engine().scene(); }
-  eng::Store& store() { return play->engine().store(); }
-  MainScript& hub() { return *MainScript::of(scene()); }
-  PlayerController2& player(Footballer f) { return *game::footballerController(scene(), f); }
-  eng::Object& ball() { return *scene().find(game::soccer::kBallObject); }
-  nlohmann::json run(double seconds) {
-    nlohmann::json state = ok(*play, {{"cmd", "run"}, {"seconds", seconds}});
-    EXPECT_TRUE(state["warnings"].empty()) << state.dump();
-    return state;
-  }
-  void press(const std::string& calls) {
-    ok(*play, {{"cmd", "press"}, {"calls", calls}});
-    run(0.5);
-  }
-  /// A goal for a side as the pitch reports it, and the banner's time to its end.
-  void goal(bool blue) {
-    hub().goalFlagChangerTrigger();
-    hub().startSequence(blue ? "blueGoal_InFunction" : "redGoal_InFunction",
-                        blue ? hub().blueGoal_InFunction() : hub().redGoal_InFunction());
-    run(4);
-  }
-  bool bodiesFinite() {
-    for (Footballer f : game::soccer::kFootballers) {
-      const glm::vec3 p = player(f).object().position();
-      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-    }
-    const glm::vec3 b = ball().position();
-    return std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z);
-  }
-  std::unique_ptr<playtest::Playtest> play;
-};
-
 // Every kick-off lines the four up on the centre line and drops the ball a unit in front of the
 // kicking side's striker, with exactly one side attacking.
 TEST(Soccer2v2, KickOffsLineUpAndDropTheBallForTheirSide) {
   SoccerPlay s;
-  s.press("onePlayerStart");
+  s.start("onePlayerStart");
   EXPECT_TRUE(s.hub().flow.blueAttacking);
   for (bool red : {true, false}) {
     red ? s.hub().nextRoundforRed() : s.hub().nextRoundforBlue();
@@ -100,7 +59,7 @@ TEST(Soccer2v2, KickOffsLineUpAndDropTheBallForTheirSide) {
 // is a run of two, not three. A goal after the other side's last touch is their own goal.
 TEST(Soccer2v2, GoalsKeepRunsAndOwnGoals) {
   SoccerPlay s;
-  s.press("twoPlayerStart");
+  s.start("twoPlayerStart");
   s.goal(true);
   s.goal(true);
   s.hub().u->lastHit = "blue";
@@ -127,7 +86,7 @@ TEST(Soccer2v2, GoalsKeepRunsAndOwnGoals) {
 TEST(Soccer2v2, TheThresholdEndsTheMatchAndPaysAWin) {
   for (bool blueWins : {true, false}) {
     SoccerPlay s;
-    s.press("onePlayerStart");
+    s.start("onePlayerStart");
     const int gold = s.store().getInt("currentGold_");
     for (int k = 0; k < 4; ++k) s.goal(blueWins);
     EXPECT_FALSE(s.hub().flow.macBittimi);
@@ -167,13 +126,13 @@ bool sidePresses(SoccerPlay& s, bool blue, double seconds) {
 TEST(Soccer2v2, TheComputerPressesOnlyItsSide) {
   {
     SoccerPlay s;
-    s.press("onePlayerStart");
+    s.start("onePlayerStart");
     EXPECT_TRUE(sidePresses(s, false, 12));
     EXPECT_FALSE(sidePresses(s, true, 6));
   }
   {
     SoccerPlay s;
-    s.press("twoPlayerStart");
+    s.start("twoPlayerStart");
     EXPECT_FALSE(s.hub().mode.cpuMode);
     EXPECT_FALSE(sidePresses(s, false, 12));
   }
@@ -182,7 +141,7 @@ TEST(Soccer2v2, TheComputerPressesOnlyItsSide) {
 // The ball's speed is capped upward and along the pitch, both ways; a fall is not slowed.
 TEST(Soccer2v2, TheBallsSpeedIsCapped) {
   SoccerPlay s;
-  s.press("twoPlayerStart");
+  s.start("twoPlayerStart");
   s.run(2);  // past the kick-off's freeze
   auto& body = *s.ball().get<eng::RigidBody>();
   for (glm::vec3 v : {glm::vec3(0, 30, 30), glm::vec3(0, -30, -30)}) {
@@ -202,7 +161,7 @@ TEST(Soccer2v2, TheBallsSpeedIsCapped) {
 // same side's jump decrease halves its raised jumps.
 TEST(Soccer2v2, PowerUpsOfAFamilyRestoreTheOtherSideFirst) {
   SoccerPlay s;
-  s.press("twoPlayerStart");
+  s.start("twoPlayerStart");
   game::powerUps_& u = *s.hub().u;
   u.PlayerFreeze(0);
   EXPECT_TRUE(s.player(Footballer::RedKeeper).r->isKinematic());
@@ -226,7 +185,7 @@ TEST(Soccer2v2, PowerUpsOfAFamilyRestoreTheOtherSideFirst) {
 // During a goal banner it does nothing.
 TEST(Soccer2v2, PauseStopsTheClockAndResumes) {
   SoccerPlay s;
-  s.press("twoPlayerStart");
+  s.start("twoPlayerStart");
   s.run(2);
   ok(*s.play, {{"cmd", "press"}, {"calls", "stopFunction"}});
   EXPECT_EQ(s.scene().clock().timeScale, 0);
@@ -247,7 +206,7 @@ TEST(Soccer2v2, PauseStopsTheClockAndResumes) {
 // second Back within it ends the game.
 TEST(Soccer2v2, BackPausesTheMatchAndQuitsFromTheMenu) {
   SoccerPlay s;
-  s.press("onePlayerStart");
+  s.start("onePlayerStart");
   s.run(1);
   test::back(*s.play, 0.5);
   EXPECT_TRUE(s.hub().flow.stoppedFlag);
@@ -269,7 +228,7 @@ TEST(Soccer2v2, BackPausesTheMatchAndQuitsFromTheMenu) {
 /// Plays a match from its start button to the end panel, the person tapping blue's kick button
 /// every so often when `tapping`; the winner's side, or empty.
 std::string playToTheEnd(SoccerPlay& s, const std::string& start, bool tapping = false) {
-  s.press(start);
+  s.start(start);
   for (int t = 0; t < 600 && !s.hub().flow.gameEndFlag; t += 5) {
     if (tapping && s.hub().flow.canClickBack)
       ok(*s.play, {{"cmd", "press"}, {"calls", "oneplayer_onebuttonmodeKickHold"}});

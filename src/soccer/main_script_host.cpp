@@ -1,0 +1,67 @@
+// What the jersey panel, the level bar and the cups ask of the hub in this scene, and the
+// not-enough-gold message over the jersey screen.
+#include "customization/jersey_panel.h"
+#include "engine/platform/store.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "soccer/effect_controller.h"
+#include "soccer/main_script.h"
+#include "soccer/soccer_names.h"
+
+namespace game {
+namespace {
+
+constexpr int kFlyingCoins = 10;
+constexpr int kFlyingXp = 15;
+/// Where the preview figures wait while a message covers the jersey screen.
+constexpr glm::vec3 kParked{1000, 1000, 1000};
+
+effectController* effects(const eng::Scene& scene) {
+  return soccer::findOnTag<effectController>(scene, soccer::kEffectSourceTag);
+}
+
+}  // namespace
+
+void MainScript::CoinSpendingPlay() {
+  if (effectController* fx = effects(scene())) fx->coin_spending();
+}
+
+void MainScript::ButtonClickPlay() {
+  if (effectController* fx = effects(scene())) fx->PlayClick();
+}
+
+void MainScript::levelUpSoundInstant() {
+  if (effectController* fx = effects(scene())) fx->play("levelUp");
+}
+
+void MainScript::levelBonusSoundInstant() {
+  if (effectController* fx = effects(scene())) fx->play("levelBonus");
+}
+
+void MainScript::goldVerExternal(int gold) { GoldVer(gold, {}, {}, kFlyingCoins); }
+
+void MainScript::xpVerExternal(float xp) { XpVer(xp, {}, kFlyingXp); }
+
+void MainScript::parkFigures(bool away) {
+  auto* jerseys = object().get<customization::Customization>();
+  if (!jerseys) return;
+  for (std::size_t s = 0; s < jerseys->slots.size(); ++s)
+    if (eng::Object* figure = jerseys->slots[s].group.get())
+      figure->setPosition(away ? kParked : jerseys->startDummyPositions[s]);
+  // The online end panel's figures (`dummiesForMPEnd`) come with the online client.
+}
+
+void MainScript::insuffGold_formOpen() { showGoldFormMessage(true); }
+
+void MainScript::insuffGold_formClose() { showGoldFormMessage(false); }
+
+void MainScript::showGoldFormMessage(bool open) {
+  eng::Object* panel = objects.insuffGoldinFormPanel.get();
+  if (!panel) return;
+  panels.insufficientGoldFormOpenFlag = open;
+  open ? panelActivate(panel) : panelDeaktif(panel);
+  fadeNamed(panel->name(), open ? 1.0f : 0.0f, 0.3f);
+  parkFigures(open);
+}
+
+}  // namespace game
