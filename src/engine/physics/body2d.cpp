@@ -30,6 +30,8 @@ RigidBody2D::RigidBody2D(const RigidBody2D& other)
       mass_(other.mass_),
       kinematic_(other.kinematic_),
       gravityScale_(other.gravityScale_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
       group_(other.group_),
       impl_(std::make_unique<Impl>(*this)) {
   impl_->centreOverride = other.impl_->centreOverride;
@@ -61,6 +63,12 @@ void RigidBody2D::setKinematic(bool on) {
 void RigidBody2D::setGravityScale(float scale) {
   gravityScale_ = scale;
   if (impl_->body) impl_->body->SetGravityScale(scale);
+}
+
+void RigidBody2D::setDrag(float linear, float angular) {
+  drag_ = std::max(linear, 0.0f);
+  angularDrag_ = std::max(angular, 0.0f);
+  if (impl_->body) impl_->body->SetLinearDamping(drag_), impl_->body->SetAngularDamping(angularDrag_);
 }
 
 void RigidBody2D::setCentreOfMass(glm::vec2 local) {

@@ -29,6 +29,10 @@ class RigidBody2D : public Cloneable<RigidBody2D> {
   void setKinematic(bool on);
   float gravityScale() const { return gravityScale_; }
   void setGravityScale(float scale);
+  /// Damping of the motion and of the spin, per second: v' = -drag v.
+  float drag() const { return drag_; }
+  float angularDrag() const { return angularDrag_; }
+  void setDrag(float linear, float angular);
   /// In the object's frame, unscaled. Left unset, it is the area-weighted centre of the colliders.
   /// Moving it keeps the body's spin about its centre.
   void setCentreOfMass(glm::vec2 local);
@@ -60,6 +64,7 @@ class RigidBody2D : public Cloneable<RigidBody2D> {
   float mass_ = 1;
   bool kinematic_ = false;
   float gravityScale_ = 1;
+  float drag_ = 0, angularDrag_ = 0;
   int group_ = 0;
   std::unique_ptr<Impl> impl_;
 };

@@ -182,6 +182,8 @@ void World2D::buildBody(RigidBody2D::Impl& b) {
   def.linearVelocity = toB2(b.velocity);
   def.angularVelocity = b.angularVelocity;
   def.gravityScale = b.owner.gravityScale();
+  def.linearDamping = b.owner.drag();
+  def.angularDamping = b.owner.angularDrag();
   b.body = world.CreateBody(&def);
   b.depth = depthOf(o);
   b.version = o.transformVersion();
