@@ -109,6 +109,8 @@ std::vector<std::string_view> olderGameScenes() {
   return out;
 }
 
+std::vector<std::string_view> olderSoccerScenes() { return {soccer2v2::kSceneName, soccerflat::kSceneName}; }
+
 std::vector<eng::SceneEntry> sceneTable() {
   // The menu, then every game at the index that the game table gives it, then the labs and the
   // loading screen (which no menu flow leads to).
