@@ -88,32 +88,24 @@ eng::Object& buildFootballer(eng::Scene& scene, const std::string& name, float x
   constexpr float kTorsoY = 2.1f, kHipY = 1.35f, kShoulderY = 2.7f;
   constexpr glm::vec2 kTorso{0.9f, 1.5f}, kArm{0.24f, 1.0f}, kLeg{0.3f, 1.3f};
   const glm::vec4 skin = pal::kSkinTones[0], shorts = pal::lighter(pal::kEye, 0.2f);
-  eng::Object& root = scene.create(name);
-  root.setPosition({x, kTorsoY, 0});
-  root.add<eng::BoxCollider2D>(kTorso);
-  root.add<eng::MeshRenderer>(share(roundedBox({kTorso, kLookDepth + 0.1f}, 0.3f, jersey, 2)));
-  auto& body = root.add<eng::RigidBody2D>();
-  body.setMass(2);
-  body.setGroup(group);
-  body.setDrag(0, kTorsoSpinDrag);
+  eng::Object& root = part(scene, name, nullptr, {x, kTorsoY}, kTorso, 2, jersey, group);
+  root.get<eng::RigidBody2D>()->setDrag(0, kTorsoSpinDrag);
 
   eng::Object& head =
       part(scene, "Head", &root, {x, kTorsoY + 1.2f}, {0.84f, 0.84f}, 0.4f, skin, group, true);
   hinge(head, &root, {0, -0.45f}, -15, 15);
   // Arms and legs: the arms' hinges sit on the body, the legs' on the legs.
-  const float lift = facing > 0 ? 1 : -1;
   for (const char* side : {"LeftArm", "RightArm"}) {
     eng::Object& arm =
         part(scene, side, &root, {x, kShoulderY - kArm.y / 2 + 0.1f}, kArm, 0.25f, jersey, group);
-    (void)arm;
-    hinge(root, &arm, {0, kShoulderY - kTorsoY}, lift > 0 ? -15 : -150, lift > 0 ? 150 : 15, true);
+    hinge(root, &arm, {0, kShoulderY - kTorsoY}, facing > 0 ? -15 : -150, facing > 0 ? 150 : 15, true);
   }
   eng::Object& back = part(scene, "LeftLeg", &root, {x - 0.15f * facing, kHipY - kLeg.y / 2 + 0.1f}, kLeg,
                            0.5f, shorts, group);
   hinge(back, &root, {0, kLeg.y / 2 - 0.1f}, -8, 8);
   eng::Object& front = part(scene, "RightLeg", &root, {x + 0.15f * facing, kHipY - kLeg.y / 2 + 0.1f}, kLeg,
                             0.5f, shorts, group);
-  hinge(front, &root, {0, kLeg.y / 2 - 0.1f}, lift > 0 ? -100 : -15, lift > 0 ? 15 : 100, true);
+  hinge(front, &root, {0, kLeg.y / 2 - 0.1f}, facing > 0 ? -100 : -15, facing > 0 ? 15 : 100, true);
   for (eng::Object* leg : {&back, &front}) {
     leg->get<eng::BoxCollider2D>()->setFriction(1);
     eng::Object& foot = scene.create("GroundCheck", leg);
@@ -139,13 +131,7 @@ eng::Object& buildBoxer(eng::Scene& scene, float x, eng::Button& punch) {
   constexpr float kHipY = kStageTop + 1.2f, kTorsoY = kHipY + 0.8f, kShoulderY = kTorsoY + 0.7f;
   constexpr glm::vec2 kTorso{1.0f, 1.6f}, kUpper{0.26f, 0.8f}, kLower{0.24f, 0.8f}, kLeg{0.32f, 1.2f};
   const glm::vec4 vest = pal::lighter(pal::player(game::Slot::Green).base, 0.1f);
-  eng::Object& root = scene.create("Boxer");
-  root.setPosition({x, kTorsoY, 0});
-  root.add<eng::BoxCollider2D>(kTorso);
-  root.add<eng::MeshRenderer>(share(roundedBox({kTorso, kLookDepth + 0.1f}, 0.35f, vest, 2)));
-  auto& body = root.add<eng::RigidBody2D>();
-  body.setMass(6);
-  body.setGroup(kBoxerGroup);
+  eng::Object& root = part(scene, "Boxer", nullptr, {x, kTorsoY}, kTorso, 6, vest, kBoxerGroup);
 
   eng::Object& head =
       part(scene, "Head", &root, {x, kTorsoY + 1.3f}, {1, 1}, 0.5f, pal::kSkinTones[0], kBoxerGroup, true);
