@@ -75,6 +75,12 @@ for game in "${games[@]}" "${older[@]}"; do
 {\"cmd\":\"run\",\"seconds\":5}" &
 done
 
+# The older soccer game opens on its menu: a match against the computer under way as well.
+throttle
+shoot "soccer_2v2-match" "--scene soccer_2v2" '{"cmd":"run","seconds":1}
+{"cmd":"press","calls":"onePlayerStart"}
+{"cmd":"run","seconds":8}' &
+
 # The party board from the home screen's party button: one person against three bots, the opening
 # roll thrown, then Blue walking its first move; and the results of a mini game when the board is
 # loaded again after it.
@@ -135,7 +141,8 @@ tile() {
   "$root/build/contact_sheet" "$out/$sheet" 5 480 "${args[@]}"
   echo "$out/$sheet"
 }
-game_shots=("${games[@]/#/$out/shots/}" "${older[@]/#/$out/shots/}" "$out/shots/$party_game-turn"
+game_shots=("${games[@]/#/$out/shots/}" "${older[@]/#/$out/shots/}" "$out/shots/soccer_2v2-match"
+  "$out/shots/$party_game-turn"
   "$out/shots/$party_game-results")
 tile games.png "${game_shots[@]/%/.png}" >/dev/null
 mapfile -t menu_shots < <(printf '%s\n' "$out"/shots/menu-*.png | sort)

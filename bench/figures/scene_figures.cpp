@@ -31,6 +31,7 @@
 #include "common/keys.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/physics/body2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/store.h"
@@ -92,6 +93,7 @@ std::vector<std::string> gameScenes() {
   for (const game::GameInfo& info : game::gameTable())
     if (scenes::isGameBuilt(info.sceneName)) out.emplace_back(info.sceneName);
   for (std::string_view older : scenes::olderGameScenes()) out.emplace_back(older);
+  for (std::string_view soccer : scenes::olderSoccerScenes()) out.emplace_back(soccer);
   return out;
 }
 
@@ -107,11 +109,13 @@ std::string poseHash(eng::Scene& scene) {
       h *= 1099511628211ull;
     }
   };
-  for (const eng::RigidBody* body : scene.findComponents<eng::RigidBody>(true)) {
-    const glm::vec3 p = body->object().position();
-    const glm::quat q = body->object().rotation();
+  const auto mixPose = [&](const eng::Object& o) {
+    const glm::vec3 p = o.position();
+    const glm::quat q = o.rotation();
     for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
-  }
+  };
+  for (const eng::RigidBody* body : scene.findComponents<eng::RigidBody>(true)) mixPose(body->object());
+  for (const eng::RigidBody2D* body : scene.findComponents<eng::RigidBody2D>(true)) mixPose(body->object());
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
   return text;
@@ -164,6 +168,8 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
   if (!draw) engine.audio().finishPreparing();
   nlohmann::json out{{"scene", scene}, {"mode", mode}};
   out["load_ms"] = loadForOne(*play, scene);
+  // The older soccer game opens on its own menu: it is measured in a match against the computer.
+  if (scene == scenes::olderSoccerScenes()[0]) play->handle({{"cmd", "press"}, {"calls", "onePlayerStart"}});
   const int frames = static_cast<int>(seconds * 60);
   const double libraryBefore = engine.physics().librarySeconds();
   double worst = 0;

@@ -28,6 +28,7 @@
 #include "scenes/older/older_scenes.h"
 #include "scenes/party/item_selection.h"
 #include "scenes/party/party_board.h"
+#include "scenes/soccer/flat_scene.h"
 #include "scenes/soccer/soccer_scene.h"
 
 namespace scenes {
@@ -109,6 +110,8 @@ std::vector<std::string_view> olderGameScenes() {
   return out;
 }
 
+std::vector<std::string_view> olderSoccerScenes() { return {soccer2v2::kSceneName, soccerflat::kSceneName}; }
+
 std::vector<eng::SceneEntry> sceneTable() {
   // The menu, then every game at the index that the game table gives it, then the labs and the
   // loading screen (which no menu flow leads to).
@@ -124,6 +127,7 @@ std::vector<eng::SceneEntry> sceneTable() {
   for (const auto& [name, build] : olderBuilders()) table.push_back({std::string(name), build});
   // The older soccer game, which no game type names, after the older types.
   table.push_back({soccer2v2::kSceneName, soccer2v2::buildSoccer2v2});
+  table.push_back({soccerflat::kSceneName, soccerflat::buildSoccerFlat});
   table.push_back({"engine_showcase", buildEngineShowcase});
   table.push_back({"ragdoll_lab", buildRagdollLab});
   table.push_back({"match_lab", buildMatchLab});

@@ -12,6 +12,8 @@ std::vector<eng::SceneEntry> sceneTable();
 bool isGameBuilt(std::string_view sceneName);
 /// The scenes of the older game types that no menu starts, in scene-table order.
 std::vector<std::string_view> olderGameScenes();
+/// The older soccer game's scenes, the match and its flat prototypes, in scene-table order.
+std::vector<std::string_view> olderSoccerScenes();
 
 /// Sprites and theme shared by all scenes; called once the engine's services exist.
 void setUpGame(eng::Engine& engine);

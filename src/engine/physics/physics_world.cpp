@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/detail/bullet_convert.h"
+#include "engine/physics/detail/world2d.h"
 #include "engine/physics/detail/world_impl.h"
 
 namespace eng {
@@ -22,7 +23,9 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& settings) : stepTime(settings.st
 PhysicsWorld::Impl::~Impl() { detachAll(false); }
 
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
-    : settings_(settings), impl_(std::make_unique<Impl>(settings)) {}
+    : settings_(settings),
+      impl_(std::make_unique<Impl>(settings)),
+      flat_(std::make_unique<physics::World2D>(settings.gravity)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -61,11 +64,22 @@ void PhysicsWorld::setCollisionGroup(RigidBody& body, int group) {
 
 int PhysicsWorld::collisionGroup(const RigidBody& body) const { return body.impl()->group; }
 
-void PhysicsWorld::step(Scene& scene) { impl_->step(scene); }
+void PhysicsWorld::step(Scene& scene) {
+  impl_->step(scene);
+  flat_->step(settings_.step);
+}
 
-void PhysicsWorld::clear() { impl_->detachAll(true); }
+void PhysicsWorld::clear() {
+  impl_->detachAll(true);
+  flat_->clear();
+}
 
-std::vector<std::string> PhysicsWorld::takeNonFiniteReports() { return std::exchange(impl_->nonFinite, {}); }
+std::vector<std::string> PhysicsWorld::takeNonFiniteReports() {
+  std::vector<std::string> reports = std::exchange(impl_->nonFinite, {});
+  for (std::string& path : flat_->nonFinite) reports.push_back(std::move(path));
+  flat_->nonFinite.clear();
+  return reports;
+}
 
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 

@@ -18,6 +18,10 @@ class RigidBody;
 class Object;
 class Scene;
 
+namespace physics {
+struct World2D;
+}
+
 /// Layers 0..31; a mask has bit n set for layer n.
 using LayerMask = std::uint32_t;
 constexpr LayerMask kAllLayers = 0xffffffffu;
@@ -89,10 +93,13 @@ class PhysicsWorld {
 
   struct Impl;
   Impl& impl() { return *impl_; }
+  /// The flat world of body2d.h, with the same gravity, stepped after this one at every step.
+  physics::World2D& flat() { return *flat_; }
 
  private:
   PhysicsSettings settings_;
   std::unique_ptr<Impl> impl_;
+  std::unique_ptr<physics::World2D> flat_;
 };
 
 }  // namespace eng

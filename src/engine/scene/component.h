@@ -13,6 +13,8 @@ class Object;
 class Scene;
 class Collider;
 struct Collision;
+class Collider2D;
+struct Collision2D;
 class CloneMap;
 
 class Component : public std::enable_shared_from_this<Component> {
@@ -72,6 +74,12 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerStay(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
+  // The same for flat bodies (body2d.h); a flat trigger's stay comes at every step.
+  virtual void onCollisionEnter2D(const Collision2D&) {}
+  virtual void onCollisionExit2D(const Collision2D&) {}
+  virtual void onTriggerEnter2D(Collider2D&) {}
+  virtual void onTriggerStay2D(Collider2D&) {}
+  virtual void onTriggerExit2D(Collider2D&) {}
 
   // Scene bookkeeping.
   void bind(Object& owner) { object_ = &owner; }

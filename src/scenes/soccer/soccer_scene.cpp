@@ -331,6 +331,7 @@ void buildSoccer2v2(eng::Scene& scene) {
   hub.objects._Top = ball.ref();
   hub.easeCurveIn = eng::Curve{{{0, 0}, {0.7f, 1.06f}, {1, 1}}};  // in with a little overshoot
   hub.easeCurveOut = eng::Curve{{{0, 0}, {0.3f, -0.06f}, {1, 1}}};
+  buildPowerUps(scene, hub, *ball.get<game::powerUps_>());
 
   eng::Object& plugins = scene.create(std::string(game::soccer::kPluginObject));
   plugins.add<game::Player_AI>();

@@ -10,6 +10,7 @@ namespace game {
 class Level;
 class MainScript;
 class MainMenuScript;
+class powerUps_;
 }  // namespace game
 
 namespace scenes::soccer2v2 {
@@ -23,6 +24,9 @@ void buildSoccer2v2(eng::Scene& scene);
 /// One footballer standing at `at`, its parts tagged and sensed, its controller tuned.
 eng::Object& buildFootballer(eng::Scene& scene, game::soccer::Footballer which, glm::vec3 at,
                              const eng::Ref<eng::Object>& ball);
+
+/// The fourteen power-up templates of the spawner, and the hub's puffs of a take and a kick.
+void buildPowerUps(eng::Scene& scene, game::MainScript& hub, game::powerUps_& spawner);
 
 /// The canvas: the soccer menu, the score and names, the kick buttons of every mode, the goal and
 /// ball-out banners, the pause and end panels and the reward sprites, wired to the hub.
