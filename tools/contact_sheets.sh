@@ -79,6 +79,10 @@ done
 throttle
 shoot "soccer_2v2-match" "--scene soccer_2v2" '{"cmd":"run","seconds":1}
 {"cmd":"press","calls":"onePlayerStart"}
+{"cmd":"run","seconds":0.5}
+{"cmd":"press","calls":"readyToGoMatchSettingsScreen"}
+{"cmd":"run","seconds":0.5}
+{"cmd":"press","calls":"StartAfterMatchSettings"}
 {"cmd":"run","seconds":8}' &
 
 # The party board from the home screen's party button: one person against three bots, the opening

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "playtest/playtest.h"
 #include "scenes/play_commands.h"
+#include "scenes/soccer/soccer_play.h"
 #include "scenes/soccer/soccer_scene.h"
 #include "soccer/main_script.h"
 #include "soccer/menu/power_ups.h"
@@ -22,12 +23,10 @@ using game::soccer::Footballer;
 using test::ok;
 
 TEST(SoccerPowerUpCoins, EachCoinIsTakenByTheBallAndDoesWhatItShows) {
-  playtest::Options options;
-  options.scene = soccer2v2::kSceneName;
-  playtest::Playtest play(options);
-  ok(play, {{"cmd", "run"}, {"seconds", 1}});
-  ok(play, {{"cmd", "press"}, {"calls", "twoPlayerStart"}});
-  eng::Scene& scene = play.engine().scene();
+  SoccerPlay s;
+  s.start("twoPlayerStart");
+  playtest::Playtest& play = *s.play;
+  eng::Scene& scene = s.scene();
   game::MainScript& hub = *game::MainScript::of(scene);
   ASSERT_TRUE(hub.mode.powerUps);
   game::powerUps_& u = *hub.u;
