@@ -333,6 +333,8 @@ class GameController : public eng::Cloneable<GameController> {
   void runGameRoundEnd();
   /// A monster truck over the finish, or a sawn derby car, by colour: nothing scores in either.
   void monsterTrucksGameRound(std::string_view /*Winner*/) {}
+  /// A car's lap, park or delivery, by colour: nothing scores in the car games.
+  void racingGameRound(std::string_view /*Winner*/) {}
   /// The template ball's touches and wall hits, each at most once in 0.1 s.
   void playBallHitSound();
   void playBallHitCollideSound();

@@ -154,7 +154,7 @@ void TemplateVehicle::engineSound(float dt) {
 
 eng::Sequence TemplateVehicle::AI_() {
   const GameController* gm = match();
-  const bool gate = localGate() && sumoActive && gm && gm->flags.isAI && isBotSlot() &&
+  const bool gate = localGate() && sumoActive && gm && gm->flags.isAI && botSteers() &&
                     gm->flags.GAMESTARTED_ && !gameOver();
   if (gate) {
     // The stored strength; any other value keeps the force and waits not at all.

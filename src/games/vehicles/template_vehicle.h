@@ -85,6 +85,8 @@ class TemplateVehicle : public MiniGamePlayer {
   /// (the lower one is `const_Bot_RandomFactor_0_15`).
   virtual std::array<float, 3> botForces() const { return {36, 40, 44}; }
   virtual std::string_view botWaitHighKey() const { return "const_Bot_RandomFactor_0_25"; }
+  /// Whether this slot's bot decides at all (slots 2 to 4; a game may leave some idle).
+  virtual bool botSteers() const { return isBotSlot(); }
   /// The target at the scene's start: the first of the race's list.
   virtual void pickFirstTarget();
   /// Steps of the frame around the engine sound.

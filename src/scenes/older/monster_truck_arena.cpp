@@ -47,17 +47,6 @@ float travelYaw(float degrees) {
   return glm::degrees(std::atan2(-kCourse.x * std::sin(a), kCourse.y * std::cos(a)));
 }
 
-eng::MeshPtr chequerBand(float width) {
-  MeshBuilder b;
-  constexpr float kSquare = 0.5f;
-  const int n = int(width / kSquare);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < 2; ++j)
-      b.add(eng::kit::roundedBox({kSquare, 0.03f, kSquare}, 0, (i + j) % 2 ? pal::kGoalWhite : kTyre, 1),
-            {-width / 2 + kSquare * (float(i) + 0.5f), 0.015f, kSquare * (float(j) - 0.5f)});
-  return props::share(b.build(), 0);
-}
-
 /// The gates: "FinishLine" at the bottom of the oval, then "CheckPoint_1" .. "CheckPoint_8"
 /// anticlockwise, each a trigger across the way with a flag at either end; the targets in race
 /// order, the finish last.

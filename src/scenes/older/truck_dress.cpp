@@ -37,36 +37,8 @@ constexpr glm::vec4 kSawBody = pal::rgb(250, 128, 30);
 constexpr glm::vec4 kSawBar = pal::rgb(200, 206, 214);
 constexpr glm::vec4 kSawChain = pal::rgb(60, 60, 66);
 constexpr glm::vec4 kHazard = pal::rgb(250, 214, 60);
-
-/// Rolls a truck's wheels by how far it went along its nose, and kicks up dust while it moves.
-class TruckRoll : public eng::Cloneable<TruckRoll> {
- public:
-  std::array<eng::Ref<eng::Object>, 4> wheels{};
-  std::vector<eng::Ref<eng::ParticleEmitter>> dust;
-  float radius = 1;  // of a wheel, in the world
-  void start() override { last_ = object().position(); }
-  void update() override {
-    const glm::vec3 at = object().position();
-    const glm::vec3 moved = at - last_;
-    last_ = at;
-    const float along = glm::dot(moved, object().forward());
-    angle_ = std::fmod(angle_ + glm::degrees(along / radius), 360.0f);
-    for (const eng::Ref<eng::Object>& w : wheels)
-      if (eng::Object* wheel = w.get()) wheel->setLocalEuler({angle_, 0, 0});
-    const float dt = scene().clock().deltaTime();
-    const float speed = dt > 0 ? glm::length(glm::vec2(moved.x, moved.z)) / dt : 0;
-    for (const eng::Ref<eng::ParticleEmitter>& d : dust)
-      if (eng::ParticleEmitter* e = d.get()) e->rate = speed > 2 ? speed * 2.5f : 0;
-  }
-  void remapRefs(const eng::CloneMap& map) override {
-    for (auto& w : wheels) map.remap(w);
-    for (auto& d : dust) map.remap(d);
-  }
-
- private:
-  glm::vec3 last_{0};
-  float angle_ = 0;
-};
+constexpr glm::vec4 kChequerDark = pal::rgb(40, 40, 46);
+constexpr glm::vec3 kDirtDust = glm::vec3(pal::rgb(196, 160, 116));
 
 /// Shakes its object about its place, as a running motor does.
 class Rattle : public eng::Cloneable<Rattle> {
@@ -81,25 +53,6 @@ class Rattle : public eng::Cloneable<Rattle> {
  private:
   glm::vec3 home_{0};
 };
-
-eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, glm::vec3 at) {
-  eng::Object& o = scene.create(std::string("MonsterTrucksWheelParticle"), &parent);
-  o.setLocalPosition(at);
-  o.setLocalEuler({-50, 0, 0});  // up and back
-  auto& e = o.add<eng::ParticleEmitter>();
-  e.startColour = pal::rgb(196, 160, 116, 0.8f);
-  e.endColour = pal::rgb(196, 160, 116, 0);
-  e.startSize = 1.2f;
-  e.endSize = 2.8f;
-  e.speed = {1, 2.5f};
-  e.lifetime = {0.5f, 0.9f};
-  e.spread = 35;
-  e.gravity = -0.02f;
-  e.burst = 0;
-  e.looping = true;
-  e.maxParticles = 50;
-  return e;
-}
 
 /// A body that goes with the truck and only falls when its wreck is let loose.
 void kinematicTrigger(eng::Object& o, glm::vec3 size, glm::vec3 centre = glm::vec3(0)) {
@@ -129,7 +82,7 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
 
   // Front right, front left, rear right, rear left, as the kit lists them.
   constexpr std::array<int, 4> kKitWheel{1, 0, 3, 2};  // FL, FR, RL, RR
-  auto& roll = o.add<TruckRoll>();
+  auto& roll = o.add<WheelRoll>();
   roll.radius = look.wheelRadius * kTruckScale;
   for (int k = 0; k < 4; ++k) {
     eng::Object& w = scene.create(std::string(MonsterTruckController::kWheels[std::size_t(k)]), &model);
@@ -142,7 +95,8 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
   for (int k : {2, 3}) {
     const glm::vec3 at =
         look.wheels[std::size_t(k)] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
-    roll.dust.push_back(wheelDust(scene, car, at).object().getRef<eng::ParticleEmitter>());
+    roll.dust.push_back(
+        wheelDust(scene, car, at, "MonsterTrucksWheelParticle", kDirtDust).object().getRef<eng::ParticleEmitter>());
   }
 
   // The dark underside between the wheels, which a wreck lifts away with the model.
@@ -160,19 +114,54 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
   truck.a = figure.getRef<eng::Animator>();
   truck.lastCreatedDummySumo = driver.ref();
 
+  fitEngine(scene, truck);
+  truck.soccerPlayerForceFactor = kPeopleForce;
+}
+
+}  // namespace
+
+eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, glm::vec3 at, std::string_view name,
+                                glm::vec3 colour) {
+  eng::Object& o = scene.create(std::string(name), &parent);
+  o.setLocalPosition(at);
+  o.setLocalEuler({-50, 0, 0});  // up and back
+  auto& e = o.add<eng::ParticleEmitter>();
+  e.startColour = glm::vec4(colour, 0.8f);
+  e.endColour = glm::vec4(colour, 0);
+  e.startSize = 1.2f;
+  e.endSize = 2.8f;
+  e.speed = {1, 2.5f};
+  e.lifetime = {0.5f, 0.9f};
+  e.spread = 35;
+  e.gravity = -0.02f;
+  e.burst = 0;
+  e.looping = true;
+  e.maxParticles = 50;
+  return e;
+}
+
+eng::MeshPtr chequerBand(float width) {
+  MeshBuilder b;
+  constexpr float kSquare = 0.5f;
+  const int n = int(width / kSquare);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < 2; ++j)
+      b.add(eng::kit::roundedBox({kSquare, 0.03f, kSquare}, 0, (i + j) % 2 ? pal::kGoalWhite : kChequerDark, 1),
+            {-width / 2 + kSquare * (float(i) + 0.5f), 0.015f, kSquare * (float(j) - 0.5f)});
+  return props::share(b.build(), 0);
+}
+
+void fitEngine(eng::Scene& scene, game::TemplateVehicle& vehicle) {
   eng::Audio* audio = scene.services().audio;
-  if (eng::AudioSource* engine = truck.st.get()) {
+  if (eng::AudioSource* engine = vehicle.st.get()) {
     engine->clip = audio ? audio->clip("engineLoop") : nullptr;
     engine->loop = true;
     engine->volume = 0;
     engine->pitch = 0.5f;
     engine->playOnEnable = true;
   }
-  truck.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3", "carCrash_4"};
-  truck.soccerPlayerForceFactor = kPeopleForce;
+  vehicle.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3", "carCrash_4"};
 }
-
-}  // namespace
 
 YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord) {
   YardRecipe recipe;
@@ -201,11 +190,11 @@ void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, con
     props::place(
         scene, "Cloud", kit.cloud(k),
         {.at = {float(k * 41 % 120) - 60, 34 + float(k % 3) * 4, 80 + float(k * 17 % 40)}, .scale = 3});
-  scene.create(std::string(MonsterTruckController::kSoundSource)).add<eng::AudioSource>();
+  scene.create(std::string(look.soundSource)).add<eng::AudioSource>();
   MeshBuilder floor;
   floor.add(eng::kit::roundedBox({2 * half.x, 0.4f, 2 * half.y}, 0.1f, look.floor), {0, -0.2f, 0});
   // Ruts where the trucks have gone round and round.
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < (look.ruts ? 3 : 0); ++k) {
     const float r = 0.45f + 0.12f * float(k);
     floor.add(eng::kit::lathe(
                   {{r * half.x - 0.5f, 0}, {r * half.x, 0}, {r * half.x, 0.02f}, {r * half.x - 0.5f, 0.02f}},
