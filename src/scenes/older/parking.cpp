@@ -36,7 +36,7 @@ constexpr int kBaysInRow = 8;
 constexpr float kBayRowZ = kHalf.y - kBayDepth / 2;  // the far row's middles; the near row's at -z
 constexpr float kPeopleForce = 27.5f;  // a person's stick, as hard as a bot of normal strength
 constexpr float kKartMass = 1.6f;
-constexpr float kParkedMass = 3;
+constexpr float kParkedMass = 2;  // a kart's shoves and pushes move it, slowly
 /// The sign's triggers, at the corners of a kart's footprint: one kart covers all four at once.
 constexpr std::array<glm::vec2, 4> kTriggerAt{{{-0.7f, -1.3f}, {0.7f, -1.3f}, {-0.7f, 1.3f}, {0.7f, 1.3f}}};
 
@@ -119,17 +119,17 @@ eng::Object& buildSign(eng::Scene& scene, RacingController2& first) {
   eng::Object& white = outline("ParkHereWhite", pal::kGoalWhite);
   white.setActive(false);
   first.ParkHereChildWhite = white.ref();
-  // The board hangs high beside the bay's head, clear of the karts.
+  // The board stands high beside the bay, facing the street side, clear of the karts.
   MeshBuilder post;
-  post.add(eng::kit::cylinder(0.12f, 4.2f, pal::kMetalDark, 8), {2.4f, 2.1f, 0});
+  post.add(eng::kit::cylinder(0.15f, 4.4f, pal::kMetalDark, 8), {2.4f, 2.2f, 0});
   props::place(scene, "SignPost", props::share(post.build(), 0.1f), {}, &sign);
   eng::Object& board = props::place(
-      scene, "SignBoard", props::share(eng::kit::roundedBox({0.2f, 1.6f, 1.6f}, 0.1f, pal::kGoalWhite, 1), 0),
-      {.at = {2.4f, 4.6f, 0}}, &sign);
+      scene, "SignBoard", props::share(eng::kit::roundedBox({2.4f, 2.4f, 0.3f}, 0.15f, pal::kGoalWhite, 1), 0),
+      {.at = {2.4f, 5.2f, 0}}, &sign);
   board.get<eng::MeshRenderer>()->material.colour = kSignYellow;
   props::place(
-      scene, "SignLetter", props::share(eng::kit::roundedBox({0.24f, 1.1f, 1.1f}, 0.1f, kSignBlue, 1), 0),
-      {.at = {2.4f, 4.6f, 0}}, &sign);
+      scene, "SignLetter", props::share(eng::kit::roundedBox({1.7f, 1.7f, 0.2f}, 0.15f, kSignBlue, 1), 0),
+      {.at = {2.4f, 5.2f, -0.2f}}, &sign);
   first.parkHereObjs = {board.ref()};
   for (std::size_t k = 0; k < kTriggerAt.size(); ++k) {
     eng::Object& t = scene.create(fmt::format("{}{}", RacingController2::kParkTrigger, k + 1), &sign);

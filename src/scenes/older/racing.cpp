@@ -106,7 +106,6 @@ void buildInfield(eng::Scene& scene, props::PropKit& kit) {
 void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "Land", props::share(eng::kit::ground({400, 400}, pal::kGrassDark, 30, 0.1f), 0),
                {.at = {0, -0.3f, 0}});
-  props::place(scene, "Hills", kit.hillRing(70, 170, pal::kGrassDark), {.at = {0, -0.2f, 0}});
   props::place(scene, "Stand", kit.stand(2 * kHalf.x + 6, 6), {.at = {0, 0, kHalf.y + 2.6f}});
   for (float side : {-1.0f, 1.0f}) {
     props::place(scene, "Floodlight", kit.lampPost(11), {.at = {side * (kHalf.x + 3), 0, kHalf.y + 3}});
@@ -125,6 +124,7 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
   for (int k = 0; k < 4; ++k) {
     const glm::vec4 door = pal::player(game::kSlots[std::size_t(k)]).dark;
     pits.add(eng::kit::roundedBox({5, 4, 6}, 0.2f, kBlockWhite, 1), {0, 2, -9 + 6.0f * float(k)});
+    pits.add(eng::kit::roundedBox({5.8f, 0.4f, 6.2f}, 0.1f, pal::kMetalDark, 1), {0.3f, 4.2f, -9 + 6.0f * float(k)});
     pits.add(eng::kit::roundedBox({0.2f, 2.6f, 4.4f}, 0.05f, door, 1), {2.55f, 1.3f, -9 + 6.0f * float(k)});
   }
   props::place(scene, "Pits", props::share(pits.build(), 0.2f), {.at = {-kHalf.x - 6, 0, 0}});
@@ -133,9 +133,12 @@ void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
     props::place(scene, k % 3 == 0 ? "Barrel" : "Cone", k % 3 == 0 ? kit.barrel() : kit.trafficCone(),
                  {.at = {x, 0, -kHalf.y - 3.2f}});
   }
-  for (int k = 0; k < 12; ++k)
+  for (int k = 0; k < 7; ++k)
+    props::place(scene, "Tree", kit.tree(props::TreeKind::Round, k),
+                 {.at = {-kHalf.x + 1 + 7.0f * float(k), 0, -kHalf.y - 7.5f}, .scale = 1.1f});
+  for (int k = 0; k < 8; ++k)
     props::place(scene, "Tree", kit.tree(props::TreeKind::Pine, k),
-                 {.at = {kHalf.x + 6 + float(k % 3) * 3.5f, 0, -16 + 3.0f * float(k)}, .scale = 1.2f});
+                 {.at = {kHalf.x + 6 + float(k % 2) * 4, 0, -16 + 4.5f * float(k)}, .scale = 1.3f});
 }
 
 }  // namespace

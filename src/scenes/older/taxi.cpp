@@ -73,6 +73,8 @@ std::vector<eng::Object*> buildPassengers(eng::Scene& scene) {
     eng::Object& body = kit::toyFigure(scene, &guy, std::string(game::rescueGuyController::kBodyName),
                                        kTownsfolk, kit::jerseyTexture(0));
     body.setLocalScale(glm::vec3(2.2f));
+    // Small in the picture and many: the paving's shade is enough, they throw none of their own.
+    for (eng::MeshRenderer* part : body.getAllInChildren<eng::MeshRenderer>(true)) part->castShadows = false;
     guy.add<game::rescueGuyController>();
     guys.push_back(&guy);
   }
@@ -137,10 +139,11 @@ void buildTown(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "Land", props::share(eng::kit::ground({400, 400}, pal::kGrassDark, 30, 0.1f), 0),
                {.at = {0, -0.3f, 0}});
   road(scene, "RingRoad", {0, 0.0f, kHalf.y + 6}, 140, 2, 3.5f, true);
-  houseRow(scene, kit, {-60, 0, kHalf.y + 12}, 0, 120, 1);
-  houseRow(scene, kit, {kHalf.x + 6, 0, -kHalf.y - 14}, -90, 50, 4);
-  houseRow(scene, kit, {-kHalf.x - 6, 0, kHalf.y + 4}, 90, 50, 6);
-  houseRow(scene, kit, {60, 0, -kHalf.y - 8}, 180, 120, 2);
+  // Only as far along each side as the picture reaches.
+  houseRow(scene, kit, {-46, 0, kHalf.y + 12}, 0, 92, 1);
+  houseRow(scene, kit, {kHalf.x + 6, 0, -kHalf.y - 10}, -90, 40, 4);
+  houseRow(scene, kit, {-kHalf.x - 6, 0, kHalf.y + 4}, 90, 40, 6);
+  houseRow(scene, kit, {36, 0, -kHalf.y - 8}, 180, 72, 2);
 }
 
 }  // namespace
