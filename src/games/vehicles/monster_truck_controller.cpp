@@ -1,7 +1,5 @@
 #include "games/vehicles/monster_truck_controller.h"
 
-#include <charconv>
-
 #include "common/keys.h"
 #include "common/slots.h"
 #include "engine/audio/audio.h"
@@ -15,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kCheckPoint = "CheckPoint_";
 constexpr std::string_view kTruck = "MonsterTrucks_";  // and the slot's digit
 constexpr float kBlowVolume = 0.25f;
 constexpr float kOutOfSight = 5000;  // a wreck lifts the truck's own model this far
@@ -24,15 +21,6 @@ constexpr float kChainsawPause = 1;
 constexpr float kWreckHop = 7, kWreckTumble = 4, kWheelThrow = 5;  // units and radians a second
 constexpr float kTruckPushGap = 0.5f, kWallPushGap = 1;
 constexpr glm::vec3 kFxTurn{-90, -45, 0};
-
-/// The number k of "CheckPoint_k", or 0 for any other name.
-int checkpointNumber(std::string_view name) {
-  if (name.substr(0, kCheckPoint.size()) != kCheckPoint) return 0;
-  const std::string_view digits = name.substr(kCheckPoint.size());
-  int k = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
-  return error == std::errc() && end == digits.data() + digits.size() ? k : 0;
-}
 
 bool exists(const eng::Ref<eng::Object>& ref) {
   const eng::Object* o = ref.get();
@@ -73,13 +61,7 @@ void MonsterTruckController::onGate(eng::Collider& gate) {
     if (GameController* gm = match()) gm->monsterTrucksGameRound(thisPlayerColor);
     return;
   }
-  const int k = checkpointNumber(name);
-  if (k < 1 || std::size_t(k) > checkPoints.size()) return;
-  // The first is always taken (a bot that enters it again turns back to the second); each other
-  // only after the one before it.
-  if (k > 1 && !checkPoints[std::size_t(k - 2)]) return;
-  checkPoints[std::size_t(k - 1)] = true;
-  if (std::size_t(k) < checkpointObjList.size()) nextCheckpointObj = checkpointObjList[std::size_t(k)];
+  passCheckpoint(name, checkPoints.size());
 }
 
 void MonsterTruckController::onDeath() {

@@ -1,7 +1,6 @@
 #include "games/vehicles/racing_controller2.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "common/keys.h"
 #include "common/slots.h"
@@ -19,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kCheckPoint = "CheckPoint_";
 constexpr float kParkLock = 1.5f;
 constexpr float kFirstPlaceWait = 1;
 constexpr std::size_t kFirstPlaces[] = {2, 12};  // the sign's first place: one of these two
@@ -31,15 +29,6 @@ constexpr float kTaxiPeopleForce = 19;
 constexpr int kDropPlaces = 8;
 constexpr glm::vec3 kArrowTurn{-90, 90, 0};
 constexpr float kArrowScale = 5, kArrowHeight = 5, kArrowFlight = 1;
-
-/// The number k of `prefix` followed by k, or 0 for any other name.
-int numberAfter(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix)) return 0;
-  const std::string_view digits = name.substr(prefix.size());
-  int k = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
-  return error == std::errc() && end == digits.data() + digits.size() ? k : 0;
-}
 
 void moveTo(eng::Object& o, glm::vec3 at) {
   if (auto* body = o.get<eng::RigidBody>()) body->setPosition(at);
@@ -139,7 +128,8 @@ void RacingController2::afterEngineSound() {
 void RacingController2::parkingScore() {
   RacingController2* sign = first();
   if (!sign) return;
-  const bool parked = !parkedTrigger.empty() && std::ranges::all_of(parkedTrigger, [](bool in) { return in; });
+  const bool parked =
+      !parkedTrigger.empty() && std::ranges::all_of(parkedTrigger, [](bool in) { return in; });
   if (parked && sign->canParkTriggerGaveScore) {
     // The lock shuts at once, so that a second car parked in this frame does not score.
     sign->parkTriggerGaveScoreReset();
@@ -165,13 +155,7 @@ void RacingController2::checkpoint(std::string_view gate) {
     TemplateVehicle::pickFirstTarget();
     return;
   }
-  const int k = numberAfter(gate, kCheckPoint);
-  if (k < 1 || k > kLapFlags || std::size_t(k) > checkPoints.size()) return;
-  // The first always counts (again in mid-lap, turning a bot back to the second); each other only
-  // after the one before it.
-  if (k > 1 && !checkPoints[std::size_t(k - 2)]) return;
-  checkPoints[std::size_t(k - 1)] = true;
-  if (std::size_t(k) < checkpointObjList.size()) nextCheckpointObj = checkpointObjList[std::size_t(k)];
+  passCheckpoint(gate, kLapFlags);
 }
 
 // The car park -----------------------------------------------------------------------------------
@@ -202,7 +186,8 @@ void RacingController2::findNextParkingDestination() {
   eng::Object* sign = parkHereObj.get();
   if (!isFirst() || !sign || possibleParkDestinations.empty()) return;
   const int pick = scene().random().range(0, int(possibleParkDestinations.size()));
-  if (eng::Object* place = possibleParkDestinations[std::size_t(pick)].get()) moveTo(*sign, place->position());
+  if (eng::Object* place = possibleParkDestinations[std::size_t(pick)].get())
+    moveTo(*sign, place->position());
 }
 
 void RacingController2::findNextParkingDestinationStart() {
@@ -259,7 +244,8 @@ void RacingController2::onHazard(const eng::Collision& collision) {
 void RacingController2::push(eng::Object& other, float share) {
   if (!canThisCarApplyForce) return;
   startSequence("canThisCarApplyForceNum", canThisCarApplyForceNum());
-  if (auto* body = other.get<eng::RigidBody>()) body->addForce(object().forward() * parkingCarHitForceFactor * share);
+  if (auto* body = other.get<eng::RigidBody>())
+    body->addForce(object().forward() * parkingCarHitForceFactor * share);
   canThisCarApplyForce = false;
 }
 

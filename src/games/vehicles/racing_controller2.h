@@ -37,14 +37,14 @@ class RacingController2 : public eng::Cloneable<RacingController2, TemplateVehic
   static constexpr int kParkTriggers = 12;
 
   // Set with the scene. The sign's fields and the drop points are read on "Racing_1" only.
-  eng::Ref<eng::Object> parkHereObj;                  // the park-here sign; every parking bot's target
-  std::vector<eng::Ref<eng::Object>> parkHereObjs;    // its coloured pieces, which its fade tints
-  std::vector<eng::Ref<eng::Object>> possibleParkDestinations;  // where it may move; 13 or more
+  eng::Ref<eng::Object> parkHereObj;                // the park-here sign; every parking bot's target
+  std::vector<eng::Ref<eng::Object>> parkHereObjs;  // its coloured pieces, which its fade tints
+  std::vector<eng::Ref<eng::Object>> possibleParkDestinations;   // where it may move; 13 or more
   eng::Ref<eng::Object> ParkHereChildWhite, ParkHereChildGreen;  // locked and ready looks
   std::vector<bool> parkedTrigger;  // one flag a trigger of the sign; all set: parked
   float parkingCarHitForceFactor = 400;
   std::string customerPickSound = "customerPickSound";
-  eng::Ref<eng::Object> firstRescueGuyForTaxiAI;  // the first passenger of Red's bot
+  eng::Ref<eng::Object> firstRescueGuyForTaxiAI;   // the first passenger of Red's bot
   std::vector<eng::Ref<eng::Object>> RescueGuys_;  // "Racing_1" finds them at the start
   /// `BlueDropPoints` .. `YellowDropPoints`, by slot: eight places each, hidden until chosen.
   std::array<std::vector<eng::Ref<eng::Object>>, 4> DropPoints{};

@@ -1,6 +1,7 @@
 #include "games/vehicles/template_vehicle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <glm/gtx/quaternion.hpp>
@@ -38,12 +39,22 @@ constexpr float kBlinkStep = 0.125f;
 constexpr int kBlinkSteps = 6;
 constexpr float kScoreVolume = 0.25f, kGoalNetVolume = 2.5f, kCoinVolume = 2;
 
+constexpr std::string_view kCheckPoint = "CheckPoint_";
+
 bool isNamedVehicle(std::string_view name, std::string_view game) {
   return name.size() == game.size() + 2 && name.substr(0, game.size()) == game && name[game.size()] == '_' &&
          name.back() >= '1' && name.back() <= '4';
 }
 
 }  // namespace
+
+int numberAfter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  const std::string_view digits = name.substr(prefix.size());
+  int k = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
+  return error == std::errc() && end == digits.data() + digits.size() ? k : 0;
+}
 
 bool TemplateVehicle::isDerby() const {
   const GameController* gm = match();
@@ -180,6 +191,14 @@ void TemplateVehicle::aim() {
   eng::Store& store = *scene().services().store;
   store.set(keys::of(*s).stickX(), d.x);
   store.set(keys::of(*s).stickY(), d.z);
+}
+
+void TemplateVehicle::passCheckpoint(std::string_view gate, std::size_t gates) {
+  const int k = numberAfter(gate, kCheckPoint);
+  if (k < 1 || std::size_t(k) > std::min(gates, checkPoints.size())) return;
+  if (k > 1 && !checkPoints[std::size_t(k - 2)]) return;
+  checkPoints[std::size_t(k - 1)] = true;
+  if (std::size_t(k) < checkpointObjList.size()) nextCheckpointObj = checkpointObjList[std::size_t(k)];
 }
 
 // Sounds ------------------------------------------------------------------------------------------

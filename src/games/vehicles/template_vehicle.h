@@ -19,6 +19,10 @@
 
 namespace game {
 
+/// The number k of a name that is `prefix` and then k ("CheckPoint_3", "parkedTrigger12"), or 0
+/// for any other name.
+int numberAfter(std::string_view name, std::string_view prefix);
+
 class TemplateVehicle : public MiniGamePlayer {
  public:
   /// The model child, moved out of sight by a wreck, and the shadow under it; a respawn puts both
@@ -113,6 +117,10 @@ class TemplateVehicle : public MiniGamePlayer {
   void startStepSound() override;
   /// The frame's drive with a stick deflection or a bot's direction.
   void drive(glm::vec2 direction);
+  /// A race's gate "CheckPoint_k" entered, for k up to `gates`: the first always counts (again in
+  /// mid-lap, turning a bot back to the second), each other only after the one before it; its flag
+  /// is set and the bot aims at the list's entry k. Any other name changes nothing.
+  void passCheckpoint(std::string_view gate, std::size_t gates);
   bool isDerby() const;
 
  private:

@@ -50,8 +50,9 @@ void dressCar(eng::Scene& scene, RacingController2& car, game::Slot slot) {
   }
   for (std::size_t k : {2u, 3u}) {
     const glm::vec3 at = look.wheels[k] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
-    roll.dust.push_back(
-        wheelDust(scene, model, at, "Racing_WheelParticle", kTyreSmoke).object().getRef<eng::ParticleEmitter>());
+    roll.dust.push_back(wheelDust(scene, model, at, "Racing_WheelParticle", kTyreSmoke)
+                            .object()
+                            .getRef<eng::ParticleEmitter>());
   }
 
   // The driver in the seat, in the slot's jersey.
@@ -71,15 +72,8 @@ void dressCar(eng::Scene& scene, RacingController2& car, game::Slot slot) {
 }  // namespace
 
 YardRecipe carYardRecipe(std::string_view gameType, std::string_view endWord, float peopleForce, float mass) {
-  YardRecipe recipe;
-  recipe.gameType = gameType;
-  recipe.objectName = RacingController2::kGame;
+  YardRecipe recipe = stickVehicleRecipe(gameType, RacingController2::kGame, endWord);
   recipe.addController = [](eng::Object& o) -> game::MiniGamePlayer& { return o.add<RacingController2>(); };
-  recipe.sticks = true;
-  recipe.scoreBadges = false;  // nothing scores
-  recipe.rule = game::ArenaReferee::Rule::TopScore;
-  recipe.endWord = endWord;
-  recipe.matchSteps = 60;
   recipe.bodyMass = mass;
   recipe.bodyDrag = kKartDrag;
   recipe.bodySize = kKartBody;

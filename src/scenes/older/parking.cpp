@@ -34,7 +34,7 @@ constexpr glm::vec2 kHalf{20, 13};
 constexpr float kBayWidth = 4.4f, kBayDepth = 5.2f;
 constexpr int kBaysInRow = 8;
 constexpr float kBayRowZ = kHalf.y - kBayDepth / 2;  // the far row's middles; the near row's at -z
-constexpr float kPeopleForce = 27.5f;  // a person's stick, as hard as a bot of normal strength
+constexpr float kPeopleForce = 27.5f;                // a person's stick, as hard as a bot of normal strength
 constexpr float kKartMass = 1.6f;
 constexpr float kParkedMass = 2;  // a kart's shoves and pushes move it, slowly
 /// The sign's triggers, at the corners of a kart's footprint: one kart covers all four at once.
@@ -97,7 +97,8 @@ void buildMiddleRow(eng::Scene& scene, props::PropKit& kit) {
                  props::share(eng::kit::roundedBox({3, 0.4f, 5}, 0.15f, kKerbGrey, 1), 0.05f),
                  {.at = {x, 0.2f, 0}});
     staticBox(scene, "collider_", {x, 1, 0}, {3, 2, 5});
-    props::place(scene, "Tree", kit.tree(props::TreeKind::Round, int(x)), {.at = {x, 0.4f, 0}, .scale = 0.9f});
+    props::place(scene, "Tree", kit.tree(props::TreeKind::Round, int(x)),
+                 {.at = {x, 0.4f, 0}, .scale = 0.9f});
   }
 }
 
@@ -111,7 +112,8 @@ eng::Object& buildSign(eng::Scene& scene, RacingController2& first) {
     MeshBuilder b;
     for (float side : {-1.0f, 1.0f}) {
       b.add(eng::kit::roundedBox({0.3f, 0.04f, kBayDepth - 0.6f}, 0, colour, 1), {side * 1.8f, 0.03f, 0});
-      b.add(eng::kit::roundedBox({3.9f, 0.04f, 0.3f}, 0, colour, 1), {0, 0.03f, side * (kBayDepth / 2 - 0.45f)});
+      b.add(eng::kit::roundedBox({3.9f, 0.04f, 0.3f}, 0, colour, 1),
+            {0, 0.03f, side * (kBayDepth / 2 - 0.45f)});
     }
     return props::place(scene, name, props::share(b.build(), 0), {}, &sign);
   };
@@ -123,13 +125,14 @@ eng::Object& buildSign(eng::Scene& scene, RacingController2& first) {
   MeshBuilder post;
   post.add(eng::kit::cylinder(0.15f, 4.4f, pal::kMetalDark, 8), {2.4f, 2.2f, 0});
   props::place(scene, "SignPost", props::share(post.build(), 0.1f), {}, &sign);
-  eng::Object& board = props::place(
-      scene, "SignBoard", props::share(eng::kit::roundedBox({2.4f, 2.4f, 0.3f}, 0.15f, pal::kGoalWhite, 1), 0),
-      {.at = {2.4f, 5.2f, 0}}, &sign);
+  eng::Object& board =
+      props::place(scene, "SignBoard",
+                   props::share(eng::kit::roundedBox({2.4f, 2.4f, 0.3f}, 0.15f, pal::kGoalWhite, 1), 0),
+                   {.at = {2.4f, 5.2f, 0}}, &sign);
   board.get<eng::MeshRenderer>()->material.colour = kSignYellow;
-  props::place(
-      scene, "SignLetter", props::share(eng::kit::roundedBox({1.7f, 1.7f, 0.2f}, 0.15f, kSignBlue, 1), 0),
-      {.at = {2.4f, 5.2f, -0.2f}}, &sign);
+  props::place(scene, "SignLetter",
+               props::share(eng::kit::roundedBox({1.7f, 1.7f, 0.2f}, 0.15f, kSignBlue, 1), 0),
+               {.at = {2.4f, 5.2f, -0.2f}}, &sign);
   first.parkHereObjs = {board.ref()};
   for (std::size_t k = 0; k < kTriggerAt.size(); ++k) {
     eng::Object& t = scene.create(fmt::format("{}{}", RacingController2::kParkTrigger, k + 1), &sign);

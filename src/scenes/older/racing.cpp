@@ -28,8 +28,8 @@ using eng::kit::MeshBuilder;
 using game::RacingController2;
 
 constexpr std::string_view kGame = "Racing";
-constexpr glm::vec2 kHalf{21, 13};     // the floor inside its walls
-constexpr glm::vec2 kCorner{14, 7};    // the loop's corners, before rounding
+constexpr glm::vec2 kHalf{21, 13};   // the floor inside its walls
+constexpr glm::vec2 kCorner{14, 7};  // the loop's corners, before rounding
 constexpr float kCornerRadius = 5;
 constexpr float kRoadWidth = 7;
 constexpr glm::vec2 kInfield{9.6f, 3.0f};  // the solid grass island's half size
@@ -44,24 +44,25 @@ constexpr glm::vec4 kTyre = pal::rgb(40, 40, 46);
 
 /// The gates in race order: "CheckPoint_1" .. "CheckPoint_6", then "FinishLine" on the near
 /// straight, on the loop's centre (x, z).
-constexpr std::array<glm::vec2, 7> kGates{{
-    {6, -7}, {12.6f, -5.6f}, {12.6f, 5.6f}, {0, 7}, {-12.6f, 5.6f}, {-12.6f, -5.6f}, {-4, -7}}};
+constexpr std::array<glm::vec2, 7> kGates{
+    {{6, -7}, {12.6f, -5.6f}, {12.6f, 5.6f}, {0, 7}, {-12.6f, 5.6f}, {-12.6f, -5.6f}, {-4, -7}}};
 
 race::Track circuit() {
-  return race::roundedLoop({{-kCorner.x, -kCorner.y}, {kCorner.x, -kCorner.y}, {kCorner.x, kCorner.y},
-                            {-kCorner.x, kCorner.y}},
-                           kCornerRadius, kRoadWidth);
+  return race::roundedLoop(
+      {{-kCorner.x, -kCorner.y}, {kCorner.x, -kCorner.y}, {kCorner.x, kCorner.y}, {-kCorner.x, kCorner.y}},
+      kCornerRadius, kRoadWidth);
 }
 
 /// The gates, each a trigger across the road with a flag at either end; the bots' targets in
 /// race order, the finish last.
-std::vector<eng::Ref<eng::Object>> buildGates(eng::Scene& scene, props::PropKit& kit, const race::Track& track) {
+std::vector<eng::Ref<eng::Object>> buildGates(eng::Scene& scene, props::PropKit& kit,
+                                              const race::Track& track) {
   std::vector<eng::Ref<eng::Object>> targets;
   for (std::size_t k = 0; k < kGates.size(); ++k) {
     const bool finish = k + 1 == kGates.size();
     const race::TrackPoint p = race::pointAt(track, race::distanceNear(track, kGates[k]));
-    eng::Object& gate =
-        scene.create(finish ? std::string(RacingController2::kFinishLine) : fmt::format("CheckPoint_{}", k + 1));
+    eng::Object& gate = scene.create(finish ? std::string(RacingController2::kFinishLine)
+                                            : fmt::format("CheckPoint_{}", k + 1));
     gate.setStatic(true);
     gate.setPosition(p.at);
     gate.setEuler({0, glm::degrees(std::atan2(p.heading.x, p.heading.z)), 0});
@@ -82,7 +83,8 @@ std::vector<eng::Ref<eng::Object>> buildGates(eng::Scene& scene, props::PropKit&
 void buildInfield(eng::Scene& scene, props::PropKit& kit) {
   eng::Object& island = props::place(
       scene, std::string(game::TemplateVehicle::kWalls),
-      props::share(eng::kit::roundedBox({2 * kInfield.x, 0.3f, 2 * kInfield.y}, 0.2f, pal::kGrass, 1), 0.05f));
+      props::share(eng::kit::roundedBox({2 * kInfield.x, 0.3f, 2 * kInfield.y}, 0.2f, pal::kGrass, 1),
+                   0.05f));
   island.setStatic(true);
   island.add<eng::BoxCollider>(glm::vec3(2 * kInfield.x + 1, 3, 2 * kInfield.y + 1)).setCentre({0, 1.5f, 0});
   MeshBuilder tyres;
@@ -101,38 +103,22 @@ void buildInfield(eng::Scene& scene, props::PropKit& kit) {
                  {.at = {-7.5f + 3.6f * float(k), 0.15f, 0.6f * float(k % 2) - 0.3f}, .scale = 0.8f});
 }
 
-/// Round the walls: the grandstand behind the far straight, floodlights, banners in the four
-/// colours, the pit garages on the left and the fields beyond.
+/// Round the walls: the stadium's edge, the pit garages on the left, and trees in the fields
+/// beyond.
 void buildSurroundings(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "Land", props::share(eng::kit::ground({400, 400}, pal::kGrassDark, 30, 0.1f), 0),
                {.at = {0, -0.3f, 0}});
-  props::place(scene, "Stand", kit.stand(2 * kHalf.x + 6, 6), {.at = {0, 0, kHalf.y + 2.6f}});
-  for (float side : {-1.0f, 1.0f}) {
-    props::place(scene, "Floodlight", kit.lampPost(11), {.at = {side * (kHalf.x + 3), 0, kHalf.y + 3}});
-    props::place(scene, "Floodlight", kit.lampPost(11), {.at = {side * (kHalf.x + 3), 0, -kHalf.y - 3}});
-  }
-  for (int k = 0; k < 4; ++k) {
-    MeshBuilder banner;
-    banner.add(
-        eng::kit::roundedBox({6, 1.2f, 0.1f}, 0.05f, pal::player(game::kSlots[std::size_t(k)]).base, 1), {0, 0, 0});
-    banner.add(eng::kit::roundedBox({5.4f, 0.25f, 0.12f}, 0.05f, pal::kGoalWhite, 1), {0, 0, 0});
-    props::place(scene, "Banner", props::share(banner.build(), 0.1f),
-                 {.at = {-15 + 10.0f * float(k), 1.5f, kHalf.y - 0.05f}});
-  }
+  buildArenaEdge(scene, kit, kHalf);
   // The pits: garages in a row, with tyres and cones before them.
   MeshBuilder pits;
   for (int k = 0; k < 4; ++k) {
     const glm::vec4 door = pal::player(game::kSlots[std::size_t(k)]).dark;
     pits.add(eng::kit::roundedBox({5, 4, 6}, 0.2f, kBlockWhite, 1), {0, 2, -9 + 6.0f * float(k)});
-    pits.add(eng::kit::roundedBox({5.8f, 0.4f, 6.2f}, 0.1f, pal::kMetalDark, 1), {0.3f, 4.2f, -9 + 6.0f * float(k)});
+    pits.add(eng::kit::roundedBox({5.8f, 0.4f, 6.2f}, 0.1f, pal::kMetalDark, 1),
+             {0.3f, 4.2f, -9 + 6.0f * float(k)});
     pits.add(eng::kit::roundedBox({0.2f, 2.6f, 4.4f}, 0.05f, door, 1), {2.55f, 1.3f, -9 + 6.0f * float(k)});
   }
   props::place(scene, "Pits", props::share(pits.build(), 0.2f), {.at = {-kHalf.x - 6, 0, 0}});
-  for (int k = 0; k < 10; ++k) {
-    const float x = -kHalf.x + 2 + 4.2f * float(k);
-    props::place(scene, k % 3 == 0 ? "Barrel" : "Cone", k % 3 == 0 ? kit.barrel() : kit.trafficCone(),
-                 {.at = {x, 0, -kHalf.y - 3.2f}});
-  }
   for (int k = 0; k < 7; ++k)
     props::place(scene, "Tree", kit.tree(props::TreeKind::Round, k),
                  {.at = {-kHalf.x + 1 + 7.0f * float(k), 0, -kHalf.y - 7.5f}, .scale = 1.1f});
@@ -154,8 +140,9 @@ void buildRacing(eng::Scene& scene) {
                    .wallB = kBlockWhite,
                    .soundSource = RacingController2::kSoundSource});
   const race::Track track = circuit();
-  race::layRoad(scene, track,
-                {.road = pal::kAsphalt, .roadEdge = pal::kRoadLine, .kerbA = kBlockRed, .kerbB = kBlockWhite});
+  race::layRoad(
+      scene, track,
+      {.road = pal::kAsphalt, .roadEdge = pal::kRoadLine, .kerbA = kBlockRed, .kerbB = kBlockWhite});
   const std::vector<eng::Ref<eng::Object>> targets = buildGates(scene, kit, track);
   buildInfield(scene, kit);
   buildSurroundings(scene, kit);

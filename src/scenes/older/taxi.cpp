@@ -13,9 +13,9 @@
 #include "games/carry/rescue_guy_controller.h"
 #include "games/vehicles/racing_controller2.h"
 #include "match/game_controller.h"
+#include "scenes/kit/hat_looks.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/props.h"
-#include "scenes/kit/hat_looks.h"
 #include "scenes/kit/toy_figure.h"
 #include "scenes/maps/map_wiring.h"
 #include "scenes/older/arena_yard.h"
@@ -104,7 +104,8 @@ eng::Object& arrowTemplate(eng::Scene& scene, eng::Object& car, game::Slot slot)
   MeshBuilder b;
   b.add(eng::kit::cone(0.14f, 0.26f, pal::player(slot).base, 10), {0, 0, -0.13f}, {-90, 0, 0});
   b.add(eng::kit::cylinder(0.05f, 0.3f, pal::player(slot).base, 8), {0, 0, 0.15f}, {90, 0, 0});
-  eng::Object& arrow = props::place(scene, "DropOffArrow", props::share(b.build(), 0.2f), {.at = {0, 5, 0}}, &car);
+  eng::Object& arrow =
+      props::place(scene, "DropOffArrow", props::share(b.build(), 0.2f), {.at = {0, 5, 0}}, &car);
   arrow.setActive(false);
   return arrow;
 }

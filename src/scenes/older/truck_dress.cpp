@@ -95,8 +95,9 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
   for (int k : {2, 3}) {
     const glm::vec3 at =
         look.wheels[std::size_t(k)] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
-    roll.dust.push_back(
-        wheelDust(scene, car, at, "MonsterTrucksWheelParticle", kDirtDust).object().getRef<eng::ParticleEmitter>());
+    roll.dust.push_back(wheelDust(scene, car, at, "MonsterTrucksWheelParticle", kDirtDust)
+                            .object()
+                            .getRef<eng::ParticleEmitter>());
   }
 
   // The dark underside between the wheels, which a wreck lifts away with the model.
@@ -146,8 +147,9 @@ eng::MeshPtr chequerBand(float width) {
   const int n = int(width / kSquare);
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < 2; ++j)
-      b.add(eng::kit::roundedBox({kSquare, 0.03f, kSquare}, 0, (i + j) % 2 ? pal::kGoalWhite : kChequerDark, 1),
-            {-width / 2 + kSquare * (float(i) + 0.5f), 0.015f, kSquare * (float(j) - 0.5f)});
+      b.add(
+          eng::kit::roundedBox({kSquare, 0.03f, kSquare}, 0, (i + j) % 2 ? pal::kGoalWhite : kChequerDark, 1),
+          {-width / 2 + kSquare * (float(i) + 0.5f), 0.015f, kSquare * (float(j) - 0.5f)});
   return props::share(b.build(), 0);
 }
 
@@ -163,18 +165,24 @@ void fitEngine(eng::Scene& scene, game::TemplateVehicle& vehicle) {
   vehicle.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3", "carCrash_4"};
 }
 
-YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord) {
+YardRecipe stickVehicleRecipe(std::string_view gameType, std::string_view objectName,
+                              std::string_view endWord) {
   YardRecipe recipe;
   recipe.gameType = gameType;
-  recipe.objectName = "MonsterTrucks";
-  recipe.addController = [](eng::Object& o) -> game::MiniGamePlayer& {
-    return o.add<MonsterTruckController>();
-  };
+  recipe.objectName = objectName;
   recipe.sticks = true;
   recipe.scoreBadges = false;  // nothing scores
   recipe.rule = game::ArenaReferee::Rule::TopScore;
   recipe.endWord = endWord;
   recipe.matchSteps = 60;
+  return recipe;
+}
+
+YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord) {
+  YardRecipe recipe = stickVehicleRecipe(gameType, "MonsterTrucks", endWord);
+  recipe.addController = [](eng::Object& o) -> game::MiniGamePlayer& {
+    return o.add<MonsterTruckController>();
+  };
   recipe.bodyMass = kTruckMass;
   recipe.bodyDrag = kTruckDrag;
   recipe.bodySize = kTruckBody;
@@ -232,6 +240,30 @@ void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, con
   eng::Object& bounds = scene.create("ColSphere");
   bounds.setStatic(true);
   bounds.add<eng::SphereCollider>(glm::length(half) + 6).setTrigger(true);
+}
+
+void buildArenaEdge(eng::Scene& scene, props::PropKit& kit, glm::vec2 half) {
+  props::place(scene, "Stand", kit.stand(2 * half.x + 6, 7), {.at = {0, 0, half.y + 2.6f}});
+  for (float side : {-1.0f, 1.0f}) {
+    props::place(scene, "Floodlight", kit.lampPost(12), {.at = {side * (half.x + 3), 0, half.y + 3}});
+    props::place(scene, "Floodlight", kit.lampPost(12), {.at = {side * (half.x + 3), 0, -half.y - 3}});
+  }
+  // Banners on the wall's far side, one in each player's colour.
+  for (int k = 0; k < 4; ++k) {
+    MeshBuilder banner;
+    banner.add(
+        eng::kit::roundedBox({6, 1.2f, 0.1f}, 0.05f, pal::player(game::kSlots[std::size_t(k)]).base, 1),
+        {0, 0, 0});
+    banner.add(eng::kit::roundedBox({5.4f, 0.25f, 0.12f}, 0.05f, pal::kGoalWhite, 1), {0, 0, 0});
+    props::place(scene, "Banner", props::share(banner.build(), 0.1f),
+                 {.at = {-15 + 10.0f * float(k), 1.5f, half.y - 0.05f}});
+  }
+  // On the near side, beyond the low wall: the pit lane with tyres, barrels and cones.
+  for (int k = 0; k < 10; ++k) {
+    const float x = -half.x + 2 + 4.2f * float(k);
+    props::place(scene, k % 3 == 0 ? "Barrel" : "Cone", k % 3 == 0 ? kit.barrel() : kit.trafficCone(),
+                 {.at = {x, 0, -half.y - 3.2f}});
+  }
 }
 
 eng::Object& buildChainsaw(eng::Scene& scene, glm::vec3 at, float yaw) {

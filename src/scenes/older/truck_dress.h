@@ -24,6 +24,12 @@ class TemplateVehicle;
 
 namespace scenes::older {
 
+/// The yard of a stick-steered vehicle game whose scene writes `gameType`: vehicles
+/// "<objectName>_1" .. "_4", no scores, and the end at time-out by the strict top score, which
+/// nothing scores, so a draw. The caller adds the controller, the body and the dress.
+YardRecipe stickVehicleRecipe(std::string_view gameType, std::string_view objectName,
+                              std::string_view endWord);
+
 /// The yard of either arena: four trucks steered by the sticks, no scores, the end at time-out
 /// (nothing scores, so a draw); the scene sets the starts and the camera.
 YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord);
@@ -31,10 +37,10 @@ YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord);
 /// How an arena's sky, floor and walls look.
 struct ArenaLook {
   palette::SkyPreset sky;
-  glm::vec4 floor{}, floorDark{};  // the dirt, and its ruts
-  glm::vec4 wallA{}, wallB{};      // alternate wall blocks
+  glm::vec4 floor{}, floorDark{};                              // the dirt, and its ruts
+  glm::vec4 wallA{}, wallB{};                                  // alternate wall blocks
   std::string_view soundSource = "MonsterTrucks_SoundSource";  // the vehicles' shared source
-  bool ruts = true;  // rings of ruts worn into the floor
+  bool ruts = true;                                            // rings of ruts worn into the floor
 };
 
 /// A finish line's chequered band across a road `width` wide, flat on the ground.
@@ -73,6 +79,7 @@ class WheelRoll : public eng::Cloneable<WheelRoll> {
     for (auto& w : wheels) map.remap(w);
     for (auto& d : dust) map.remap(d);
   }
+
  private:
   glm::vec3 last_{0};
   float angle_ = 0;
@@ -82,6 +89,11 @@ class WheelRoll : public eng::Cloneable<WheelRoll> {
 /// half-size), "ColSphere", the volume round all of it that a vehicle leaves only over a wall, and
 /// the vehicles' shared sound source.
 void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, const ArenaLook& look);
+
+/// What stands round a stadium's walls (`half` their inner half-size): the stand behind the far
+/// wall, a floodlight at each corner, a banner in each player's colour along the far wall, and a
+/// row of barrels and cones beyond the near one.
+void buildArenaEdge(eng::Scene& scene, props::PropKit& kit, glm::vec2 half);
 
 /// A running chainsaw, solid, named "Chainsaw", its bar along `yaw`.
 eng::Object& buildChainsaw(eng::Scene& scene, glm::vec3 at, float yaw);

@@ -16,6 +16,7 @@
 #include "games/vehicles/racing_controller2.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
+#include "scenes/older/vehicle_gates.h"
 
 namespace scenes {
 namespace {
@@ -34,10 +35,6 @@ std::vector<std::string> heard(MapPlay& play, double seconds = 0) {
 
 bool has(const std::vector<std::string>& clips, std::string_view clip) {
   return std::ranges::any_of(clips, [&](const std::string& c) { return c.starts_with(clip); });
-}
-
-eng::Collider& colliderOf(MapPlay& play, const std::string& name) {
-  return *play.scene().find(name)->get<eng::Collider>();
 }
 
 /// The car put at rest at `at`, turned to face `yaw` degrees.
@@ -65,19 +62,11 @@ TEST(OlderCars, TheGatesCountInOrderAndTheFinishWantsAllSix) {
   MapPlay play("Racing", 2, 1);
   play.run(4);
   RacingController2& blue = car(play, 0);
-  auto enter = [&](const std::string& gate) { blue.onTriggerEnter(colliderOf(play, gate)); };
+  auto enter = [&](const char* gate) { test::enterGate(play, blue, gate); };
   auto target = [&](std::size_t k) { return blue.checkpointObjList[k].get(); };
   ASSERT_EQ(blue.checkpointObjList.size(), 7u);
   EXPECT_EQ(target(6)->name(), "FinishLine");
-  EXPECT_EQ(blue.nextCheckpointObj.get(), target(0));
-
-  enter("CheckPoint_3");
-  EXPECT_TRUE(std::ranges::none_of(blue.checkPoints, [](bool b) { return b; }));
-  for (const char* gate : {"CheckPoint_1", "CheckPoint_2", "CheckPoint_3"}) enter(gate);
-  EXPECT_EQ(blue.nextCheckpointObj.get(), target(3));
-  enter("CheckPoint_1");
-  EXPECT_TRUE(blue.checkPoints[2]);
-  EXPECT_EQ(blue.nextCheckpointObj.get(), target(1));
+  test::expectGatesCountInOrder(play, blue);
 
   // Five of six: the finish does nothing.
   for (const char* gate : {"CheckPoint_4", "CheckPoint_5"}) enter(gate);
@@ -133,7 +122,8 @@ TEST(OlderCars, EachGamesBotsPushWithItsForcesAndOnlyRedDrivesATaxi) {
     const char* scene;
     std::array<float, 3> forces;
   };
-  for (const Case& c : {Case{"Racing", {42, 44, 46}}, Case{"Parking", {25, 27.5f, 29}}, Case{"Taxi", {18, 19, 20}}})
+  for (const Case& c :
+       {Case{"Racing", {42, 44, 46}}, Case{"Parking", {25, 27.5f, 29}}, Case{"Taxi", {18, 19, 20}}})
     for (int strength = 0; strength < 3; ++strength) {
       MapPlay play(c.scene, 1, 2, strength);
       play.run(6);
@@ -212,7 +202,8 @@ TEST(OlderCars, ATaxiTakesOnePassengerAndAnyLitDropPointTakesTheFare) {
   EXPECT_FALSE(blue.emptyObj->activeSelf());
   eng::Object* lit = blue.lastDropPoint[0].get();
   ASSERT_TRUE(lit && lit->activeSelf());
-  EXPECT_TRUE(std::ranges::any_of(blue.DropPoints[0], [&](const eng::Ref<eng::Object>& p) { return p.get() == lit; }));
+  EXPECT_TRUE(std::ranges::any_of(blue.DropPoints[0],
+                                  [&](const eng::Ref<eng::Object>& p) { return p.get() == lit; }));
   EXPECT_TRUE(has(heard(play, 0.05), "customerPickSound"));
   play.run(0.57);  // most of the second's flight
   eng::Object* arrow = play.scene().find("dropOffIndicator");
