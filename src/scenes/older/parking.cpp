@@ -38,7 +38,7 @@ constexpr float kPeopleForce = 27.5f;                // a person's stick, as har
 constexpr float kKartMass = 1.6f;
 constexpr float kParkedMass = 2;  // a kart's shoves and pushes move it, slowly
 /// The sign's triggers, at the corners of a kart's footprint: one kart covers all four at once.
-constexpr std::array<glm::vec2, 4> kTriggerAt{{{-0.7f, -1.3f}, {0.7f, -1.3f}, {-0.7f, 1.3f}, {0.7f, 1.3f}}};
+constexpr std::array<glm::vec2, 4> kTriggerAt{{{-0.4f, -1.1f}, {0.4f, -1.1f}, {-0.4f, 1.1f}, {0.4f, 1.1f}}};
 
 constexpr glm::vec4 kTarmac = pal::rgb(92, 94, 102);
 constexpr glm::vec4 kTarmacWorn = pal::rgb(82, 84, 92);
