@@ -207,7 +207,9 @@ void buildParking(eng::Scene& scene) {
   auto& first = static_cast<RacingController2&>(*yard.players[0]);
   eng::Object& sign = buildSign(scene, first);
   first.parkHereObj = sign.ref();
+  // Every bay but the near row's two corner ones, which the sticks cover on a wide screen.
   for (int k = 0; k < 2 * kBaysInRow; ++k) {
+    if (k == kBaysInRow || k == 2 * kBaysInRow - 1) continue;
     eng::Object& place = scene.create(fmt::format("ParkDestination_{}", k + 1));
     place.setPosition(bayAt(k));
     first.possibleParkDestinations.push_back(place.ref());

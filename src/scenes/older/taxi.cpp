@@ -37,20 +37,22 @@ constexpr float kPeopleForce = 19;  // the town's set-up sets it too
 constexpr float kKartMass = 1.1f;
 constexpr int kDropPlaces = 8;
 constexpr std::array<float, 4> kDropRows{-10.4f, -3.6f, 3.6f, 10.4f};
-constexpr float kDropColumn = 5;  // between the columns of drop points, from x = -17.5
-/// Where the passengers wait: along both sides of the long street and by the cross street.
-constexpr std::array<glm::vec2, 12> kWaiting{{{-15, -6.5f},
+/// The drop points' columns span this far either side of the middle; the near row's less, clear of
+/// the sticks in the bottom corners.
+constexpr float kDropSpan = 16, kNearDropSpan = 12;
+/// Where the passengers wait: along both sides of the long street, between the drop points' rows.
+constexpr std::array<glm::vec2, 12> kWaiting{{{-14, -6.5f},
                                               {-7.5f, -6.5f},
                                               {7.5f, -6.5f},
-                                              {15, -6.5f},
-                                              {-15, 6.5f},
+                                              {14, -6.5f},
+                                              {-14, 6.5f},
                                               {-7.5f, 6.5f},
                                               {7.5f, 6.5f},
-                                              {15, 6.5f},
-                                              {-5, -10.5f},
-                                              {5, 10.5f},
-                                              {-5, 10.5f},
-                                              {5, -10.5f}}};
+                                              {14, 6.5f},
+                                              {-10.75f, -6.5f},
+                                              {10.75f, 6.5f},
+                                              {-10.75f, 6.5f},
+                                              {10.75f, -6.5f}}};
 
 constexpr glm::vec4 kPaving = pal::rgb(206, 196, 178);
 constexpr glm::vec4 kPavingDark = pal::rgb(188, 176, 158);
@@ -175,7 +177,9 @@ void buildTaxi(eng::Scene& scene) {
   for (game::Slot slot : game::kSlots) {
     const int c = game::index(slot);
     for (int i = 0; i < kDropPlaces; ++i) {
-      const glm::vec3 at{-17.5f + kDropColumn * float(i), 0, kDropRows[std::size_t((i + c) % 4)]};
+      const std::size_t row = std::size_t((i + c) % 4);
+      const float span = row == 0 ? kNearDropSpan : kDropSpan;
+      const glm::vec3 at{-span + 2 * span * float(i) / float(kDropPlaces - 1), 0, kDropRows[row]};
       first.DropPoints[std::size_t(c)].push_back(dropPoint(scene, kit, slot, at).ref());
     }
     auto& car = static_cast<RacingController2&>(*yard.players[std::size_t(c)]);
