@@ -342,6 +342,8 @@ class GameController : public eng::Cloneable<GameController> {
   /// and the match's end when that colour alone has the win score. Once the game is over, no lap
   /// counts.
   void motoCrossGameRound(std::string_view Winner);
+  /// A car's lap, park or delivery, by colour: nothing scores in the car games.
+  void racingGameRound(std::string_view /*Winner*/) {}
   /// The template ball's touches and wall hits, each at most once in 0.1 s.
   void playBallHitSound();
   void playBallHitCollideSound();

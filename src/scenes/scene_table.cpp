@@ -96,6 +96,9 @@ const std::vector<std::pair<std::string_view, Builder>>& olderBuilders() {
       {"PumpUp", older::buildPumpUp},
       {"PullTheRope", older::buildPullTheRope},
       {"TapReflex", older::buildTapReflex},
+      {"Racing", older::buildRacing},
+      {"Parking", older::buildParking},
+      {"Taxi", older::buildTaxi},
   };
   return builders;
 }

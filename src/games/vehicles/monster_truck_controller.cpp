@@ -61,7 +61,7 @@ void MonsterTruckController::onGate(eng::Collider& gate) {
     if (GameController* gm = match()) gm->monsterTrucksGameRound(thisPlayerColor);
     return;
   }
-  takeCheckpoint(name);
+  passCheckpoint(name, checkPoints.size());
 }
 
 void MonsterTruckController::onDeath() {

@@ -16,7 +16,7 @@ void MotoCrossController::playPointSound() {
 void MotoCrossController::onGate(eng::Collider& gate) {
   const std::string& name = gate.object().name();
   if (name != kFinishLine) {
-    takeCheckpoint(name);
+    passCheckpoint(name, checkPoints.size());
     return;
   }
   if (!std::ranges::all_of(checkPoints, [](bool taken) { return taken; })) return;

@@ -41,21 +41,20 @@ constexpr float kScoreVolume = 0.25f, kGoalNetVolume = 2.5f, kCoinVolume = 2;
 
 constexpr std::string_view kCheckPoint = "CheckPoint_";
 
-/// The number k of "CheckPoint_k", or 0 for any other name.
-int checkpointNumber(std::string_view name) {
-  if (name.substr(0, kCheckPoint.size()) != kCheckPoint) return 0;
-  const std::string_view digits = name.substr(kCheckPoint.size());
-  int k = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
-  return error == std::errc() && end == digits.data() + digits.size() ? k : 0;
-}
-
 bool isNamedVehicle(std::string_view name, std::string_view game) {
   return name.size() == game.size() + 2 && name.substr(0, game.size()) == game && name[game.size()] == '_' &&
          name.back() >= '1' && name.back() <= '4';
 }
 
 }  // namespace
+
+int numberAfter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  const std::string_view digits = name.substr(prefix.size());
+  int k = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
+  return error == std::errc() && end == digits.data() + digits.size() ? k : 0;
+}
 
 bool TemplateVehicle::isDerby() const {
   const GameController* gm = match();
@@ -166,7 +165,7 @@ void TemplateVehicle::engineSound(float dt) {
 
 eng::Sequence TemplateVehicle::AI_() {
   const GameController* gm = match();
-  const bool gate = localGate() && sumoActive && gm && gm->flags.isAI && isBotSlot() &&
+  const bool gate = localGate() && sumoActive && gm && gm->flags.isAI && botSteers() &&
                     gm->flags.GAMESTARTED_ && !gameOver();
   if (gate) {
     // The stored strength; any other value keeps the force and waits not at all.
@@ -192,6 +191,14 @@ void TemplateVehicle::aim() {
   eng::Store& store = *scene().services().store;
   store.set(keys::of(*s).stickX(), d.x);
   store.set(keys::of(*s).stickY(), d.z);
+}
+
+void TemplateVehicle::passCheckpoint(std::string_view gate, std::size_t gates) {
+  const int k = numberAfter(gate, kCheckPoint);
+  if (k < 1 || std::size_t(k) > std::min(gates, checkPoints.size())) return;
+  if (k > 1 && !checkPoints[std::size_t(k - 2)]) return;
+  checkPoints[std::size_t(k - 1)] = true;
+  if (std::size_t(k) < checkpointObjList.size()) nextCheckpointObj = checkpointObjList[std::size_t(k)];
 }
 
 // Sounds ------------------------------------------------------------------------------------------
@@ -253,14 +260,6 @@ void TemplateVehicle::onCollisionEnter(const eng::Collision& collision) {
 
 void TemplateVehicle::onTriggerEnter(eng::Collider& other) {
   if (localGate()) onGate(other);
-}
-
-void TemplateVehicle::takeCheckpoint(std::string_view name) {
-  const int k = checkpointNumber(name);
-  if (k < 1 || std::size_t(k) > checkPoints.size()) return;
-  if (k > 1 && !checkPoints[std::size_t(k - 2)]) return;
-  checkPoints[std::size_t(k - 1)] = true;
-  if (std::size_t(k) < checkpointObjList.size()) nextCheckpointObj = checkpointObjList[std::size_t(k)];
 }
 
 // Death and respawn -------------------------------------------------------------------------------

@@ -19,6 +19,10 @@
 
 namespace game {
 
+/// The number k of a name that is `prefix` and then k ("CheckPoint_3", "parkedTrigger12"), or 0
+/// for any other name.
+int numberAfter(std::string_view name, std::string_view prefix);
+
 class TemplateVehicle : public MiniGamePlayer {
  public:
   /// The model child, moved out of sight by a wreck, and the shadow under it; a respawn puts both
@@ -85,6 +89,8 @@ class TemplateVehicle : public MiniGamePlayer {
   /// (the lower one is `const_Bot_RandomFactor_0_15`).
   virtual std::array<float, 3> botForces() const { return {36, 40, 44}; }
   virtual std::string_view botWaitHighKey() const { return "const_Bot_RandomFactor_0_25"; }
+  /// Whether this slot's bot decides at all (slots 2 to 4; a game may leave some idle).
+  virtual bool botSteers() const { return isBotSlot(); }
   /// The target at the scene's start: the first of the race's list.
   virtual void pickFirstTarget();
   /// Steps of the frame around the engine sound.
@@ -98,10 +104,6 @@ class TemplateVehicle : public MiniGamePlayer {
   virtual void onHazard(const eng::Collision& /*collision*/) {}
   /// A trigger entered: the checkpoints and the finish.
   virtual void onGate(eng::Collider& /*gate*/) {}
-  /// A gate "CheckPoint_k" of the race: the first always counts (a bot that enters it again turns
-  /// back to the second), each other only after the one before it; a counted gate makes entry k
-  /// of `checkpointObjList` the target. Other names and numbers beyond the flags change nothing.
-  void takeCheckpoint(std::string_view name);
   /// Effects below "Car_" that the blink leaves alone.
   virtual std::string_view wheelParticleName() const { return "MonsterTrucksWheelParticle"; }
   /// Bikes and cars: a death poses the driver, freezes the body where it is and is for good; a
@@ -115,6 +117,10 @@ class TemplateVehicle : public MiniGamePlayer {
   void startStepSound() override;
   /// The frame's drive with a stick deflection or a bot's direction.
   void drive(glm::vec2 direction);
+  /// A race's gate "CheckPoint_k" entered, for k up to `gates`: the first always counts (again in
+  /// mid-lap, turning a bot back to the second), each other only after the one before it; its flag
+  /// is set and the bot aims at the list's entry k. Any other name changes nothing.
+  void passCheckpoint(std::string_view gate, std::size_t gates);
   bool isDerby() const;
 
  private:

@@ -26,6 +26,8 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"boostSound", "swoosh"},  // a runner's speed boost
     // A derby car that a chainsaw cuts up.
     {"derbyCarBlow", "explosion"},
+    // A taxi's passenger climbing in.
+    {"customerPickSound", "grab"},
     // The steal family: a pick-up, the coins of a sack lost to a van, a log or a balloon taken,
     // a balloon rising, a campfire flaring, and the whistles and net that nothing plays yet.
     {"cashSound", "cashRustle"},

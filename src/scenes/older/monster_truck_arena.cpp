@@ -99,29 +99,10 @@ void buildStadium(eng::Scene& scene, props::PropKit& kit) {
   props::place(scene, "Land", props::share(eng::kit::ground({400, 400}, pal::kGrassDark, 30, 0.1f), 0),
                {.at = {0, -0.3f, 0}});
   props::place(scene, "Hills", kit.hillRing(70, 170, pal::kGrassDark), {.at = {0, -0.2f, 0}});
-  props::place(scene, "Stand", kit.stand(2 * kHalf.x + 6, 7), {.at = {0, 0, kHalf.y + 2.6f}});
-  for (float side : {-1.0f, 1.0f}) {
+  buildArenaEdge(scene, kit, kHalf);
+  for (float side : {-1.0f, 1.0f})
     props::place(scene, "Stand", kit.stand(2 * kHalf.y + 4, 6),
                  {.at = {side * (kHalf.x + 2.6f), 0, 0}, .yaw = side * 90});
-    props::place(scene, "Floodlight", kit.lampPost(12), {.at = {side * (kHalf.x + 3), 0, kHalf.y + 3}});
-    props::place(scene, "Floodlight", kit.lampPost(12), {.at = {side * (kHalf.x + 3), 0, -kHalf.y - 3}});
-  }
-  // Banners on the wall's far side, one in each player's colour.
-  for (int k = 0; k < 4; ++k) {
-    MeshBuilder banner;
-    banner.add(
-        eng::kit::roundedBox({6, 1.2f, 0.1f}, 0.05f, pal::player(game::kSlots[std::size_t(k)]).base, 1),
-        {0, 0, 0});
-    banner.add(eng::kit::roundedBox({5.4f, 0.25f, 0.12f}, 0.05f, pal::kGoalWhite, 1), {0, 0, 0});
-    props::place(scene, "Banner", props::share(banner.build(), 0.1f),
-                 {.at = {-15 + 10.0f * float(k), 1.5f, kHalf.y - 0.05f}});
-  }
-  // On the near side, beyond the low wall: the pit lane with tyres, barrels and cones.
-  for (int k = 0; k < 10; ++k) {
-    const float x = -kHalf.x + 2 + 4.2f * float(k);
-    props::place(scene, k % 3 == 0 ? "Barrel" : "Cone", k % 3 == 0 ? kit.barrel() : kit.trafficCone(),
-                 {.at = {x, 0, -kHalf.y - 3.2f}});
-  }
 }
 
 }  // namespace

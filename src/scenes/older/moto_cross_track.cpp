@@ -49,6 +49,7 @@ constexpr float kRiderScale = 2;
 constexpr glm::vec4 kMeadow = pal::rgb(128, 178, 82);
 constexpr glm::vec4 kTrackDirt = pal::rgb(170, 116, 72);
 constexpr glm::vec4 kTrackRut = pal::rgb(134, 88, 56);
+constexpr glm::vec3 kTrackDust = glm::vec3(pal::rgb(196, 160, 116));  // what the rear wheel kicks up
 constexpr glm::vec4 kCrest = pal::rgb(214, 170, 120);
 constexpr glm::vec4 kStrawDark = pal::rgb(214, 168, 70);
 constexpr glm::vec4 kFlagOrange = pal::rgb(252, 140, 40);
@@ -239,7 +240,7 @@ void dressBike(eng::Scene& scene, MotoCrossController& bike, game::Slot slot) {
     roll.wheels[k / 2] = w.ref();
   }
   const glm::vec3 behind = look.wheels[2] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
-  roll.dust.push_back(wheelDust(scene, car, MotoCrossController::kWheelParticle, behind)
+  roll.dust.push_back(wheelDust(scene, car, behind, MotoCrossController::kWheelParticle, kTrackDust)
                           .object()
                           .getRef<eng::ParticleEmitter>());
 

@@ -33,5 +33,8 @@ void buildPumpUp(eng::Scene& scene);
 void buildPullTheRope(eng::Scene& scene);
 /// The tap copy of "Reflex": its own scene name, and the game type "Reflex" for the match.
 void buildTapReflex(eng::Scene& scene);
+void buildRacing(eng::Scene& scene);
+void buildParking(eng::Scene& scene);
+void buildTaxi(eng::Scene& scene);
 
 }  // namespace scenes::older

@@ -38,7 +38,8 @@ constexpr glm::vec4 kSawBody = pal::rgb(250, 128, 30);
 constexpr glm::vec4 kSawBar = pal::rgb(200, 206, 214);
 constexpr glm::vec4 kSawChain = pal::rgb(60, 60, 66);
 constexpr glm::vec4 kHazard = pal::rgb(250, 214, 60);
-constexpr glm::vec4 kChequer = pal::rgb(40, 40, 46);
+constexpr glm::vec4 kChequerDark = pal::rgb(40, 40, 46);
+constexpr glm::vec3 kDirtDust = glm::vec3(pal::rgb(196, 160, 116));
 
 /// Shakes its object about its place, as a running motor does.
 class Rattle : public eng::Cloneable<Rattle> {
@@ -95,8 +96,9 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
   for (int k : {2, 3}) {
     const glm::vec3 at =
         look.wheels[std::size_t(k)] + glm::vec3(0, -look.wheelRadius * 0.7f, -look.wheelRadius);
-    roll.dust.push_back(
-        wheelDust(scene, car, "MonsterTrucksWheelParticle", at).object().getRef<eng::ParticleEmitter>());
+    roll.dust.push_back(wheelDust(scene, car, at, "MonsterTrucksWheelParticle", kDirtDust)
+                            .object()
+                            .getRef<eng::ParticleEmitter>());
   }
 
   // The dark underside between the wheels, which a wreck lifts away with the model.
@@ -120,25 +122,14 @@ void dressTruck(eng::Scene& scene, MonsterTruckController& truck, game::Slot slo
 
 }  // namespace
 
-void fitSounds(eng::Scene& scene, game::TemplateVehicle& vehicle, std::string_view engineClip) {
-  eng::Audio* audio = scene.services().audio;
-  if (eng::AudioSource* engine = vehicle.st.get()) {
-    engine->clip = audio ? audio->clip(std::string(engineClip)) : nullptr;
-    engine->loop = true;
-    engine->volume = 0;
-    engine->pitch = 0.5f;
-    engine->playOnEnable = true;
-  }
-  vehicle.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3", "carCrash_4"};
-}
-
-eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, std::string_view name, glm::vec3 at) {
+eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, glm::vec3 at, std::string_view name,
+                                glm::vec3 colour) {
   eng::Object& o = scene.create(std::string(name), &parent);
   o.setLocalPosition(at);
   o.setLocalEuler({-50, 0, 0});  // up and back
   auto& e = o.add<eng::ParticleEmitter>();
-  e.startColour = pal::rgb(196, 160, 116, 0.8f);
-  e.endColour = pal::rgb(196, 160, 116, 0);
+  e.startColour = glm::vec4(colour, 0.8f);
+  e.endColour = glm::vec4(colour, 0);
   e.startSize = 1.2f;
   e.endSize = 2.8f;
   e.speed = {1, 2.5f};
@@ -151,18 +142,48 @@ eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, std::str
   return e;
 }
 
-YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord) {
+eng::MeshPtr chequerBand(float width) {
+  MeshBuilder b;
+  constexpr float kSquare = 0.5f;
+  const int n = int(width / kSquare);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < 2; ++j)
+      b.add(
+          eng::kit::roundedBox({kSquare, 0.03f, kSquare}, 0, (i + j) % 2 ? pal::kGoalWhite : kChequerDark, 1),
+          {-width / 2 + kSquare * (float(i) + 0.5f), 0.015f, kSquare * (float(j) - 0.5f)});
+  return props::share(b.build(), 0);
+}
+
+void fitSounds(eng::Scene& scene, game::TemplateVehicle& vehicle, std::string_view engineClip) {
+  eng::Audio* audio = scene.services().audio;
+  if (eng::AudioSource* engine = vehicle.st.get()) {
+    engine->clip = audio ? audio->clip(std::string(engineClip)) : nullptr;
+    engine->loop = true;
+    engine->volume = 0;
+    engine->pitch = 0.5f;
+    engine->playOnEnable = true;
+  }
+  vehicle.carCrashSounds = {"carCrash_1", "carCrash_2", "carCrash_3", "carCrash_4"};
+}
+
+YardRecipe stickVehicleRecipe(std::string_view gameType, std::string_view objectName,
+                              std::string_view endWord) {
   YardRecipe recipe;
   recipe.gameType = gameType;
-  recipe.objectName = "MonsterTrucks";
-  recipe.addController = [](eng::Object& o) -> game::MiniGamePlayer& {
-    return o.add<MonsterTruckController>();
-  };
+  recipe.objectName = objectName;
   recipe.sticks = true;
   recipe.scoreBadges = false;  // nothing scores
   recipe.rule = game::ArenaReferee::Rule::TopScore;
   recipe.endWord = endWord;
   recipe.matchSteps = 60;
+  return recipe;
+}
+
+YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord) {
+  YardRecipe recipe = stickVehicleRecipe(gameType, "MonsterTrucks", endWord);
+  recipe.addController = [](eng::Object& o) -> game::MiniGamePlayer& {
+    return o.add<MonsterTruckController>();
+  };
   recipe.bodyMass = kTruckMass;
   recipe.bodyDrag = kTruckDrag;
   recipe.bodySize = kTruckBody;
@@ -178,11 +199,11 @@ void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, con
     props::place(
         scene, "Cloud", kit.cloud(k),
         {.at = {float(k * 41 % 120) - 60, 34 + float(k % 3) * 4, 80 + float(k * 17 % 40)}, .scale = 3});
-  scene.create(std::string(MonsterTruckController::kSoundSource)).add<eng::AudioSource>();
+  scene.create(std::string(look.soundSource)).add<eng::AudioSource>();
   MeshBuilder floor;
   floor.add(eng::kit::roundedBox({2 * half.x, 0.4f, 2 * half.y}, 0.1f, look.floor), {0, -0.2f, 0});
   // Ruts where the trucks have gone round and round.
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < (look.ruts ? 3 : 0); ++k) {
     const float r = 0.45f + 0.12f * float(k);
     floor.add(eng::kit::lathe(
                   {{r * half.x - 0.5f, 0}, {r * half.x, 0}, {r * half.x, 0.02f}, {r * half.x - 0.5f, 0.02f}},
@@ -227,16 +248,28 @@ void buildBlockWalls(eng::Scene& scene, glm::vec2 half, const BlockWalls& look) 
   bounds.add<eng::SphereCollider>(glm::length(half) + 6).setTrigger(true);
 }
 
-eng::MeshPtr chequerBand(float width) {
-  MeshBuilder b;
-  constexpr float kSquare = 0.5f;
-  const int n = int(width / kSquare);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < 2; ++j)
-      b.add(
-          eng::kit::roundedBox({kSquare, 0.03f, kSquare}, 0, (i + j) % 2 ? palette::kGoalWhite : kChequer, 1),
-          {-width / 2 + kSquare * (float(i) + 0.5f), 0.015f, kSquare * (float(j) - 0.5f)});
-  return props::share(b.build(), 0);
+void buildArenaEdge(eng::Scene& scene, props::PropKit& kit, glm::vec2 half) {
+  props::place(scene, "Stand", kit.stand(2 * half.x + 6, 7), {.at = {0, 0, half.y + 2.6f}});
+  for (float side : {-1.0f, 1.0f}) {
+    props::place(scene, "Floodlight", kit.lampPost(12), {.at = {side * (half.x + 3), 0, half.y + 3}});
+    props::place(scene, "Floodlight", kit.lampPost(12), {.at = {side * (half.x + 3), 0, -half.y - 3}});
+  }
+  // Banners on the wall's far side, one in each player's colour.
+  for (int k = 0; k < 4; ++k) {
+    MeshBuilder banner;
+    banner.add(
+        eng::kit::roundedBox({6, 1.2f, 0.1f}, 0.05f, pal::player(game::kSlots[std::size_t(k)]).base, 1),
+        {0, 0, 0});
+    banner.add(eng::kit::roundedBox({5.4f, 0.25f, 0.12f}, 0.05f, pal::kGoalWhite, 1), {0, 0, 0});
+    props::place(scene, "Banner", props::share(banner.build(), 0.1f),
+                 {.at = {-15 + 10.0f * float(k), 1.5f, half.y - 0.05f}});
+  }
+  // On the near side, beyond the low wall: the pit lane with tyres, barrels and cones.
+  for (int k = 0; k < 10; ++k) {
+    const float x = -half.x + 2 + 4.2f * float(k);
+    props::place(scene, k % 3 == 0 ? "Barrel" : "Cone", k % 3 == 0 ? kit.barrel() : kit.trafficCone(),
+                 {.at = {x, 0, -half.y - 3.2f}});
+  }
 }
 
 eng::Object& buildChainsaw(eng::Scene& scene, glm::vec3 at, float yaw) {

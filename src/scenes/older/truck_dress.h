@@ -19,11 +19,41 @@
 #include "scenes/older/arena_yard.h"
 
 namespace game {
-class MonsterTruckController;
 class TemplateVehicle;
-}  // namespace game
+}
 
 namespace scenes::older {
+
+/// The yard of a stick-steered vehicle game whose scene writes `gameType`: vehicles
+/// "<objectName>_1" .. "_4", no scores, and the end at time-out by the strict top score, which
+/// nothing scores, so a draw. The caller adds the controller, the body and the dress.
+YardRecipe stickVehicleRecipe(std::string_view gameType, std::string_view objectName,
+                              std::string_view endWord);
+
+/// The yard of either arena: four trucks steered by the sticks, no scores, the end at time-out
+/// (nothing scores, so a draw); the scene sets the starts and the camera.
+YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord);
+
+/// How an arena's sky, floor and walls look.
+struct ArenaLook {
+  palette::SkyPreset sky;
+  glm::vec4 floor{}, floorDark{};                              // the dirt, and its ruts
+  glm::vec4 wallA{}, wallB{};                                  // alternate wall blocks
+  std::string_view soundSource = "MonsterTrucks_SoundSource";  // the vehicles' shared source
+  bool ruts = true;                                            // rings of ruts worn into the floor
+};
+
+/// A finish line's chequered band across a road `width` wide, flat on the ground.
+eng::MeshPtr chequerBand(float width);
+
+/// A vehicle's sounds: `engineClip` looped on its own source (silent until the frame raises it),
+/// and the four crash clips.
+void fitSounds(eng::Scene& scene, game::TemplateVehicle& vehicle, std::string_view engineClip);
+
+/// Dust (or tyre smoke) in `colour` kicked up from `at` below `parent`, in an object named `name`
+/// (the score blink leaves it alone); a WheelRoll sets its rate.
+eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, glm::vec3 at, std::string_view name,
+                                glm::vec3 colour);
 
 /// Rolls a vehicle's wheels by how far it went along its nose, and kicks up dust while it moves.
 class WheelRoll : public eng::Cloneable<WheelRoll> {
@@ -55,27 +85,9 @@ class WheelRoll : public eng::Cloneable<WheelRoll> {
   float angle_ = 0;
 };
 
-/// A wheel's dust, `name`d, at `at` below `parent`: it puffs up and back as the wheel rolls.
-eng::ParticleEmitter& wheelDust(eng::Scene& scene, eng::Object& parent, std::string_view name, glm::vec3 at);
-
-/// A vehicle's sounds: `engineClip` looped on its own source (silent until the frame raises it),
-/// and the four crash clips.
-void fitSounds(eng::Scene& scene, game::TemplateVehicle& vehicle, std::string_view engineClip);
-
-/// The yard of either arena: four trucks steered by the sticks, no scores, the end at time-out
-/// (nothing scores, so a draw); the scene sets the starts and the camera.
-YardRecipe truckYardRecipe(std::string_view gameType, std::string_view endWord);
-
-/// How an arena's sky, floor and walls look.
-struct ArenaLook {
-  palette::SkyPreset sky;
-  glm::vec4 floor{}, floorDark{};  // the dirt, and its ruts
-  glm::vec4 wallA{}, wallB{};      // alternate wall blocks
-};
-
 /// The sky with its clouds, the floor inside walls named "collider_" (`half` their inner
-/// half-size), "ColSphere", the volume round all of it that a truck leaves only over a wall, and
-/// the trucks' shared sound source.
+/// half-size), "ColSphere", the volume round all of it that a vehicle leaves only over a wall, and
+/// the vehicles' shared sound source.
 void buildTruckArena(eng::Scene& scene, props::PropKit& kit, glm::vec2 half, const ArenaLook& look);
 
 /// How a floor's walls look: blocks of about `block` length, alternately `a` and `b`.
@@ -89,8 +101,10 @@ struct BlockWalls {
 /// over a wall.
 void buildBlockWalls(eng::Scene& scene, glm::vec2 half, const BlockWalls& look);
 
-/// A finish line's chequered band across a track `width` wide, lying on the ground.
-eng::MeshPtr chequerBand(float width);
+/// What stands round a stadium's walls (`half` their inner half-size): the stand behind the far
+/// wall, a floodlight at each corner, a banner in each player's colour along the far wall, and a
+/// row of barrels and cones beyond the near one.
+void buildArenaEdge(eng::Scene& scene, props::PropKit& kit, glm::vec2 half);
 
 /// A running chainsaw, solid, named "Chainsaw", its bar along `yaw`.
 eng::Object& buildChainsaw(eng::Scene& scene, glm::vec3 at, float yaw);

@@ -48,6 +48,7 @@ std::vector<MapSights> maps() {
       {"Chicken", {"LandingStage_Blue", "LandingStage_Red", "LandingStage_Green", "LandingStage_Yellow"}},
       {"Basketball", {"HoopZone_Blue", "HoopZone_Red", "HoopZone_Green", "HoopZone_Yellow"}},
       {"Camping", {"Campfire_Blue", "Campfire_Red", "Campfire_Green", "Campfire_Yellow"}},
+      {"Racing", finish},
   };
 }
 

@@ -55,6 +55,9 @@ constexpr OlderGame kGames[] = {
     {"TapReflex", "pushCarsPlayedCount", 15, false, "Reflex"},
     {"PumpUp", "pumpUpPlayedCount", 15},
     {"PullTheRope", "pushCarsPlayedCount", 15},  // alone, the bots drag the idle side to the line
+    {"Racing", "racingPlayedCount", 25, true},
+    {"Parking", "parkingPlayedCount", 25, true},
+    {"Taxi", "taxiPlayedCount", 25, true},
 };
 
 /// The figure's controller, where the scene's players are figures rather than ragdolls.

@@ -81,7 +81,7 @@ TEST(OlderHats, EveryPlayerOfAServedSceneWearsItsHatOnItsHeadAndOnThePodium) {
   const std::array<int, 4> hats{1, 4, 12, 16};
   for (const char* name :
        {"Chicken", "Basketball", "KnockOut", "MonsterTrucks", "Derby", "PushCars", "PumpUp", "PullTheRope",
-        "Reflex", "Run", "RunAway", "Soccer", "Hockey", "MotoCross"}) {
+        "Reflex", "Run", "RunAway", "Soccer", "Hockey", "MotoCross", "Racing", "Parking", "Taxi"}) {
     SCOPED_TRACE(name);
     testing_support::LogCapture log;
     OlderMatch m(name, hats);

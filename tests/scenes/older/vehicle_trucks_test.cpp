@@ -16,6 +16,7 @@
 #include "games/vehicles/monster_truck_controller.h"
 #include "match/game_controller.h"
 #include "scenes/maps/map_play.h"
+#include "scenes/older/vehicle_gates.h"
 
 namespace scenes {
 namespace {
@@ -80,22 +81,13 @@ TEST(OlderTrucks, TheGatesCountInOrderAndTheFinishScoresNothing) {
   MapPlay play("MonsterTrucks", 2, 1);
   play.run(4);
   MonsterTruckController& blue = truck(play, 0);
-  auto enter = [&](const char* gate) { blue.onTriggerEnter(*play.scene().find(gate)->get<eng::Collider>()); };
   auto target = [&](std::size_t k) { return blue.checkpointObjList[k].get(); };
   ASSERT_EQ(blue.checkpointObjList.size(), 9u);
   ASSERT_EQ(blue.checkPoints.size(), 8u);
-  EXPECT_EQ(blue.nextCheckpointObj.get(), target(0));
-
-  enter("CheckPoint_3");
-  EXPECT_TRUE(std::ranges::none_of(blue.checkPoints, [](bool b) { return b; }));
-  for (const char* gate : {"CheckPoint_1", "CheckPoint_2", "CheckPoint_3"}) enter(gate);
-  EXPECT_EQ(blue.nextCheckpointObj.get(), target(3));
-  enter("CheckPoint_1");
-  EXPECT_TRUE(blue.checkPoints[2]);
-  EXPECT_EQ(blue.nextCheckpointObj.get(), target(1));
+  test::expectGatesCountInOrder(play, blue);
 
   heard(play);
-  enter("FinishLine");
+  test::enterGate(play, blue, "FinishLine");
   EXPECT_TRUE(has(heard(play, 0.1), "scoreSumoSound"));
   EXPECT_EQ(play.match().scores.player, (std::array<int, 4>{}));
   EXPECT_TRUE(play.match().outcome.winner.empty());
