@@ -199,6 +199,10 @@ void ShadowMap::ensure(int wanted) {
   makeDepthTarget(depth, framebuffer, size);
   makeDepthTarget(stillDepth, stillFramebuffer, size);
   makeDepthTarget(nextDepth, nextFramebuffer, size);
+  texelwise = gl::makeSampler();
+  glSamplerParameteri(texelwise.get(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(texelwise.get(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(texelwise.get(), GL_TEXTURE_COMPARE_MODE, GL_NONE);
   stillValid = false;
   nextPending = false;
 }

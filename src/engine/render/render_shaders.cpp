@@ -340,6 +340,13 @@ out vec4 fragColour;
 void main() { fragColour = texture(uTexture, vUv); }
 )";
 
+constexpr const char* kDepthCopyFragment = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D uTexture;
+in vec2 vUv;
+void main() { gl_FragDepth = texture(uTexture, vUv).r; }
+)";
+
 GLuint compile(GLenum kind, const std::string& source, const char* name) {
   const GLuint shader = glCreateShader(kind);
   const char* text = source.c_str();
@@ -408,6 +415,7 @@ Programs buildPrograms() {
   p.ribbons = link(scene(kRibbonVertex, false), scene(kRibbonFragment, false), "ribbons");
   p.ui = link(kUiVertex, kUiFragment, "ui");
   p.stretch = link(kStretchVertex, kStretchFragment, "stretch");
+  p.depthCopy = link(kStretchVertex, kDepthCopyFragment, "depth copy");
   return p;
 }
 

@@ -110,7 +110,7 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   const Sky defaults;
   const Sky& s = sky ? *sky : defaults;
   shadow.active = false;
-  shadow.moving = glm::ivec4(0);
+  shadow.moving.clear();
   if (s.sunIntensity <= 0 || s.shadowDistance <= 0) return;
   // Both qualities keep 2048 texels: a smaller map costs little less and crawls at the edges;
   // low quality saves on the taps instead.
@@ -139,11 +139,57 @@ void Renderer::Impl::fitShadow(const render::View& main) {
 
 namespace render {
 
+namespace {
+
+bool isEmpty(glm::ivec4 r) { return r.x >= r.z || r.y >= r.w; }
+bool overlap(glm::ivec4 a, glm::ivec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+long long rectArea(glm::ivec4 r) { return isEmpty(r) ? 0 : (long long)(r.z - r.x) * (r.w - r.y); }
+
+}  // namespace
+
 glm::ivec4 unite(glm::ivec4 a, glm::ivec4 b) {
-  const auto empty = [](glm::ivec4 r) { return r.x >= r.z || r.y >= r.w; };
-  if (empty(a)) return b;
-  if (empty(b)) return a;
+  if (isEmpty(a)) return b;
+  if (isEmpty(b)) return a;
   return {glm::min(a.x, b.x), glm::min(a.y, b.y), glm::max(a.z, b.z), glm::max(a.w, b.w)};
+}
+
+void TexelRects::add(glm::ivec4 r) {
+  if (isEmpty(r)) return;
+  // Whatever it overlaps joins it, and what the grown one overlaps then, until none is left.
+  for (std::size_t i = 0; i < rects_.size();) {
+    if (!overlap(rects_[i], r)) {
+      ++i;
+      continue;
+    }
+    r = unite(r, rects_[i]);
+    rects_[i] = rects_.back();
+    rects_.pop_back();
+    i = 0;
+  }
+  rects_.push_back(r);
+  if (rects_.size() <= kMost) return;
+  std::size_t bestI = 0, bestJ = 1;
+  long long bestGrowth = -1;
+  for (std::size_t i = 0; i < rects_.size(); ++i)
+    for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+      const long long growth =
+          rectArea(unite(rects_[i], rects_[j])) - rectArea(rects_[i]) - rectArea(rects_[j]);
+      if (bestGrowth < 0 || growth < bestGrowth) {
+        bestGrowth = growth;
+        bestI = i;
+        bestJ = j;
+      }
+    }
+  const glm::ivec4 joined = unite(rects_[bestI], rects_[bestJ]);
+  rects_.erase(rects_.begin() + std::ptrdiff_t(bestJ));
+  rects_.erase(rects_.begin() + std::ptrdiff_t(bestI));
+  add(joined);
+}
+
+long long TexelRects::area() const {
+  long long total = 0;
+  for (const glm::ivec4& r : rects_) total += rectArea(r);
+  return total;
 }
 
 void ShadowMap::cover(glm::vec3 centre, float radius) {
@@ -154,7 +200,7 @@ void ShadowMap::cover(glm::vec3 centre, float radius) {
   const float reach = radius / texelWorld + 2;
   const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(texel - reach)), glm::ivec2(0), glm::ivec2(size));
   const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(texel + reach)), glm::ivec2(0), glm::ivec2(size));
-  moving = unite(moving, {low, high});
+  moving.add({low, high});
 }
 
 }  // namespace render
@@ -209,7 +255,10 @@ void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
   }
   if (stillOnly) {
     // The next picture copies the new map whole.
-    if (redrawn) shadow.lastMoving = glm::ivec4(0, 0, shadow.size, shadow.size);
+    if (redrawn) {
+      shadow.lastMoving.clear();
+      shadow.lastMoving.add({0, 0, shadow.size, shadow.size});
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return;
   }
@@ -220,18 +269,48 @@ void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
   // Where no moving caster is now or was last time, the map holds the still casters already. A
   // new still map is copied whole, and whole again next time: the moving casters that were covered
   // for the fit it replaced are drawn for its own.
+  // Each figure's rectangle is copied on its own: one rectangle round figures far apart would
+  // copy most of the map.
   const glm::ivec4 whole(0, 0, shadow.size, shadow.size);
-  const glm::ivec4 copy = redrawn || swapped ? whole : render::unite(shadow.moving, shadow.lastMoving);
-  shadow.lastMoving = swapped ? whole : shadow.moving;
-  glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
-  if (copy.x < copy.z && copy.y < copy.w) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow.stillFramebuffer.get());
-    glBlitFramebuffer(copy.x, copy.y, copy.z, copy.w, copy.x, copy.y, copy.z, copy.w, GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
+  render::TexelRects& copy = shadow.copying;
+  copy.clear();
+  if (redrawn || swapped) {
+    copy.add(whole);
+  } else {
+    copy.add(shadow.moving);
+    copy.add(shadow.lastMoving);
   }
+  shadow.lastMoving.clear();
+  if (swapped)
+    shadow.lastMoving.add(whole);
+  else
+    shadow.lastMoving.add(shadow.moving);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow.framebuffer.get());
+  copyStillShadows(copy);
   drawCasters(false);
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::Impl::copyStillShadows(const render::TexelRects& rects) {
+  if (rects.empty()) return;
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthFunc(GL_ALWAYS);
+  glUseProgram(programs.depthCopy.get());
+  glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
+  glBindTexture(GL_TEXTURE_2D, shadow.stillDepth.get());
+  glBindSampler(render::kTextureUnit, shadow.texelwise.get());
+  glBindVertexArray(skyVao.get());
+  // The whole map's square, cut to each rectangle.
+  glEnable(GL_SCISSOR_TEST);
+  for (const glm::ivec4& r : rects.rects()) {
+    glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindSampler(render::kTextureUnit, 0);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glUseProgram(programs.depth.get());
 }
 
 void Renderer::Impl::drawView(const render::View& view) {

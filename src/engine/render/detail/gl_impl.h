@@ -40,6 +40,7 @@ inline void deleteVertexArray(GLuint id) { glDeleteVertexArrays(1, &id); }
 inline void deleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 inline void deleteRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
 inline void deleteProgram(GLuint id) { glDeleteProgram(id); }
+inline void deleteSampler(GLuint id) { glDeleteSamplers(1, &id); }
 
 using Buffer = Name<deleteBuffer>;
 using Texture = Name<deleteTexture>;
@@ -47,6 +48,7 @@ using VertexArray = Name<deleteVertexArray>;
 using Framebuffer = Name<deleteFramebuffer>;
 using Renderbuffer = Name<deleteRenderbuffer>;
 using Program = Name<deleteProgram>;
+using Sampler = Name<deleteSampler>;
 
 inline Buffer makeBuffer() {
   GLuint id = 0;
@@ -67,6 +69,11 @@ inline Framebuffer makeFramebuffer() {
   GLuint id = 0;
   glGenFramebuffers(1, &id);
   return Framebuffer(id);
+}
+inline Sampler makeSampler() {
+  GLuint id = 0;
+  glGenSamplers(1, &id);
+  return Sampler(id);
 }
 inline Renderbuffer makeRenderbuffer() {
   GLuint id = 0;

@@ -204,6 +204,30 @@ class DynamicBatches {
 /// drawn into a map of its own only when the fit or the static batches change, and copied in
 /// before the moving casters each frame: on a software rasteriser the scenery's triangles are the
 /// dearest part of the pass.
+/// The smallest rectangle (x0, y0, x1, y1) holding both; an empty one adds nothing.
+glm::ivec4 unite(glm::ivec4 a, glm::ivec4 b);
+
+/// Rectangles of texels (x0, y0, x1, y1) where something may have been drawn: overlapping ones
+/// are merged, so that a figure's parts make one rectangle and figures apart stay apart.
+class TexelRects {
+ public:
+  /// Past this many, the two whose union grows least are merged.
+  static constexpr std::size_t kMost = 24;
+  void clear() { rects_.clear(); }
+  /// An empty rectangle adds nothing.
+  void add(glm::ivec4 r);
+  void add(const TexelRects& other) {
+    for (const glm::ivec4& r : other.rects_) add(r);
+  }
+  const std::vector<glm::ivec4>& rects() const { return rects_; }
+  bool empty() const { return rects_.empty(); }
+  /// Texels covered, counting overlaps once.
+  long long area() const;
+
+ private:
+  std::vector<glm::ivec4> rects_;
+};
+
 struct ShadowMap {
   int size = 0;
   gl::Texture depth;
@@ -225,10 +249,12 @@ struct ShadowMap {
     return !stillValid || stillViewProj != viewProj || stillGeneration != generation || stillMask != mask;
   }
 
-  // The map's texels (x0, y0, x1, y1) that this frame's moving casters may cover, and last
-  // frame's: only there does the map differ from the still casters' copy.
-  glm::ivec4 moving{0}, lastMoving{0};
-  /// Grows `moving` by a caster's bounding sphere.
+  // The map's texels that this frame's moving casters may cover, and last frame's: only there
+  // does the map differ from the still casters' copy.
+  TexelRects moving, lastMoving;
+  TexelRects copying;     // this frame's copy of the still casters, kept for its storage
+  gl::Sampler texelwise;  // reads the still map's depths as they are, for the copy
+  /// Adds a caster's bounding sphere to `moving`.
   void cover(glm::vec3 centre, float radius);
   // When the fit has only moved (the same batches, layers and texel size), the still casters are
   // drawn for it into a spare map a slice a frame, and the last fit serves until that map is
@@ -241,9 +267,6 @@ struct ShadowMap {
   /// Called once the fit is made: keeps the last one in use while a move is drawn.
   void holdStillFit(std::uint64_t generation, std::uint32_t mask);
 };
-
-/// The smallest rectangle (x0, y0, x1, y1) holding both; an empty one adds nothing.
-glm::ivec4 unite(glm::ivec4 a, glm::ivec4 b);
 
 /// What one camera shows: its matrices and which layers it sees.
 struct View {
@@ -386,6 +409,9 @@ struct Renderer::Impl {
   void shadowPass(const render::View& main, bool stillOnly = false);
   /// The viewport, tests and program that the sun's map is drawn with.
   void setShadowStates();
+  /// Copies the still casters' map into the bound one where `rects` say, by drawing: a blit
+  /// would be a copy by the processor that waits for every picture in flight that reads the map.
+  void copyStillShadows(const render::TexelRects& rects);
   /// The next slice of the still casters for a fit that moved; the last slice puts its map in use
   /// and returns true.
   bool drawStillSlice(const render::View& main);

@@ -53,6 +53,7 @@ struct Programs {
   gl::Program ribbons;      // lines as camera-facing strips, instanced
   gl::Program ui;           // widget quads in pixels
   gl::Program stretch;      // a smaller world's picture over the whole screen
+  gl::Program depthCopy;    // one depth map's texels into another
 };
 
 /// Compiles and links every program; throws std::runtime_error with the compiler's log on failure.
