@@ -90,6 +90,9 @@ void MainScript::FixturOpen() {
         cups.fiksturStartbuttonMatch2, cups.getRewardButton})
     setShown(b, false);
   panels.inFixtureOpenFlag = true;
+  // The level bar and its settings button would stand over the fixture's corner; its close brings
+  // them back.
+  fadeNamed("levelPanel", 0, kFade);
   if (eng::Object* fixture = cups.fixturPanel.get()) {
     panelActivate(fixture);
     fadeNamed(fixture->name(), 1, kFade);

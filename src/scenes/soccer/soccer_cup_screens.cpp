@@ -39,9 +39,9 @@ constexpr glm::vec2 kPickerCard{760, 620}, kFlag{108, 72};
 constexpr int kFlagColumns = 4;
 constexpr glm::vec2 kFlagStep{170, 118};
 constexpr glm::vec2 kFixtureCard{1100, 660};
-constexpr kit::BracketShape kBracket{.championY = 100, .lift = 60};
-constexpr float kButtonRow = -280;
-constexpr glm::vec2 kWideButton{300, 92};
+constexpr kit::BracketShape kBracket{.championY = 100, .lift = 50};
+constexpr float kButtonRow = -284;
+constexpr glm::vec2 kWideButton{300, 88};
 constexpr std::array<int, tk::kTournaments> kFees{100, 300, 800}, kWinnerPrizes{250, 600, 1500};
 const glm::vec4 kCreamText{1, 0.95f, 0.75f, 1};
 
@@ -132,24 +132,29 @@ void buildCountryPicker(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
        [](MainScript& h) { h.chooseCountryClose(); });
 }
 
-/// A fixture button at `x` on the bottom row, hidden until the fixture shows it; a claim shows
-/// its amount beside a coin, and that label is what it pays.
+/// A fixture button at `x` on the bottom row, hidden until the fixture shows it.
 eng::Button& fixtureButton(eng::Scene& scene, eng::Object& card, const std::string& name,
                            const std::string& key, float x, theme::Face face, theme::Icon icon) {
-  eng::Button& b =
-      key.empty() ? kit::button(scene, &card, name, "0", {x, kButtonRow}, kWideButton, face, icon)
-                  : kit::button(scene, &card, name, TextKey{key}, {x, kButtonRow}, kWideButton, face, icon);
+  eng::Button& b = kit::button(scene, &card, name, TextKey{key}, {x, kButtonRow}, kWideButton, face, icon);
   b.object().setActive(false);
   return b;
 }
 
-eng::Label& amountOf(eng::Button& claim) { return *claim.object().findChild("Label")->get<eng::Label>(); }
+/// A claim: its word and, at its right end, the amount that it pays, which is its label's.
+eng::Label& claimButton(eng::Scene& scene, eng::Object& card, const std::string& name, float x) {
+  eng::Button& b =
+      fixtureButton(scene, card, name, "tournament.claim", x, theme::Face::Primary, theme::Icon::Coin);
+  eng::Label& word = *b.object().findChild("Label")->get<eng::Label>();
+  word.object().setLocalPosition({-20, word.object().localPosition().y, 0});
+  word.size.x = 130;
+  return kit::label(scene, &b.object(), "Amount", "0", {95, 4}, 34, {100, 44});
+}
 
 void buildFixture(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   eng::Object& card = screen(scene, ui, "fixturPanel", "fixtureCard", kFixtureCard, kScreenDepth);
   auto& c = hub.cups;
   c.fixturPanel = card.parent()->ref();
-  kit::label(scene, &card, "Title", TextKey{"tournament.fixture"}, {0, 292}, 44, {600, 60});
+  kit::label(scene, &card, "Title", TextKey{"tournament.fixture"}, {0, 300}, 40, {600, 52});
   eng::Button& back = kit::iconButton(scene, &card, "fiksturbackButton", theme::Icon::Back,
                                       {-kFixtureCard.x / 2 + 56, kFixtureCard.y / 2 - 50}, 80);
   bind(back, hub, "fixturBack", [](MainScript& h) { h.fixturBack(); });
@@ -177,11 +182,12 @@ void buildFixture(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
                                      theme::Face::Go, theme::Icon::Play);
   bind(final, hub, "fiksturstartmatch2", [](MainScript& h) { h.fiksturstartmatch2(); });
   c.fiksturStartbuttonMatch2 = final.object().ref();
-  eng::Button& claim =
-      fixtureButton(scene, card, "getRewardButton", "", 0, theme::Face::Primary, theme::Icon::Coin);
-  bind(claim, hub, "getRewardClaimTournament", [](MainScript& h) { h.getRewardClaimTournament(); });
-  c.getRewardButton = claim.object().ref();
-  c.getRewardText = amountOf(claim).object().getRef<eng::Label>();
+  eng::Label& claim = claimButton(scene, card, "getRewardButton", 0);
+  eng::Object& claimObject = *claim.object().parent();
+  bind(*claimObject.get<eng::Button>(), hub, "getRewardClaimTournament",
+       [](MainScript& h) { h.getRewardClaimTournament(); });
+  c.getRewardButton = claimObject.ref();
+  c.getRewardText = claim.object().getRef<eng::Label>();
   // What the fixture writes for each end besides its claim's amount: kept, not shown.
   eng::Object& results = scene.create("resultAmounts", &card);
   results.setActive(false);
@@ -192,13 +198,13 @@ void buildFixture(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
     *field = kit::label(scene, &results, name, "", {0, 0}).object().getRef<eng::Label>();
 
   // After a cup match: back to the menu on the left, on to the final or the claim on the right.
-  eng::Button& menuBack = fixtureButton(scene, card, "backMenuButtonAfterWin", "soccer.menu", -390,
+  eng::Button& menuBack = fixtureButton(scene, card, "backMenuButtonAfterWin", "soccer.menu", -380,
                                         theme::Face::Secondary, theme::Icon::Back);
   bind(menuBack, hub, "backMenuafterWinGameButtonFunc",
        [](MainScript& h) { h.backMenuafterWinGameButtonFunc(); });
   c.backMenuButtonAfterWin = menuBack.object().ref();
   eng::Button& onward = fixtureButton(scene, card, "startSecondMatchAfterFirstWininTournament",
-                                      "tournament.final", 390, theme::Face::Go, theme::Icon::Play);
+                                      "tournament.final", 380, theme::Face::Go, theme::Icon::Play);
   bind(onward, hub, "startSecondMatchAfterFirstWin",
        [](MainScript& h) { h.startSecondMatchAfterFirstWin(); });
   c.startSecondMatchAfterFirstWininTournament = onward.object().ref();
@@ -218,11 +224,12 @@ void buildFixture(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
                               AfterClaim{"getRewardAfterSecondLoseinTournament", "getRewardAfterSecondLose",
                                          &MainScript::getRewardAfterSecondLose,
                                          &c.getRewardAfterSecondLoseinTournament, &c.afterrewCount3}}) {
-    eng::Button& b = fixtureButton(scene, card, a.name, "", 390, theme::Face::Primary, theme::Icon::Coin);
+    eng::Label& amount = claimButton(scene, card, a.name, 380);
+    eng::Object& b = *amount.object().parent();
     const auto op = a.op;
-    bind(b, hub, a.call, [op](MainScript& h) { (h.*op)(); });
-    *a.button = b.object().ref();
-    *a.amount = amountOf(b).object().getRef<eng::Label>();
+    bind(*b.get<eng::Button>(), hub, a.call, [op](MainScript& h) { (h.*op)(); });
+    *a.button = b.ref();
+    *a.amount = amount.object().getRef<eng::Label>();
   }
 }
 
