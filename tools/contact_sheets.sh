@@ -131,6 +131,33 @@ for panel in "${panels[@]}"; do
   shoot "menu-${steps[0]}" "" "$skip_first_start
 $(presses "${steps[@]:1}")" &
 done
+# The older soccer game's cups, from its menu, with gold enough and the first cup won.
+soccer_cups='{"cmd":"set","key":"currentGold_","value":1000}
+{"cmd":"set","key":"tournament_1completed_1time","value":1}
+{"cmd":"run","seconds":1}'
+soccer_match="readyToGoMatchSettingsScreen StartAfterMatchSettings stopFunction returnMenuinGame"
+soccer_panels=(
+  "30-soccer-cups playerTournamentMode"
+  "31-soccer-need playerTournamentMode tournament_3"
+  "32-soccer-country playerTournamentMode tournament_2"
+  "33-soccer-fixture playerTournamentMode tournament_2 pickCountry=TUR"
+  "34-soccer-leave playerTournamentMode tournament_1 pickCountry=BRA fiksturstartmatch1 $soccer_match"
+)
+for panel in "${soccer_panels[@]}"; do
+  throttle
+  read -r -a steps <<<"$panel"
+  shoot "menu-${steps[0]}" "--scene soccer_2v2" "$soccer_cups
+$(presses "${steps[@]:1}")" &
+done
+# A cup whose semi-final was lost, its champion drawn and its prize to claim.
+throttle
+shoot "menu-35-soccer-fixture-end" "--scene soccer_2v2" "$(for kv in is_in_tournament=1 whichTournament=3 \
+  CountrySelected=1 oppCountry_id1=4 oppCountry_id2=8 oppCountry_id3=12 tournamentMatchStatus=1; do
+  printf '{"cmd":"set","key":"%s","value":%s}\n' "${kv%=*}" "${kv#*=}"
+done)
+{\"cmd\":\"set\",\"key\":\"currentCountry\",\"value\":\"JPN\"}
+$(presses playerTournamentMode tournament_3)
+{\"cmd\":\"run\",\"seconds\":6}" &
 wait
 
 tile() {

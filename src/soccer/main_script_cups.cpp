@@ -38,10 +38,11 @@ void setShown(const eng::Ref<eng::Object>& o, bool shown) {
 void MainScript::enterCup(int n) {
   eng::Store& store = *scene().services().store;
   const auto k = static_cast<std::size_t>(n - 1);
-  // Only the cup just below counts: cup 3 needs cup 2 won once, not cup 1 as well.
-  if (n == 2 && store.get(tk::tournament_completed_1time[0]) != 1) return amateurNeedOpen();
-  if (n == 3 && store.get(tk::tournament_completed_1time[1]) != 1) return seniorNeedOpen();
   const int running = store.get(tk::is_in_tournament);
+  // Only the cup just below counts: cup 3 needs cup 2 won once, not cup 1 as well. A cup already
+  // paid for (the party game's cups have no such need) goes on without it.
+  if (running == 0 && n == 2 && store.get(tk::tournament_completed_1time[0]) != 1) return amateurNeedOpen();
+  if (running == 0 && n == 3 && store.get(tk::tournament_completed_1time[1]) != 1) return seniorNeedOpen();
   if (running == 0) {
     if (store.get(keys::currentGold_) < kFee[k]) return insuffGoldOpen();
     CoinSpendingPlay();

@@ -152,16 +152,15 @@ TEST(SoccerCups, APickDrawsThreeOtherCountries) {
 }
 
 // A cup in progress, whichever game began it, lets only its own cup be pressed, and that cup
-// goes on where it was with no second fee: the picker while no country is picked, else the
-// fixture at once. The markers show from the scene's start.
+// goes on where it was with no second fee and no need of the cup below: the picker while no
+// country is picked, else the fixture at once. The markers show from the scene's start.
 TEST(SoccerCups, ACupInProgressGoesOnWhereItWas) {
   for (int countryPicked : {0, 1}) {
     SCOPED_TRACE(countryPicked);
     SoccerPlay s;
     storeCup(s, 2, 0, 0, 0);
     s.store().setInt("CountrySelected", countryPicked);
-    s.store().setInt("currentGold_", 500);
-    s.store().setInt("tournament_1completed_1time", 1);
+    s.store().setInt("currentGold_", 500);  // and the cup below not won: the party has no such need
     ok(*s.play, {{"cmd", "load"}, {"scene", soccer2v2::kSceneName}});
     s.run(0.5);
     MainScript& hub = s.hub();
