@@ -69,7 +69,7 @@ void playCupMatch(SoccerPlay& s, bool win) {
   s.press("readyToGoMatchSettingsScreen");
   s.press("StartAfterMatchSettings");
   ASSERT_TRUE(s.hub().mode._1player);
-  EXPECT_TRUE(s.hub().flow.canClickBack) << "the match starts with its pause button";
+  EXPECT_TRUE(pressable(s, "stopFunction")) << "the match starts with its pause button";
   (win ? s.hub().score.blueTeamScore : s.hub().score.redTeamScore) = 4;
   s.goal(win);
 }
