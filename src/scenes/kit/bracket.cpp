@@ -75,4 +75,15 @@ Bracket buildBracket(eng::Scene& scene, eng::Object& card, BracketShape shape) {
   return out;
 }
 
+eng::Object& progressRibbon(eng::Scene& scene, eng::Object& parent, glm::vec2 at, float width) {
+  eng::Object& ribbon = scene.create("inProgressTournament", &parent);
+  ribbon.setLocalPosition({at, 0});
+  auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Go));
+  band.size = {width, 38};
+  band.sliced = true;
+  kit::label(scene, &ribbon, "Label", kit::TextKey{"tournament.inProgress"}, {0, 2}, 20, {width - 16, 30});
+  ribbon.setActive(false);
+  return ribbon;
+}
+
 }  // namespace scenes::kit

@@ -1,9 +1,11 @@
 #pragma once
-// The tournament fixture's bracket, which the party menu's fixture and the older soccer game's
-// share: four flags that start side by side, lines up to the two semi-finals, the final and the
-// trophy over it. It is laid out in small units (three canvas units each); each flag stands under
-// a parent of its own, so that its flights are the same local moves from every start.
+// The tournament's widgets that the party menu and the older soccer game share: the in-progress
+// ribbon, and the fixture's bracket: four flags that start side by side, lines up to the two semi-finals, the
+// final and the trophy over it. It is laid out in small units (three canvas units each); each flag stands
+// under a parent of its own, so that its flights are the same local moves from every start.
 #include <array>
+
+#include <glm/glm.hpp>
 
 #include "engine/scene/scene.h"
 
@@ -20,5 +22,8 @@ struct Bracket {
 };
 
 Bracket buildBracket(eng::Scene& scene, eng::Object& card, BracketShape shape);
+
+/// An "in progress" ribbon on `parent`, hidden until a tournament runs.
+eng::Object& progressRibbon(eng::Scene& scene, eng::Object& parent, glm::vec2 at, float width);
 
 }  // namespace scenes::kit

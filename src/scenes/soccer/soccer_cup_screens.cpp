@@ -58,18 +58,6 @@ eng::Label& iconAmount(eng::Scene& scene, eng::Object& parent, const std::string
   return amount;
 }
 
-/// An "in progress" ribbon on `parent`, hidden until a cup runs.
-eng::Object& ribbon(eng::Scene& scene, eng::Object& parent, glm::vec2 at, float width) {
-  eng::Object& r = scene.create("inProgressTournament", &parent);
-  r.setLocalPosition({at, 0});
-  auto& band = r.add<eng::Sprite>(theme::buttonSprite(theme::Face::Go));
-  band.size = {width, 38};
-  band.sliced = true;
-  kit::label(scene, &r, "Label", TextKey{"tournament.inProgress"}, {0, 2}, 20, {width - 16, 30});
-  r.setActive(false);
-  return r;
-}
-
 void buildChooser(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainMenuScript& menu) {
   eng::Object& card = screen(scene, ui, "chooseTournamentPanel", "cupsCard", kChooserCard, kScreenDepth);
   menu.tournamentPanel = card.parent()->ref();
@@ -98,7 +86,8 @@ void buildChooser(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainMenuS
     iconAmount(scene, cup, "Fee", theme::Icon::Coin, std::to_string(kFees[i]), {-10, -80}, 44);
     iconAmount(scene, cup, "Prize", theme::Icon::Cup, std::to_string(kWinnerPrizes[i]), {-10, -140}, 44);
     *fields[i] = cup.ref();
-    hub.objects.inProgressTournament[i] = ribbon(scene, cup, {0, kCupCard.y * 0.5f - 4}, 200).ref();
+    hub.objects.inProgressTournament[i] =
+        kit::progressRibbon(scene, cup, {0, kCupCard.y * 0.5f - 4}, 200).ref();
   }
   bind(closeIcon(scene, card, kChooserCard), menu, "closeTournamentModeScreen",
        [](MainMenuScript& m) { m.closeTournamentModeScreen(); });
@@ -289,7 +278,8 @@ void buildCupScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainMe
   eng::Button& cups = kit::button(scene, &menuPanel, "cupsButton", TextKey{"soccer.cups.button"}, {-430, -10},
                                   {260, 96}, theme::Face::Primary, theme::Icon::Trophy);
   bind(cups, menu, "playerTournamentMode", [](MainMenuScript& m) { m.playerTournamentMode(); });
-  hub.objects.inProgressTournament[tk::kTournaments] = ribbon(scene, cups.object(), {0, 58}, 180).ref();
+  hub.objects.inProgressTournament[tk::kTournaments] =
+      kit::progressRibbon(scene, cups.object(), {0, 58}, 180).ref();
 }
 
 }  // namespace scenes::soccer2v2
