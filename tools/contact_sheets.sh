@@ -52,6 +52,19 @@ presses() {
 # Runs up to $jobs shots at once.
 throttle() { while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done; }
 
+# shoot_panels 'PLAYTEST FLAGS' 'JSON LINES' 'NAME STEP...'...: each panel by the presses that open
+# it after the lines, shot as shots/menu-NAME.png.
+shoot_panels() {
+  local flags=$1 setup=$2 panel steps
+  shift 2
+  for panel in "$@"; do
+    throttle
+    read -r -a steps <<<"$panel"
+    shoot "menu-${steps[0]}" "$flags" "$setup
+$(presses "${steps[@]:1}")" &
+  done
+}
+
 party_game=_234Players_Map_99_Party
 games=(
   _1Player_Map_1 _1Player_Map_2 _1Player_Map_3 _1Player_Map_4 _1Player_Map_5 _1Player_Map_6
@@ -125,12 +138,29 @@ panels=(
 )
 # The first start's own panel, before anything is answered.
 shoot "menu-01-language" "" '{"cmd":"run","seconds":1}' &
-for panel in "${panels[@]}"; do
-  throttle
-  read -r -a steps <<<"$panel"
-  shoot "menu-${steps[0]}" "" "$skip_first_start
-$(presses "${steps[@]:1}")" &
-done
+shoot_panels "" "$skip_first_start" "${panels[@]}"
+# The older soccer game's cups, from its menu, with gold enough and the first cup won.
+soccer_cups='{"cmd":"set","key":"currentGold_","value":1000}
+{"cmd":"set","key":"tournament_1completed_1time","value":1}
+{"cmd":"run","seconds":1}'
+soccer_match="readyToGoMatchSettingsScreen StartAfterMatchSettings stopFunction returnMenuinGame"
+soccer_panels=(
+  "30-soccer-cups playerTournamentMode"
+  "31-soccer-need playerTournamentMode tournament_3"
+  "32-soccer-country playerTournamentMode tournament_2"
+  "33-soccer-fixture playerTournamentMode tournament_2 pickCountry=TUR"
+  "34-soccer-leave playerTournamentMode tournament_1 pickCountry=BRA fiksturstartmatch1 $soccer_match"
+)
+shoot_panels "--scene soccer_2v2" "$soccer_cups" "${soccer_panels[@]}"
+# A cup whose semi-final was lost, its champion drawn and its prize to claim.
+throttle
+shoot "menu-35-soccer-fixture-end" "--scene soccer_2v2" "$(for kv in is_in_tournament=1 whichTournament=3 \
+  CountrySelected=1 oppCountry_id1=4 oppCountry_id2=8 oppCountry_id3=12 tournamentMatchStatus=1; do
+  printf '{"cmd":"set","key":"%s","value":%s}\n' "${kv%=*}" "${kv#*=}"
+done)
+{\"cmd\":\"set\",\"key\":\"currentCountry\",\"value\":\"JPN\"}
+$(presses playerTournamentMode tournament_3)
+{\"cmd\":\"run\",\"seconds\":6}" &
 wait
 
 tile() {

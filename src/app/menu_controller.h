@@ -359,7 +359,8 @@ class MenuController : public eng::Cloneable<MenuController>, public MenuHost {
   void startTournament3();
 
   // The tournament's fixture (menu_controller_fixture.cpp).
-  void FixturStarting() override;
+  void FixturStarting();
+  void fixtureAfterCustomize() override { FixturStarting(); }
   void FixturOpen();
   void FixturClose();
   // The championship's start (menu_controller_championship.cpp).

@@ -24,8 +24,9 @@ class MenuHost {
   virtual void inInsuffLevelPanelOpen() {}
   virtual void inInsuffGoldPanelOpen() {}
   virtual void CoinSpendingPlay() {}
-  /// What a panel's close leads to in the party menu: the cup's fixture, the player count.
-  virtual void FixturStarting() {}
+  /// What a panel's close leads to in the party menu: the cup's fixture, the player count. The
+  /// fixture's hook has a name of its own, since the soccer hub's fixture opening is other code.
+  virtual void fixtureAfterCustomize() {}
   virtual void PlayerCountPanelOpen() {}
 
   // The cups.

@@ -1,6 +1,7 @@
 #include "common/tournament.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/scene/random.h"
 
@@ -58,6 +59,13 @@ std::optional<int> prizeFor(const eng::Store& store, int tournament, Outcome out
       return store.get(tournament_WinningAward[k]);
   }
   return std::nullopt;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
 }
 
 }  // namespace game::tournament

@@ -76,4 +76,7 @@ std::array<int, 3> drawOpponents(int own, eng::Random& random);
 enum class Outcome { SemiFinalLost, FinalLost, FinalWon };
 std::optional<int> prizeFor(const eng::Store& store, int tournament, Outcome outcome);
 
+/// The whole number a prize label shows in decimal; none for any other text.
+std::optional<int> wholeNumber(std::string_view text);
+
 }  // namespace game::tournament

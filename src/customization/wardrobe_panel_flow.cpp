@@ -203,7 +203,7 @@ eng::Sequence WardrobePanel::closeCustomizenum() {
   // A panel opened again since this close began keeps the screen: nothing follows it.
   if (!m || m->blueCostimizeEnable || s.get(keys::customizeInputMode) != 0) co_return;
   if (traits_.tournamentBranch && s.get(keys::tournamentMode) == 1)
-    m->FixturStarting();
+    m->fixtureAfterCustomize();
   else if (s.get(keys::customizationType) == traits_.countPanelType &&
            (!traits_.tournamentBranch || s.get(keys::_234PlayersGameMode) == 1))
     m->PlayerCountPanelOpen();

@@ -1,6 +1,5 @@
 #include "match/tournament_mode.h"
 
-#include <charconv>
 #include <string>
 
 #include <fmt/format.h>
@@ -23,12 +22,7 @@ using menu::setActive;
 
 /// The whole number a label shows; none for any other text.
 std::optional<int> shownNumber(const eng::Label* label) {
-  if (!label) return std::nullopt;
-  const std::string& text = label->text();
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
+  return label ? tk::wholeNumber(label->text()) : std::nullopt;
 }
 
 }  // namespace

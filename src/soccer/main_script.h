@@ -146,6 +146,25 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   std::vector<std::string> countriesIOC;
   eng::Curve easeCurveIn, easeCurveOut;
 
+  /// The cups' screens and buttons, set with the scene: the chooser's three cup buttons, the flag
+  /// picker, the messages of an entry and of a cup match, the fixture, and the buttons that show
+  /// with the fixture after a cup match.
+  struct Cups {
+    eng::Ref<eng::Object> cup1, cup2, cup3;
+    eng::Ref<eng::Object> countrypickPanel, tournamentSurePanel;
+    eng::Ref<eng::Object> insuffPanel, youcantrestartPanel, needAmateurPanel, needSeniorPanel;
+    eng::Ref<eng::Object> fixturPanel, fixCupSprite, fiksturbackButton;
+    eng::Ref<eng::Object> fiksturStartbuttonMatch1, fiksturStartbuttonMatch2, getRewardButton;
+    eng::Ref<eng::Label> champLabel, runnerupLabel, getRewardText;
+    eng::Ref<eng::Label> getRewardText_afterEndTournament;           // a won final
+    eng::Ref<eng::Label> getRewardText_afterEndTournamentSecLoss;    // a lost final
+    eng::Ref<eng::Label> getRewardText_afterEndTournamentFirstLoss;  // a lost semi-final
+    eng::Ref<eng::Object> startSecondMatchAfterFirstWininTournament, backMenuButtonAfterWin;
+    eng::Ref<eng::Object> getRewardAfterFirstLoseinTournament, getRewardAfterSecondWininTournament,
+        getRewardAfterSecondLoseinTournament;
+    eng::Ref<eng::Label> afterrewCount1, afterrewCount2, afterrewCount3;
+  } cups;
+
   // Set-up and kick-off.
   void matchSettingsInitialize();
   void newRound();
@@ -198,6 +217,58 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void twoplayers_twobuttonsIn() { controlPanelIn(3); }
   void penaltyMode_oneButtonIn() { controlPanelIn(4); }
   void cpuvscpuIn() { controlPanelIn(9); }
+
+  // The cups' entry and country (main_script_cups).
+  void tournament_1() { enterCup(1); }
+  void tournament_2() { enterCup(2); }
+  void tournament_3() { enterCup(3); }
+  /// The menu's in-progress markers and the chooser's cup buttons, from the stored cup.
+  void tournamentCheck();
+  /// The chooser's cup buttons: with no cup running all three, during cup n only cup n.
+  void setCupButtons();
+  void chooseCountryOpen();
+  void chooseCountryClose();
+  /// The pressed flag's name is the person's country; the three opponents are drawn.
+  void pickCountry(eng::Object* c_ioc);
+  /// The question before a cup match is left.
+  void tournamentSureQuitOpen();
+  void tournamentSureQuitClose();
+  void tournamentSureQuitCloseLEAVEGAME();
+  // The messages of an entry and of a cup match.
+  void insuffGoldOpen() { showMessage(cups.insuffPanel, panels.insufficientGoldOpenFlag, true); }
+  void insuffGoldClose() { showMessage(cups.insuffPanel, panels.insufficientGoldOpenFlag, false); }
+  void amateurNeedOpen() { showMessage(cups.needAmateurPanel, panels.inNeedCompleteAmateur, true); }
+  void amateurNeedClose() { showMessage(cups.needAmateurPanel, panels.inNeedCompleteAmateur, false); }
+  void seniorNeedOpen() { showMessage(cups.needSeniorPanel, panels.inNeedCompleteSenior, true); }
+  void seniorNeedClose() { showMessage(cups.needSeniorPanel, panels.inNeedCompleteSenior, false); }
+  void youCantRestartOpen() { showMessage(cups.youcantrestartPanel, panels.youcantrestartFlag, true); }
+  void youCantRestartClose() { showMessage(cups.youcantrestartPanel, panels.youcantrestartFlag, false); }
+
+  // The cups' fixture and results (main_script_fixture).
+  /// Opens the fixture in the stored state of the cup. (Not the party menu's fixture.)
+  void FixturStarting();
+  void FixturOpen();
+  void FixturClose();
+  /// The fixture's back button: back to the cup chooser.
+  void fixturBack();
+  void fiksturbackbuttonOpen();
+  void fiksturbackbuttonClose();
+  /// Readies the semi-final (the final) and opens its jersey screen.
+  void fiksturstartmatch1();
+  void fiksturstartmatch2();
+  /// The result handlers, named for the side that won in the older game's words: the first runs
+  /// when the person (blue) won the cup match, the second when they lost it.
+  void redWinsTournament_InFunction() { tournamentResult(true); }
+  void blueWinsTournament_InFunction() { tournamentResult(false); }
+  void startSecondMatchAfterFirstWin();
+  /// The after-match way back to the menu; the cup waits.
+  void backMenuafterWinGameButtonFunc();
+  // The claims: the fixture's and the three after-match reward buttons.
+  void getRewardClaimTournament();
+  void getRewardAfterFirstLose();
+  void getRewardAfterSecondWin();
+  void getRewardAfterSecondLose();
+  void returnMenuinGameAfterTournamentEnds();
 
   // The cameras.
   void CheckCam();
@@ -269,7 +340,27 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   /// The online match's end and the cup's result handlers come with their own parts; until then
   /// these branches, guarded by their keys, do nothing.
   void multiEnds(int /*winnerTeam*/) {}
-  void tournamentResult(bool /*personWon*/) {}
+  void tournamentResult(bool personWon);
+  void enterCup(int n);
+  /// A message panel's open (flag up, panel in over 0.3 s) or close.
+  void showMessage(const eng::Ref<eng::Object>& panel, bool& flag, bool open);
+  void showFlagsAndBracket();
+  /// What a claim pays, from its label, and what follows it (the fixture alone closes, or the
+  /// menu comes back after it).
+  enum class AfterClaim { Fixture, Menu };
+  /// Whether it paid.
+  bool claim(const eng::Ref<eng::Label>& amount, AfterClaim then);
+  eng::Sequence canClaimGoldStatusChanger();
+  eng::Sequence succTourAfterLossSec();
+  eng::Sequence succTourAfterWinFirst();
+  eng::Sequence successendTournament(bool backToMenu);
+  eng::Sequence showAfter(eng::Ref<eng::Object> button, float seconds);
+  /// A flag's flight up its side of the bracket; `x` 0 stops at the semi-final, else it goes on
+  /// to the final there.
+  eng::Sequence flagMoveUp(int flag, float x);
+  eng::Sequence flagMoveWin(int flag, float x);
+  void moveFlag(int flag, glm::vec3 to, float duration);
+  void stopFixtureSequences();
   void applySwitch(std::string_view sprite, bool on, bool tween);
   void setEffectSources(bool on);
   void setMusicSource(bool on);

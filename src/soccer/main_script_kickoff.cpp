@@ -65,6 +65,8 @@ void MainScript::newRound() {
   }
   resetAllVariablesForStart();
   playersReset();
+  // A cup final readied from the after-match buttons comes here with the pause buttons hidden.
+  backButtonInFunction();
   startSequence("topResetforBlue", kickOff(false));
   restartComputer(10);
 }

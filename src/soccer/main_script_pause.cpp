@@ -101,7 +101,7 @@ void MainScript::rematchButtonFunction_InGame() {
   const eng::Store& store = *scene().services().store;
   const int tournament = store.getInt("isThisTournamentMatch"), mission = store.getInt("isThisMissionMode");
   const int setUp = store.getInt("sira_customizePanel");
-  if (tournament == 1 && mission == 0) return;  // the you-can't-restart panel comes with the cups
+  if (tournament == 1 && mission == 0) return youCantRestartOpen();
   if (!(tournament == 0 && (mission == 0 || mission == 1))) return;
   panelDeaktif(objects.endgamePanel.get());
   panelDeaktif(objects.ingamePanel.get());
@@ -121,7 +121,7 @@ void MainScript::rematchButtonFunction_InGame() {
 
 void MainScript::rematchButtonFunction_EndGame() {
   releaseBothKicks();
-  if (scene().services().store->getInt("isThisTournamentMatch") != 0) return;
+  if (scene().services().store->getInt("isThisTournamentMatch") != 0) return youCantRestartOpen();
   panelDeaktif(objects.endgamePanel.get());
   fadeNamed("levelPanel2", 0, 0.55f);
   if (auto* ads = soccer::findOn<adsManager>(scene(), soccer::kPluginObject)) ads->requestIntAd();
@@ -155,7 +155,12 @@ void MainScript::whoWins_OutFunction() {
 
 void MainScript::returnMenuinGame() {
   const eng::Store& store = *scene().services().store;
-  if (store.getInt("isThisTournamentMatch") != 0 || store.getInt("isThisMissionMode") != 0) return;
+  const int tournament = store.getInt("isThisTournamentMatch"), mission = store.getInt("isThisMissionMode");
+  if (tournament != 0 || mission != 0) {
+    // A cup match is left only through its question; the match goes on until it is answered.
+    if (tournament == 1 && mission == 0) tournamentSureQuitOpen();
+    return;
+  }
   panelActivate(objects.MainMenuButtonsPanel_.get());
   panelDeaktif(objects.ingamePanel.get());
   if (auto* ads = soccer::findOn<adsManager>(scene(), soccer::kPluginObject)) ads->showIntAd();

@@ -79,6 +79,7 @@ eng::Sequence MainScript::startInit() {
     store.setInt("firstStartStatus", 1);
   }
   readSwitches();
+  tournamentCheck();
   if (store.getInt("REPLAYFULLCLOSE") == 1 && objects.replayOpenButtoninSetMenu)
     objects.replayOpenButtoninSetMenu->setActive(false);
   if (eng::Object* ball = scene().find(soccer::kBallObject)) u = ball->getRef<powerUps_>();
@@ -225,6 +226,38 @@ void MainScript::backChain() {
   // The panels this scene has so far, in the chain's order; each captures Back while it is open.
   if (panels.insufficientGoldFormOpenFlag) {
     if (back) insuffGold_formClose();
+    return;
+  }
+  if (panels.insufficientGoldOpenFlag) {
+    if (back) insuffGoldClose();
+    return;
+  }
+  if (panels.youcantrestartFlag) {
+    if (back) youCantRestartClose();
+    return;
+  }
+  if (panels.tournamentSureQuitFlag) {
+    if (back) tournamentSureQuitClose();
+    return;
+  }
+  if (panels.inNeedCompleteAmateur && !mode._1player) {
+    if (back) amateurNeedClose();
+    return;
+  }
+  if (panels.inNeedCompleteSenior && !mode._1player) {
+    if (back) seniorNeedClose();
+    return;
+  }
+  if (panels.inFixtureOpenFlag && !mode._1player) {
+    if (back) fixturBack();
+    return;
+  }
+  if (panels.inSelectCountryOpenFlag && !mode._1player) {
+    if (back) chooseCountryClose();
+    return;
+  }
+  if (panels.tournamentOpenFlag && !mode._1player) {
+    if (back && mms) mms->closeTournamentModeScreen();
     return;
   }
   if (panels.redCostimizeEnable) {

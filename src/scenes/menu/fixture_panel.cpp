@@ -12,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui.h"
 #include "match/tournament_mode.h"
+#include "scenes/kit/bracket.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/menu/menu_scene.h"
@@ -20,24 +21,15 @@ namespace scenes::menu {
 namespace {
 
 constexpr glm::vec2 kCard{1120, 660};
-// The bracket is laid out in small units, three canvas units each: the flags' parents sit at these
-// x and at kSlotY, and each flag flies within its parent (the controller's heights: 1 at the
-// start, 36 the semi-final, 60 the final, 80 the cup).
-constexpr float kBracketScale = 3;
-constexpr float kBracketLift = 24;  // canvas units: room for the buttons below
-constexpr std::array<float, 4> kSlotX{-127, -70, 70, 128};
-constexpr float kSlotY = -70;
-constexpr float kStartY = 1, kSemiY = 36, kFinalY = 60, kCupY = 80;
-constexpr float kLeftFinalist = -99, kRightFinalist = 99;
-constexpr glm::vec2 kFlag{40, 26.7f};
-constexpr float kLine = 1.4f;
+// The bracket's flags fly within their parents up to the controller's heights (1 at the start,
+// 36 the semi-final, 60 the final, 80 the cup).
+constexpr kit::BracketShape kBracket{.championY = 80, .lift = 24};  // room for the buttons below
 constexpr glm::vec2 kButton{330, 92}, kButtonAt{0, -268};
 constexpr glm::vec2 kNoteAt{0, 196}, kNote{520, 50};
 constexpr float kRunnerTrackX = 0, kRunnerTrackY = -286;
 constexpr float kRunnerStartX = -430.4f;
 constexpr float kStride = 0.12f;  // real seconds per running frame
 const glm::vec4 kCreamText{1, 0.95f, 0.75f, 1};
-const glm::vec4 kBracketLine{1, 1, 1, 0.55f};
 
 std::string runnerFrame(int frame) { return fmt::format("fixture_runner_{}", frame); }
 
@@ -81,55 +73,6 @@ class RunnerStride : public eng::Cloneable<RunnerStride> {
   float clock_ = 0;
   int frame_ = 0;
 };
-
-/// A straight piece of the bracket, in bracket units.
-void bracketLine(eng::Scene& scene, eng::Object& bracket, glm::vec2 from, glm::vec2 to) {
-  eng::Object& piece = scene.create("Line", &bracket);
-  piece.setLocalPosition({(from + to) * 0.5f, 0});
-  auto& look = piece.add<eng::Sprite>(theme::kBackdrop);
-  look.size = glm::abs(to - from) + glm::vec2(kLine);
-  look.colour = kBracketLine;
-  look.depth = -1;
-}
-
-void buildBracket(eng::Scene& scene, eng::Object& card, game::MenuController& m) {
-  eng::Object& bracket = scene.create("Bracket", &card);
-  bracket.setLocalPosition({0, kBracketLift, 0});
-  bracket.setLocalScale(glm::vec3(kBracketScale));
-  auto height = [](float y) { return kSlotY + y; };
-  // The two semi-finals, the final and the way up to the cup.
-  for (float x : kSlotX) bracketLine(scene, bracket, {x, height(kStartY)}, {x, height(kSemiY)});
-  bracketLine(scene, bracket, {kSlotX[0], height(kSemiY)}, {kSlotX[1], height(kSemiY)});
-  bracketLine(scene, bracket, {kSlotX[2], height(kSemiY)}, {kSlotX[3], height(kSemiY)});
-  for (float x : {kLeftFinalist, kRightFinalist})
-    bracketLine(scene, bracket, {x, height(kSemiY)}, {x, height(kFinalY)});
-  bracketLine(scene, bracket, {kLeftFinalist, height(kFinalY)}, {kRightFinalist, height(kFinalY)});
-  bracketLine(scene, bracket, {0, height(kFinalY)}, {0, height(kCupY)});
-
-  eng::Object& cup = scene.create("Trophy", &bracket);
-  cup.setLocalPosition({0, height(kCupY) + 28, 0});
-  kit::icon(scene, &cup, "Icon", theme::Icon::Trophy, {0, 0}, 26).colour = palette::kGold;
-
-  for (std::size_t i = 0; i < kSlotX.size(); ++i) {
-    eng::Object& slot = scene.create(fmt::format("FlagSlot{}", i), &bracket);
-    slot.setLocalPosition({kSlotX[i], kSlotY, 0});
-    // A dim pad marks where each country starts.
-    eng::Object& pad = scene.create("Pad", &slot);
-    pad.setLocalPosition({0, kStartY, 0});
-    auto& padLook = pad.add<eng::Sprite>(theme::kBackdrop);
-    padLook.size = kFlag + glm::vec2(4);
-    padLook.colour = {0, 0, 0, 0.25f};
-    padLook.depth = -1;
-    eng::Object& flag = scene.create(fmt::format("cflag_row{}", i), &slot);
-    flag.setLocalPosition({0, kStartY, 0});
-    flag.add<eng::Sprite>(std::string(game::tournament::kUnknownFlag)).size = kFlag;
-    m.tournament.cflag_rows[i] = flag.ref();
-  }
-  // "You" under the player's own start.
-  eng::Label& you = kit::label(scene, &bracket, "You", kit::TextKey{"tournament.you"},
-                               {kSlotX[0], kSlotY + kStartY - 22}, 9, {60, 12});
-  you.colour = kCreamText;
-}
 
 /// A prize plaque: its title over a coin and the amount.
 eng::Label& plaque(eng::Scene& scene, eng::Object& card, const std::string& name, const std::string& key,
@@ -209,7 +152,7 @@ void buildFixturePanel(eng::Scene& scene, eng::Object& ui, game::MenuController&
       plaque(scene, card, "ChampionPrize", "tournament.winner", {-400, 200}).object().getRef<eng::Label>();
   m.tournament.tounamentRunnerupLabel =
       plaque(scene, card, "RunnerUpPrize", "tournament.runnerUp", {400, 200}).object().getRef<eng::Label>();
-  buildBracket(scene, card, m);
+  m.tournament.cflag_rows = kit::buildBracket(scene, card, kBracket).flags;
 
   auto& t = m.tournament;
   t.startSecondMatchAfterFirstWininTournament =

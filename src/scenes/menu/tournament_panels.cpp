@@ -11,6 +11,7 @@
 #include "engine/platform/store.h"
 #include "engine/ui/controls.h"
 #include "match/tournament_mode.h"
+#include "scenes/kit/bracket.h"
 #include "scenes/kit/flags.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widget_kit.h"
@@ -38,18 +39,6 @@ eng::Button& closeButton(eng::Scene& scene, eng::Object& card, glm::vec2 cardSiz
   return kit::iconButton(scene, &card, "Close", theme::Icon::Close, cardSize * 0.5f - kCloseOffset, 80);
 }
 
-/// An "in progress" ribbon on `parent`, hidden until a tournament runs.
-eng::Object& progressRibbon(eng::Scene& scene, eng::Object& parent, glm::vec2 at, float width) {
-  eng::Object& ribbon = scene.create("inProgressTournament", &parent);
-  ribbon.setLocalPosition({at, 0});
-  auto& band = ribbon.add<eng::Sprite>(theme::buttonSprite(theme::Face::Go));
-  band.size = {width, 38};
-  band.sliced = true;
-  kit::label(scene, &ribbon, "Label", kit::TextKey{"tournament.inProgress"}, {0, 2}, 20, {width - 16, 30});
-  ribbon.setActive(false);
-  return ribbon;
-}
-
 /// Keeps each cup's fee and prize in step with the stored prices while the panel shows.
 class CupPrices : public eng::Cloneable<CupPrices> {
  public:
@@ -73,7 +62,7 @@ void buildModeControls(eng::Scene& scene, game::MenuController& m) {
   placeModeButton(cup.object(), ModeSlot::Tournament);
   m.screens.tournamentModeButton = cup.object().ref();
   // A badge on the button's upper edge, clear of the gold counter below it.
-  eng::Object& marker = progressRibbon(scene, cup.object(), {-30, 42}, 170);
+  eng::Object& marker = kit::progressRibbon(scene, cup.object(), {-30, 42}, 170);
   m.tournament.inProgressTournament[tk::kTournaments] = marker.ref();
 
   eng::Button& cancel =
@@ -130,7 +119,7 @@ void buildCupCard(eng::Scene& scene, eng::Object& card, int k, game::MenuControl
       &game::TournamentMode::Tournament_3};
   withClick(enter, m).addClick(fmt::format("Tournament_{}", k),
                                [&cups, entry = entries[i]] { (cups.*entry)(); });
-  m.tournament.inProgressTournament[i] = progressRibbon(scene, c, {0, kCupCard.y * 0.5f - 4}, 200).ref();
+  m.tournament.inProgressTournament[i] = kit::progressRibbon(scene, c, {0, kCupCard.y * 0.5f - 4}, 200).ref();
 }
 
 void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m, game::TournamentMode& cups) {

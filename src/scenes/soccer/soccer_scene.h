@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
 #include "soccer/soccer_names.h"
 
 namespace game {
@@ -36,5 +37,23 @@ void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 /// panel, the not-enough-gold message, and on `menuPanel` the level bar and the settings button.
 void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
                       eng::Object& menuPanel, game::Level& level);
+
+/// The cups' screens: the chooser and the menu's button to it, the flag picker, the fixture with
+/// the buttons that follow a cup match, and the messages of an entry and of a cup match.
+void buildCupScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
+                     eng::Object& menuPanel);
+
+/// A hidden screen of the menu: a root that fades as a whole (from alpha 0), a sheet that dims and
+/// holds touches behind it, and a card in the middle. Returns the card.
+eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
+                    glm::vec2 size, int depth);
+
+/// Binds a click to an operation of `host`, under the operation's name.
+template <class Host, class Call>
+void bind(eng::Button& button, Host& host, const char* name, Call call) {
+  button.addClick(name, [h = host.object().template getRef<Host>(), call] {
+    if (Host* p = h.get()) call(*p);
+  });
+}
 
 }  // namespace scenes::soccer2v2

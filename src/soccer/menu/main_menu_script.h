@@ -22,6 +22,8 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
   eng::Ref<eng::Object> blueCustPanel, _1playerStartButton, _2playersStartButton;
   /// The match-settings screen: power-ups, weather, and the start and back buttons.
   eng::Ref<eng::Object> MatchSettingsPanel;
+  /// The cup chooser (faded as "chooseTournamentPanel").
+  eng::Ref<eng::Object> tournamentPanel;
   bool startMatchButtonSpamFlag = true;
   bool readyToGoButtonSpamFlag = true;
 
@@ -43,6 +45,10 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
   /// Blinks the side arrows of a team (0 red, 1 blue, 2 both) for 5.25 s.
   void arrowActivatorTrig(int team);
   void arrowActivatorStop();
+  // The menu's screens (cup_chooser for the cups').
+  /// Opens the cup chooser, with only the cup in progress pressable while one runs.
+  void playerTournamentMode();
+  void closeTournamentModeScreen();
   /// Deactivates a screen 0.1 s after its fade-out began, unless it was opened again meanwhile.
   void panelDeaktif(eng::Object* g);
 

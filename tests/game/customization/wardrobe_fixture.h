@@ -27,7 +27,7 @@ class CountingHub : public eng::Cloneable<CountingHub>, public game::MenuHost {
   void inInsuffLevelPanelOpen() override { ++levelPanels; }
   void inInsuffGoldPanelOpen() override { ++goldPanels; }
   void CoinSpendingPlay() override { ++coins; }
-  void FixturStarting() override { ++fixtures; }
+  void fixtureAfterCustomize() override { ++fixtures; }
   void PlayerCountPanelOpen() override { ++countPanels; }
 };
 
