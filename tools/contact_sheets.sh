@@ -78,6 +78,8 @@ done
 # The older soccer game opens on its menu: a match against the computer under way as well.
 throttle
 shoot "soccer_2v2-match" "--scene soccer_2v2" '{"cmd":"run","seconds":1}
+{"cmd":"press","calls":"claimclaim"}
+{"cmd":"run","seconds":2}
 {"cmd":"press","calls":"onePlayerStart"}
 {"cmd":"run","seconds":0.5}
 {"cmd":"press","calls":"readyToGoMatchSettingsScreen"}

@@ -1,6 +1,8 @@
 #pragma once
 // The older soccer game's scene: a small stadium round a pitch that runs along z, its goals, the
 // four footballers, the ball and the hub with its menus and match screens.
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/scene.h"
@@ -36,5 +38,19 @@ void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 /// panel, the not-enough-gold message, and on `menuPanel` the level bar and the settings button.
 void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
                       eng::Object& menuPanel, game::Level& level);
+
+/// A hidden screen: a root that fades as a whole (from alpha 0), a sheet that dims and holds
+/// touches behind it, and a card in the middle. Returns the card.
+eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
+                    glm::vec2 size, int depth);
+
+/// The missions: the menu's button and screen with its skip question, the success and failure
+/// panels of a mission match, the pause panel's mission tab and the leave question, and the
+/// not-enough-gold message of a skip; the `Missions` on "PluginDeposu" and the ball's watch.
+void buildMissionScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub,
+                         game::MainMenuScript& menu);
+
+/// The bag screen with its `openBox`, the menu's bag button, and the daily reward's panel.
+void buildBagAndDaily(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu);
 
 }  // namespace scenes::soccer2v2
