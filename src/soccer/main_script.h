@@ -259,6 +259,9 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   /// Not enough gold for a jersey: the message over the jersey screen, its figures parked.
   void insuffGold_formOpen();
   void insuffGold_formClose();
+  /// Records the online end panel's figures' places after the jersey previews', so that the
+  /// panels that park the figures put them all back; the start-up calls it.
+  void recordFigurePlaces();
   /// Not enough gold for a mission's skip.
   void insuffGoldOpen();
   void insuffGoldClose();
@@ -350,8 +353,6 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void setCrowdSpeed(bool blue, float speed);
   /// The jersey screen's preview figures away from (true) or back at their places.
   void parkFigures(bool away);
-  /// Records the online end panel's figures' places after the jersey previews', for the parking.
-  void recordFigurePlaces();
   void showGoldFormMessage(bool open);
   /// What the ball saw for the missions: whether a blue head touched it last.
   eng::Ref<MissionBallWatch> headers_;
