@@ -153,7 +153,7 @@ void buildBagAndDaily(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainM
     button.object().add<game::Sway>().degrees = 6;
     box.bagbutton = button.object().ref();
     // The count of bags waiting, on a badge at the button's corner.
-    eng::Object& badge = named(scene, &button.object(), "bagBadge", {110, 36});
+    eng::Object& badge = named(scene, &button.object(), "bagBadge", {122, 40});
     auto& dot = badge.add<eng::Sprite>("pill");
     dot.size = {48, 48};
     dot.colour = pal::player(game::Slot::Red).base;

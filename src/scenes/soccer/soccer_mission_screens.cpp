@@ -83,13 +83,13 @@ void buildSlot(eng::Scene& scene, eng::Object& card, Missions& m, int k) {
   inner.sliced = true;
   inner.size = {290, 380};
   slot.name =
-      kit::label(scene, &widget, "mission" + side + "Name", "", {0, 160}, 40, {260, 56}).object().ref();
-  eng::Label& shadow = kit::label(scene, &widget, "mission" + side + "Name2", "", {0, 160}, 40, {260, 56});
+      kit::label(scene, &widget, "mission" + side + "Name", "", {0, 158}, 40, {210, 56}).object().ref();
+  eng::Label& shadow = kit::label(scene, &widget, "mission" + side + "Name2", "", {0, 158}, 40, {210, 56});
   shadow.behindParent = true;
   shadow.colour = {0, 0, 0, 0.35f};
   slot.name2 = shadow.object().ref();
   eng::Label& about =
-      kit::label(scene, &widget, "mission" + side + "Explanation", "", {0, 60}, 26, {260, 130});
+      kit::label(scene, &widget, "mission" + side + "Explanation", "", {0, 45}, 26, {260, 110});
   about.wrap = true;
   slot.explanation = about.object().ref();
   kit::icon(scene, &widget, "coin", theme::Icon::Coin, {-95, -45}, 40);
@@ -111,10 +111,10 @@ void buildSlot(eng::Scene& scene, eng::Object& card, Missions& m, int k) {
   kit::label(scene, &done, "Label", TextKey{"soccer.mission.done"}, {0, 0}, 40, {240, 60}).colour =
       pal::lighter(pal::player(game::Slot::Green).base, 0.4f);
   slot.complated = done.ref();
-  slot.tick = kit::icon(scene, &widget, "tick" + std::to_string(k + 1), theme::Icon::Trophy, {110, 160}, 56)
+  slot.tick = kit::icon(scene, &widget, "tick" + std::to_string(k + 1), theme::Icon::Trophy, {128, 192}, 56)
                   .object()
                   .ref();
-  slot.kilit = kit::icon(scene, &widget, "kilit" + side, theme::Icon::Lock, {105, 160}, 60).object().ref();
+  slot.kilit = kit::icon(scene, &widget, "kilit" + side, theme::Icon::Lock, {128, 192}, 56).object().ref();
   eng::Label& lockText = kit::label(scene, &widget,
                                     std::string(k == 0   ? "left"
                                                 : k == 1 ? "middle"
@@ -132,11 +132,10 @@ void buildMissionsScreen(eng::Scene& scene, eng::Object& ui, MainMenuScript& men
   for (int k = 0; k < Missions::kPerPage; ++k) buildSlot(scene, card, m, k);
   m.missionsConter =
       kit::label(scene, &card, "missionsConter", "1 / 17", {0, -255}, 36, {200, 50}).object().ref();
-  eng::Button& left = kit::iconButton(scene, &card, "leftArrow", theme::Icon::Back, {-120, -255}, 76);
+  eng::Button& left = kit::button(scene, &card, "leftArrow", "<", {-150, -255}, {100, 76});
   bind(left, m, "MissionLeftArrow", &Missions::MissionLeftArrow);
   m.leftArrow = left.object().ref();
-  eng::Button& right = kit::iconButton(scene, &card, "rightArrow", theme::Icon::Back, {120, -255}, 76);
-  right.object().setLocalScale({-1, 1, 1});
+  eng::Button& right = kit::button(scene, &card, "rightArrow", ">", {150, -255}, {100, 76});
   bind(right, m, "MissionRightArrow", &Missions::MissionRightArrow);
   m.rightArrow = right.object().ref();
   bind(kit::iconButton(scene, &card, "missionsClose", theme::Icon::Close, {540, 270}, 80), menu,
