@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr int kDailyCoins = 20;
+constexpr int kDailyCoins = 10;
 
 }  // namespace
 

@@ -162,6 +162,9 @@ void MainScript::missionSureQuitCloseLEAVEGAME() {
   showAd(scene());
   fadeNamed(soccer::kMenuPanelObject, 1, kMenuFade);
   returnMenu_inGameWidgetsOutFunction();
+  // The pause panel goes once it has faded, as on the way back from a plain match: left active,
+  // its dimmed sheet would stay over the menu.
+  panelDeaktif(objects.ingamePanel.get());
   allControlPanelsOut();
   resetAllVariablesForQuit();
 }

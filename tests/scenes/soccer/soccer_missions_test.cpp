@@ -165,6 +165,7 @@ TEST(SoccerMissions, TheLeaveQuestionKeepsOrEndsTheMission) {
   EXPECT_FALSE(missions(s).watching());
   EXPECT_FALSE(hub.mode._1player);
   EXPECT_EQ(s.store().getInt("isThisMissionMode"), 0);
+  EXPECT_FALSE(hub.objects.ingamePanel->activeSelf());  // its dimmed sheet is not left over the menu
   // A later plain match cannot win the mission.
   s.start("onePlayerStart");
   goalTo(s, true, 5, 5);
