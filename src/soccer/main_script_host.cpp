@@ -68,16 +68,18 @@ void MainScript::insuffGold_formOpen() { showGoldFormMessage(true); }
 
 void MainScript::insuffGold_formClose() { showGoldFormMessage(false); }
 
+void MainScript::showMessage(eng::Object* panel, bool& flag, bool open) {
+  flag = open;
+  open ? panelActivate(panel) : panelDeaktif(panel);
+  if (panel) fadeObject(scene(), *panel, open ? 1.0f : 0.0f, 0.3f);
+}
+
 void MainScript::insuffGoldOpen() {
-  panels.insufficientGoldOpenFlag = true;
-  panelActivate(objects.insuffPanel.get());
-  if (objects.insuffPanel) fadeObject(scene(), *objects.insuffPanel, 1, 0.3f);
+  showMessage(objects.insuffPanel.get(), panels.insufficientGoldOpenFlag, true);
 }
 
 void MainScript::insuffGoldClose() {
-  panels.insufficientGoldOpenFlag = false;
-  panelDeaktif(objects.insuffPanel.get());
-  if (objects.insuffPanel) fadeObject(scene(), *objects.insuffPanel, 0, 0.3f);
+  showMessage(objects.insuffPanel.get(), panels.insufficientGoldOpenFlag, false);
 }
 
 void MainScript::showGoldFormMessage(bool open) {

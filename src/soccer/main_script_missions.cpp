@@ -100,24 +100,18 @@ void MainScript::leaveMissionPanel(bool success) {
   showAd(scene());
 }
 
-void MainScript::missionSuccessfullReturnMenuPanel() {
-  leaveMissionPanel(true);
-  fadeNamed(soccer::kMenuPanelObject, 1, kMenuFade);
-  fadeNamed("levelPanel2", 0, kMenuFade);
-  fadeNamed("levelPanel", 1, kMenuFade);
-  allControlPanelsOut();
-  resetAllVariablesForQuit();
-  endmissionSucPanelUpMove();
-}
+void MainScript::missionSuccessfullReturnMenuPanel() { returnMenuFromMissionPanel(true); }
 
-void MainScript::missionUnsuccessfullReturnMenuPanel() {
-  leaveMissionPanel(false);
+void MainScript::missionUnsuccessfullReturnMenuPanel() { returnMenuFromMissionPanel(false); }
+
+void MainScript::returnMenuFromMissionPanel(bool success) {
+  leaveMissionPanel(success);
   fadeNamed(soccer::kMenuPanelObject, 1, kMenuFade);
   fadeNamed("levelPanel2", 0, kMenuFade);
   fadeNamed("levelPanel", 1, kMenuFade);
   allControlPanelsOut();
   resetAllVariablesForQuit();
-  endmissionUnsucPanelUpMove();
+  success ? endmissionSucPanelUpMove() : endmissionUnsucPanelUpMove();
 }
 
 void MainScript::EndMissionPanelSuccessfulMissionMode() {
@@ -140,15 +134,11 @@ void MainScript::missionShare() {
 }
 
 void MainScript::missionSureQuitOpen() {
-  panels.missionSureQuitFlag = true;
-  panelActivate(objects.missionSurePanel.get());
-  if (objects.missionSurePanel) fadeObject(scene(), *objects.missionSurePanel, 1, 0.3f);
+  showMessage(objects.missionSurePanel.get(), panels.missionSureQuitFlag, true);
 }
 
 void MainScript::missionSureQuitClose() {
-  panels.missionSureQuitFlag = false;
-  panelDeaktif(objects.missionSurePanel.get());
-  if (objects.missionSurePanel) fadeObject(scene(), *objects.missionSurePanel, 0, 0.3f);
+  showMessage(objects.missionSurePanel.get(), panels.missionSureQuitFlag, false);
 }
 
 void MainScript::missionSureQuitCloseLEAVEGAME() {

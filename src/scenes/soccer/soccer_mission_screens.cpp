@@ -210,21 +210,16 @@ eng::Object& buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub, 
   aboutPlate.size = {440, 230};
   eng::Label& description = kit::label(scene, &about, "missionDescText", "", {0, 0}, 30, {400, 200});
   description.wrap = true;
-  if (success) {
-    m.goldXpTabSuc = tab.ref();
-    m.misDescBGSuc = about.ref();
-    m.missionGoldTextSuc = gold.ref();
-    m.missionXpTextSuc = xp.ref();
-    m.missionDescTextSuc = description.object().ref();
-    m.EndMissionPanelSuccessful = root.ref();
-  } else {
-    m.goldXpTabUnsuc = tab.ref();
-    m.misDescBGUnsuc = about.ref();
-    m.missionGoldTextUnsuc = gold.ref();
-    m.missionXpTextUnsuc = xp.ref();
-    m.missionDescTextUnsuc = description.object().ref();
-    m.EndMissionPanelUnsuccessful = root.ref();
-  }
+  using Field = eng::Ref<eng::Object> Missions::*;
+  const std::array<Field, 6> fields =
+      success ? std::array<Field, 6>{&Missions::goldXpTabSuc,       &Missions::misDescBGSuc,
+                                     &Missions::missionGoldTextSuc, &Missions::missionXpTextSuc,
+                                     &Missions::missionDescTextSuc, &Missions::EndMissionPanelSuccessful}
+              : std::array<Field, 6>{&Missions::goldXpTabUnsuc,       &Missions::misDescBGUnsuc,
+                                     &Missions::missionGoldTextUnsuc, &Missions::missionXpTextUnsuc,
+                                     &Missions::missionDescTextUnsuc, &Missions::EndMissionPanelUnsuccessful};
+  const std::array<eng::Object*, 6> made{&tab, &about, &gold, &xp, &description.object(), &root};
+  for (std::size_t k = 0; k < fields.size(); ++k) m.*fields[k] = made[k]->ref();
   return root;
 }
 

@@ -2,7 +2,6 @@
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "match/widget_tweens.h"
@@ -67,17 +66,9 @@ void MainMenuScript::closeBagOpenScreen() {
 }
 
 void MainMenuScript::fadeCanvas(float alpha, float duration) {
-  eng::Object* canvas = Canvas.get();
-  eng::Tweens* tweens = scene().services().tweens;
-  if (!canvas || !canvas->get<eng::Panel>() || !tweens) return;
   // At alpha 0 the canvas takes no touches, so the fade switches them too.
-  const eng::Ref<eng::Panel> ref = canvas->getRef<eng::Panel>();
-  tweens->value(
-      canvas->ref(), [ref] { return ref ? ref->alpha : 0.0f; },
-      [ref](float a) {
-        if (ref) ref->alpha = a;
-      },
-      alpha, duration, {.ease = eng::Ease::Linear, .time = eng::TimeBase::Real, .kind = "alpha"});
+  if (auto* group = Canvas ? Canvas->get<eng::Panel>() : nullptr)
+    fadeWidget(scene(), *group, alpha, duration);
 }
 
 void MainMenuScript::dailyAc() { fadeCanvas(1, 0.25f); }

@@ -27,6 +27,14 @@ MissionMatch with(MissionMatch m, auto change) {
   return m;
 }
 
+/// Blue touched the ball last, `touches` times since red's last touch.
+MissionMatch blueTouches(int touches) {
+  MissionMatch m = score(0, 0);
+  m.lastHit = "blue";
+  m.sektirmeSayac = touches;
+  return m;
+}
+
 TEST(MissionRules, EachMissionIsWonAndLostOnItsOwnEdge) {
   const Case cases[] = {
       {"1: blue reaches the threshold", 1, score(5, 4), true, false},
@@ -48,20 +56,8 @@ TEST(MissionRules, EachMissionIsWonAndLostOnItsOwnEdge) {
       {"5: the match ends without one", 5, score(5, 1), false, true},
       {"6: a header letting in one", 6, with(score(1, 1), [](MissionMatch& m) { m.sayac = 1; }), true, false},
       {"6: red's second goal", 6, score(1, 2), false, true},
-      {"7: two blue touches in a row", 7,
-       with(score(0, 0),
-            [](MissionMatch& m) {
-              m.lastHit = "blue";
-              m.sektirmeSayac = 2;
-            }),
-       true, false},
-      {"7: three touches are not two", 7,
-       with(score(0, 0),
-            [](MissionMatch& m) {
-              m.lastHit = "blue";
-              m.sektirmeSayac = 3;
-            }),
-       false, false},
+      {"7: two blue touches in a row", 7, blueTouches(2), true, false},
+      {"7: three touches are not two", 7, blueTouches(3), false, false},
       {"8: a first goal, blue touching last, the ground untouched", 8,
        with(score(1, 0), [](MissionMatch& m) { m.lastHit = "blue"; }), true, false},
       {"8: the ground touched", 8, with(score(0, 0), [](MissionMatch& m) { m.yereDegdimi = true; }), false,

@@ -86,6 +86,14 @@ TEST(SoccerBag, TheFirstBagIsOpenedAndAnotherGotForNothing) {
   back(s);
   EXPECT_FALSE(s.hub().panels.bagOpenFlag);
   EXPECT_TRUE(s.pressable("onePlayerStart"));
+
+  // With no bag at a later start, the screen offers the buy button from the first.
+  s.store().setInt("kackutunvar", 0);
+  ok(*s.play, {{"cmd", "load"}, {"scene", soccer2v2::kSceneName}});
+  s.run(1);
+  s.press("bagOpen");
+  EXPECT_TRUE(s.pressable("buyKutu"));
+  EXPECT_FALSE(s.pressable("bagOpeningFonk"));
 }
 
 TEST(SoccerBag, AFifthOfTheDrawsIsTheRareGroupEdgeIncluded) {

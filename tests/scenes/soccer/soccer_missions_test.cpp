@@ -90,6 +90,40 @@ TEST(SoccerMissions, TheScreenIsPagedWithinItsSeventeenPages) {
   EXPECT_FALSE(m.rightArrow->activeSelf());
 }
 
+// A skip costs the current mission's price: exactly that much gold passes it; one less brings
+// the not-enough-gold message, which Back closes before the skip question's screen.
+TEST(SoccerMissions, ASkipIsPaidForOrRefused) {
+  SoccerPlay s;
+  Missions& m = missions(s);
+  game::MainScript& hub = s.hub();
+  s.press("playerMissionMode");
+  const int price = m.missionSkipGold[0];
+  s.store().setInt("currentGold_", price - 1);
+  s.press("missionSkip");
+  EXPECT_EQ(m.missionSkipPrice->get<eng::Label>()->text(), std::to_string(price));
+  back(s);  // the question goes, the screen stays
+  EXPECT_FALSE(hub.panels.missionSkipOpenFlag);
+  EXPECT_TRUE(hub.panels.missionOpenFlag);
+  s.press("missionSkip");
+  s.press("missionSkipSkip");
+  EXPECT_TRUE(hub.panels.insufficientGoldOpenFlag);
+  EXPECT_EQ(s.store().getInt("currentMissionId"), 1);
+  EXPECT_EQ(s.store().getInt("currentGold_"), price - 1);
+  back(s);
+  EXPECT_FALSE(hub.panels.insufficientGoldOpenFlag);
+  EXPECT_TRUE(hub.panels.missionOpenFlag);
+
+  s.store().setInt("currentGold_", price);
+  s.press("missionSkip");
+  s.press("missionSkipSkip");
+  EXPECT_EQ(s.store().getInt("currentGold_"), 0);
+  EXPECT_EQ(s.store().getInt("currentMissionId"), 2);
+  EXPECT_EQ(s.store().getInt(Missions::completionKey(1)), 1);
+  EXPECT_TRUE(m.slots[0].complated->activeSelf() && !m.slots[0].playButton->activeSelf());
+  back(s);
+  EXPECT_FALSE(hub.panels.missionOpenFlag);
+}
+
 TEST(SoccerMissions, AWonMissionHoldsBackUntilItsPanelThenPaysAndLeads) {
   SoccerPlay s;
   playMission(s);
