@@ -335,6 +335,7 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   /// The end panel of a mission is left: its flag down, the panel gone, the match reset.
   void leaveMissionPanel(bool success);
   void returnMenuFromMissionPanel(bool success);
+  void showMissionPanel(bool success);
   /// A message panel of the hub opened (or closed) with its flag and a 0.3 s fade.
   void showMessage(eng::Object* panel, bool& flag, bool open);
   eng::Sequence quitFunction();

@@ -57,29 +57,22 @@ void MainScript::slideMissionPanel(bool success, bool in, glm::vec3 header) {
     if (w.object) slideObject(scene(), *w.object, in ? w.shown : w.out, kWidgetSlide, easeCurveIn);
 }
 
-void MainScript::endmissionSucPanelDownMove() {
-  slideMissionPanel(true, true, kHeaderIn);
-  if (!mis) return;
-  // The key has already moved on to the next mission.
-  const int index = scene().services().store->getInt("currentMissionId") - 2;
-  if (const std::string* d = entry(mis->missionDescriptions, index))
-    setText(mis->missionDescTextSuc.get(), *d);
-  if (const int* g = entry(mis->missionGold, index))
-    setText(mis->missionGoldTextSuc.get(), std::to_string(*g));
-  if (const float* x = entry(mis->missionXp, index))
-    setText(mis->missionXpTextSuc.get(), fmt::format("{}", *x));
-}
+void MainScript::endmissionSucPanelDownMove() { showMissionPanel(true); }
 
-void MainScript::endmissionUnsucPanelDownMove() {
-  slideMissionPanel(false, true, kHeaderIn);
+void MainScript::endmissionUnsucPanelDownMove() { showMissionPanel(false); }
+
+void MainScript::showMissionPanel(bool success) {
+  slideMissionPanel(success, true, kHeaderIn);
   if (!mis) return;
-  const int index = scene().services().store->getInt("currentMissionId") - 1;
-  if (const std::string* d = entry(mis->missionDescriptions, index))
-    setText(mis->missionDescTextUnsuc.get(), *d);
-  if (const int* g = entry(mis->missionGold, index))
-    setText(mis->missionGoldTextUnsuc.get(), std::to_string(*g));
-  if (const float* x = entry(mis->missionXp, index))
-    setText(mis->missionXpTextUnsuc.get(), fmt::format("{}", *x));
+  Missions& m = *mis;
+  // The mission just played: after a success the key has already moved on to the next one.
+  const int index = scene().services().store->getInt("currentMissionId") - (success ? 2 : 1);
+  if (const std::string* d = entry(m.missionDescriptions, index))
+    setText((success ? m.missionDescTextSuc : m.missionDescTextUnsuc).get(), *d);
+  if (const int* g = entry(m.missionGold, index))
+    setText((success ? m.missionGoldTextSuc : m.missionGoldTextUnsuc).get(), std::to_string(*g));
+  if (const float* x = entry(m.missionXp, index))
+    setText((success ? m.missionXpTextSuc : m.missionXpTextUnsuc).get(), fmt::format("{}", *x));
 }
 
 void MainScript::endmissionSucPanelUpMove() { slideMissionPanel(true, false, kHeaderOut); }

@@ -174,28 +174,46 @@ eng::Object& buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub, 
   eng::Button& toMenu =
       kit::button(scene, &root, success ? "endMissionSucMenuButton" : "endMissionUnsucMenuButton",
                   TextKey{"soccer.menu"}, {-210, 764}, {300, 84}, theme::Face::Secondary, theme::Icon::Back);
-  if (success) {
-    bind(toMenu, hub, "missionSuccessfullReturnMenuPanel", &MainScript::missionSuccessfullReturnMenuPanel);
-    m.endMissionSucMenuButton = toMenu.object().ref();
-    eng::Button& list = kit::button(scene, &root, "endMissionSucMissionButton", TextKey{"soccer.missions"},
-                                    {-210, 664}, {300, 84}, theme::Face::Go, theme::Icon::Trophy);
-    bind(list, hub, "EndMissionPanelSuccessfulMissionMode",
-         &MainScript::EndMissionPanelSuccessfulMissionMode);
-    m.endMissionSucMissionButton = list.object().ref();
-    eng::Button& share =
-        kit::button(scene, &root, "endMissionSucShareButton", TextKey{"soccer.mission.share"}, {-211, 703},
-                    {300, 84}, theme::Face::Primary);
-    bind(share, hub, "missionShare", &MainScript::missionShare);
-  } else {
-    bind(toMenu, hub, "missionUnsuccessfullReturnMenuPanel",
-         &MainScript::missionUnsuccessfullReturnMenuPanel);
-    m.endMissionUnsucMenuButton = toMenu.object().ref();
-    eng::Button& again = kit::button(scene, &root, "endMissionUnsucRematchButton", TextKey{"soccer.rematch"},
-                                     {-210, 664}, {300, 84}, theme::Face::Go, theme::Icon::Play);
-    bind(again, hub, "missionUnsuccesfulRematchButtonFunction_EndGame",
-         &MainScript::missionUnsuccesfulRematchButtonFunction_EndGame);
-    m.endMissionUnsucRematchButton = again.object().ref();
-  }
+  // The second button: back to the missions screen after a success, the rematch after a failure.
+  struct Leads {
+    const char* menuCall;
+    void (MainScript::*menu)();
+    const char* name;
+    const char* key;
+    theme::Icon icon;
+    const char* call;
+    void (MainScript::*op)();
+    eng::Ref<eng::Object> Missions::*menuField;
+    eng::Ref<eng::Object> Missions::*field;
+  };
+  const Leads leads = success ? Leads{"missionSuccessfullReturnMenuPanel",
+                                      &MainScript::missionSuccessfullReturnMenuPanel,
+                                      "endMissionSucMissionButton",
+                                      "soccer.missions",
+                                      theme::Icon::Trophy,
+                                      "EndMissionPanelSuccessfulMissionMode",
+                                      &MainScript::EndMissionPanelSuccessfulMissionMode,
+                                      &Missions::endMissionSucMenuButton,
+                                      &Missions::endMissionSucMissionButton}
+                              : Leads{"missionUnsuccessfullReturnMenuPanel",
+                                      &MainScript::missionUnsuccessfullReturnMenuPanel,
+                                      "endMissionUnsucRematchButton",
+                                      "soccer.rematch",
+                                      theme::Icon::Play,
+                                      "missionUnsuccesfulRematchButtonFunction_EndGame",
+                                      &MainScript::missionUnsuccesfulRematchButtonFunction_EndGame,
+                                      &Missions::endMissionUnsucMenuButton,
+                                      &Missions::endMissionUnsucRematchButton};
+  bind(toMenu, hub, leads.menuCall, leads.menu);
+  m.*leads.menuField = toMenu.object().ref();
+  eng::Button& second = kit::button(scene, &root, leads.name, TextKey{leads.key}, {-210, 664}, {300, 84},
+                                    theme::Face::Go, leads.icon);
+  bind(second, hub, leads.call, leads.op);
+  m.*leads.field = second.object().ref();
+  if (success)
+    bind(kit::button(scene, &root, "endMissionSucShareButton", TextKey{"soccer.mission.share"}, {-211, 703},
+                     {300, 84}, theme::Face::Primary),
+         hub, "missionShare", &MainScript::missionShare);
   eng::Object& tab = named(scene, &root, success ? "goldXpTabSuc" : "goldXpTabUnsuc", {-267, 564});
   auto& tabPlate = tab.add<eng::Sprite>(theme::kPanel);
   tabPlate.sliced = true;

@@ -60,6 +60,14 @@ void goalTo(SoccerPlay& s, bool blue, int goals, double after) {
   s.run(after);
 }
 
+/// A match of the current mission, reached by the menu's road.
+class SoccerMissionMatch : public ::testing::Test {
+ protected:
+  void SetUp() override { playMission(s); }
+  SoccerPlay s;
+  game::MainScript& hub = s.hub();
+};
+
 TEST(SoccerMissions, TheScreenIsPagedWithinItsSeventeenPages) {
   SoccerPlay s;
   s.press("playerMissionMode");
@@ -124,10 +132,7 @@ TEST(SoccerMissions, ASkipIsPaidForOrRefused) {
   EXPECT_FALSE(hub.panels.missionOpenFlag);
 }
 
-TEST(SoccerMissions, AWonMissionHoldsBackUntilItsPanelThenPaysAndLeads) {
-  SoccerPlay s;
-  playMission(s);
-  game::MainScript& hub = s.hub();
+TEST_F(SoccerMissionMatch, AWonMissionHoldsBackUntilItsPanelThenPaysAndLeads) {
   ASSERT_TRUE(hub.mode._1player);
   EXPECT_EQ(s.store().getInt("isThisMissionMode"), 1);
   EXPECT_TRUE(missions(s).watching());
@@ -157,10 +162,7 @@ TEST(SoccerMissions, AWonMissionHoldsBackUntilItsPanelThenPaysAndLeads) {
   EXPECT_TRUE(hub.panels.quitFlag);
 }
 
-TEST(SoccerMissions, ALostMissionIsPlayedAgainAndBackThenPauses) {
-  SoccerPlay s;
-  playMission(s);
-  game::MainScript& hub = s.hub();
+TEST_F(SoccerMissionMatch, ALostMissionIsPlayedAgainAndBackThenPauses) {
   goalTo(s, false, 5, 4);
   EXPECT_TRUE(hub.panels.missionUnsuccessfulOpenFlag);
   EXPECT_FALSE(missions(s).watching());
@@ -182,10 +184,7 @@ TEST(SoccerMissions, ALostMissionIsPlayedAgainAndBackThenPauses) {
   EXPECT_TRUE(s.pressable("onePlayerStart"));
 }
 
-TEST(SoccerMissions, TheLeaveQuestionKeepsOrEndsTheMission) {
-  SoccerPlay s;
-  playMission(s);
-  game::MainScript& hub = s.hub();
+TEST_F(SoccerMissionMatch, TheLeaveQuestionKeepsOrEndsTheMission) {
   s.run(1);
   s.press("stopFunction");
   EXPECT_EQ(hub.objects.missionExLabel->get<eng::Label>()->text(), missions(s).missionDescriptions[0]);
