@@ -91,6 +91,8 @@ done
 # The older soccer game opens on its menu: a match against the computer under way as well.
 throttle
 shoot "soccer_2v2-match" "--scene soccer_2v2" '{"cmd":"run","seconds":1}
+{"cmd":"press","calls":"claimclaim"}
+{"cmd":"run","seconds":2}
 {"cmd":"press","calls":"onePlayerStart"}
 {"cmd":"run","seconds":0.5}
 {"cmd":"press","calls":"readyToGoMatchSettingsScreen"}
@@ -136,6 +138,46 @@ panels=(
   "16-tournament homeMenu_234PlayersGo startTournament"
   "17-party homeMenu_homeParty_234Go"
 )
+# The older soccer game's screens and its mission panels, by the presses that open them from its
+# menu, after the daily reward that its first start offers (shot first, unclaimed).
+soccer_menu='{"cmd":"run","seconds":1}
+{"cmd":"press","calls":"claimclaim"}
+{"cmd":"run","seconds":2}'
+soccer_mission="$soccer_menu
+$(presses playerMissionMode MissionStart readyToGoMatchSettingsScreen StartAfterMatchSettings)"
+soccer_panels=(
+  "soccer-1-daily|"
+  "soccer-2-missions|$soccer_menu
+$(presses playerMissionMode)"
+  "soccer-3-mission-skip|$soccer_menu
+$(presses playerMissionMode missionSkip)"
+  "soccer-4-bag|$soccer_menu
+$(presses bagOpen)"
+  "soccer-5-bag-prize|$soccer_menu
+$(presses bagOpen bagOpeningFonk)
+{\"cmd\":\"run\",\"seconds\":2}"
+  "soccer-6-mission-pause|$soccer_mission
+$(presses stopFunction)"
+  "soccer-7-mission-leave|$soccer_mission
+$(presses stopFunction returnMenuinGame)"
+)
+for panel in "${soccer_panels[@]}"; do
+  throttle
+  shoot "menu-${panel%%|*}" "--scene soccer_2v2" "{\"cmd\":\"run\",\"seconds\":1}
+${panel#*|}" &
+done
+# A mission won (the developer key puts blue at four and the ball before red's goal), and one
+# lost: the second mission, failed at red's third goal while the person stands idle.
+throttle
+shoot "menu-soccer-8-mission-won" "--scene soccer_2v2 --dev-keys" "$soccer_mission
+{\"cmd\":\"key\",\"name\":\"N\"}
+{\"cmd\":\"run\",\"seconds\":6}" &
+throttle
+shoot "menu-soccer-9-mission-lost" "--scene soccer_2v2" "{\"cmd\":\"set\",\"key\":\"currentMissionId\",\"value\":2}
+{\"cmd\":\"set\",\"key\":\"Mission_1isCompleted\",\"value\":1}
+$soccer_mission
+{\"cmd\":\"run\",\"seconds\":150}" &
+
 # The first start's own panel, before anything is answered.
 shoot "menu-01-language" "" '{"cmd":"run","seconds":1}' &
 shoot_panels "" "$skip_first_start" "${panels[@]}"

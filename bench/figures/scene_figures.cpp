@@ -169,12 +169,16 @@ nlohmann::json playScene(const std::string& scene, const std::string& mode, doub
   nlohmann::json out{{"scene", scene}, {"mode", mode}};
   out["load_ms"] = loadForOne(*play, scene);
   // The older soccer game opens on its own menu: it is measured in a match against the computer,
-  // reached by its road (the mode, the jersey screen's ready, the match settings' start).
-  if (scene == scenes::olderSoccerScenes()[0])
+  // reached by its road (the first start's daily reward claimed, the mode, the jersey screen's
+  // ready, the match settings' start).
+  if (scene == scenes::olderSoccerScenes()[0]) {
+    play->handle({{"cmd", "press"}, {"calls", "claimclaim"}});
+    play->handle({{"cmd", "run"}, {"seconds", 2}});
     for (const char* press : {"onePlayerStart", "readyToGoMatchSettingsScreen", "StartAfterMatchSettings"}) {
       play->handle({{"cmd", "press"}, {"calls", press}});
       play->handle({{"cmd", "run"}, {"seconds", 0.5}});
     }
+  }
   const int frames = static_cast<int>(seconds * 60);
   const double libraryBefore = engine.physics().librarySeconds();
   double worst = 0;

@@ -66,7 +66,8 @@ class WardrobePanel : public eng::Component {
   std::string currentStartStatus;
   float standartLevelLockObjAnimTime = 0.15f;
   glm::vec3 standartLevelLockObjScale{1.292364f};
-  std::array<glm::vec3, 4> startDummyPositions{};
+  /// The four preview figures' home positions, then those of any figures the hub adds.
+  std::vector<glm::vec3> startDummyPositions = std::vector<glm::vec3>(4);
   /// Mirrors of the equipped keys (`sira_bluepivot` .. or `sira2_bluepivot` ..).
   std::array<int, 4> equipped{};
   /// In-memory lock flags per slot, true for locked.

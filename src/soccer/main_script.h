@@ -33,6 +33,7 @@ class Achievements;
 class GoldAnimation;
 class MainMenuScript;
 class Missions;
+class MissionBallWatch;
 
 class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
  public:
@@ -84,6 +85,9 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     bool kickFlagEnable = true, kickFriendFlagEnable = true;
     bool canClickBack = true;
     bool replayButtonOnRight = false;
+    /// Counts the matches started and left: a goal's or a ball-out's routine that began in an
+    /// earlier one ends its banner but neither kicks off nor ends the match.
+    int matchNumber = 0;
   } flow;
 
   /// Runs of goals, for the missions: the side that first reached a run of 2..5 in this match.
@@ -135,6 +139,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     eng::Ref<eng::Object> MainMenuButtonsPanel_, OnlinePanel, settingsPanel, settingsButtonShadow,
         quitPanelObj;
     eng::Ref<eng::Object> insuffGoldinFormPanel;  // not enough gold, over the jersey screen
+    eng::Ref<eng::Object> missionSuccessfullReturnMenu, missionUnsuccessfullReturnMenu, missionSurePanel;
+    eng::Ref<eng::Object> dailyRewPanel, dailyRewPanelCanvas;
     eng::Ref<eng::Object> replayOpenButtoninSetMenu, replayOpenButtonMainMenu;
     std::vector<eng::Ref<eng::Object>> controlButtons;  // kControlPanels, in that order
     std::vector<eng::Ref<eng::Object>> backButtons;
@@ -323,6 +329,37 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   /// Not enough gold for a jersey: the message over the jersey screen, its figures parked.
   void insuffGold_formOpen();
   void insuffGold_formClose();
+  /// Records the online end panel's figures' places after the jersey previews', so that the
+  /// panels that park the figures put them all back; the start-up calls it.
+  void recordFigurePlaces();
+
+  // The missions' panels in a match.
+  /// The success (or failure) panel's widgets slide into view and show the mission just played.
+  void endmissionSucPanelDownMove();
+  void endmissionUnsucPanelDownMove();
+  void endmissionSucPanelUpMove();
+  void endmissionUnsucPanelUpMove();
+  /// The end panels' menu buttons, and Back once their panel is shown.
+  void missionSuccessfullReturnMenuPanel();
+  void missionUnsuccessfullReturnMenuPanel();
+  /// The success panel's missions button: back to the missions screen.
+  void EndMissionPanelSuccessfulMissionMode();
+  /// The success panel's share button: its parts slide away; nothing is shared.
+  void missionShare();
+  void missionSureQuitOpen();
+  void missionSureQuitClose();
+  /// The leave button of the leave-the-mission question.
+  void missionSureQuitCloseLEAVEGAME();
+  /// The failure panel's rematch.
+  void missionUnsuccesfulRematchButtonFunction_EndGame();
+  /// Slides a mission end panel's five widgets into view or out of it, the header to `header`.
+  void slideMissionPanel(bool success, bool in, glm::vec3 header);
+
+  // The daily reward.
+  void dailyRewPanelOpen();
+  void dailyRewPanelClose();
+  /// Started by the daily claim: pays the amount once and closes the panel 1.25 s later.
+  eng::Sequence gainGoldAnimDailyRew(int amounth);
 
   /// The hub of a soccer scene, or nullptr.
   static MainScript* of(const eng::Scene& scene);
@@ -377,6 +414,16 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   eng::Sequence flagCooldown(bool& flag, float seconds);
   eng::Sequence deactivateLater(eng::Ref<eng::Object> panel, int opening, float seconds);
   eng::Sequence startInit();
+  eng::Sequence missionAnimation();
+  /// The panel of a mission's result is on screen: until then Back is held.
+  bool missionPanelShown(bool success) const;
+  /// Mission 9 or 10 is played: they count to 10 and 30 goals, past the match's usual end.
+  bool longMissionPlayed() const;
+  /// The end panel of a mission is left: its flag down, the panel gone, the match reset.
+  void leaveMissionPanel(bool success);
+  void returnMenuFromMissionPanel(bool success);
+  void showMissionPanel(bool success);
+  /// A message panel of the hub opened (or closed) with its flag and a 0.3 s fade.
   eng::Sequence quitFunction();
   void developerKeys();
   /// The Back key: the open panel's close, else pause and resume in a match, else the quit panel.
@@ -397,6 +444,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   /// The jersey screen's preview figures away from (true) or back at their places.
   void parkFigures(bool away);
   void showGoldFormMessage(bool open);
+  /// What the ball saw for the missions: whether a blue head touched it last.
+  eng::Ref<MissionBallWatch> headers_;
   /// Bumped by every activation, so that a deactivation asked for earlier lapses.
   std::unordered_map<const eng::Object*, int> panelOpenings_;
 };

@@ -6,10 +6,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "games/soccer/goal_script.h"
 #include "soccer/ads_manager.h"
 #include "soccer/effect_controller.h"
 #include "soccer/fps_display.h"
 #include "soccer/main_script.h"
+#include "soccer/menu/mission_ball_watch.h"
 #include "soccer/menu/power_ups.h"
 #include "soccer/soccer_names.h"
 
@@ -43,6 +45,7 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
       mode.replayMode && store.getInt("isMultiplayer_") == 0 && store.getInt("REPLAYFULLCLOSE") != 1;
   const std::string side = blue ? "blue" : "red";
   int& own = blue ? score.blueTeamScore : score.redTeamScore;
+  const int match = flow.matchNumber;
 
   setCrowdSpeed(blue, crowdControl::kGoalSpeed);
   flow.goalWidgetEnable = true;
@@ -64,6 +67,7 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
   }
 
   ++own;
+  if (blue && gs && headers_ && headers_->blueHeadLast()) ++gs->sayac;
   if (!blue) store.add(eng::Key<int>{"redTeamTotalScore"}, 1);
   if (u && u->lastHit == (blue ? "red" : "blue")) ++(blue ? score.ownRedTeamScore : score.ownBlueTeamScore);
 
@@ -97,6 +101,12 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
   }
   co_await eng::seconds(kAfterBanner);
 
+  if (match != flow.matchNumber) {
+    // The match it belonged to was left or started again meanwhile: no kick-off and no end.
+    if (!flow.stoppedFlag) setSpeed(_timeScale);
+    setCrowdSpeed(blue, crowdControl::kCalmSpeed);
+    co_return;
+  }
   backButtonInFunction();
   setSpeed(_timeScale);
   const int tournament = store.getInt("isThisTournamentMatch"), mission = store.getInt("isThisMissionMode");
@@ -173,6 +183,7 @@ void MainScript::hideBanner(eng::Object* banner, std::string_view panel, eng::Ob
 }
 
 eng::Sequence MainScript::autRoutine(bool blue) {
+  const int match = flow.matchNumber;
   if (auto* s = soccer::findOnTag<effectController>(scene(), soccer::kEffectSourceTag))
     s->PlayhakemDudukKisa();
   ++score.totalBoundCount;
@@ -183,6 +194,7 @@ eng::Sequence MainScript::autRoutine(bool blue) {
   co_await eng::seconds(kAutBanner);
   hideBanner(banner, "AutPanel", autSprite);
   co_await eng::seconds(kAfterAut);
+  if (match != flow.matchNumber) co_return;
   backButtonInFunction();
   blue ? nextRoundforBlue() : nextRoundforRed();
 }

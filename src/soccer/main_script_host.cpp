@@ -4,6 +4,7 @@
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "match/widget_tweens.h"
 #include "soccer/effect_controller.h"
 #include "soccer/main_script.h"
 #include "soccer/soccer_names.h"
@@ -45,10 +46,22 @@ void MainScript::xpVerExternal(float xp) { XpVer(xp, {}, kFlyingXp); }
 void MainScript::parkFigures(bool away) {
   auto* jerseys = object().get<customization::Customization>();
   if (!jerseys) return;
-  for (std::size_t s = 0; s < jerseys->slots.size(); ++s)
-    if (eng::Object* figure = jerseys->slots[s].group.get())
-      figure->setPosition(away ? kParked : jerseys->startDummyPositions[s]);
-  // The online end panel's figures (`dummiesForMPEnd`) come with the online client.
+  const std::vector<glm::vec3>& home = jerseys->startDummyPositions;
+  for (std::size_t s = 0; s < jerseys->slots.size() && s < home.size(); ++s)
+    if (eng::Object* figure = jerseys->slots[s].group.get()) figure->setPosition(away ? kParked : home[s]);
+  // The online end panel's figures, whose places the start-up recorded after the four.
+  for (std::size_t i = 0; i < objects.dummiesForMPEnd.size() && i + 4 < home.size(); ++i)
+    if (eng::Object* figure = objects.dummiesForMPEnd[i].get())
+      figure->setPosition(away ? kParked : home[i + 4]);
+}
+
+void MainScript::recordFigurePlaces() {
+  auto* jerseys = object().get<customization::Customization>();
+  if (!jerseys) return;
+  jerseys->startDummyPositions.resize(4 + objects.dummiesForMPEnd.size());
+  for (std::size_t i = 0; i < objects.dummiesForMPEnd.size(); ++i)
+    if (const eng::Object* figure = objects.dummiesForMPEnd[i].get())
+      jerseys->startDummyPositions[i + 4] = figure->position();
 }
 
 void MainScript::insuffGold_formOpen() { showGoldFormMessage(true); }

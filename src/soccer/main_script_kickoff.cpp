@@ -58,6 +58,9 @@ void MainScript::matchSettingsInitialize() {
 }
 
 void MainScript::newRound() {
+  ++flow.matchNumber;
+  // Every match starts with its pause buttons, whatever the way out of the last one hid.
+  backButtonInFunction();
   if (u) {
     u->fullReset();
     u->stoppowerUpSpawn();

@@ -12,6 +12,7 @@
 #include "soccer/effect_controller.h"
 #include "soccer/main_script.h"
 #include "soccer/menu/main_menu_script.h"
+#include "soccer/menu/missions.h"
 #include "soccer/menu/power_ups.h"
 #include "soccer/player_ai.h"
 #include "soccer/player_button_controls.h"
@@ -50,6 +51,7 @@ void MainScript::stopFunction() {
     slideNamed("resumeButton", {0, 97, 0}, kPanelSlide, true);
     slideNamed("rematchButton", {0, 0, 0}, kPanelSlide, true);
     slideNamed("menuButton", {0, -100, 0}, kPanelSlide, true);
+    if (store.getInt("isThisMissionMode") == 1) startSequence("missionAnimation", missionAnimation());
     fadeNamed("playerinfo_Blue", 0, 0.2f);
     fadeNamed("playerinfo_Red", 0, 0.2f);
   } else if (store.getInt("isMultiplayer_") == 1 && flow.canGoal) {
@@ -107,6 +109,7 @@ void MainScript::rematchButtonFunction_InGame() {
   panelDeaktif(objects.ingamePanel.get());
   contiuneFunction();
   newRound();
+  if (mission == 1 && mis) mis->goreviYenidenBaslat();
   if (setUp < 0 || setUp > 3) return;
   setTeamLabels(setUp, mission == 1);
   const int team = setUp <= 1 ? 1 : 2;
@@ -156,6 +159,7 @@ void MainScript::whoWins_OutFunction() {
 void MainScript::returnMenuinGame() {
   const eng::Store& store = *scene().services().store;
   const int tournament = store.getInt("isThisTournamentMatch"), mission = store.getInt("isThisMissionMode");
+  if (tournament == 0 && mission == 1) missionSureQuitOpen();
   if (tournament != 0 || mission != 0) {
     // A cup match is left only through its question; the match goes on until it is answered.
     if (tournament == 1 && mission == 0) tournamentSureQuitOpen();
@@ -172,6 +176,7 @@ void MainScript::returnMenuinGame() {
 }
 
 void MainScript::resetAllVariablesForQuit() {
+  ++flow.matchNumber;
   panelActivate(objects.MainMenuButtonsPanel_.get());
   if (mms) mms->arrowActivatorStop();
   mode._1player = mode._2players = mode._penaltymode = mode._cpuvscpumode = false;

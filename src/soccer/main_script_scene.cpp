@@ -18,6 +18,8 @@
 #include "soccer/ball_start.h"
 #include "soccer/main_script.h"
 #include "soccer/menu/main_menu_script.h"
+#include "soccer/menu/mission_ball_watch.h"
+#include "soccer/menu/missions.h"
 #include "soccer/menu/power_ups.h"
 #include "soccer/soccer_names.h"
 
@@ -38,13 +40,17 @@ void MainScript::awake() {
   }
   if (eng::Object* plugins = scene().find(soccer::kPluginObject)) {
     achievements = plugins->getRef<Achievements>();
+    mis = plugins->getRef<Missions>();
     l = plugins->getRef<Level>();
     if (auto counter = plugins->getRef<GoldAnimation>()) ga = counter;
   }
   // The level bar and the cups pay and sound through this hub, as they do through the menu's.
   if (l && !l->menuController) l->menuController = object().ref();
   if (achievements && !achievements->menuController) achievements->menuController = object().ref();
-  if (eng::Object* ball = scene().find(soccer::kBallObject)) gs = ball->getRef<goalScript>();
+  if (eng::Object* ball = scene().find(soccer::kBallObject)) {
+    gs = ball->getRef<goalScript>();
+    headers_ = ball->getRef<MissionBallWatch>();
+  }
   if (eng::Object* menu = scene().find(soccer::kMenuPanelObject)) mms = menu->getRef<MainMenuScript>();
   if (eng::Device* device = scene().services().device) device->keepScreenAwake(true);
 
@@ -63,11 +69,17 @@ void MainScript::awake() {
   if (objects.settingsButtonShadow)
     currentBackButtonShadowPositionX = objects.settingsButtonShadow->localPosition().x;
   setSpeed(_timeScale);
-  // The party menu's first-run marker (firstOpenforDailyRew) is left to the party menu, so that
-  // its defaults are still written when it first runs after this scene.
+  // The daily reward opens on the soccer game's own first start, before the start-up marks it
+  // (`firstStartStatus`). The party menu's first-run marker (`firstOpenforDailyRew`) is left to
+  // the party menu, so that its defaults are still written when it first runs after this scene;
+  // it has always run before this scene, so by that marker the panel would never open.
+  if (store.getInt("firstStartStatus") == 0) dailyRewPanelOpen();
 }
 
-void MainScript::start() { startSequence("startInit", startInit()); }
+void MainScript::start() {
+  recordFigurePlaces();
+  startSequence("startInit", startInit());
+}
 
 eng::Sequence MainScript::startInit() {
   CheckCam();
@@ -200,7 +212,7 @@ void MainScript::update() {
   if (panels.escapeButtonStatusEnabled && !panels.netProblemDetectFlag) backChain();
   if (!flow.redttacking && !flow.blueAttacking && objects.replayOpenButtonMainMenu)
     objects.replayOpenButtonMainMenu->setActive(mode.replayMode);
-  score.goalThreshold = mode.endlessMode ? kEndlessGoalThreshold : kGoalThreshold;
+  score.goalThreshold = mode.endlessMode || longMissionPlayed() ? kEndlessGoalThreshold : kGoalThreshold;
   // The menu's gold counter follows the stored gold, with its pop when it changes: nothing else
   // in this scene drives it.
   if (ga) ga->GoldTextRegularUpdate();
@@ -232,6 +244,11 @@ void MainScript::backChain() {
     if (back) insuffGoldClose();
     return;
   }
+  // Not while the claim pays: Back then goes on down the chain.
+  if (panels.dailyRewardOpenFlag && panels.dailyRewardcanClosable) {
+    if (back && mms) mms->closeDailyFull();
+    return;
+  }
   if (panels.youcantrestartFlag) {
     if (back) youCantRestartClose();
     return;
@@ -240,8 +257,34 @@ void MainScript::backChain() {
     if (back) tournamentSureQuitClose();
     return;
   }
+  if (panels.missionSureQuitFlag) {
+    if (back) missionSureQuitClose();
+    return;
+  }
   if (panels.inNeedCompleteAmateur && !mode._1player) {
     if (back) amateurNeedClose();
+    return;
+  }
+  if (panels.missionSkipOpenFlag && !mode._1player) {
+    if (back && mis) mis->missionCancel();
+    return;
+  }
+  if (panels.missionOpenFlag && !mode._1player) {
+    if (back && mms) mms->closeMissionModeScreen();
+    return;
+  }
+  // A mission's result holds Back from the whistle until its panel is shown, so that the panel
+  // never opens over the menu.
+  if (panels.missionSuccessfulOpenFlag) {
+    if (back && missionPanelShown(true)) missionSuccessfullReturnMenuPanel();
+    return;
+  }
+  if (panels.missionUnsuccessfulOpenFlag) {
+    if (back && missionPanelShown(false)) missionUnsuccessfullReturnMenuPanel();
+    return;
+  }
+  if (panels.bagOpenFlag) {
+    if (back && mms) mms->closeBagOpenScreen();
     return;
   }
   if (panels.inNeedCompleteSenior && !mode._1player) {

@@ -1,6 +1,9 @@
 #pragma once
 // The older soccer game's scene: a small stadium round a pitch that runs along z, its goals, the
 // four footballers, the ball and the hub with its menus and match screens.
+#include <functional>
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/scene.h"
@@ -48,12 +51,22 @@ void buildCupScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, 
 eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
                     glm::vec2 size, int depth);
 
-/// Binds a click to an operation of `host`, under the operation's name.
+/// Binds a click to an operation of `host` (a member or a callable taking the host), under the
+/// operation's name; it does nothing once the host is gone.
 template <class Host, class Call>
 void bind(eng::Button& button, Host& host, const char* name, Call call) {
   button.addClick(name, [h = host.object().template getRef<Host>(), call] {
-    if (Host* p = h.get()) call(*p);
+    if (Host* p = h.get()) std::invoke(call, *p);
   });
 }
+
+/// The missions: the menu's button and screen with its skip question, the success and failure
+/// panels of a mission match, the pause panel's mission tab and the leave question, and the
+/// not-enough-gold message of a skip; the `Missions` on "PluginDeposu" and the ball's watch.
+void buildMissionScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub,
+                         game::MainMenuScript& menu);
+
+/// The bag screen with its `openBox`, the menu's bag button, and the daily reward's panel.
+void buildBagAndDaily(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu);
 
 }  // namespace scenes::soccer2v2

@@ -38,14 +38,6 @@ eng::Panel& group(eng::Scene& scene, eng::Object* parent, const std::string& nam
   return g;
 }
 
-/// Binds a click to one of the hub's operations under its own name.
-template <class Host, class Call>
-void bindClick(eng::Button& button, Host& host, const char* name, Call call) {
-  button.addClick(name, [h = host.object().template getRef<Host>(), call] {
-    if (Host* p = h.get()) (p->*call)();
-  });
-}
-
 /// Registers the banner and arrow pictures of this scene once.
 void registerSprites(eng::Ui& ui) {
   struct Banner {
@@ -214,7 +206,7 @@ void buildControlPanels(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
         kit::iconButton(scene, &panel.object(), "backButton", theme::Icon::Back, {70, -60}, 84);
     pause.anchor = eng::Anchor::TopLeft;
     if (auto* look = pause.object().get<eng::Sprite>()) look->anchor = eng::Anchor::TopLeft;
-    bindClick(pause, hub, "stopFunction", &MainScript::stopFunction);
+    bind(pause, hub, "stopFunction", &MainScript::stopFunction);
     hub.objects.backButtons.push_back(pause.object().ref());
     panel.object().setActive(false);
     hub.objects.controlButtons[std::size_t(layout.panel)] = panel.object().ref();
@@ -306,10 +298,10 @@ void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   }
   eng::Button& menu = kit::button(scene, &root, "menuButtonEndGame", kit::TextKey{"soccer.menu"}, {0, 764},
                                   {320, 88}, theme::Face::Secondary, theme::Icon::Back);
-  bindClick(menu, hub, "whoWins_OutFunction", &MainScript::whoWins_OutFunction);
+  bind(menu, hub, "whoWins_OutFunction", &MainScript::whoWins_OutFunction);
   eng::Button& again = kit::button(scene, &root, "rematchButtonEndGame", kit::TextKey{"soccer.rematch"},
                                    {0, 664}, {320, 88}, theme::Face::Go, theme::Icon::Play);
-  bindClick(again, hub, "rematchButtonFunction_EndGame", &MainScript::rematchButtonFunction_EndGame);
+  bind(again, hub, "rematchButtonFunction_EndGame", &MainScript::rematchButtonFunction_EndGame);
   eng::Object& rewards = scene.create("goldXpEndGame", &root);
   rewards.setLocalPosition({-57, 564, 0});
   kit::icon(scene, &rewards, "coin", theme::Icon::Coin, {-60, 0}, 56);
@@ -327,12 +319,12 @@ void buildPausePanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   auto [rootPtr, dim] = dimmedPanel(scene, ui, "ingamePanel", "InGamePanel", kPauseDepth);
   eng::Object& root = *rootPtr;
   kit::label(scene, dim, "pausedTitle", kit::TextKey{"soccer.paused"}, {0, 220}, 64, {500, 90});
-  bindClick(kit::button(scene, &root, "resumeButton", kit::TextKey{"soccer.resume"}, {0, 537}, {330, 88},
+  bind(kit::button(scene, &root, "resumeButton", kit::TextKey{"soccer.resume"}, {0, 537}, {330, 88},
                         theme::Face::Go, theme::Icon::Play),
             hub, "contiuneFunction", &MainScript::contiuneFunction);
-  bindClick(kit::button(scene, &root, "rematchButton", kit::TextKey{"soccer.rematch"}, {0, 638}, {330, 88}),
+  bind(kit::button(scene, &root, "rematchButton", kit::TextKey{"soccer.rematch"}, {0, 638}, {330, 88}),
             hub, "rematchButtonFunction_InGame", &MainScript::rematchButtonFunction_InGame);
-  bindClick(kit::button(scene, &root, "menuButton", kit::TextKey{"soccer.menu"}, {0, 740}, {330, 88},
+  bind(kit::button(scene, &root, "menuButton", kit::TextKey{"soccer.menu"}, {0, 740}, {330, 88},
                         theme::Face::Secondary, theme::Icon::Back),
             hub, "returnMenuinGame", &MainScript::returnMenuinGame);
   root.setActive(false);
@@ -366,7 +358,7 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   }};
   float y = 60;
   for (const Mode& m : modes) {
-    bindClick(kit::button(scene, &card, m.call, kit::TextKey{m.key}, {0, y}, {380, 92}, m.face, m.icon),
+    bind(kit::button(scene, &card, m.call, kit::TextKey{m.key}, {0, y}, {380, 92}, m.face, m.icon),
               script, m.call, m.op);
     y -= 110;
   }
@@ -386,6 +378,8 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   if (auto* level = game::soccer::findOn<game::Level>(scene, game::soccer::kPluginObject))
     buildMenuScreens(scene, ui, hub, script, menu.object(), *level);
   buildCupScreens(scene, ui, hub, script, menu.object());
+  buildMissionScreens(scene, ui, hub, script);
+  buildBagAndDaily(scene, ui, hub, script);
 }
 
 /// The quit panel of the menu's Back key, with its countdown and its cancel button.
@@ -397,7 +391,7 @@ void buildQuitPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   card.alpha = 0;
   kit::label(scene, &card.object(), "quitTitle", kit::TextKey{"soccer.quit.title"}, {0, 85}, 34, {470, 60});
   kit::label(scene, &card.object(), "quittimercounter", "3", {0, 10}, 64, {120, 80});
-  bindClick(kit::button(scene, &card.object(), "quitBack", kit::TextKey{"soccer.quit.stay"}, {0, -85},
+  bind(kit::button(scene, &card.object(), "quitBack", kit::TextKey{"soccer.quit.stay"}, {0, -85},
                         {260, 84}, theme::Face::Go),
             hub, "quitBackFunction", &MainScript::quitBackFunction);
   root.setActive(false);

@@ -10,6 +10,8 @@
 #include "soccer/ads_manager.h"
 #include "soccer/fps_display.h"
 #include "soccer/main_script.h"
+#include "soccer/menu/missions.h"
+#include "soccer/menu/open_box.h"
 #include "soccer/player_button_controls.h"
 #include "soccer/soccer_names.h"
 
@@ -28,6 +30,10 @@ void setLabel(const eng::Scene& scene, std::string_view name, const std::string&
 
 void MainMenuScript::awake() {
   if (eng::Object* hub = scene().find(soccer::kHubObject)) m = hub->getRef<MainScript>();
+  if (eng::Object* plugins = scene().find(soccer::kPluginObject)) {
+    ob = plugins->getRef<openBox>();
+    mis = plugins->getRef<Missions>();
+  }
 }
 
 customization::Customization* MainMenuScript::jerseys() const {
@@ -213,6 +219,7 @@ void MainMenuScript::StartAfterMatchSettings() {
       setLabel(scene(), "playerinfo_Blue", "");
       arrowActivatorTrig(2);
     }
+    if (store.getInt("isThisMissionMode") == 1 && mis) mis->GorevBaslat(store.getInt("currentMissionId"));
   }
   startSequence("StartAfterMatchSettingsSpamFlagNum", spamGuard(startMatchButtonSpamFlag));
   // A match that started leaves the match settings behind.

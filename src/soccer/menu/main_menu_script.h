@@ -9,6 +9,8 @@
 namespace game {
 
 class MainScript;
+class Missions;
+class openBox;
 namespace customization {
 class Customization;
 }
@@ -24,6 +26,12 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
   eng::Ref<eng::Object> MatchSettingsPanel;
   /// The cup chooser (faded as "chooseTournamentPanel").
   eng::Ref<eng::Object> tournamentPanel;
+  /// The missions screen and the bag screen; the daily reward's canvas and its amount labels.
+  eng::Ref<eng::Object> missionsPanel, bagOpenPanel;
+  eng::Ref<eng::Object> Canvas, dailyrewLabelAmounthtext1, dailyrewLabelAmounthtext2;
+  /// The components of the screens, found on "PluginDeposu".
+  eng::Ref<openBox> ob;
+  eng::Ref<Missions> mis;
   bool startMatchButtonSpamFlag = true;
   bool readyToGoButtonSpamFlag = true;
 
@@ -45,10 +53,20 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
   /// Blinks the side arrows of a team (0 red, 1 blue, 2 both) for 5.25 s.
   void arrowActivatorTrig(int team);
   void arrowActivatorStop();
-  // The menu's screens (cup_chooser for the cups').
+  // The menu's screens (cup_chooser for the cups'), the daily reward.
   /// Opens the cup chooser, with only the cup in progress pressable while one runs.
   void playerTournamentMode();
   void closeTournamentModeScreen();
+  void playerMissionMode();
+  void closeMissionModeScreen();
+  void bagOpen();
+  void closeBagOpenScreen();
+  /// The daily reward's canvas fades in and takes touches.
+  void dailyAc();
+  /// The daily reward's claim button, with the day's gold.
+  void claimclaim(int GoldAmounth);
+  void closeDailyFull();
+
   /// Deactivates a screen 0.1 s after its fade-out began, unless it was opened again meanwhile.
   void panelDeaktif(eng::Object* g);
 
@@ -66,6 +84,11 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
  private:
   eng::Sequence arrowActivator(int Whichteam);
   eng::Sequence spamGuard(bool& flag);
+  eng::Sequence claimclaimNum(int GoldAmounth);
+  /// A screen of the menu: the level bar away, the screen faded in over 0.1 s, its flag up.
+  void openScreen(eng::Object* screen, const char* faded, bool& flag);
+  void closeScreen(eng::Object* screen, const char* faded, bool& flag);
+  void fadeCanvas(float alpha, float duration);
   void hideArrows();
   /// The jersey screen of a set-up: `customizePanel` 0 for one person, 2 for two or the computer.
   void setUp(int customizePanel, bool adRequest);

@@ -20,9 +20,14 @@ namespace scenes {
 
 struct SoccerPlay {
   explicit SoccerPlay(int seed = 1) : SoccerPlay(options(seed)) {}
-  explicit SoccerPlay(playtest::Options o) {
+  /// The daily reward of the first start is put away by Back, unless `keepDaily` says otherwise.
+  explicit SoccerPlay(playtest::Options o, bool keepDaily = false) {
     play = std::make_unique<playtest::Playtest>(std::move(o));
     run(1);
+    if (!keepDaily && hub().panels.dailyRewardOpenFlag) {
+      test::ok(*play, {{"cmd", "key"}, {"name", "Back"}});
+      run(0.5);
+    }
   }
   static playtest::Options options(int seed = 1) {
     playtest::Options o;
@@ -46,6 +51,7 @@ struct SoccerPlay {
     test::ok(*play, {{"cmd", "press"}, {"calls", calls}});
     run(0.5);
   }
+  bool pressable(const std::string& call) { return test::pressable(*play).contains(call); }
   /// The menu road to a match: a mode button, the jersey screen's ready, the match settings' start.
   void start(const std::string& modeButton) {
     press(modeButton);
