@@ -135,6 +135,10 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     eng::Ref<eng::Object> MainMenuButtonsPanel_, OnlinePanel, settingsPanel, settingsButtonShadow,
         quitPanelObj;
     eng::Ref<eng::Object> insuffGoldinFormPanel;  // not enough gold, over the jersey screen
+    // The online panels.
+    eng::Ref<eng::Object> MuliplayerMenuPanel;        // the online multiplayer menu
+    eng::Ref<eng::Object> ServerErrorOccurredObj;     // the server could not be understood
+    eng::Ref<eng::Object> firstnetworkErrorPanelObj;  // no internet at the online start
     eng::Ref<eng::Object> replayOpenButtoninSetMenu, replayOpenButtonMainMenu;
     std::vector<eng::Ref<eng::Object>> controlButtons;  // kControlPanels, in that order
     std::vector<eng::Ref<eng::Object>> backButtons;
@@ -252,6 +256,17 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   /// Not enough gold for a jersey: the message over the jersey screen, its figures parked.
   void insuffGold_formOpen();
   void insuffGold_formClose();
+
+  // The online client's panels (main_script_server_panels).
+  void MuliplayerMenuIn();
+  void MuliplayerMenuOut();
+  void serverErrorOccurredFirstIn();
+  void serverErrorOccurredFirstOut();
+  void firstconnectionErrorFirstIn();
+  void firstconnectionErrorFirstOut();
+  /// An online panel's open or close: its flag, the panel itself and the fade of the object named
+  /// `faded` (the panel's visible part) over `seconds`; a close deactivates the panel afterwards.
+  void showOnlinePanel(eng::Object* panel, bool& flag, std::string_view faded, float seconds, bool open);
 
   /// The hub of a soccer scene, or nullptr.
   static MainScript* of(const eng::Scene& scene);

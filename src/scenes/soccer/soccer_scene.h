@@ -32,6 +32,10 @@ void buildPowerUps(eng::Scene& scene, game::MainScript& hub, game::powerUps_& sp
 /// ball-out banners, the pause and end panels and the reward sprites, wired to the hub.
 void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 
+/// "Online Root" with the game-server client, and the online screens on `ui`, wired to the client and
+/// the hub.
+void buildOnlineScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
+
 /// The menu's screens on the way to a match: the jersey screen, the match settings, the settings
 /// panel, the not-enough-gold message, and on `menuPanel` the level bar and the settings button.
 void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
