@@ -1,8 +1,189 @@
-// The online match's result: its reply handler comes with its flow.
+// The online match's result and forfeit, the rematch request's countdown and refusal, and the
+// network watchdog with its problem panel's countdown.
+#include "online/api_match_end.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/platform/store.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "online/api_class.h"
+#include "soccer/main_script.h"
 
 namespace online {
+namespace {
 
-void registerMatchEndHandlers(ApiClass_& /*api*/) {}
+constexpr float kWatchStep = 0.05f;
+constexpr int kCountFrom = 10, kReconnectChecks = 11;
+constexpr float kRestoreAfter = 0.2f;
+constexpr int kRematchLeast = 3, kRematchMost = 9;
+constexpr float kGreyed = 0.5f;
+
+eng::Store& store(ApiClass_& api) { return *api.scene().services().store; }
+
+bool netVerified(ApiClass_& api) { return store(api).getString("netStatus_") == "NetVerified"; }
+
+void show(const eng::Ref<eng::Object>& o, bool shown) {
+  if (o) o->setActive(shown);
+}
+
+eng::Label* labelOf(const eng::Ref<eng::Object>& o) { return o ? o->get<eng::Label>() : nullptr; }
+
+void setCount(const eng::Ref<eng::Object>& o, int count) {
+  if (eng::Label* l = labelOf(o)) l->setText(std::to_string(count) + ".");
+}
+
+void setKey(const eng::Ref<eng::Object>& o, const char* key) {
+  if (eng::Label* l = labelOf(o)) l->setKey(key);
+}
+
+/// The end panel's rematch button, pressable and opaque or not and greyed.
+void rematchButton(ApiClass_& api, bool pressable) {
+  eng::Object* button = api.objects.RematchRequestButton.get();
+  if (!button) return;
+  if (auto* b = button->get<eng::Button>()) b->clickArea = pressable;
+  if (auto* sprite = button->get<eng::Sprite>()) sprite->colour.w = pressable ? 1.0f : kGreyed;
+}
+
+eng::Sequence networkControl(ApiClass_& api, int match) {
+  while (true) {
+    co_await eng::seconds(kWatchStep);
+    const game::MainScript* hub = api.hub();
+    // Its match was left: a later match has a watchdog of its own.
+    if (!hub || hub->flow.matchesLeft != match) co_return;
+    if (netVerified(api)) continue;
+    netproblemDetected(api, api.scene().clock().timeScale, true);
+    co_return;
+  }
+}
+
+eng::Sequence problemSequence(ApiClass_& api, float lastTimeScale) {
+  game::MainScript* hub = api.hub();
+  if (!hub || store(api).getInt("isMultiplayer_") != 1) co_return;
+  // A scale of 0 saved here would leave the match frozen after the network came back.
+  if (lastTimeScale <= 0) lastTimeScale = hub->_timeScale;
+  hub->netProblemMenuIn();
+  api.scene().clock().timeScale = 0;
+  int counter = kCountFrom;
+  const auto& o = api.objects;
+  show(o.netProblemDetectedLabel, true);
+  show(o.netProblemDetectedCounter, true);
+  show(o.netProblemDetectedBackButton, false);
+  show(o.netProblemResultLabel, false);
+  setKey(o.netProblemDetectedLabel, "rooms.net.problem");
+  setCount(o.netProblemDetectedCounter, counter);
+  for (int check = 0; check < kReconnectChecks; ++check) {
+    co_await eng::realSeconds(1);
+    if (counter > 0) --counter;
+    setCount(o.netProblemDetectedCounter, counter);
+    if (!netVerified(api)) continue;
+    if (game::MainScript* h = api.hub()) h->netProblemMenuOut();
+    co_await eng::realSeconds(kRestoreAfter);
+    api.scene().clock().timeScale = lastTimeScale;
+    // Watched again: a second drop in the same match is seen too.
+    startnetworkControl(api);
+    co_return;
+  }
+  show(o.netProblemDetectedLabel, false);
+  show(o.netProblemDetectedCounter, false);
+  setKey(o.netProblemResultLabel, "rooms.net.lost");
+  show(o.netProblemResultLabel, true);
+  show(o.netProblemDetectedBackButton, true);
+}
+
+eng::Sequence rematchCountdown(ApiClass_& api) {
+  const int wait = api.scene().random().range(kRematchLeast, kRematchMost + 1);
+  int counter = kCountFrom;
+  const auto& o = api.objects;
+  show(o.RematchRequestLabel, true);
+  show(o.RematchRequestCounter, true);
+  show(o.RematchRequestBackButton, false);
+  show(o.RematchResultLabel, false);
+  setKey(o.RematchRequestLabel, "rooms.rematch.pending");
+  setCount(o.RematchRequestCounter, counter);
+  rematchButton(api, true);
+  for (int second = 0; second < wait; ++second) {
+    co_await eng::seconds(1);
+    setCount(o.RematchRequestCounter, --counter);
+  }
+  // Always a refusal: no request about a rematch goes to the server.
+  show(o.RematchRequestLabel, false);
+  show(o.RematchRequestCounter, false);
+  setKey(o.RematchResultLabel, "rooms.rematch.declined");
+  show(o.RematchResultLabel, true);
+  show(o.RematchRequestBackButton, true);
+  rematchButton(api, false);
+  co_await eng::endOfFrame();
+}
+
+void endGameApi(ApiClass_& api, const ReplyValue& reply) {
+  if (reply["status"].integer() != 1) {
+    spdlog::debug("gameData refused");
+    return;
+  }
+  // Only the watchdog of the match that ended: the next one may have begun meanwhile.
+  const game::MainScript* hub = api.hub();
+  if (hub && hub->flow.reportedMatch == hub->flow.matchesLeft) stopnetworkControl(api);
+}
+
+}  // namespace
+
+void endGameFunction(ApiClass_& api, int isnormal) {
+  game::MainScript* hub = api.hub();
+  const eng::Store& s = store(api);
+  const int side = s.getInt("currentSide");
+  if (!hub || (side != 0 && side != 1)) return;
+  std::vector<std::string> baskets{"0", "5"};
+  if (isnormal == 0) {
+    const int blue = hub->score.blueTeamScore, red = hub->score.redTeamScore;
+    baskets = {std::to_string(side == 1 ? blue : red), std::to_string(side == 1 ? red : blue)};
+  }
+  const auto sel = std::size_t(api.selectedOpponentHomeArrayId);
+  const std::string other = sel < api.opponentId.size() ? api.opponentId[sel] : std::string();
+  hub->flow.reportedMatch = hub->flow.matchesLeft;
+  api.request("gameData",
+              {{"user_ids", std::vector<std::string>{api.storedUserId(), other}},
+               {"baskets", baskets},
+               {"phone_id", api.storedPhoneId()},
+               {"hash", api.storedHash()}},
+              "endGameApi");
+}
+
+void MultiRematchRequestIncoming(ApiClass_& api) {
+  api.startSequence(kRematchCountdown, rematchCountdown(api));
+}
+
+void RematchRequestCanceledButton(ApiClass_& api) {
+  game::MainScript* hub = api.hub();
+  if (hub) hub->RematchRequestMenuOut();
+  rematchButton(api, false);
+  if (hub)
+    for (const eng::Ref<eng::Object>& figure : hub->objects.dummiesForMPEnd)
+      if (figure) figure->setActive(true);
+}
+
+void startnetworkControl(ApiClass_& api) {
+  const game::MainScript* hub = api.hub();
+  api.stopSequence(kWatchdog);
+  if (hub) api.startSequence(kWatchdog, networkControl(api, hub->flow.matchesLeft));
+}
+
+void stopnetworkControl(ApiClass_& api) { api.stopSequence(kWatchdog); }
+
+void netproblemDetected(ApiClass_& api, float lastTimeScale, bool isMine) {
+  if (store(api).getInt("isMultiplayer_") == 1 && isMine) netProblemDetectedNumMine(api, lastTimeScale);
+}
+
+void netProblemDetectedNumMine(ApiClass_& api, float lastTimeScale) {
+  // One at a time: a second would save the first one's frozen speed.
+  const game::MainScript* hub = api.hub();
+  if (hub && hub->panels.netProblemDetectFlag) return;
+  api.startSequence(kNetProblem, problemSequence(api, lastTimeScale));
+}
+
+void registerMatchEndHandlers(ApiClass_& api) { api.onReply("endGameApi", endGameApi); }
 
 }  // namespace online

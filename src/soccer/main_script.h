@@ -84,6 +84,11 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     bool kickFlagEnable = true, kickFriendFlagEnable = true;
     bool canClickBack = true;
     bool replayButtonOnRight = false;
+    /// Counts the matches left for the menu, so that a goal or ball-out routine that outlives its
+    /// match knows it.
+    int matchesLeft = 0;
+    /// The match (by matchesLeft) whose online result went out last.
+    int reportedMatch = -1;
   } flow;
 
   /// Runs of goals, for the missions: the side that first reached a run of 2..5 in this match.
@@ -146,6 +151,10 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     std::vector<eng::Ref<eng::Object>> arrowIcons;  // 0-1 the red side, 2-3 the blue side
     std::vector<eng::Ref<eng::Object>> goldBarAnimsBaslangic, goldBarAnimsBitis;  // gold flight ends
     std::vector<eng::Ref<eng::Object>> dummiesForMPEnd, cflag_rows, inProgressTournament;
+    // The room list, the opponent search, the online end and their panels.
+    eng::Ref<eng::Object> joinRoomPanelObj, startingMultiplayerMatchObj, networkErrorPanelObj,
+        areyousureexitPanelObj, MultiRematchRequestPanel, netProblemDetectedPanel, MultiEndGamePanel;
+    eng::Ref<eng::Object> insuffPanel, clickGoldPanel;  // not enough gold; the gold panel
   } objects;
   std::vector<std::string> countriesIOC;
   eng::Curve easeCurveIn, easeCurveOut;
@@ -202,6 +211,41 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void twoplayers_twobuttonsIn() { controlPanelIn(3); }
   void penaltyMode_oneButtonIn() { controlPanelIn(4); }
   void cpuvscpuIn() { controlPanelIn(9); }
+  void multiplayer_red_onebuttonIn() { controlPanelIn(5); }
+  void multiplayer_red_twobuttonsIn() { controlPanelIn(6); }
+  void multiplayer_blue_onebuttonIn() { controlPanelIn(7); }
+  void multiplayer_blue_twobuttonsIn() { controlPanelIn(8); }
+
+  // The room list, the opponent search, the online match's end and their panels
+  // (main_script_online).
+  void openRoomsButtonIn();
+  void openRoomsButtonOut();
+  void openRoomsButtonOutMulti();
+  void openStartMatchButtonIn();
+  void openStartMatchButtonOut();
+  void openBigLeaderBoardButtonIn();
+  void openBigLeaderBoardButtonOut();
+  void connectionErrorFirstIn();
+  void connectionErrorFirstOut();
+  void findMatchRoom1();
+  void updateMultiPanel() {}
+  void areyousureexitButtonIn();
+  void areyousureexitButtonOut();
+  void RematchRequestMenuIn();
+  void RematchRequestMenuOut();
+  void netProblemMenuIn();
+  void netProblemMenuOut();
+  /// The online match reached the threshold: 1 blue won, 0 red won.
+  void MultiEnds_InFunction(int winnerTeam);
+  void MultiGoNextMatch();
+  void MultiEnds_OutFunction();
+  /// The leave-match question's confirm: a forfeit while the match is in play.
+  void quitInMultiplayerGame();
+  /// The not-enough-gold message and the gold panel.
+  void insuffGoldOpen();
+  void insuffGoldClose();
+  void inGoldPanelOpen();
+  void inGoldPanelClose();
 
   // The cameras.
   void CheckCam();
@@ -281,9 +325,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   /// The end panel's banners and buttons slide away and the game runs at its speed again.
   void endPanelAway();
   void scaleTo(eng::Object& object, glm::vec3 to, float duration);
-  /// The online match's end and the cup's result handlers come with their own parts; until then
-  /// these branches, guarded by their keys, do nothing.
-  void multiEnds(int /*winnerTeam*/) {}
+  /// The cup's result handlers come with their own part; until then this branch, guarded by its
+  /// keys, does nothing.
   void tournamentResult(bool /*personWon*/) {}
   void applySwitch(std::string_view sprite, bool on, bool tween);
   void setEffectSources(bool on);
@@ -321,6 +364,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   /// The jersey screen's preview figures away from (true) or back at their places.
   void parkFigures(bool away);
   void showGoldFormMessage(bool open);
+  /// The network state is good; else the network-error panel opens.
+  bool netGate();
   /// Bumped by every activation, so that a deactivation asked for earlier lapses.
   std::unordered_map<const eng::Object*, int> panelOpenings_;
 };

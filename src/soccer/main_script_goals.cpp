@@ -86,9 +86,17 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
   eng::Object* banner = objects.GoalPanelObj.get();
   eng::Object* goalSprite = showBanner(banner, "GoalPanel", "goalSprite", blue ? "blueGoal" : "redGoal",
                                        {0.8481383f, 1.914153f, 0.7117156f});
+  const int match = flow.matchesLeft;
   co_await eng::seconds(kBannerTime);
 
   hideBanner(banner, "GoalPanel", goalSprite);
+  if (flow.matchesLeft != match) {
+    // The match was left meanwhile: its banner goes and the speed comes back, and nothing more.
+    setSpeed(_timeScale);
+    flow.goalWidgetEnable = false;
+    setCrowdSpeed(blue, crowdControl::kCalmSpeed);
+    co_return;
+  }
   if (replayShown) {
     panelActivate(objects.replayPanel.get());
     slideNamed("replayButton", {flow.replayButtonOnRight ? 1200.0f : -1200.0f, -250, 0}, blue ? 0.85f : 0.6f,
@@ -96,6 +104,12 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
     flow.replayButtonOnRight = !flow.replayButtonOnRight;
   }
   co_await eng::seconds(kAfterBanner);
+  if (flow.matchesLeft != match) {
+    setSpeed(_timeScale);
+    flow.goalWidgetEnable = false;
+    setCrowdSpeed(blue, crowdControl::kCalmSpeed);
+    co_return;
+  }
 
   backButtonInFunction();
   setSpeed(_timeScale);
@@ -113,7 +127,7 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
     startSequence("gameAndAdsinComing", showAdSoon());
     flow.gameEndFlag = true;
     if (online) {
-      multiEnds(blue ? 1 : 0);
+      MultiEnds_InFunction(blue ? 1 : 0);
     } else {
       if (tournament == 0 && mission == 0) {
         blue ? blueWins_InFunction() : redWins_InFunction();
@@ -180,9 +194,12 @@ eng::Sequence MainScript::autRoutine(bool blue) {
   eng::Object* banner = objects.AutPanelObj.get();
   eng::Object* autSprite =
       showBanner(banner, "AutPanel", "autSprite", blue ? "blueAut" : "redAut", {1, 1, 1});
+  const int match = flow.matchesLeft;
   co_await eng::seconds(kAutBanner);
   hideBanner(banner, "AutPanel", autSprite);
+  if (flow.matchesLeft != match) co_return;  // left meanwhile: no kick-off in the next match
   co_await eng::seconds(kAfterAut);
+  if (flow.matchesLeft != match) co_return;
   backButtonInFunction();
   blue ? nextRoundforBlue() : nextRoundforRed();
 }

@@ -55,6 +55,32 @@ void MainScript::insuffGold_formOpen() { showGoldFormMessage(true); }
 
 void MainScript::insuffGold_formClose() { showGoldFormMessage(false); }
 
+void MainScript::insuffGoldOpen() {
+  panels.insufficientGoldOpenFlag = true;
+  panelActivate(objects.insuffPanel.get());
+  if (objects.insuffPanel) fadeNamed(objects.insuffPanel->name(), 1, 0.3f);
+}
+
+void MainScript::insuffGoldClose() {
+  panels.insufficientGoldOpenFlag = false;
+  panelDeaktif(objects.insuffPanel.get());
+  if (objects.insuffPanel) fadeNamed(objects.insuffPanel->name(), 0, 0.3f);
+}
+
+void MainScript::inGoldPanelOpen() {
+  panels.inClickGoldOpenFlag = true;
+  panelActivate(objects.clickGoldPanel.get());
+  if (objects.clickGoldPanel) fadeNamed(objects.clickGoldPanel->name(), 1, 0.3f);
+  parkFigures(true);
+}
+
+void MainScript::inGoldPanelClose() {
+  panels.inClickGoldOpenFlag = false;
+  panelDeaktif(objects.clickGoldPanel.get());
+  if (objects.clickGoldPanel) fadeNamed(objects.clickGoldPanel->name(), 0, 0.3f);
+  parkFigures(false);
+}
+
 void MainScript::showGoldFormMessage(bool open) {
   eng::Object* panel = objects.insuffGoldinFormPanel.get();
   if (!panel) return;

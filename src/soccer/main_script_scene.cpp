@@ -223,8 +223,16 @@ void MainScript::backChain() {
   const eng::Input* input = scene().services().input;
   const bool back = input && input->backPressed();
   // The panels this scene has so far, in the chain's order; each captures Back while it is open.
+  if (panels.inClickGoldOpenFlag) {
+    if (back) inGoldPanelClose();
+    return;
+  }
   if (panels.insufficientGoldFormOpenFlag) {
     if (back) insuffGold_formClose();
+    return;
+  }
+  if (panels.insufficientGoldOpenFlag) {
+    if (back) insuffGoldClose();
     return;
   }
   if (panels.redCostimizeEnable) {
@@ -242,6 +250,21 @@ void MainScript::backChain() {
   }
   if (panels.settingsOpenFlag) {
     if (back) settingsMenuOut();
+    return;
+  }
+  // The online client's panels.
+  using Close = void (MainScript::*)();
+  for (const auto& [open, close] : std::initializer_list<std::pair<bool, Close>>{
+           {panels.multiRematchRequestFlag, &MainScript::RematchRequestMenuOut},
+           {panels.multiplayerOpenFlag, &MainScript::MuliplayerMenuOut},
+           {panels.connectionErrorOpenFlag, &MainScript::connectionErrorFirstOut},
+           {panels.firstconnectionErrorOpenFlag, &MainScript::firstconnectionErrorFirstOut},
+           {panels.serverErrorOccurred, &MainScript::serverErrorOccurredFirstOut},
+           {panels.joinRoomFlag, &MainScript::openRoomsButtonOut},
+           {panels.areyousureexitPanel, &MainScript::areyousureexitButtonOut},
+           {panels.inBigLeaderBoardFlag, &MainScript::openBigLeaderBoardButtonOut}}) {
+    if (!open) continue;
+    if (back) (this->*close)();
     return;
   }
   if (mode._1player || mode._2players || mode._penaltymode || mode._cpuvscpumode) {

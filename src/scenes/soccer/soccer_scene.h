@@ -1,9 +1,13 @@
 #pragma once
 // The older soccer game's scene: a small stadium round a pitch that runs along z, its goals, the
 // four footballers, the ball and the hub with its menus and match screens.
+#include <string>
+
 #include <glm/glm.hpp>
 
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
 #include "soccer/soccer_names.h"
 
 namespace game {
@@ -40,5 +44,22 @@ void buildOnlineScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hu
 /// panel, the not-enough-gold message, and on `menuPanel` the level bar and the settings button.
 void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
                       eng::Object& menuPanel, game::Level& level);
+
+/// The online match's screens: the room list, the opponent search, the online end panel, the
+/// leave question, the rematch and network-problem panels and their messages.
+void buildOnlineMatchScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
+
+/// A hidden screen: a root that fades as a whole (from alpha 0), a sheet that dims and holds
+/// touches behind it, and a card in the middle. Returns the card.
+eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
+                    glm::vec2 size, int depth);
+
+/// Binds a click, reported under `name`, to `call` on the component `host`, while it lives.
+template <class Host, class Call>
+void bind(eng::Button& button, Host& host, const char* name, Call call) {
+  button.addClick(name, [h = host.object().template getRef<Host>(), call] {
+    if (Host* p = h.get()) call(*p);
+  });
+}
 
 }  // namespace scenes::soccer2v2

@@ -59,6 +59,8 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
 
  private:
   eng::Sequence arrowActivator(int Whichteam);
+  /// The online branch of onePlayergo: the watchdog, endless off, the person's side's controls.
+  void onlineGo();
   eng::Sequence spamGuard(bool& flag);
   void hideArrows();
   /// The jersey screen of a set-up: `customizePanel` 0 for one person, 2 for two or the computer.
