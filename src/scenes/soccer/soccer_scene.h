@@ -1,6 +1,8 @@
 #pragma once
 // The older soccer game's scene: a small stadium round a pitch that runs along z, its goals, the
 // four footballers, the ball and the hub with its menus and match screens.
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/scene.h"
@@ -31,6 +33,11 @@ void buildPowerUps(eng::Scene& scene, game::MainScript& hub, game::powerUps_& sp
 /// The canvas: the soccer menu, the score and names, the kick buttons of every mode, the goal and
 /// ball-out banners, the pause and end panels and the reward sprites, wired to the hub.
 void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
+
+/// A hidden screen: a root that fades as a whole (from alpha 0), a sheet that dims and holds
+/// touches behind it, and a card in the middle. Returns the card.
+eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
+                    glm::vec2 size, int depth);
 
 /// "Online Root" with the game-server client, and the online screens on `ui`, wired to the client and
 /// the hub.
