@@ -114,8 +114,9 @@ class ApiClass_ : public eng::Cloneable<ApiClass_> {
   void update() override;
   void regButtonEnabled();
   void regButtonDisabled();
-  /// The text of `nicknameField`'s label.
+  /// The text of `nicknameField`'s label (the field's typed text).
   std::string nicknameText() const;
+  void setNickname(std::string text);
   /// Not empty, not the prompt, at most kLongestNickname characters; the server decides the rest.
   static bool nicknameAcceptable(std::string_view nickname);
 
@@ -154,12 +155,65 @@ class ApiClass_ : public eng::Cloneable<ApiClass_> {
   /// Takes the scene objects of a client built with a newer scene.
   void takeSceneObjects(const ApiClass_& newer);
 
+  // The account (api_account.cpp).
+  /// The entry to the online part: connects the device, then registers or logs it in.
+  void startFake();
+  /// The register button's action.
+  void tryRegisterUsername();
+  /// Clears the opponent-search display before a new opponent is shown.
+  void resetAllData();
+  eng::Sequence connectLabelChanger();
+  eng::Sequence connectedLabelChanger();
+  eng::Sequence connectServerCheck();
+  eng::Sequence loginScreenChange();
+  eng::Sequence loginScreenChangeDone();
+  eng::Sequence validUserNameTest();
+  eng::Sequence checkingnum();
+  eng::Sequence spamFlagChange();
+  eng::Sequence successRegisterEnd();
+  /// Waits 0.3 s and deactivates `panel`; no flow uses it.
+  eng::Sequence panelDeaktif(eng::Ref<eng::Object> panel);
+  /// The replies of openGame: at the start (`connecting`), and after a registration.
+  void openGameReply(const ReplyValue& reply, bool connecting);
+  void userNickNameRegistration(const ReplyValue& reply);
+  bool netVerified() const;
+
+  // The boards, the record and the season (api_leaderboard.cpp).
+  /// Asks for page `page` of the board, its reply to `handler`.
+  void askBoard(int page, std::string handler);
+  /// Asks for the player's record, its reply to `handler`.
+  void askMyInfo(std::string handler);
+  /// The short board and the record again (the online match's next match).
+  void updateLastInfoStatus();
+  /// The full board on the player's own page, and its next and previous pages.
+  void LeaderBoardFullStart();
+  void LeaderBoardFullStartNext();
+  void LeaderBoardFullStartPrev();
+  /// The replies: the short board (`logged`: `leaderBoard`, else `leaderBoard_2`), the full board,
+  /// the record, the penalty and the season.
+  void shortBoard(const ReplyValue& reply, bool logged);
+  void fullBoard(const ReplyValue& reply);
+  void getMyInfo(const ReplyValue& reply);
+  void fillRecord(const ReplyValue& reply);
+  void givePenaltyForLeavers(const ReplyValue& reply);
+  void getSeasonInfo(const ReplyValue& reply);
+
   /// Opens the hub's server-error panel, where the scene has it.
   void serverErrorPanel();
   game::MainScript* hub() const;
 
  private:
   void registerHandlers();
+  void openGame(const std::string& phoneId, std::string handler);
+  /// A request about the player: user_id, phone_id and the hash.
+  void askAboutMe(std::string_view action, std::string handler);
+  eng::Sequence afterPenalty();
+  /// A refused, unreadable or lost openGame: the connecting panel goes, the server-error panel
+  /// comes and Back may quit again.
+  void openGameFailed();
+  /// A refused, unreadable or lost saveName: another nickname may be tried.
+  void registrationRefused();
+  std::string pendingNickname_;  // the nickname of the attempt under way
   std::unordered_map<std::string, Handler> handlers_;
   bool kept_ = false;  // the client of the run, not one that handed over
 };

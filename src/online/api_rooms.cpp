@@ -16,6 +16,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/texts.h"
 #include "online/api_class.h"
+#include "online/online_widgets.h"
 #include "soccer/effect_controller.h"
 #include "soccer/main_script.h"
 #include "soccer/menu/main_menu_script.h"
@@ -43,13 +44,9 @@ eng::Label* labelNamed(const eng::Scene& scene, const std::string& name) {
   return o ? o->get<eng::Label>() : nullptr;
 }
 
-void setPair(const eng::Scene& scene, const std::string& name, const std::string& text) {
-  for (const std::string& n : {name, name + "S"})
-    if (eng::Label* l = labelNamed(scene, n)) l->setText(text);
-}
-
-void setLabel(const eng::Scene& scene, const std::string& name, const std::string& text) {
-  if (eng::Label* l = labelNamed(scene, name)) l->setText(text);
+/// Both labels of a pair ("…" and "…S") show `text`; names are drawn as they are.
+void setPair(const eng::Scene& scene, const std::string& name, const std::string& text, bool literal) {
+  for (const std::string& n : {name, name + "S"}) setText(scene.find(n), text, literal);
 }
 
 void setStatusKey(const eng::Scene& scene, const char* key) {
@@ -96,14 +93,21 @@ void showSearchFigures(ApiClass_& api, bool shown) {
 
 const char* sideWord(bool blue) { return blue ? "Blue" : "Red"; }
 
-/// The person's name and rank on their side of the search panel, and their two figures.
-void showLocalSide(ApiClass_& api, bool blue) {
+/// The person's name and rank on their side of the search panel and over the pitch.
+void showLocalNames(ApiClass_& api, bool blue) {
   const eng::Store& s = store(api);
   const std::string side = sideWord(blue);
   const std::string nick = s.getString("myUserNickName");
-  setPair(api.scene(), side + "NickSearchingPlayer_mp", nick);
-  setLabel(api.scene(), "playerinfo_" + side, nick);
-  setPair(api.scene(), side + "Rank_mp", s.getString("myCurrentMultiplayerScore"));
+  setPair(api.scene(), side + "NickSearchingPlayer_mp", nick, true);
+  setText(api.scene().find("playerinfo_" + side), nick, true);
+  setPair(api.scene(), side + "Rank_mp", s.getString("myCurrentMultiplayerScore"), false);
+}
+
+/// The person's names, and their two figures in their jerseys.
+void showLocalSide(ApiClass_& api, bool blue) {
+  showLocalNames(api, blue);
+  const eng::Store& s = store(api);
+  const std::string side = sideWord(blue);
   dressNamed(api, "mp" + side + "Player1Dummy", false, s.getInt("sira_bluepivot"));
   dressNamed(api, "mp" + side + "Player2Dummy", false, s.getInt("sira_blueguard"));
 }
@@ -113,9 +117,9 @@ void showCandidate(ApiClass_& api, bool opponentBlue, int i, bool ownList) {
   const auto at = [i](const std::vector<std::string>& list) {
     return i >= 0 && std::size_t(i) < list.size() ? list[std::size_t(i)] : std::string();
   };
-  setPair(api.scene(), side + "NickSearchingPlayer_mp", at(api.opponentName));
-  setLabel(api.scene(), "playerinfo_" + side, at(api.opponentName));
-  setPair(api.scene(), side + "Rank_mp", at(api.opponentScores));
+  setPair(api.scene(), side + "NickSearchingPlayer_mp", at(api.opponentName), true);
+  setText(api.scene().find("playerinfo_" + side), at(api.opponentName), true);
+  setPair(api.scene(), side + "Rank_mp", at(api.opponentScores), false);
   const bool list = ownList ? opponentBlue : true;
   dressNamed(api, "mp" + side + "Player1Dummy", list, oppForm(api, true, i));
   dressNamed(api, "mp" + side + "Player2Dummy", list, oppForm(api, false, i));
@@ -286,11 +290,7 @@ eng::Sequence searchAnimation(ApiClass_& api) {
 
   if (game::effectController* fx = effects(api)) fx->playMultiClick();
   showCandidate(api, !blue, sel, true);
-  const std::string side = sideWord(blue);
-  const std::string nick = s.getString("myUserNickName");
-  setPair(api.scene(), side + "NickSearchingPlayer_mp", nick);
-  setLabel(api.scene(), "playerinfo_" + side, nick);
-  setPair(api.scene(), side + "Rank_mp", s.getString("myCurrentMultiplayerScore"));
+  showLocalNames(api, blue);
   api.stopSequence(kSearchingText);
   startText(api, kFoundText);
   co_await eng::seconds(api.scene().random().range(kFoundLeast, kFoundMost));
@@ -317,7 +317,7 @@ void startGameApi(ApiClass_& api, const ReplyValue& reply) {
     searchFailed(api);
     return;
   }
-  resetAllData(api);
+  api.resetAllData();
   showLocalSide(api, store(api).getInt("currentSide") == 1);
   api.startSequence("startGameApi", searchAnimation(api));
 }
@@ -370,20 +370,6 @@ void sideDestiny(ApiClass_& api) {
   if (game::MainScript* hub = api.hub()) hub->panels.mpRoomEnterSpamFlag = false;
   api.request("getUsers", {{"hash", api.storedHash()}}, "getOpponentUsers", [&api] { roomsFree(api); });
   showSearchFigures(api, true);
-}
-
-void resetAllData(ApiClass_& api) {
-  if (game::MainScript* hub = api.hub()) hub->panels.escCanClickable = false;
-  for (const char* side : {"Red", "Blue"}) {
-    setPair(api.scene(), std::string(side) + "NickSearchingPlayer_mp", "");
-    setPair(api.scene(), std::string(side) + "Rank_mp", "");
-    for (const char* figure : {"Player2Dummy", "Player1Dummy"})
-      dressNamed(api, std::string("mp") + side + figure, true, 1);
-  }
-  if (eng::Object* button = api.objects.RematchRequestButton.get()) {
-    if (auto* b = button->get<eng::Button>()) b->clickArea = true;
-    if (auto* sprite = button->get<eng::Sprite>()) sprite->colour = glm::vec4(1);
-  }
 }
 
 void clearOpponents(ApiClass_& api) {

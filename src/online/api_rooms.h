@@ -27,8 +27,6 @@ void getHourlyOnlineCount(ApiClass_& api);
 void mpRoom(ApiClass_& api, int room);
 /// A search without a room; no flow calls it.
 void sideDestiny(ApiClass_& api);
-/// Clears the search panel's names and ranks and dresses its figures in the plain jersey.
-void resetAllData(ApiClass_& api);
 /// Empties the 50 entries of the three opponent lists (the way back to the menu).
 void clearOpponents(ApiClass_& api);
 

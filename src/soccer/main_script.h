@@ -144,6 +144,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     eng::Ref<eng::Object> MuliplayerMenuPanel;        // the online multiplayer menu
     eng::Ref<eng::Object> ServerErrorOccurredObj;     // the server could not be understood
     eng::Ref<eng::Object> firstnetworkErrorPanelObj;  // no internet at the online start
+    eng::Ref<eng::Object> firstRegisterScreenPanel;   // the register screen ("RegisterScreen")
+    eng::Ref<eng::Object> leaderBoardFullPanel;       // the full leaderboard
     eng::Ref<eng::Object> replayOpenButtoninSetMenu, replayOpenButtonMainMenu;
     std::vector<eng::Ref<eng::Object>> controlButtons;  // kControlPanels, in that order
     std::vector<eng::Ref<eng::Object>> backButtons;
@@ -308,6 +310,12 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void serverErrorOccurredFirstOut();
   void firstconnectionErrorFirstIn();
   void firstconnectionErrorFirstOut();
+  void firstRegisterOpen();
+  /// Also lets Back quit again.
+  void firstRegisterClose();
+  /// Also asks the client for the player's own page.
+  void leaderBoardFullMenuIn();
+  void leaderBoardFullMenuOut();
   /// An online panel's open or close: its flag, the panel itself and the fade of the object named
   /// `faded` (the panel's visible part) over `seconds`; a close deactivates the panel afterwards.
   void showOnlinePanel(eng::Object* panel, bool& flag, std::string_view faded, float seconds, bool open);

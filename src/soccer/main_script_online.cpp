@@ -12,6 +12,7 @@
 #include "online/api_class.h"
 #include "online/api_match_end.h"
 #include "online/api_rooms.h"
+#include "online/online_widgets.h"
 #include "soccer/effect_controller.h"
 #include "soccer/main_script.h"
 #include "soccer/soccer_names.h"
@@ -32,10 +33,10 @@ eng::Label* labelNamed(const eng::Scene& scene, std::string_view name) {
   return o ? o->get<eng::Label>() : nullptr;
 }
 
-/// Both labels of a pair ("…" and "…S") show `text`.
-void setPair(const eng::Scene& scene, const std::string& name, const std::string& text) {
-  for (const std::string& n : {name, name + "S"})
-    if (eng::Label* l = labelNamed(scene, n)) l->setText(text);
+/// Both labels of a pair ("…" and "…S") show `text`; names are drawn as they are.
+void setPair(const eng::Scene& scene, const std::string& name, const std::string& text,
+             bool literal = false) {
+  for (const std::string& n : {name, name + "S"}) online::setText(scene.find(n), text, literal);
 }
 
 online::ApiClass_* client(const eng::Scene& scene) { return online::ApiClass_::of(scene); }
@@ -163,7 +164,7 @@ void MainScript::MultiEnds_InFunction(int winnerTeam) {
     l->setText(std::to_string(score.redTeamScore));
 
   const std::string own = side == 1 ? "Left" : "Right", other = side == 1 ? "Right" : "Left";
-  setPair(scene(), "EndMulti" + own + "NickSearchingPlayer_mp", store.getString("myUserNickName"));
+  setPair(scene(), "EndMulti" + own + "NickSearchingPlayer_mp", store.getString("myUserNickName"), true);
   const std::string ownScore = api ? std::to_string(api->myCurrentlyScore) : "0";
   setPair(scene(), "EndMulti" + own + "Rank_mp", ownScore + (won ? kPlusRank : kMinusRank));
   if (api) {
@@ -171,7 +172,7 @@ void MainScript::MultiEnds_InFunction(int winnerTeam) {
     const auto at = [s](const std::vector<std::string>& list) {
       return s < list.size() ? list[s] : std::string();
     };
-    setPair(scene(), "EndMulti" + other + "NickSearchingPlayer_mp", at(api->opponentName));
+    setPair(scene(), "EndMulti" + other + "NickSearchingPlayer_mp", at(api->opponentName), true);
     setPair(scene(), "EndMulti" + other + "Rank_mp",
             at(api->opponentScores) + (won ? kMinusRank : kPlusRank));
   }
@@ -198,6 +199,7 @@ void MainScript::MultiGoNextMatch() {
   returnMenuinGame();
   backButtonInFunction();
   online::ApiClass_* api = client(scene());
+  if (api) api->updateLastInfoStatus();
   fadeNamed("MultiEndGamePanel", 0, 0.3f);
   panelDeaktif(objects.MultiEndGamePanel.get());
   if (api) online::mpRoom(*api, room[0] - '0');
@@ -210,6 +212,7 @@ void MainScript::MultiEnds_OutFunction() {
   returnMenuinGame();
   backButtonInFunction();
   fadeNamed("MultiEndGamePanel", 0, 0.3f);
+  if (online::ApiClass_* api = client(scene())) api->startFake();
   panelDeaktif(objects.MultiEndGamePanel.get());
 }
 

@@ -223,6 +223,10 @@ void MainScript::backChain() {
   const eng::Input* input = scene().services().input;
   const bool back = input && input->backPressed();
   // The panels this scene has so far, in the chain's order; each captures Back while it is open.
+  if (panels.firstRegistertoMultiplayer) {
+    if (back) firstRegisterClose();
+    return;
+  }
   if (panels.inClickGoldOpenFlag) {
     if (back) inGoldPanelClose();
     return;
@@ -252,19 +256,40 @@ void MainScript::backChain() {
     if (back) settingsMenuOut();
     return;
   }
-  // The online client's panels.
-  using Close = void (MainScript::*)();
-  for (const auto& [open, close] : std::initializer_list<std::pair<bool, Close>>{
-           {panels.multiRematchRequestFlag, &MainScript::RematchRequestMenuOut},
-           {panels.multiplayerOpenFlag, &MainScript::MuliplayerMenuOut},
-           {panels.connectionErrorOpenFlag, &MainScript::connectionErrorFirstOut},
-           {panels.firstconnectionErrorOpenFlag, &MainScript::firstconnectionErrorFirstOut},
-           {panels.serverErrorOccurred, &MainScript::serverErrorOccurredFirstOut},
-           {panels.joinRoomFlag, &MainScript::openRoomsButtonOut},
-           {panels.areyousureexitPanel, &MainScript::areyousureexitButtonOut},
-           {panels.inBigLeaderBoardFlag, &MainScript::openBigLeaderBoardButtonOut}}) {
-    if (!open) continue;
-    if (back) (this->*close)();
+  if (panels.leaderBoardFullFlag) {
+    if (back) leaderBoardFullMenuOut();
+    return;
+  }
+  if (panels.multiRematchRequestFlag) {
+    if (back) RematchRequestMenuOut();
+    return;
+  }
+  if (panels.multiplayerOpenFlag) {
+    if (back) MuliplayerMenuOut();
+    return;
+  }
+  if (panels.connectionErrorOpenFlag) {
+    if (back) connectionErrorFirstOut();
+    return;
+  }
+  if (panels.firstconnectionErrorOpenFlag) {
+    if (back) firstconnectionErrorFirstOut();
+    return;
+  }
+  if (panels.serverErrorOccurred) {
+    if (back) serverErrorOccurredFirstOut();
+    return;
+  }
+  if (panels.joinRoomFlag) {
+    if (back) openRoomsButtonOut();
+    return;
+  }
+  if (panels.areyousureexitPanel) {
+    if (back) areyousureexitButtonOut();
+    return;
+  }
+  if (panels.inBigLeaderBoardFlag) {
+    if (back) openBigLeaderBoardButtonOut();
     return;
   }
   if (mode._1player || mode._2players || mode._penaltymode || mode._cpuvscpumode) {

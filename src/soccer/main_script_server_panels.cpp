@@ -1,12 +1,14 @@
 // The hub's online panels that the client's connection opens: the online multiplayer menu, the
-// server-error panel and the no-internet panel. Each raises its flag while open, for the Back key.
+// server-error panel, the no-internet panel, the register screen and the full leaderboard. Each
+// raises its flag while open, for the Back key.
 #include "engine/scene/object.h"
+#include "online/api_class.h"
 #include "soccer/main_script.h"
 
 namespace game {
 
 namespace {
-constexpr float kOnlineFade = 0.3f;
+constexpr float kOnlineFade = 0.3f, kLeaderBoardFade = 0.2f;
 }  // namespace
 
 void MainScript::showOnlinePanel(eng::Object* panel, bool& flag, std::string_view faded, float seconds,
@@ -48,6 +50,28 @@ void MainScript::firstconnectionErrorFirstIn() {
 void MainScript::firstconnectionErrorFirstOut() {
   showOnlinePanel(objects.firstnetworkErrorPanelObj.get(), panels.firstconnectionErrorOpenFlag,
                   "firstnetworkErrorPanel", kOnlineFade, false);
+}
+
+void MainScript::firstRegisterOpen() {
+  eng::Object* panel = objects.firstRegisterScreenPanel.get();
+  showOnlinePanel(panel, panels.firstRegistertoMultiplayer, panel ? panel->name() : "", kOnlineFade, true);
+}
+
+void MainScript::firstRegisterClose() {
+  eng::Object* panel = objects.firstRegisterScreenPanel.get();
+  showOnlinePanel(panel, panels.firstRegistertoMultiplayer, panel ? panel->name() : "", kOnlineFade, false);
+  panels.escCanClickable = true;
+}
+
+void MainScript::leaderBoardFullMenuIn() {
+  showOnlinePanel(objects.leaderBoardFullPanel.get(), panels.leaderBoardFullFlag, "LeaderBoardFull",
+                  kLeaderBoardFade, true);
+  if (online::ApiClass_* api = online::ApiClass_::of(scene())) api->LeaderBoardFullStart();
+}
+
+void MainScript::leaderBoardFullMenuOut() {
+  showOnlinePanel(objects.leaderBoardFullPanel.get(), panels.leaderBoardFullFlag, "LeaderBoardFull",
+                  kLeaderBoardFade, false);
 }
 
 }  // namespace game

@@ -31,6 +31,28 @@ constexpr glm::vec4 kDim{0.05f, 0.04f, 0.12f, 0.55f};
 /// Over the menu card (55), under the pause panel (60); the message over all of them.
 constexpr int kScreenDepth = 58, kSettingsDepth = 59, kMessageDepth = 64;
 
+}  // namespace
+
+eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
+                    glm::vec2 size, int depth) {
+  eng::Object& r = scene.create(root, &ui);
+  auto& group = r.add<eng::Panel>();
+  group.blocksTouches = false;
+  group.size = eng::kCanvasSize;
+  group.alpha = 0;
+  group.depth = depth;
+  eng::Object& dim = scene.create("Dim", &r);
+  dim.add<eng::Panel>().size = kFullScreen;
+  auto& shade = dim.add<eng::Sprite>("pill");
+  shade.size = kFullScreen;
+  shade.colour = kDim;
+  eng::Panel& c = kit::panel(scene, &r, card, {0, 0}, size);
+  r.setActive(false);
+  return c.object();
+}
+
+namespace {
+
 /// A choice among a few; the menu greys the ones not chosen.
 eng::Button& choice(eng::Scene& scene, eng::Object& parent, const std::string& name, const char* key,
                     glm::vec2 at, theme::Face face) {
@@ -166,26 +188,6 @@ void buildGoldMessage(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
 }
 
 }  // namespace
-
-/// A hidden screen: a root that fades as a whole (from alpha 0), a sheet that dims and holds
-/// touches behind it, and a card in the middle. Returns the card.
-eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
-                    glm::vec2 size, int depth) {
-  eng::Object& r = scene.create(root, &ui);
-  auto& group = r.add<eng::Panel>();
-  group.blocksTouches = false;
-  group.size = eng::kCanvasSize;
-  group.alpha = 0;
-  group.depth = depth;
-  eng::Object& dim = scene.create("Dim", &r);
-  dim.add<eng::Panel>().size = kFullScreen;
-  auto& shade = dim.add<eng::Sprite>("pill");
-  shade.size = kFullScreen;
-  shade.colour = kDim;
-  eng::Panel& c = kit::panel(scene, &r, card, {0, 0}, size);
-  r.setActive(false);
-  return c.object();
-}
 
 void buildMenuScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainMenuScript& menu,
                       eng::Object& menuPanel, game::Level& level) {

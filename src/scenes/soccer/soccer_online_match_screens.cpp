@@ -75,7 +75,20 @@ eng::Object& messageCard(eng::Scene& scene, eng::Object& ui, const char* root, c
   return card;
 }
 
+/// The first object named `name` at or below `root`, inactive ones too.
+eng::Object* below(eng::Object* root, std::string_view name) {
+  if (!root) return nullptr;
+  if (root->name() == name) return root;
+  for (const auto& child : root->children())
+    if (eng::Object* found = below(child.get(), name)) return found;
+  return nullptr;
+}
+
 void buildRoomList(eng::Scene& scene, eng::Object& ui, MainScript& hub, ApiClass_* api) {
+  // The online menu's way into the rooms.
+  if (eng::Object* into = below(hub.objects.MuliplayerMenuPanel.get(), "openRoomsButton"))
+    if (auto* button = into->get<eng::Button>())
+      bind(*button, hub, "openRoomsButtonIn", [](MainScript& h) { h.openRoomsButtonIn(); });
   eng::Object& card = screen(scene, ui, "joinRoomPanel", "joinRoomCard", {960, 540}, kRoomsDepth);
   hub.objects.joinRoomPanelObj = card.parent()->ref();
   kit::label(scene, &card, "Title", TextKey{"rooms.title"}, {0, 215}, 50, {700, 70});

@@ -36,6 +36,11 @@ void buildPowerUps(eng::Scene& scene, game::MainScript& hub, game::powerUps_& sp
 /// ball-out banners, the pause and end panels and the reward sprites, wired to the hub.
 void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 
+/// A hidden screen: a root that fades as a whole (from alpha 0), a sheet that dims and holds
+/// touches behind it, and a card in the middle. Returns the card.
+eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
+                    glm::vec2 size, int depth);
+
 /// "Online Root" with the game-server client, and the online screens on `ui`, wired to the client and
 /// the hub.
 void buildOnlineScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
@@ -48,11 +53,6 @@ void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub,
 /// The online match's screens: the room list, the opponent search, the online end panel, the
 /// leave question, the rematch and network-problem panels and their messages.
 void buildOnlineMatchScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
-
-/// A hidden screen: a root that fades as a whole (from alpha 0), a sheet that dims and holds
-/// touches behind it, and a card in the middle. Returns the card.
-eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
-                    glm::vec2 size, int depth);
 
 /// Binds a click, reported under `name`, to `call` on the component `host`, while it lives.
 template <class Host, class Call>

@@ -16,6 +16,7 @@
 #include "online/api_class.h"
 #include "online/api_match_end.h"
 #include "online/api_rooms.h"
+#include "online/net_probe.h"
 #include "scenes/play_commands.h"
 #include "scenes/soccer/soccer_scene.h"
 #include "soccer/main_script.h"
@@ -33,7 +34,7 @@ struct Answers {
   std::array<std::string, 3> counts{"9", "30", "5"};
   int users = 30;
   StubAnswer users2{}, startGame{R"({"status": 1})"}, gameData{R"({"status": 1})"};
-  bool usersSet = false, holdUsers = false;
+  bool usersSet = false, holdUsers = false, holdProbe = false;
 
   StubAnswer answer(const Asked& asked) {
     std::lock_guard lock(mutex);
@@ -50,7 +51,7 @@ struct Answers {
     }
     if (asked.action == "startGame") return startGame;
     if (asked.action == "gameData") return gameData;
-    return {R"({"status": 1})"};
+    return {R"({"status": 1})", 200, holdProbe};  // the reachability probe
   }
   template <class Change>
   void change(Change c) {
@@ -66,6 +67,8 @@ struct Rooms {
         play([a = answers](const Asked& asked) { return a->answer(asked); }, {}) {
     play.load(scenes::soccer2v2::kSceneName);
     play.run(0.3);
+    // The network's state is the test's: the reachability probe stands aside.
+    if (auto* probe = api().object().get<NetProbe>()) probe->stopAllSequences();
     eng::Store& s = play.store();
     s.setString("netStatus_", "NetVerified");
     s.setString("myUserID", "7");
@@ -78,6 +81,13 @@ struct Rooms {
   MainScript& hub() { return *MainScript::of(play.scene()); }
   ApiClass_& api() { return play.api(); }
   eng::Store& store() { return play.store(); }
+  /// Waits (in real time) until the stub has been asked `action` `count` times.
+  bool waitFor(const std::string& action, std::size_t count) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (asked(action).size() < count && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return asked(action).size() >= count;
+  }
   std::vector<Asked> asked(const std::string& action) {
     std::vector<Asked> out;
     for (const Asked& a : play.asked())
@@ -139,7 +149,7 @@ TEST(OnlineRooms, ARoomEnteredPaysOnceAndItsMatchIsReportedAgainstTheChosenUser)
   r.answers->change([](Answers& a) { a.holdUsers = true; });
   r.enter(1);
   r.enter(1);
-  ASSERT_TRUE(r.play.waitForRequests(4));
+  ASSERT_TRUE(r.waitFor("getUsers2", 1));
   r.play.release();
   ASSERT_TRUE(r.play.playUntil([&] { return r.searching(); }));
   EXPECT_EQ(r.asked("getUsers2").size(), 1u);
@@ -258,7 +268,7 @@ TEST(OnlineRooms, ALateUsersReplyTakesNoFeeAndTurnsNoMatchOnline) {
       a.users2 = {R"({"status": 1, "users": [["101", "Cem", "310"], ["102", "Su", "290"]]})", 200, true};
     });
     r.enter(1);
-    ASSERT_TRUE(r.play.waitForRequests(4));
+    ASSERT_TRUE(r.waitFor("getUsers2", 1));
     switch (m) {
       case Meanwhile::LeftTheRooms:
         r.hub().openRoomsButtonOut();
@@ -311,7 +321,7 @@ TEST(OnlineRooms, AFailedUsersRequestLeavesTheRoomsFreeAndTakesNothing) {
       a.users2 = c.answer;
     });
     r.enter(1);
-    ASSERT_TRUE(r.play.waitForRequests(4));
+    ASSERT_TRUE(r.waitFor("getUsers2", 1));
     // Silence is given up after three tries of 30 s of game time.
     for (int k = 0; k < 100 && !r.hub().panels.mpRoomEnterSpamFlag; ++k) r.play.run(1);
     ASSERT_TRUE(r.play.playUntil([&] { return r.hub().panels.mpRoomEnterSpamFlag; }));
@@ -323,6 +333,7 @@ TEST(OnlineRooms, AFailedUsersRequestLeavesTheRoomsFreeAndTakesNothing) {
     // The rooms can be entered again.
     r.answers->change([](Answers& a) { a.usersSet = false; });
     r.hub().serverErrorOccurredFirstOut();
+    r.play.run(0.5);
     r.enter(1);
     ASSERT_TRUE(r.play.playUntil([&] { return r.searching(); }));
     EXPECT_EQ(r.store().getInt("currentGold_"), 400);
@@ -342,7 +353,7 @@ TEST(OnlineRooms, AFailedMatchStartGivesTheFeeBackAndEndsTheSearch) {
     r.enter(2);
     ASSERT_TRUE(r.play.playUntil([&] { return r.searching(); }));
     EXPECT_EQ(r.store().getInt("currentGold_"), 200);
-    ASSERT_TRUE(r.play.waitForRequests(5));
+    ASSERT_TRUE(r.waitFor("startGame", 1));
     r.answers->change([](Answers& a) { a.startGame.held = false; });
     r.play.release();
     ASSERT_TRUE(r.play.playUntil([&] { return !r.searching(); }));
@@ -457,6 +468,18 @@ TEST(OnlineRooms, ALostConnectionFreezesTheMatchBehindItsCountdown) {
   r.play.run(0.5);
   EXPECT_FALSE(r.hub().mode._1player);
   EXPECT_GT(r.play.scene().clock().timeScale, 0);
+}
+
+TEST(OnlineRooms, AServerThatStopsAnsweringTheProbeStopsTheMatch) {
+  Rooms r;
+  r.playRoom(1);
+  r.answers->change([](Answers& a) { a.holdProbe = true; });
+  r.api().object().get<NetProbe>()->start();
+  ASSERT_TRUE(r.play.playUntil([&] { return r.hub().panels.netProblemDetectFlag; }));
+  EXPECT_EQ(r.play.scene().clock().timeScale, 0);
+  EXPECT_EQ(r.store().getString("netStatus_"), NetProbe::kUnverified);
+  r.answers->change([](Answers& a) { a.holdProbe = false; });
+  r.play.release();
 }
 
 TEST(OnlineRooms, ASlowResultStopsNoWatchdogButItsOwnMatchs) {
