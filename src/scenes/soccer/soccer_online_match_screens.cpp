@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui.h"
 #include "online/api_class.h"
 #include "online/api_match_end.h"
 #include "online/api_rooms.h"
@@ -26,13 +27,27 @@ using game::MainScript;
 using kit::TextKey;
 using online::ApiClass_;
 
-/// Over the match and its end panel, under the pause panel (60); the messages over all of them.
-constexpr int kEndDepth = 57, kRoomsDepth = 58, kSearchDepth = 59, kQuestionDepth = 62, kMessageDepth = 65,
-              kNetProblemDepth = 66;
+/// The end panel and the questions over the match, under the pause panel (60); the room list and
+/// the search over the online menu (66); the messages over those and the account's (70), and the
+/// network problem over everything.
+constexpr int kEndDepth = 57, kQuestionDepth = 62, kRoomsDepth = 67, kSearchDepth = 68, kMessageDepth = 71,
+              kNetProblemDepth = 72;
 /// The search's and the end panel's figures stand on stages of their own, seen by their cameras.
 constexpr int kSearchLayer = 26, kEndLayer = 27;
 constexpr glm::vec3 kSearchStage{1800, 0, 0}, kEndStage{2000, 0, 0};
 constexpr glm::vec4 kShadow{0.05f, 0.04f, 0.12f, 0.55f};
+/// A white band with a soft rim, which the hub tints by the side or the outcome.
+constexpr const char* kBand = "onlineBand";
+
+void registerBand(eng::Ui& ui) {
+  if (ui.sprite(kBand)) return;
+  ui.registerSprite(kBand, {.size = {128, 128}, .border = 40, .paint = [](eng::Canvas2D& c) {
+                              c.roundedRect({4, 4, 120, 120}, 36);
+                              c.fillVertical({1, 1, 1, 1}, {0.82f, 0.82f, 0.86f, 1}, 4, 124);
+                              c.roundedRect({4, 4, 120, 120}, 36);
+                              c.stroke({1, 1, 1, 0.9f}, 6);
+                            }});
+}
 
 /// A label and its twin "…S" just under it, a dark copy that the hub keeps at the same text.
 eng::Label& pairedLabel(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec2 at,
@@ -71,6 +86,8 @@ eng::Object& messageCard(eng::Scene& scene, eng::Object& ui, const char* root, c
   if (text) {
     eng::Label& body = kit::label(scene, &card, "Text", TextKey{text}, {0, 0}, 30, {size.x - 80, 110});
     body.wrap = true;
+  } else {
+    kit::icon(scene, &card, "Coin", theme::Icon::Coin, {0, 5}, 90);
   }
   return card;
 }
@@ -126,7 +143,7 @@ void buildSearchPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub, ApiCl
                              {1040, 580}, kSearchDepth);
   hub.objects.startingMultiplayerMatchObj = card.parent()->ref();
   eng::Object& bg = scene.create("startingMultiplayerMatchBackground_", &card);
-  auto& band = bg.add<eng::Sprite>(theme::kPanel);
+  auto& band = bg.add<eng::Sprite>(kBand);
   band.sliced = true;
   band.size = {1000, 420};
   bg.setLocalPosition({0, 20, 0});
@@ -145,7 +162,7 @@ void buildSearchPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub, ApiCl
       if (api) api->objects.dummiesForMP.push_back(f->ref());
     }
   }
-  kit::label(scene, &card, "vs", TextKey{"rooms.vs"}, {0, 20}, 64, {140, 90});
+  kit::label(scene, &card, "vs", TextKey{"rooms.vs"}, {0, 20}, 64, {200, 90});
   pairedLabel(scene, card, "searchingPlayer_mp", {0, -240}, 40, {700, 60}, false);
 }
 
@@ -153,7 +170,7 @@ void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub, ApiClass
   eng::Object& card = screen(scene, ui, "MultiEndGamePanel", "MultiEndGameCard", {1040, 620}, kEndDepth);
   hub.objects.MultiEndGamePanel = card.parent()->ref();
   eng::Object& bg = scene.create("EndMultiplayerMatchBackground_", &card);
-  auto& band = bg.add<eng::Sprite>(theme::kPanel);
+  auto& band = bg.add<eng::Sprite>(kBand);
   band.sliced = true;
   band.size = {1000, 150};
   bg.setLocalPosition({0, 225, 0});
@@ -221,12 +238,12 @@ void buildRematchPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub, ApiC
 }
 
 void buildNetProblemPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub, ApiClass_* api) {
-  eng::Object& card = screen(scene, ui, "netProblemDetected", "netProblemCard", {680, 380}, kNetProblemDepth);
+  eng::Object& card = screen(scene, ui, "netProblemDetected", "netProblemCard", {680, 340}, kNetProblemDepth);
   hub.objects.netProblemDetectedPanel = card.parent()->ref();
-  eng::Label& problem = kit::label(scene, &card, "netProblemDetectedLabel", "", {0, 100}, 32, {600, 100});
+  eng::Label& problem = kit::label(scene, &card, "netProblemDetectedLabel", "", {0, 80}, 32, {600, 100});
   problem.wrap = true;
-  eng::Label& counter = kit::label(scene, &card, "netProblemDetectedCounter", "", {0, -10}, 80, {200, 100});
-  eng::Label& result = kit::label(scene, &card, "netProblemResultLabel", "", {0, 50}, 32, {600, 120});
+  eng::Label& counter = kit::label(scene, &card, "netProblemDetectedCounter", "", {0, -45}, 80, {200, 100});
+  eng::Label& result = kit::label(scene, &card, "netProblemResultLabel", "", {0, 40}, 32, {600, 120});
   result.wrap = true;
   eng::Button& back = kit::button(scene, &card, "netProblemDetectedBackButton", TextKey{"rooms.menu"},
                                   {0, -125}, {240, 88}, theme::Face::Secondary, theme::Icon::Back);
@@ -287,6 +304,7 @@ void buildMessages(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
 
 void buildOnlineMatchScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   ApiClass_* api = ApiClass_::of(scene);
+  if (eng::Ui* widgets = scene.services().ui) registerBand(*widgets);
   // The candidates' jerseys: any of the list, for all 24 a search can show.
   if (auto* jerseys = hub.object().get<game::customization::Customization>()) {
     const int count = std::max(1, int(jerseys->formalar[0].size()));
