@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "customization/jersey_panel.h"
+#include "engine/platform/input.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/utf8.h"
 #include "online/api_class.h"
+#include "online/api_match_end.h"
 #include "online/online_widgets.h"
 #include "soccer/main_script.h"
 
@@ -63,6 +65,9 @@ bool ApiClass_::nicknameAcceptable(std::string_view nickname) {
 void ApiClass_::update() {
   if (!kept_) return;
   nicknameAcceptable(nicknameText()) ? regButtonEnabled() : regButtonDisabled();
+  // A developer key: the network-problem panel, as if the connection had dropped.
+  if (const eng::Input* input = scene().services().input; input && input->keyDown("K"))
+    netProblemDetectedNumMine(*this, scene().clock().timeScale);
 }
 
 void ApiClass_::regButtonEnabled() {

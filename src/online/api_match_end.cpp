@@ -40,6 +40,31 @@ void setKey(const eng::Ref<eng::Object>& o, const char* key) {
   if (eng::Label* l = labelOf(o)) l->setKey(key);
 }
 
+/// A panel that counts down under its message and then gives its answer with a way on: the
+/// network-problem panel and the rematch panel.
+struct Countdown {
+  const eng::Ref<eng::Object>& label;
+  const eng::Ref<eng::Object>& counter;
+  const eng::Ref<eng::Object>& result;
+  const eng::Ref<eng::Object>& back;
+
+  void begin(const char* key, int count) const {
+    show(label, true);
+    show(counter, true);
+    show(back, false);
+    show(result, false);
+    setKey(label, key);
+    setCount(counter, count);
+  }
+  void answer(const char* key) const {
+    show(label, false);
+    show(counter, false);
+    setKey(result, key);
+    show(result, true);
+    show(back, true);
+  }
+};
+
 /// The end panel's rematch button, pressable and opaque or not and greyed.
 void rematchButton(ApiClass_& api, bool pressable) {
   eng::Object* button = api.objects.RematchRequestButton.get();
@@ -69,12 +94,9 @@ eng::Sequence problemSequence(ApiClass_& api, float lastTimeScale) {
   api.scene().clock().timeScale = 0;
   int counter = kCountFrom;
   const auto& o = api.objects;
-  show(o.netProblemDetectedLabel, true);
-  show(o.netProblemDetectedCounter, true);
-  show(o.netProblemDetectedBackButton, false);
-  show(o.netProblemResultLabel, false);
-  setKey(o.netProblemDetectedLabel, "rooms.net.problem");
-  setCount(o.netProblemDetectedCounter, counter);
+  const Countdown panel{o.netProblemDetectedLabel, o.netProblemDetectedCounter, o.netProblemResultLabel,
+                        o.netProblemDetectedBackButton};
+  panel.begin("rooms.net.problem", counter);
   for (int check = 0; check < kReconnectChecks; ++check) {
     co_await eng::realSeconds(1);
     if (counter > 0) --counter;
@@ -87,34 +109,23 @@ eng::Sequence problemSequence(ApiClass_& api, float lastTimeScale) {
     startnetworkControl(api);
     co_return;
   }
-  show(o.netProblemDetectedLabel, false);
-  show(o.netProblemDetectedCounter, false);
-  setKey(o.netProblemResultLabel, "rooms.net.lost");
-  show(o.netProblemResultLabel, true);
-  show(o.netProblemDetectedBackButton, true);
+  panel.answer("rooms.net.lost");
 }
 
 eng::Sequence rematchCountdown(ApiClass_& api) {
   const int wait = api.scene().random().range(kRematchLeast, kRematchMost + 1);
   int counter = kCountFrom;
   const auto& o = api.objects;
-  show(o.RematchRequestLabel, true);
-  show(o.RematchRequestCounter, true);
-  show(o.RematchRequestBackButton, false);
-  show(o.RematchResultLabel, false);
-  setKey(o.RematchRequestLabel, "rooms.rematch.pending");
-  setCount(o.RematchRequestCounter, counter);
+  const Countdown panel{o.RematchRequestLabel, o.RematchRequestCounter, o.RematchResultLabel,
+                        o.RematchRequestBackButton};
+  panel.begin("rooms.rematch.pending", counter);
   rematchButton(api, true);
   for (int second = 0; second < wait; ++second) {
     co_await eng::seconds(1);
     setCount(o.RematchRequestCounter, --counter);
   }
   // Always a refusal: no request about a rematch goes to the server.
-  show(o.RematchRequestLabel, false);
-  show(o.RematchRequestCounter, false);
-  setKey(o.RematchResultLabel, "rooms.rematch.declined");
-  show(o.RematchResultLabel, true);
-  show(o.RematchRequestBackButton, true);
+  panel.answer("rooms.rematch.declined");
   rematchButton(api, false);
   co_await eng::endOfFrame();
 }

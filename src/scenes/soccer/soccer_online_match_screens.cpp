@@ -133,8 +133,9 @@ void buildRoomList(eng::Scene& scene, eng::Object& ui, MainScript& hub, ApiClass
     (room == 1   ? api->objects.ONLINECOUNT_1
      : room == 2 ? api->objects.ONLINECOUNT_2
                  : api->objects.ONLINECOUNT_3) = count.object().ref();
-    bind(play, *api, fmt::format("mpRoom_{}", room).c_str(),
-         [room](ApiClass_& a) { online::mpRoom(a, room); });
+    bind(play, hub, fmt::format("mpRoom_{}", room).c_str(), [room](MainScript& h) {
+      if (ApiClass_* client = ApiClass_::of(h.scene())) online::mpRoom(*client, room);
+    });
   }
 }
 
@@ -229,8 +230,9 @@ void buildRematchPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub, ApiC
   result.object().setActive(false);
   ok.object().setActive(false);
   if (!api) return;
-  bind(ok, *api, "RematchRequestCanceledButton",
-       [](ApiClass_& a) { online::RematchRequestCanceledButton(a); });
+  bind(ok, hub, "RematchRequestCanceledButton", [](MainScript& h) {
+    if (ApiClass_* client = ApiClass_::of(h.scene())) online::RematchRequestCanceledButton(*client);
+  });
   api->objects.RematchRequestLabel = pending.object().ref();
   api->objects.RematchRequestCounter = counter.object().ref();
   api->objects.RematchResultLabel = result.object().ref();
@@ -303,7 +305,10 @@ void buildMessages(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
 }  // namespace
 
 void buildOnlineMatchScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
-  ApiClass_* api = ApiClass_::of(scene);
+  // The objects go to the client built with this scene: a client kept from an earlier one takes
+  // them over from it. The buttons ask for the client of the run when pressed.
+  ApiClass_* api = nullptr;
+  for (ApiClass_* client : scene.allComponents<ApiClass_>()) api = client;
   if (eng::Ui* widgets = scene.services().ui) registerBand(*widgets);
   // The candidates' jerseys: any of the list, for all 24 a search can show.
   if (auto* jerseys = hub.object().get<game::customization::Customization>()) {

@@ -200,6 +200,24 @@ TEST(OnlineRooms, ARoomEnteredPaysOnceAndItsMatchIsReportedAgainstTheChosenUser)
   EXPECT_EQ(r.asked("gameData").size(), 1u);
 }
 
+TEST(OnlineRooms, AfterASceneReloadTheKeptClientServesTheNewRooms) {
+  Rooms r;
+  ApiClass_* kept = &r.api();
+  // Closing the network-error panel loads the scene again.
+  r.hub().connectionErrorFirstIn();
+  r.hub().connectionErrorFirstOut();
+  r.play.run(0.5);
+  ASSERT_EQ(&r.api(), kept);
+  if (auto* probe = r.api().object().get<NetProbe>()) probe->stopAllSequences();
+  r.store().setString("netStatus_", "NetVerified");
+  r.openRooms();
+  EXPECT_EQ(r.text("ONLINECOUNT_1"), "9 Online");
+  r.enter(1);
+  ASSERT_TRUE(r.play.playUntil([&] { return r.searching(); }));
+  EXPECT_EQ(r.api().objects.dummiesForMP.size(), 4u);
+  for (const eng::Ref<eng::Object>& f : r.api().objects.dummiesForMP) EXPECT_TRUE(f && f->activeSelf());
+}
+
 TEST(OnlineRooms, TheGoldGateAndTheFeeOfEachRoom) {
   struct Case {
     int room, gold;
