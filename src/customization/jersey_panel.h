@@ -25,6 +25,9 @@ class Customization : public eng::Cloneable<Customization, WardrobePanel> {
   /// The list of `formalar` that dresses each slot: by default each slot its own. A scene whose
   /// slots are two a side (the older soccer game's) dresses both of a side from that side's list.
   std::array<int, 4> slotSets{0, 1, 2, 3};
+  /// The online opponent search's jerseys: entry i of each is the jersey index that figure 1 and
+  /// figure 2 of candidate i wear. Set with the scene; no flow writes them.
+  std::vector<int> oppFoundedForms1, oppFoundedForms2;
 
   /// The texture of `item` as slot `slot` wears it (item 0 for one out of range), or null.
   eng::TexturePtr jerseyOf(Slot slot, int item) const;

@@ -88,6 +88,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     /// Counts the matches started and left: a goal's or a ball-out's routine that began in an
     /// earlier one ends its banner but neither kicks off nor ends the match.
     int matchNumber = 0;
+    /// The match (by matchNumber) whose online result went out last.
+    int reportedMatch = -1;
   } flow;
 
   /// Runs of goals, for the missions: the side that first reached a run of 2..5 in this match.
@@ -141,6 +143,12 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     eng::Ref<eng::Object> insuffGoldinFormPanel;  // not enough gold, over the jersey screen
     eng::Ref<eng::Object> missionSuccessfullReturnMenu, missionUnsuccessfullReturnMenu, missionSurePanel;
     eng::Ref<eng::Object> dailyRewPanel, dailyRewPanelCanvas;
+    // The online panels.
+    eng::Ref<eng::Object> MuliplayerMenuPanel;        // the online multiplayer menu
+    eng::Ref<eng::Object> ServerErrorOccurredObj;     // the server could not be understood
+    eng::Ref<eng::Object> firstnetworkErrorPanelObj;  // no internet at the online start
+    eng::Ref<eng::Object> firstRegisterScreenPanel;   // the register screen ("RegisterScreen")
+    eng::Ref<eng::Object> leaderBoardFullPanel;       // the full leaderboard
     eng::Ref<eng::Object> replayOpenButtoninSetMenu, replayOpenButtonMainMenu;
     std::vector<eng::Ref<eng::Object>> controlButtons;  // kControlPanels, in that order
     std::vector<eng::Ref<eng::Object>> backButtons;
@@ -148,6 +156,10 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     std::vector<eng::Ref<eng::Object>> arrowIcons;  // 0-1 the red side, 2-3 the blue side
     std::vector<eng::Ref<eng::Object>> goldBarAnimsBaslangic, goldBarAnimsBitis;  // gold flight ends
     std::vector<eng::Ref<eng::Object>> dummiesForMPEnd, cflag_rows, inProgressTournament;
+    // The room list, the opponent search, the online end and their panels.
+    eng::Ref<eng::Object> joinRoomPanelObj, startingMultiplayerMatchObj, networkErrorPanelObj,
+        areyousureexitPanelObj, MultiRematchRequestPanel, netProblemDetectedPanel, MultiEndGamePanel;
+    eng::Ref<eng::Object> clickGoldPanel;  // the gold panel
   } objects;
   std::vector<std::string> countriesIOC;
   eng::Curve easeCurveIn, easeCurveOut;
@@ -223,6 +235,39 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void twoplayers_twobuttonsIn() { controlPanelIn(3); }
   void penaltyMode_oneButtonIn() { controlPanelIn(4); }
   void cpuvscpuIn() { controlPanelIn(9); }
+  void multiplayer_red_onebuttonIn() { controlPanelIn(5); }
+  void multiplayer_red_twobuttonsIn() { controlPanelIn(6); }
+  void multiplayer_blue_onebuttonIn() { controlPanelIn(7); }
+  void multiplayer_blue_twobuttonsIn() { controlPanelIn(8); }
+
+  // The room list, the opponent search, the online match's end and their panels
+  // (main_script_online).
+  void openRoomsButtonIn();
+  void openRoomsButtonOut();
+  void openRoomsButtonOutMulti();
+  void openStartMatchButtonIn();
+  void openStartMatchButtonOut();
+  void openBigLeaderBoardButtonIn();
+  void openBigLeaderBoardButtonOut();
+  void connectionErrorFirstIn();
+  void connectionErrorFirstOut();
+  void findMatchRoom1();
+  void updateMultiPanel() {}
+  void areyousureexitButtonIn();
+  void areyousureexitButtonOut();
+  void RematchRequestMenuIn();
+  void RematchRequestMenuOut();
+  void netProblemMenuIn();
+  void netProblemMenuOut();
+  /// The online match reached the threshold: 1 blue won, 0 red won.
+  void MultiEnds_InFunction(int winnerTeam);
+  void MultiGoNextMatch();
+  void MultiEnds_OutFunction();
+  /// The leave-match question's confirm: a forfeit while the match is in play.
+  void quitInMultiplayerGame();
+  /// The gold panel.
+  void inGoldPanelOpen();
+  void inGoldPanelClose();
 
   // The cups' entry and country (main_script_cups).
   void tournament_1() { enterCup(1); }
@@ -361,6 +406,23 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   /// Started by the daily claim: pays the amount once and closes the panel 1.25 s later.
   eng::Sequence gainGoldAnimDailyRew(int amounth);
 
+  // The online client's panels (main_script_server_panels).
+  void MuliplayerMenuIn();
+  void MuliplayerMenuOut();
+  void serverErrorOccurredFirstIn();
+  void serverErrorOccurredFirstOut();
+  void firstconnectionErrorFirstIn();
+  void firstconnectionErrorFirstOut();
+  void firstRegisterOpen();
+  /// Also lets Back quit again.
+  void firstRegisterClose();
+  /// Also asks the client for the player's own page.
+  void leaderBoardFullMenuIn();
+  void leaderBoardFullMenuOut();
+  /// An online panel's open or close: its flag, the panel itself and the fade of the object named
+  /// `faded` (the panel's visible part) over `seconds`; a close deactivates the panel afterwards.
+  void showOnlinePanel(eng::Object* panel, bool& flag, std::string_view faded, float seconds, bool open);
+
   /// The hub of a soccer scene, or nullptr.
   static MainScript* of(const eng::Scene& scene);
 
@@ -373,10 +435,11 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void showEndPanel(bool blue);
   /// The end panel's banners and buttons slide away and the game runs at its speed again.
   void endPanelAway();
+  /// What a goal or ball-out routine does when the match it began in was left or started again
+  /// meanwhile.
+  void outlivedItsMatch(bool blue);
   void scaleTo(eng::Object& object, glm::vec3 to, float duration);
-  /// The online match's end and the cup's result handlers come with their own parts; until then
-  /// these branches, guarded by their keys, do nothing.
-  void multiEnds(int /*winnerTeam*/) {}
+  /// A decided cup match: the fixture's result for the person's side.
   void tournamentResult(bool personWon);
   void enterCup(int n);
   /// A message panel's open (flag up, panel in over 0.3 s) or close.
@@ -446,6 +509,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void showGoldFormMessage(bool open);
   /// What the ball saw for the missions: whether a blue head touched it last.
   eng::Ref<MissionBallWatch> headers_;
+  /// The network state is good; else the network-error panel opens.
+  bool netGate();
   /// Bumped by every activation, so that a deactivation asked for earlier lapses.
   std::unordered_map<const eng::Object*, int> panelOpenings_;
 };

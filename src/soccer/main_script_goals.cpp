@@ -93,6 +93,10 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
   co_await eng::seconds(kBannerTime);
 
   hideBanner(banner, "GoalPanel", goalSprite);
+  if (match != flow.matchNumber) {
+    outlivedItsMatch(blue);
+    co_return;
+  }
   if (replayShown) {
     panelActivate(objects.replayPanel.get());
     slideNamed("replayButton", {flow.replayButtonOnRight ? 1200.0f : -1200.0f, -250, 0}, blue ? 0.85f : 0.6f,
@@ -100,11 +104,8 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
     flow.replayButtonOnRight = !flow.replayButtonOnRight;
   }
   co_await eng::seconds(kAfterBanner);
-
   if (match != flow.matchNumber) {
-    // The match it belonged to was left or started again meanwhile: no kick-off and no end.
-    if (!flow.stoppedFlag) setSpeed(_timeScale);
-    setCrowdSpeed(blue, crowdControl::kCalmSpeed);
+    outlivedItsMatch(blue);
     co_return;
   }
   backButtonInFunction();
@@ -123,7 +124,7 @@ eng::Sequence MainScript::goalRoutine(bool blue) {
     startSequence("gameAndAdsinComing", showAdSoon());
     flow.gameEndFlag = true;
     if (online) {
-      multiEnds(blue ? 1 : 0);
+      MultiEnds_InFunction(blue ? 1 : 0);
     } else {
       if (tournament == 0 && mission == 0) {
         blue ? blueWins_InFunction() : redWins_InFunction();
@@ -193,10 +194,20 @@ eng::Sequence MainScript::autRoutine(bool blue) {
       showBanner(banner, "AutPanel", "autSprite", blue ? "blueAut" : "redAut", {1, 1, 1});
   co_await eng::seconds(kAutBanner);
   hideBanner(banner, "AutPanel", autSprite);
+  // Left or started again meanwhile: no kick-off in the next match.
+  if (match != flow.matchNumber) co_return;
   co_await eng::seconds(kAfterAut);
   if (match != flow.matchNumber) co_return;
   backButtonInFunction();
   blue ? nextRoundforBlue() : nextRoundforRed();
+}
+
+void MainScript::outlivedItsMatch(bool blue) {
+  // The match it belonged to was left or started again meanwhile: the banner is gone and the
+  // speed comes back (unless the new match is paused), and nothing more: no kick-off, no end.
+  if (!flow.stoppedFlag) setSpeed(_timeScale);
+  flow.goalWidgetEnable = false;
+  setCrowdSpeed(blue, crowdControl::kCalmSpeed);
 }
 
 void MainScript::goalFlagChangerTrigger() { startSequence("goalFlagChanger", flagCooldown(flow.canGoal, 5)); }

@@ -68,6 +68,20 @@ void MainScript::insuffGold_formOpen() { showGoldFormMessage(true); }
 
 void MainScript::insuffGold_formClose() { showGoldFormMessage(false); }
 
+void MainScript::inGoldPanelOpen() {
+  panels.inClickGoldOpenFlag = true;
+  panelActivate(objects.clickGoldPanel.get());
+  if (objects.clickGoldPanel) fadeNamed(objects.clickGoldPanel->name(), 1, 0.3f);
+  parkFigures(true);
+}
+
+void MainScript::inGoldPanelClose() {
+  panels.inClickGoldOpenFlag = false;
+  panelDeaktif(objects.clickGoldPanel.get());
+  if (objects.clickGoldPanel) fadeNamed(objects.clickGoldPanel->name(), 0, 0.3f);
+  parkFigures(false);
+}
+
 void MainScript::showGoldFormMessage(bool open) {
   eng::Object* panel = objects.insuffGoldinFormPanel.get();
   if (!panel) return;

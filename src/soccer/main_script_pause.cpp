@@ -8,6 +8,8 @@
 #include "engine/ui/widget.h"
 #include "games/soccer/goal_script.h"
 #include "match/widget_tweens.h"
+#include "online/api_class.h"
+#include "online/api_rooms.h"
 #include "soccer/ads_manager.h"
 #include "soccer/effect_controller.h"
 #include "soccer/main_script.h"
@@ -55,7 +57,8 @@ void MainScript::stopFunction() {
     fadeNamed("playerinfo_Blue", 0, 0.2f);
     fadeNamed("playerinfo_Red", 0, 0.2f);
   } else if (store.getInt("isMultiplayer_") == 1 && flow.canGoal) {
-    if (sounds) sounds->PlayClick();  // the online leave question comes with the online part
+    areyousureexitButtonIn();
+    if (sounds) sounds->PlayClick();
   }
 }
 
@@ -201,7 +204,7 @@ void MainScript::resetAllVariablesForQuit() {
   for (const char* name : {"playerinfo_Red", "playerinfo_Blue"})
     if (eng::Label* label = labelNamed(scene(), name)) label->setText("");
   panelActivate(objects.OnlinePanel.get());
-  // The online opponent lists come with the online client; nothing to clear without it.
+  if (online::ApiClass_* client = online::ApiClass_::of(scene())) online::clearOpponents(*client);
   if (u) {
     u->fullReset();
     u->stoppowerUpSpawn();

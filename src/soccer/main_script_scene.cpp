@@ -236,6 +236,14 @@ void MainScript::backChain() {
   const eng::Input* input = scene().services().input;
   const bool back = input && input->backPressed();
   // The panels this scene has so far, in the chain's order; each captures Back while it is open.
+  if (panels.firstRegistertoMultiplayer) {
+    if (back) firstRegisterClose();
+    return;
+  }
+  if (panels.inClickGoldOpenFlag) {
+    if (back) inGoldPanelClose();
+    return;
+  }
   if (panels.insufficientGoldFormOpenFlag) {
     if (back) insuffGold_formClose();
     return;
@@ -318,6 +326,42 @@ void MainScript::backChain() {
   }
   if (panels.settingsOpenFlag) {
     if (back) settingsMenuOut();
+    return;
+  }
+  if (panels.leaderBoardFullFlag) {
+    if (back) leaderBoardFullMenuOut();
+    return;
+  }
+  if (panels.multiRematchRequestFlag) {
+    if (back) RematchRequestMenuOut();
+    return;
+  }
+  if (panels.multiplayerOpenFlag) {
+    if (back) MuliplayerMenuOut();
+    return;
+  }
+  if (panels.connectionErrorOpenFlag) {
+    if (back) connectionErrorFirstOut();
+    return;
+  }
+  if (panels.firstconnectionErrorOpenFlag) {
+    if (back) firstconnectionErrorFirstOut();
+    return;
+  }
+  if (panels.serverErrorOccurred) {
+    if (back) serverErrorOccurredFirstOut();
+    return;
+  }
+  if (panels.joinRoomFlag) {
+    if (back) openRoomsButtonOut();
+    return;
+  }
+  if (panels.areyousureexitPanel) {
+    if (back) areyousureexitButtonOut();
+    return;
+  }
+  if (panels.inBigLeaderBoardFlag) {
+    if (back) openBigLeaderBoardButtonOut();
     return;
   }
   if (mode._1player || mode._2players || mode._penaltymode || mode._cpuvscpumode) {

@@ -118,7 +118,9 @@ eng::Sequence Player_AI::startDelay(float /*ignored*/) {
   bool redTap = false;
   if (m && m->flow.sira_Red) {
     co_await eng::seconds(2.2f);
-    redTap = store.getInt("currentSide") != 1;
+    // Online with the person on red the red button is theirs: the computer leaves it alone.
+    const int side = store.getInt("currentSide");
+    redTap = side != 1 && !(store.getInt("isMultiplayer_") == 1 && side == 0);
   } else {
     co_await eng::seconds(3);
   }

@@ -17,22 +17,7 @@
 
 namespace eng {
 
-namespace {
-
-constexpr long kDefaultTimeoutMs = 10'000;
-constexpr long kLongestTimeoutMs = 3'600'000;
-constexpr std::size_t kLargestBody = 8 << 20;  // more than any service of the game answers
-constexpr long kMostRedirects = 5;
-constexpr int kIdleWaitMs = 1000;  // the worker's longest sleep; a new request or stop wakes it at once
-
-long timeoutMs(float seconds) {
-  if (!std::isfinite(seconds) || seconds <= 0) return kDefaultTimeoutMs;
-  return std::clamp(std::lround(seconds * 1000.0), 1L, kLongestTimeoutMs);
-}
-
-/// Percent-encodes all but the unreserved characters of RFC 3986, so that any server's form
-/// decoder reads the text back as it was.
-std::string formEncode(std::string_view text) {
+std::string percentEncode(std::string_view text) {
   constexpr std::string_view kHex = "0123456789ABCDEF";
   std::string encoded;
   encoded.reserve(text.size());
@@ -51,11 +36,24 @@ std::string formEncode(std::string_view text) {
   return encoded;
 }
 
+namespace {
+
+constexpr long kDefaultTimeoutMs = 10'000;
+constexpr long kLongestTimeoutMs = 3'600'000;
+constexpr std::size_t kLargestBody = 8 << 20;  // more than any service of the game answers
+constexpr long kMostRedirects = 5;
+constexpr int kIdleWaitMs = 1000;  // the worker's longest sleep; a new request or stop wakes it at once
+
+long timeoutMs(float seconds) {
+  if (!std::isfinite(seconds) || seconds <= 0) return kDefaultTimeoutMs;
+  return std::clamp(std::lround(seconds * 1000.0), 1L, kLongestTimeoutMs);
+}
+
 std::string formBody(const std::map<std::string, std::string>& fields) {
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
-    body += formEncode(name) + '=' + formEncode(value);
+    body += percentEncode(name) + '=' + percentEncode(value);
   }
   return body;
 }

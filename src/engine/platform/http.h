@@ -6,8 +6,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng {
+
+/// Percent-encodes all but the unreserved characters of RFC 3986 (letters, digits, "-", ".", "_",
+/// "~"), each other byte as "%" and two upper-case hexadecimal digits, so that any server's decoder
+/// reads the text back as it was.
+std::string percentEncode(std::string_view text);
 
 struct HttpReply {
   long status = 0;  // 0 when no reply came (refused, timed out, cancelled)

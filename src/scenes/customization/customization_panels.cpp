@@ -21,6 +21,28 @@
 #include "scenes/kit/widget_kit.h"
 
 namespace scenes::customization {
+
+eng::Object& stageCamera(eng::Scene& scene, eng::Object& stage, const std::string& name, glm::vec3 at,
+                         glm::vec3 lookAt, int layer, float fov) {
+  eng::Object& eye = scene.create(name, &stage);
+  eye.setLocalPosition(at);
+  eye.lookAt(stage.position() + lookAt);
+  auto& camera = eye.add<eng::Camera>();
+  camera.cullingMask = 1u << layer;
+  camera.fieldOfView = fov;
+  camera.clearToSky = false;
+  return eye;
+}
+
+void figureView(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                eng::Object& eye) {
+  eng::Object& view = scene.create(name, &parent);
+  view.setLocalPosition({at, 0});
+  auto& v = view.add<eng::FigureView>();
+  v.size = size;
+  v.camera = eye.getRef<eng::Camera>();
+}
+
 namespace {
 
 namespace cz = game::customization;
@@ -64,27 +86,6 @@ struct Layout {
   std::array<eng::Object*, 4> groups{};      // the preview figure's group, one per slot
   std::array<Figure, 4> previews{}, worn{};  // the big preview and the small worn figures
 };
-
-eng::Object& stageCamera(eng::Scene& scene, eng::Object& stage, const std::string& name, glm::vec3 at,
-                         glm::vec3 lookAt, int layer, float fov) {
-  eng::Object& eye = scene.create(name, &stage);
-  eye.setLocalPosition(at);
-  eye.lookAt(stage.position() + lookAt);
-  auto& camera = eye.add<eng::Camera>();
-  camera.cullingMask = 1u << layer;
-  camera.fieldOfView = fov;
-  camera.clearToSky = false;
-  return eye;
-}
-
-void figureView(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                eng::Object& eye) {
-  eng::Object& view = scene.create(name, &parent);
-  view.setLocalPosition({at, 0});
-  auto& v = view.add<eng::FigureView>();
-  v.size = size;
-  v.camera = eye.getRef<eng::Camera>();
-}
 
 /// The widgets and stage shared by every panel, wired to `panel`.
 Layout buildLayout(eng::Scene& scene, eng::Object& canvas, cz::WardrobePanel& panel, int which,

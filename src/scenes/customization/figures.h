@@ -18,6 +18,14 @@ struct Figure {
 /// A figure standing on its root's origin, facing -z (towards a camera on the -z side), all on `layer`.
 Figure figure(eng::Scene& scene, eng::Object* parent, const std::string& name, game::Slot slot, int layer);
 
+/// A camera under `stage` at `at` looking at `lookAt` (both in the stage's frame), seeing only
+/// `layer`, drawn over what is behind it.
+eng::Object& stageCamera(eng::Scene& scene, eng::Object& stage, const std::string& name, glm::vec3 at,
+                         glm::vec3 lookAt, int layer, float fov);
+/// A canvas window at `at` that shows what `eye` sees.
+void figureView(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                eng::Object& eye);
+
 /// The hat `hat` (1 to 19) made under a figure's hat point as the match seats it; none for 0.
 eng::Object* seatHat(eng::Scene& scene, eng::Object& hatPoint, int hat, int layer);
 

@@ -370,6 +370,8 @@ void buildSoccer2v2(eng::Scene& scene) {
 
   eng::Object& ui = scene.create("UI Root");
   buildScreens(scene, ui, hub);
+  buildOnlineScreens(scene, ui, hub);
+  buildOnlineMatchScreens(scene, ui, hub);
 }
 
 }  // namespace scenes::soccer2v2

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "soccer/soccer_names.h"
@@ -36,6 +37,15 @@ void buildPowerUps(eng::Scene& scene, game::MainScript& hub, game::powerUps_& sp
 /// ball-out banners, the pause and end panels and the reward sprites, wired to the hub.
 void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 
+/// A hidden screen: a root that fades as a whole (from alpha 0), a sheet that dims and holds
+/// touches behind it, and a card in the middle. Returns the card.
+eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
+                    glm::vec2 size, int depth);
+
+/// "Online Root" with the game-server client, and the online screens on `ui`, wired to the client and
+/// the hub.
+void buildOnlineScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
+
 /// The menu's screens on the way to a match: the jersey screen, the match settings, the settings
 /// panel, the not-enough-gold message, and on `menuPanel` the level bar and the settings button.
 void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
@@ -45,11 +55,6 @@ void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub,
 /// the buttons that follow a cup match, and the messages of an entry and of a cup match.
 void buildCupScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
                      eng::Object& menuPanel);
-
-/// A hidden screen of the menu: a root that fades as a whole (from alpha 0), a sheet that dims and
-/// holds touches behind it, and a card in the middle. Returns the card.
-eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
-                    glm::vec2 size, int depth);
 
 /// Binds a click to an operation of `host` (a member or a callable taking the host), under the
 /// operation's name; it does nothing once the host is gone.
@@ -68,5 +73,9 @@ void buildMissionScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& h
 
 /// The bag screen with its `openBox`, the menu's bag button, and the daily reward's panel.
 void buildBagAndDaily(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu);
+
+/// The online match's screens: the room list, the opponent search, the online end panel, the
+/// leave question, the rematch and network-problem panels and their messages.
+void buildOnlineMatchScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 
 }  // namespace scenes::soccer2v2

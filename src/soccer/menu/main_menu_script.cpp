@@ -7,6 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "match/widget_tweens.h"
+#include "online/api_class.h"
+#include "online/api_match_end.h"
 #include "soccer/ads_manager.h"
 #include "soccer/fps_display.h"
 #include "soccer/main_script.h"
@@ -255,8 +257,34 @@ void MainMenuScript::onePlayergo() {
       store.setInt("tournamentMatchStatus", 1);
     else if (store.getInt("turnuvaReadymatch2Start") == 1 && store.getInt("turnuvaReadymatch1Start") == 0)
       store.setInt("tournamentMatchStatus", 2);
+  } else if (cameraReady() && store.getInt("isMultiplayer_") == 1) {
+    onlineGo();
   }
   releaseKicks();
+}
+
+void MainMenuScript::onlineGo() {
+  if (online::ApiClass_* client = online::ApiClass_::of(scene())) online::startnetworkControl(*client);
+  if (m->mode.endlessMode) {
+    if (eng::Object* settings = m->objects.settingsPanel.get()) settings->setActive(true);
+    m->endlessToggleFunction();
+    if (eng::Object* settings = m->objects.settingsPanel.get()) settings->setActive(false);
+  }
+  const int side = scene().services().store->getInt("currentSide");
+  if (side != 0 && side != 1) return;
+  if (side == 0)
+    if (customization::Customization* cust = jerseys()) cust->successcloseCustomize();
+  if (auto* ads = soccer::findOn<adsManager>(scene(), soccer::kPluginObject)) ads->requestIntAd();
+  fadeMenu(0);
+  if (side == 0)
+    m->mode.oneButtonMode ? m->multiplayer_red_onebuttonIn() : m->multiplayer_red_twobuttonsIn();
+  else
+    m->mode.oneButtonMode ? m->multiplayer_blue_onebuttonIn() : m->multiplayer_blue_twobuttonsIn();
+  m->mode._1player = true;
+  m->mode._2players = m->mode._penaltymode = false;
+  m->newRound();
+  m->Kale_InFunction();
+  m->mode.cpuMode = true;
 }
 
 void MainMenuScript::twoPlayersgo() {

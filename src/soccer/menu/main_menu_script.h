@@ -83,6 +83,8 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
 
  private:
   eng::Sequence arrowActivator(int Whichteam);
+  /// The online branch of onePlayergo: the watchdog, endless off, the person's side's controls.
+  void onlineGo();
   eng::Sequence spamGuard(bool& flag);
   eng::Sequence claimclaimNum(int GoldAmounth);
   /// A screen of the menu: the level bar away, the screen faded in over 0.1 s, its flag up.
