@@ -87,10 +87,9 @@ void ApiClass_::startFake() {
   if (!netVerified()) {
     // With no server set the same panel says that the online part is off.
     if (m) {
-      if (eng::Object* panel = m->objects.firstnetworkErrorPanelObj.get())
-        if (eng::Object* text = panel->findChild("firstnetworkErrorPanel/Message"))
-          if (auto* label = text->get<eng::Label>())
-            label->setKey(online() ? "online.noInternet" : "online.off");
+      if (eng::Object* text = below(m->objects.firstnetworkErrorPanelObj.get(), "Message"))
+        if (auto* label = text->get<eng::Label>())
+          label->setKey(online() ? "online.noInternet" : "online.off");
       m->firstconnectionErrorFirstIn();
     }
     return;

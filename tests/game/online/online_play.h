@@ -78,7 +78,9 @@ using Stub = std::function<StubAnswer(const Asked&)>;
 /// A playtest whose config points the game server at a stub, and the scenes it may load.
 class OnlinePlay {
  public:
-  OnlinePlay(Stub stub, std::vector<eng::SceneEntry> scenes, std::string extraConfig = {})
+  static constexpr int kHashWindow = 7;
+  /// No `scenes`: the game's own. With `server` false the config names no game server.
+  OnlinePlay(Stub stub, std::vector<eng::SceneEntry> scenes, bool server = true)
       : server_([stub = std::move(stub)](const ::test::SeenRequest& seen) {
           const StubAnswer answer = stub(readTarget(seen.target));
           return ::test::LocalHttpServer::Answer{::test::LocalHttpServer::reply(answer.status, answer.body),
@@ -86,8 +88,8 @@ class OnlinePlay {
         }) {
     {
       std::ofstream config(folder_ / "config.json");
-      config << R"({"gameServer": ")" << server_.url("") << R"(", "hashWindowStart": "7")" << extraConfig
-             << "}";
+      config << R"({"gameServer": ")" << (server ? server_.url("") : std::string())
+             << R"(", "hashWindowStart": ")" << kHashWindow << R"("})";
     }
     playtest::Options options;
     options.config = folder_ / "config.json";
