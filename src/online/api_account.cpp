@@ -48,8 +48,13 @@ void ApiClass_::setNickname(std::string text) {
   eng::Object* field = objects.nicknameField.get();
   if (!field) return;
   if (auto* input = field->get<eng::TextInput>()) {
-    // The prompt is the field's placeholder: typing starts on an empty field.
-    input->text = text == kNicknamePrompt ? std::string() : std::move(text);
+    // The prompt is the field's placeholder, in the player's language: typing starts on an empty
+    // field.
+    if (text == kNicknamePrompt) {
+      input->placeholder = say(scene(), "online.register.placeholder");
+      text.clear();
+    }
+    input->text = std::move(text);
     return;
   }
   setText(field, std::move(text), true);

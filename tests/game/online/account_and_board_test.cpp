@@ -207,6 +207,13 @@ TEST(OnlineAccount, ARegisteredDeviceLogsInToTheBoardsAndTheSeason) {
     EXPECT_EQ(online.text(api.objects.puan_[i]), "") << i;
   }
   EXPECT_EQ(api.lastPage, 1);
+
+  // Going online again (as from an online match's end) shows the connecting text, not the
+  // connected one of the first time.
+  api.startFake();
+  online.play.run(0.3);
+  EXPECT_EQ(api.objects.connectServerLabel->get<eng::Label>()->alpha, 1);
+  EXPECT_EQ(api.objects.connecttedServerLabel->get<eng::Label>()->alpha, 0);
 }
 
 TEST(OnlineAccount, ALeaverIsPenalisedBeforeTheRecordIsShown) {
@@ -314,6 +321,8 @@ TEST(OnlineBoards, TheFullBoardPagesWithinItsBounds) {
   online.command({{"cmd", "key"}, {"name", "Back"}});
   EXPECT_FALSE(online.hub().panels.leaderBoardFullFlag);
   EXPECT_TRUE(online.hub().panels.multiplayerOpenFlag);
+  online.command({{"cmd", "key"}, {"name", "Back"}});
+  EXPECT_FALSE(online.hub().panels.multiplayerOpenFlag);
 }
 
 TEST(OnlineBoards, ABoardOpenedBeforeAnyRecordAsksForTheFirstPageAndShowsTenAtMost) {
