@@ -141,13 +141,18 @@ void ApiClass_::openGameFailed() {
   }
 }
 
-eng::Sequence ApiClass_::connectLabelChanger() {
-  const std::string words = say(scene(), "online.connecting");
+eng::Sequence ApiClass_::dotLoop(std::string name, std::string key, std::function<eng::Object*()> label) {
+  const std::string words = say(scene(), key);
   for (int step = 0; step < 4; ++step) {
-    setText(objects.connectServerLabel, dotted(words, step));
+    setText(label(), dotted(words, step));
     co_await eng::seconds(kDotStep);
   }
-  startSequence("connectLabelChanger", connectLabelChanger());
+  startSequence(name, dotLoop(name, key, label));
+}
+
+eng::Sequence ApiClass_::connectLabelChanger() {
+  return dotLoop("connectLabelChanger", "online.connecting",
+                 [this] { return objects.connectServerLabel.get(); });
 }
 
 void ApiClass_::openGameReply(const ReplyValue& reply, bool connecting) {
@@ -204,12 +209,7 @@ eng::Sequence ApiClass_::connectServerCheck() {
 }
 
 eng::Sequence ApiClass_::loginScreenChange() {
-  const std::string words = say(scene(), "online.loggingIn");
-  for (int step = 0; step < 4; ++step) {
-    setText(scene().find("ldslds"), dotted(words, step));
-    co_await eng::seconds(kDotStep);
-  }
-  startSequence("loginScreenChange", loginScreenChange());
+  return dotLoop("loginScreenChange", "online.loggingIn", [this] { return scene().find("ldslds"); });
 }
 
 eng::Sequence ApiClass_::loginScreenChangeDone() {
@@ -257,12 +257,7 @@ eng::Sequence ApiClass_::validUserNameTest() {
 }
 
 eng::Sequence ApiClass_::checkingnum() {
-  const std::string words = say(scene(), "online.checking");
-  for (int step = 0; step < 4; ++step) {
-    setText(objects.validLabel, dotted(words, step));
-    co_await eng::seconds(kDotStep);
-  }
-  startSequence("checkingnum", checkingnum());
+  return dotLoop("checkingnum", "online.checking", [this] { return objects.validLabel.get(); });
 }
 
 void ApiClass_::userNickNameRegistration(const ReplyValue& reply) {
@@ -304,7 +299,6 @@ eng::Sequence ApiClass_::successRegisterEnd() {
   setActive(objects.RegisterScreenPanel, true);
   fade(scene(), scene().find("RegisterScreen"), 0, 0.15f);
   if (game::MainScript* m = hub()) {
-    m->panelDeaktif(objects.RegisterScreenPanel.get(), 0.15f);
     // Back may quit again, as after a log-in.
     m->panels.escCanClickable = true;
     if (netVerified()) m->MuliplayerMenuIn();
