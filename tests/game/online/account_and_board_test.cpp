@@ -282,6 +282,8 @@ TEST(OnlineAccount, WithoutAServerTheOnlineButtonSaysSoAndSendsNothing) {
             "Online play is off: no game server is set in the config file.");
   EXPECT_EQ(online.play.requestCount(), 0u);
   EXPECT_EQ(online.play.store().getInt("firstTimeOpen"), 0);
+  online.command({{"cmd", "key"}, {"name", "Back"}});
+  EXPECT_FALSE(online.hub().panels.firstconnectionErrorOpenFlag);
 }
 
 TEST(OnlineBoards, TheFullBoardPagesWithinItsBounds) {
