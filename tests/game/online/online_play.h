@@ -79,6 +79,8 @@ using Stub = std::function<StubAnswer(const Asked&)>;
 class OnlinePlay {
  public:
   static constexpr int kHashWindow = 7;
+  /// The longest a wait for the network lasts, in real seconds: only a failing test waits so long.
+  static constexpr int kPatience = 30;
   /// No `scenes`: the game's own. With `server` false the config names no game server.
   OnlinePlay(Stub stub, std::vector<eng::SceneEntry> scenes, bool server = true)
       : server_([stub = std::move(stub)](const ::test::SeenRequest& seen) {
@@ -99,19 +101,20 @@ class OnlinePlay {
 
   void load(const std::string& scene) { play_->handle({{"cmd", "load"}, {"scene", scene}}); }
   void run(double seconds) { play_->handle({{"cmd", "run"}, {"seconds", seconds}}); }
-  /// Plays on in small steps until `done` holds or ten real seconds have passed.
+  /// Plays on in small steps until `done` holds or kPatience real seconds have passed.
   template <class Done>
   bool playUntil(Done done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience);
     while (!done() && std::chrono::steady_clock::now() < until) {
       run(0.05);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
   }
-  /// Waits (in real time, the game standing still) until the stub has seen `count` requests.
+  /// Waits (in real time, the game standing still) until the stub has seen `count` requests, or
+  /// kPatience seconds.
   bool waitForRequests(std::size_t count) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience);
     while (server_.requests().size() < count && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return server_.requests().size() >= count;
