@@ -50,8 +50,13 @@ void ApiClass_::setNickname(std::string text) {
   eng::Object* field = objects.nicknameField.get();
   if (!field) return;
   if (auto* input = field->get<eng::TextInput>()) {
-    // The prompt is the field's placeholder: typing starts on an empty field.
-    input->text = text == kNicknamePrompt ? std::string() : std::move(text);
+    // The prompt is the field's placeholder, in the player's language: typing starts on an empty
+    // field.
+    if (text == kNicknamePrompt) {
+      input->placeholder = say(scene(), "online.register.placeholder");
+      text.clear();
+    }
+    input->text = std::move(text);
     return;
   }
   setText(field, std::move(text), true);
@@ -92,10 +97,9 @@ void ApiClass_::startFake() {
   if (!netVerified()) {
     // With no server set the same panel says that the online part is off.
     if (m) {
-      if (eng::Object* panel = m->objects.firstnetworkErrorPanelObj.get())
-        if (eng::Object* text = panel->findChild("firstnetworkErrorPanel/Message"))
-          if (auto* label = text->get<eng::Label>())
-            label->setKey(online() ? "online.noInternet" : "online.off");
+      if (eng::Object* text = below(m->objects.firstnetworkErrorPanelObj.get(), "Message"))
+        if (auto* label = text->get<eng::Label>())
+          label->setKey(online() ? "online.noInternet" : "online.off");
       m->firstconnectionErrorFirstIn();
     }
     return;
@@ -142,13 +146,18 @@ void ApiClass_::openGameFailed() {
   }
 }
 
-eng::Sequence ApiClass_::connectLabelChanger() {
-  const std::string words = say(scene(), "online.connecting");
+eng::Sequence ApiClass_::dotLoop(std::string name, std::string key, std::function<eng::Object*()> label) {
+  const std::string words = say(scene(), key);
   for (int step = 0; step < 4; ++step) {
-    setText(objects.connectServerLabel, dotted(words, step));
+    setText(label(), dotted(words, step));
     co_await eng::seconds(kDotStep);
   }
-  startSequence("connectLabelChanger", connectLabelChanger());
+  startSequence(name, dotLoop(name, key, label));
+}
+
+eng::Sequence ApiClass_::connectLabelChanger() {
+  return dotLoop("connectLabelChanger", "online.connecting",
+                 [this] { return objects.connectServerLabel.get(); });
 }
 
 void ApiClass_::openGameReply(const ReplyValue& reply, bool connecting) {
@@ -205,12 +214,7 @@ eng::Sequence ApiClass_::connectServerCheck() {
 }
 
 eng::Sequence ApiClass_::loginScreenChange() {
-  const std::string words = say(scene(), "online.loggingIn");
-  for (int step = 0; step < 4; ++step) {
-    setText(scene().find("ldslds"), dotted(words, step));
-    co_await eng::seconds(kDotStep);
-  }
-  startSequence("loginScreenChange", loginScreenChange());
+  return dotLoop("loginScreenChange", "online.loggingIn", [this] { return scene().find("ldslds"); });
 }
 
 eng::Sequence ApiClass_::loginScreenChangeDone() {
@@ -258,12 +262,7 @@ eng::Sequence ApiClass_::validUserNameTest() {
 }
 
 eng::Sequence ApiClass_::checkingnum() {
-  const std::string words = say(scene(), "online.checking");
-  for (int step = 0; step < 4; ++step) {
-    setText(objects.validLabel, dotted(words, step));
-    co_await eng::seconds(kDotStep);
-  }
-  startSequence("checkingnum", checkingnum());
+  return dotLoop("checkingnum", "online.checking", [this] { return objects.validLabel.get(); });
 }
 
 void ApiClass_::userNickNameRegistration(const ReplyValue& reply) {
@@ -305,7 +304,6 @@ eng::Sequence ApiClass_::successRegisterEnd() {
   setActive(objects.RegisterScreenPanel, true);
   fade(scene(), scene().find("RegisterScreen"), 0, 0.15f);
   if (game::MainScript* m = hub()) {
-    m->panelDeaktif(objects.RegisterScreenPanel.get(), 0.15f);
     // Back may quit again, as after a log-in.
     m->panels.escCanClickable = true;
     if (netVerified()) m->MuliplayerMenuIn();

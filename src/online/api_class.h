@@ -208,6 +208,8 @@ class ApiClass_ : public eng::Cloneable<ApiClass_> {
   /// A request about the player: user_id, phone_id and the hash.
   void askAboutMe(std::string_view action, std::string handler);
   eng::Sequence afterPenalty();
+  /// The dotted text of `key` on `label`, a step each 0.65 s, started again by `name` at its end.
+  eng::Sequence dotLoop(std::string name, std::string key, std::function<eng::Object*()> label);
   /// A refused, unreadable or lost openGame: the connecting panel goes, the server-error panel
   /// comes and Back may quit again.
   void openGameFailed();

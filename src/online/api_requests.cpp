@@ -23,11 +23,19 @@ namespace {
 /// transfer left behind by a long pause.
 constexpr float kTransferLimit = 600;
 
-/// A try's transfer as the HTTP client hands it over; the try lets go of it when it ends, and a
-/// reply that comes later is dropped.
+/// A try's transfer as the HTTP client hands it over. The try lets go of it when it ends, which
+/// aborts one still unfinished.
 struct Transfer {
+  Transfer() = default;
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer() {
+    if (!done && http) http->cancel(id);
+  }
   bool done = false;
   eng::HttpReply reply;
+  eng::Http* http = nullptr;
+  std::uint64_t id = 0;
 };
 
 enum class Outcome { TimeOut, TransferError, Empty, NotJson };
@@ -157,12 +165,14 @@ eng::Sequence ApiClass_::getRequest(std::string url, float timer, bool failed, s
                                     Failure onFailure) {
   auto transfer = std::make_shared<Transfer>();
   if (eng::Http* http = scene().services().http) {
-    http->get(url, kTransferLimit, [weak = std::weak_ptr<Transfer>(transfer)](const eng::HttpReply& reply) {
-      if (auto t = weak.lock()) {
-        t->reply = reply;
-        t->done = true;
-      }
-    });
+    transfer->http = http;
+    transfer->id = http->get(url, kTransferLimit,
+                             [weak = std::weak_ptr<Transfer>(transfer)](const eng::HttpReply& reply) {
+                               if (auto t = weak.lock()) {
+                                 t->reply = reply;
+                                 t->done = true;
+                               }
+                             });
   } else {
     transfer->reply.error = "no HTTP client";
     transfer->done = true;

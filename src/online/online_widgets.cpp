@@ -59,4 +59,13 @@ void setActive(const eng::Ref<eng::Object>& object, bool on) {
   if (object) object->setActive(on);
 }
 
+eng::Object* below(eng::Object* root, std::string_view name) {
+  if (!root) return nullptr;
+  for (const auto& child : root->children()) {
+    if (child->name() == name) return child.get();
+    if (eng::Object* found = below(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace online

@@ -30,5 +30,7 @@ void fade(eng::Scene& scene, eng::Object* object, float alpha, float seconds);
 /// Tints the label on `object` to `colour` over `seconds`.
 void tint(eng::Scene& scene, eng::Object* object, glm::vec4 colour, float seconds);
 void setActive(const eng::Ref<eng::Object>& object, bool on);
+/// The first object named `name` below `root`, inactive ones too.
+eng::Object* below(eng::Object* root, std::string_view name);
 
 }  // namespace online

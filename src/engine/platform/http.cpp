@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <spdlog/spdlog.h>
@@ -66,6 +67,7 @@ std::string initialiseCurlOnce() {
 }
 
 struct Request {
+  std::uint64_t id = 0;
   std::string url;
   std::optional<std::string> form;  // a POST of this body when set
   long timeoutMs = kDefaultTimeoutMs;
@@ -73,6 +75,7 @@ struct Request {
 };
 
 struct Finished {
+  std::uint64_t id = 0;
   HttpReply reply;
   Http::Callback done;
 };
@@ -112,8 +115,12 @@ struct Http::Impl {
   std::mutex mutex;
   std::condition_variable replied;
   std::vector<Request> incoming;
-  std::deque<Finished> finished;  // in completion order
+  std::vector<std::uint64_t> cancelling;  // asked to stop; the worker ends them
+  std::deque<Finished> finished;          // in completion order
   bool stopping = false;
+  // Game thread only: the ids asked for and not yet delivered, and those of them cancelled.
+  std::uint64_t lastId = 0;
+  std::unordered_set<std::uint64_t> pending, cancelled;
 
   std::size_t inFlight = 0;  // game thread only: asked for and not yet delivered
   std::thread worker;
@@ -125,14 +132,18 @@ struct Http::Impl {
   void run();
   bool start(std::unordered_map<CURL*, std::unique_ptr<Transfer>>& active, Request request);
   void complete(std::unique_ptr<Transfer> transfer, CURLcode result);
-  void deliverLater(HttpReply reply, Callback done) {
+  void deliverLater(std::uint64_t id, HttpReply reply, Callback done) {
     {
       std::lock_guard lock(mutex);
-      finished.push_back({std::move(reply), std::move(done)});
+      finished.push_back({id, std::move(reply), std::move(done)});
     }
     replied.notify_all();
   }
-  void submit(Request request);
+  std::uint64_t submit(Request request);
+  /// Ends the transfers asked to stop; each is delivered with no callback, so that it still
+  /// counts as delivered.
+  void endCancelled(std::unordered_map<CURL*, std::unique_ptr<Transfer>>& active,
+                    const std::vector<std::uint64_t>& ids);
 };
 
 std::string Http::Impl::ensureRunning() {
@@ -144,21 +155,25 @@ std::string Http::Impl::ensureRunning() {
   return {};
 }
 
-void Http::Impl::submit(Request request) {
+std::uint64_t Http::Impl::submit(Request request) {
   ++inFlight;
+  request.id = ++lastId;
+  const std::uint64_t id = request.id;
+  pending.insert(id);
   if (request.url.empty()) {
-    deliverLater({.status = 0, .body = {}, .error = "no address set"}, std::move(request.done));
-    return;
+    deliverLater(request.id, {.status = 0, .body = {}, .error = "no address set"}, std::move(request.done));
+    return id;
   }
   if (std::string why = ensureRunning(); !why.empty()) {
-    deliverLater({.status = 0, .body = {}, .error = std::move(why)}, std::move(request.done));
-    return;
+    deliverLater(request.id, {.status = 0, .body = {}, .error = std::move(why)}, std::move(request.done));
+    return id;
   }
   {
     std::lock_guard lock(mutex);
     incoming.push_back(std::move(request));
   }
   curl_multi_wakeup(multi.get());
+  return id;
 }
 
 bool Http::Impl::start(std::unordered_map<CURL*, std::unique_ptr<Transfer>>& active, Request request) {
@@ -167,7 +182,8 @@ bool Http::Impl::start(std::unordered_map<CURL*, std::unique_ptr<Transfer>>& act
   transfer->request = std::move(request);
   CURL* easy = transfer->easy.get();
   if (!easy) {
-    deliverLater({.status = 0, .body = {}, .error = "out of memory"}, std::move(transfer->request.done));
+    deliverLater(transfer->request.id, {.status = 0, .body = {}, .error = "out of memory"},
+                 std::move(transfer->request.done));
     return false;
   }
   const Request& r = transfer->request;
@@ -193,7 +209,7 @@ bool Http::Impl::start(std::unordered_map<CURL*, std::unique_ptr<Transfer>>& act
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.form->c_str());
   }
   if (const CURLMcode added = curl_multi_add_handle(multi.get(), easy); added != CURLM_OK) {
-    deliverLater({.status = 0, .body = {}, .error = curl_multi_strerror(added)},
+    deliverLater(transfer->request.id, {.status = 0, .body = {}, .error = curl_multi_strerror(added)},
                  std::move(transfer->request.done));
     return false;
   }
@@ -211,19 +227,34 @@ void Http::Impl::complete(std::unique_ptr<Transfer> transfer, CURLcode result) {
   } else {
     reply.error = transfer->error[0] ? transfer->error.data() : curl_easy_strerror(result);
   }
-  deliverLater(std::move(reply), std::move(transfer->request.done));
+  deliverLater(transfer->request.id, std::move(reply), std::move(transfer->request.done));
+}
+
+void Http::Impl::endCancelled(std::unordered_map<CURL*, std::unique_ptr<Transfer>>& active,
+                              const std::vector<std::uint64_t>& ids) {
+  for (const std::uint64_t id : ids) {
+    const auto found = std::find_if(active.begin(), active.end(),
+                                    [id](const auto& entry) { return entry.second->request.id == id; });
+    if (found == active.end()) continue;  // finished already, or never started
+    curl_multi_remove_handle(multi.get(), found->first);
+    deliverLater(id, {.status = 0, .body = {}, .error = "cancelled"}, nullptr);
+    active.erase(found);
+  }
 }
 
 void Http::Impl::run() {
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
   for (;;) {
     std::vector<Request> starting;
+    std::vector<std::uint64_t> ending;
     {
       std::lock_guard lock(mutex);
       if (stopping) break;
       starting.swap(incoming);
+      ending.swap(cancelling);
     }
     for (Request& request : starting) start(active, std::move(request));
+    endCancelled(active, ending);
 
     int running = 0;
     curl_multi_perform(multi.get(), &running);
@@ -254,13 +285,24 @@ Http::~Http() {
   impl_->worker.join();
 }
 
-void Http::get(std::string url, float timeoutSeconds, Callback done) {
-  impl_->submit({std::move(url), std::nullopt, timeoutMs(timeoutSeconds), std::move(done)});
+std::uint64_t Http::get(std::string url, float timeoutSeconds, Callback done) {
+  return impl_->submit({0, std::move(url), std::nullopt, timeoutMs(timeoutSeconds), std::move(done)});
 }
 
-void Http::postForm(std::string url, const std::map<std::string, std::string>& fields, float timeoutSeconds,
-                    Callback done) {
-  impl_->submit({std::move(url), formBody(fields), timeoutMs(timeoutSeconds), std::move(done)});
+std::uint64_t Http::postForm(std::string url, const std::map<std::string, std::string>& fields,
+                             float timeoutSeconds, Callback done) {
+  return impl_->submit({0, std::move(url), formBody(fields), timeoutMs(timeoutSeconds), std::move(done)});
+}
+
+void Http::cancel(std::uint64_t id) {
+  if (!impl_->pending.contains(id) || !impl_->cancelled.insert(id).second) return;
+  // Its callback is dropped at delivery, whenever that comes; the worker ends its transfer.
+  if (!impl_->worker.joinable()) return;
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->cancelling.push_back(id);
+  }
+  curl_multi_wakeup(impl_->multi.get());
 }
 
 void Http::poll() {
@@ -271,6 +313,8 @@ void Http::poll() {
   }
   for (Finished& reply : ready) {
     --impl_->inFlight;
+    impl_->pending.erase(reply.id);
+    if (impl_->cancelled.erase(reply.id) > 0) continue;
     if (reply.done) reply.done(reply.reply);
   }
 }

@@ -2,6 +2,7 @@
 // HTTP without blocking a frame: requests run on a worker thread, started with the first one;
 // replies are handed to their callbacks on the game thread by poll(), once a frame. Only http and
 // https addresses are fetched, and redirects are followed only to those.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,10 +32,14 @@ class Http {
   /// An empty URL is refused with the error "no address set" (a service whose address is not set),
   /// delivered by the next poll like any reply. The time-out covers the whole request; one that is
   /// not positive or not finite means 10 s. Callbacks never run inside get or postForm.
-  void get(std::string url, float timeoutSeconds, Callback done);
+  /// Returns the request's id, for cancel.
+  std::uint64_t get(std::string url, float timeoutSeconds, Callback done);
   /// A POST of the fields, URL-encoded, as application/x-www-form-urlencoded.
-  void postForm(std::string url, const std::map<std::string, std::string>& fields, float timeoutSeconds,
-                Callback done);
+  std::uint64_t postForm(std::string url, const std::map<std::string, std::string>& fields,
+                         float timeoutSeconds, Callback done);
+  /// Stops a request: its transfer is aborted and its callback never called. A request already
+  /// delivered, or an unknown id, is left alone.
+  void cancel(std::uint64_t id);
   /// Delivers finished replies in the order they finished; call once a frame on the game thread.
   /// Never waits for the network.
   void poll();

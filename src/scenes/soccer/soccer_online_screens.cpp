@@ -10,6 +10,7 @@
 #include "engine/ui/sprite.h"
 #include "online/api_class.h"
 #include "online/net_probe.h"
+#include "online/online_widgets.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
@@ -82,7 +83,7 @@ void buildAccountScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub, Ap
   eng::Object& registerScreen = *card.parent();
   hub.objects.firstRegisterScreenPanel = registerScreen.ref();
   api.objects.RegisterScreenPanel = registerScreen.ref();
-  kit::label(scene, &card, "Title", TextKey{"online.register.title"}, {0, 175}, 48, {640, 70});
+  kit::label(scene, &card, "Title", TextKey{"online.register.title"}, {-10, 175}, 48, {560, 70});
   eng::Label& status = line(scene, card, "statusregLabel_", "", {0, 105}, 28, {700, 44});
   status.colour = {1, 1, 1, 1};
   eng::Object& field = scene.create("nicknameField", &card);
@@ -90,7 +91,7 @@ void buildAccountScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub, Ap
   auto& input = field.add<eng::TextInput>();
   input.size = {460, 84};
   input.maxLength = ApiClass_::kLongestNickname;
-  input.placeholder = "Enter a Nickname";
+  input.placeholder = online::say(scene, "online.register.placeholder");
   api.objects.nicknameField = field.ref();
   // The checking bar covers the field while the server decides.
   eng::Object& bar = scene.create("validBar", &card);

@@ -185,4 +185,25 @@ TEST(Http, DestructionCancelsWhatIsInFlight) {
   EXPECT_FALSE(called);
 }
 
+TEST(Http, ACancelledRequestEndsItsTransferAndIsNeverAnswered) {
+  LocalHttpServer server(answer);
+  Http http;
+  bool called = false;
+  const std::uint64_t held = http.get(server.url("/held"), 60, [&](const HttpReply&) { called = true; });
+  std::optional<HttpReply> other;
+  http.get(server.url("/hello"), 10, [&](const HttpReply& r) { other = r; });
+  for (int frame = 0; frame < kMostFrames && server.requests().size() < 2; ++frame) {
+    http.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  http.cancel(held);
+  http.cancel(held);  // once is enough
+  pollUntil(http, [&] { return server.hangUps() == 1 && other.has_value(); });
+  EXPECT_EQ(server.hangUps(), 1);  // long before the 60 s
+  http.drain();
+  EXPECT_FALSE(called);
+  EXPECT_EQ(other->body, "hi there");  // the others go on
+  EXPECT_EQ(http.inFlight(), 0u);
+}
+
 }  // namespace

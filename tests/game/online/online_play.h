@@ -78,7 +78,11 @@ using Stub = std::function<StubAnswer(const Asked&)>;
 /// A playtest whose config points the game server at a stub, and the scenes it may load.
 class OnlinePlay {
  public:
-  OnlinePlay(Stub stub, std::vector<eng::SceneEntry> scenes, std::string extraConfig = {})
+  static constexpr int kHashWindow = 7;
+  /// The longest a wait for the network lasts, in real seconds: only a failing test waits so long.
+  static constexpr int kPatience = 30;
+  /// No `scenes`: the game's own. With `server` false the config names no game server.
+  OnlinePlay(Stub stub, std::vector<eng::SceneEntry> scenes, bool server = true)
       : server_([stub = std::move(stub)](const ::test::SeenRequest& seen) {
           const StubAnswer answer = stub(readTarget(seen.target));
           return ::test::LocalHttpServer::Answer{::test::LocalHttpServer::reply(answer.status, answer.body),
@@ -86,8 +90,8 @@ class OnlinePlay {
         }) {
     {
       std::ofstream config(folder_ / "config.json");
-      config << R"({"gameServer": ")" << server_.url("") << R"(", "hashWindowStart": "7")" << extraConfig
-             << "}";
+      config << R"({"gameServer": ")" << (server ? server_.url("") : std::string())
+             << R"(", "hashWindowStart": ")" << kHashWindow << R"("})";
     }
     playtest::Options options;
     options.config = folder_ / "config.json";
@@ -97,19 +101,20 @@ class OnlinePlay {
 
   void load(const std::string& scene) { play_->handle({{"cmd", "load"}, {"scene", scene}}); }
   void run(double seconds) { play_->handle({{"cmd", "run"}, {"seconds", seconds}}); }
-  /// Plays on in small steps until `done` holds or ten real seconds have passed.
+  /// Plays on in small steps until `done` holds or kPatience real seconds have passed.
   template <class Done>
   bool playUntil(Done done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience);
     while (!done() && std::chrono::steady_clock::now() < until) {
       run(0.05);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
   }
-  /// Waits (in real time, the game standing still) until the stub has seen `count` requests.
+  /// Waits (in real time, the game standing still) until the stub has seen `count` requests, or
+  /// kPatience seconds.
   bool waitForRequests(std::size_t count) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience);
     while (server_.requests().size() < count && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return server_.requests().size() >= count;

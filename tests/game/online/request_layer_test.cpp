@@ -66,6 +66,17 @@ TEST(RequestLayer, WritesTheAddressWithoutAQuestionMark) {
   for (const Case& c : cases) EXPECT_EQ(requestAddress("http://s", c.action, c.params), c.address);
 }
 
+TEST(RequestLayer, TheRegisterButtonTakesNicknamesOfOneToSixteenCharacters) {
+  struct Case {
+    std::string nickname;
+    bool acceptable;
+  };
+  for (const Case& c :
+       {Case{"", false}, Case{"Enter a Nickname", false}, Case{"a", true}, Case{std::string(16, 'x'), true},
+        Case{std::string(17, 'x'), false}, Case{"üüüüüüüüüüüüüüüü", true}, Case{"üüüüüüüüüüüüüüüüü", false}})
+    EXPECT_EQ(ApiClass_::nicknameAcceptable(c.nickname), c.acceptable) << c.nickname;
+}
+
 TEST(RequestLayer, HandsAParsedReplyToItsHandlerOnce) {
   Lab lab([](const Asked&) { return StubAnswer{R"({"status": 1})"}; });
   lab.ask();
