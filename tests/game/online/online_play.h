@@ -18,6 +18,8 @@
 #include "engine/scene/object.h"
 #include "online/api_class.h"
 #include "playtest/playtest.h"
+#include "soccer/main_script.h"
+#include "soccer/menu/main_menu_script.h"
 
 namespace online::test {
 
@@ -99,7 +101,14 @@ class OnlinePlay {
     play_ = std::make_unique<playtest::Playtest>(std::move(options));
   }
 
-  void load(const std::string& scene) { play_->handle({{"cmd", "load"}, {"scene", scene}}); }
+  /// Loads a scene; the soccer scene's daily reward of a first start is put away, as a player
+  /// would, so that the menu's buttons can be reached.
+  void load(const std::string& scene) {
+    play_->handle({{"cmd", "load"}, {"scene", scene}});
+    run(0.1);
+    if (game::MainScript* hub = game::MainScript::of(this->scene()); hub && hub->panels.dailyRewardOpenFlag)
+      if (hub->mms) hub->mms->closeDailyFull();
+  }
   void run(double seconds) { play_->handle({{"cmd", "run"}, {"seconds", seconds}}); }
   /// Plays on in small steps until `done` holds or kPatience real seconds have passed.
   template <class Done>

@@ -20,7 +20,6 @@
 #include "scenes/play_commands.h"
 #include "scenes/soccer/soccer_scene.h"
 #include "soccer/main_script.h"
-#include "soccer/menu/main_menu_script.h"
 
 namespace online {
 namespace {
@@ -68,11 +67,6 @@ struct Rooms {
         play([a = answers](const Asked& asked) { return a->answer(asked); }, {}) {
     play.load(scenes::soccer2v2::kSceneName);
     play.run(0.3);
-    // The first start's daily reward is put away, as a player would.
-    if (hub().panels.dailyRewardOpenFlag && hub().mms) {
-      hub().mms->closeDailyFull();
-      play.run(0.5);
-    }
     // The network's state is the test's: the reachability probe stands aside.
     if (auto* probe = api().object().get<NetProbe>()) probe->stopAllSequences();
     eng::Store& s = play.store();
