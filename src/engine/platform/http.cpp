@@ -30,32 +30,11 @@ long timeoutMs(float seconds) {
   return std::clamp(std::lround(seconds * 1000.0), 1L, kLongestTimeoutMs);
 }
 
-/// Percent-encodes all but the unreserved characters of RFC 3986, so that any server's form
-/// decoder reads the text back as it was.
-std::string formEncode(std::string_view text) {
-  constexpr std::string_view kHex = "0123456789ABCDEF";
-  std::string encoded;
-  encoded.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                            (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      encoded += c;
-    } else {
-      encoded += '%';
-      encoded += kHex[byte >> 4];
-      encoded += kHex[byte & 0xf];
-    }
-  }
-  return encoded;
-}
-
 std::string formBody(const std::map<std::string, std::string>& fields) {
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
-    body += formEncode(name) + '=' + formEncode(value);
+    body += percentEncode(name) + '=' + percentEncode(value);
   }
   return body;
 }
@@ -104,6 +83,25 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
 }
 
 }  // namespace
+
+std::string percentEncode(std::string_view text) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                            (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0xf];
+    }
+  }
+  return encoded;
+}
 
 struct Http::Impl {
   struct MultiCleanup {

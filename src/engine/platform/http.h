@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -15,6 +16,11 @@ struct HttpReply {
   std::string error;  // empty on a reply
   bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
+
+/// Percent-encodes every byte but the unreserved characters of RFC 3986 (letters, digits, "-", ".",
+/// "_" and "~"), as upper-case "%XX", so that any server reads the text back as it was: a form's
+/// fields, and a value placed into an address.
+std::string percentEncode(std::string_view text);
 
 class Http {
  public:

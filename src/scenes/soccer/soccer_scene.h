@@ -37,4 +37,8 @@ void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
                       eng::Object& menuPanel, game::Level& level);
 
+/// The world-cup league: its panel and country choice on `ui`, and on `menuPanel` its button and
+/// the current match. Built after the menu's screens, whose endless switch it locks.
+void buildLeague(eng::Scene& scene, eng::Object& ui, eng::Object& menuPanel);
+
 }  // namespace scenes::soccer2v2

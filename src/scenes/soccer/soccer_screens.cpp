@@ -385,6 +385,7 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   hub.objects.MainMenuButtonsPanel_ = menu.object().ref();
   if (auto* level = game::soccer::findOn<game::Level>(scene, game::soccer::kPluginObject))
     buildMenuScreens(scene, ui, hub, script, menu.object(), *level);
+  buildLeague(scene, ui, menu.object());
 }
 
 /// The quit panel of the menu's Back key, with its countdown and its cancel button.
