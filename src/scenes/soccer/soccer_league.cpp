@@ -122,12 +122,12 @@ void buildLeaguePanel(eng::Scene& scene, eng::Object& root, globalWorldCup& leag
   status.setKey("league.chooseTeam");
   league.yourStatusBar = status.object().ref();
 
-  eng::Button& join = kit::button(scene, &card, "joinToCupButton", TextKey{"league.join"}, {-430, -140},
-                                  {190, 84}, theme::Face::Go, theme::Icon::Play);
+  eng::Button& join = kit::button(scene, &card, "joinToCupButton", TextKey{"league.join"}, {-440, -140},
+                                  {206, 84}, theme::Face::Go, theme::Icon::Play);
   bind(join, league, "joinToCup", [](globalWorldCup& l) { l.joinToCup(); });
   league.joinToCupButton = join.object().ref();
-  eng::Button& leave = kit::button(scene, &card, "leaveToCupButton", TextKey{"league.leave"}, {-230, -140},
-                                   {190, 84}, theme::Face::Danger, theme::Icon::Close);
+  eng::Button& leave = kit::button(scene, &card, "leaveToCupButton", TextKey{"league.leave"}, {-220, -140},
+                                   {206, 84}, theme::Face::Danger, theme::Icon::Close);
   bind(leave, league, "leaveToCup", [](globalWorldCup& l) { l.leaveToCup(); });
   league.leaveToCupButton = leave.object().ref();
   eng::Button& refresh = kit::button(scene, &card, "refreshButton", TextKey{"league.refresh"}, {-330, -240},
@@ -172,6 +172,10 @@ void buildCountryChoice(eng::Scene& scene, eng::Object& root, globalWorldCup& le
     eng::Object& o = scene.create(fmt::format("countryButton{}", k + 1), &card);
     o.setLocalPosition({(float(column) - (kPerList - 1) * 0.5f) * kChoiceColumnStep,
                         kChoiceTopRow - float(line) * kChoiceRowStep, 0});
+    // A soft plate of its own, so that the theme's button face does not cover the code.
+    auto& plate = o.add<eng::Sprite>("pill");
+    plate.size = kChoiceButton;
+    plate.colour = {1, 1, 1, 0.1f};
     auto& button = o.add<eng::Button>();
     button.size = kChoiceButton;
     button.pressScale = 0.93f;
