@@ -234,7 +234,8 @@ void globalWorldCup::openWorldCupPanel() {
   fade(worldCupMainPanel, 1, kPanelFade);
   if (game::MainScript* hub = game::MainScript::of(scene())) hub->panels.worldCupOpenFlag = true;
   eng::Store& store = *scene().services().store;
-  if (store.getInt(kFirstTimeChoose) == 0) {
+  // The first opening offers the choice, once there are countries to choose from.
+  if (store.getInt(kFirstTimeChoose) == 0 && !countriesIOC.empty()) {
     chooseCountryPanelOpen();
     store.setInt(kFirstTimeChoose, 1);
   }

@@ -80,19 +80,24 @@ void turkey(eng::Canvas2D& c) {
   star(c, {70, 40}, 10, kWhite, -kPi / 2);
 }
 
-void unitedKingdom(eng::Canvas2D& c) {
+/// The union flag over `scale` of the flag from its top left corner.
+void unionFlag(eng::Canvas2D& c, float scale) {
   const glm::vec4 red = rgb(200, 16, 46);
-  field(c, rgb(1, 33, 105));
+  const float w = W * scale, h = H * scale;
+  c.roundedRect({0, 0, w, h}, 0);
+  c.fill(rgb(1, 33, 105));
   for (auto [from, to] :
-       {std::pair{glm::vec2{0, 0}, glm::vec2{W, H}}, std::pair{glm::vec2{W, 0}, glm::vec2{0, H}}}) {
-    line(c, from, to, kWhite, 16);
-    line(c, from, to, red, 5);
+       {std::pair{glm::vec2{0, 0}, glm::vec2{w, h}}, std::pair{glm::vec2{w, 0}, glm::vec2{0, h}}}) {
+    line(c, from, to, kWhite, 16 * scale);
+    line(c, from, to, red, 5 * scale);
   }
-  line(c, {W / 2, 0}, {W / 2, H}, kWhite, 26);
-  line(c, {0, H / 2}, {W, H / 2}, kWhite, 26);
-  line(c, {W / 2, 0}, {W / 2, H}, red, 15);
-  line(c, {0, H / 2}, {W, H / 2}, red, 15);
+  line(c, {w / 2, 0}, {w / 2, h}, kWhite, 26 * scale);
+  line(c, {0, h / 2}, {w, h / 2}, kWhite, 26 * scale);
+  line(c, {w / 2, 0}, {w / 2, h}, red, 15 * scale);
+  line(c, {0, h / 2}, {w, h / 2}, red, 15 * scale);
 }
+
+void unitedKingdom(eng::Canvas2D& c) { unionFlag(c, 1); }
 
 void portugal(eng::Canvas2D& c) {
   bands(c, false, {{rgb(0, 102, 0), 2.0f}, {rgb(255, 0, 0), 3.0f}});
@@ -352,20 +357,9 @@ void chile(eng::Canvas2D& c) {
 }
 
 void australia(eng::Canvas2D& c) {
-  field(c, rgb(0, 0, 139));
-  // The union flag in the canton, a quarter of the flag.
-  constexpr float kW = W / 2, kH = H / 2;
-  const glm::vec4 red = rgb(200, 16, 46);
-  for (auto [from, to] :
-       {std::pair{glm::vec2{0, 0}, glm::vec2{kW, kH}}, std::pair{glm::vec2{kW, 0}, glm::vec2{0, kH}}}) {
-    line(c, from, to, kWhite, 8);
-    line(c, from, to, red, 2.5f);
-  }
-  line(c, {kW / 2, 0}, {kW / 2, kH}, kWhite, 13);
-  line(c, {0, kH / 2}, {kW, kH / 2}, kWhite, 13);
-  line(c, {kW / 2, 0}, {kW / 2, kH}, red, 7.5f);
-  line(c, {0, kH / 2}, {kW, kH / 2}, red, 7.5f);
-  star(c, {kW / 2, 62}, 9, kWhite);
+  field(c, rgb(1, 33, 105));
+  unionFlag(c, 0.5f);
+  star(c, {W / 4, 62}, 9, kWhite);
   for (glm::vec2 at : {glm::vec2{90, 16}, glm::vec2{76, 38}, glm::vec2{104, 33}, glm::vec2{90, 66}})
     star(c, at, 5, kWhite);
 }

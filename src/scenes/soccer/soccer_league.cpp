@@ -26,8 +26,6 @@ using online::globalWorldCup;
 constexpr const char* kLeagueServerSetting = "leagueServer";
 constexpr const char* kGameServerSetting = "gameServer";
 
-constexpr glm::vec2 kFullScreen{4000, 4000};
-constexpr glm::vec4 kDim{0.05f, 0.04f, 0.12f, 0.6f};
 /// Text on the cream board: dark, without the rim that text over the world has.
 constexpr glm::vec4 kBoardText{0.16f, 0.13f, 0.3f, 1};
 /// Over the menu card (55) and under the jersey screens (58), which never open together with it.
@@ -47,21 +45,13 @@ void bind(eng::Button& button, globalWorldCup& league, const char* name, Call ca
       std::move(argument));
 }
 
-/// A panel at alpha 0 over the whole screen: a sheet that dims and holds touches, and a card.
+/// A panel waiting at alpha 0, where it takes no touches: the league fades it, and never switches
+/// it off.
 eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& parent, const std::string& name, glm::vec2 card,
                          int depth) {
-  eng::Object& root = scene.create(name, &parent);
-  auto& group = root.add<eng::Panel>();
-  group.blocksTouches = false;
-  group.size = eng::kCanvasSize;
-  group.alpha = 0;
-  group.depth = depth;
-  eng::Object& dim = scene.create("Dim", &root);
-  dim.add<eng::Panel>().size = kFullScreen;
-  auto& shade = dim.add<eng::Sprite>("pill");
-  shade.size = kFullScreen;
-  shade.colour = kDim;
-  return kit::panel(scene, &root, "Card", {0, 0}, card).object();
+  eng::Object& c = screen(scene, parent, name, "Card", card, depth);
+  c.parent()->setActive(true);
+  return c;
 }
 
 /// A label for what the server sends: drawn literally, never as markup.

@@ -31,8 +31,8 @@ constexpr glm::vec4 kDim{0.05f, 0.04f, 0.12f, 0.55f};
 /// Over the menu card (55), under the pause panel (60); the message over all of them.
 constexpr int kScreenDepth = 58, kSettingsDepth = 59, kMessageDepth = 64;
 
-/// A hidden screen: a root that fades as a whole (from alpha 0), a sheet that dims and holds
-/// touches behind it, and a card in the middle. Returns the card.
+}  // namespace
+
 eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
                     glm::vec2 size, int depth) {
   eng::Object& r = scene.create(root, &ui);
@@ -50,6 +50,8 @@ eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root,
   r.setActive(false);
   return c.object();
 }
+
+namespace {
 
 template <class Host, class Call>
 void bind(eng::Button& button, Host& host, const char* name, Call call) {

@@ -1,6 +1,8 @@
 #pragma once
 // The older soccer game's scene: a small stadium round a pitch that runs along z, its goals, the
 // four footballers, the ball and the hub with its menus and match screens.
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/scene.h"
@@ -36,6 +38,11 @@ void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 /// panel, the not-enough-gold message, and on `menuPanel` the level bar and the settings button.
 void buildMenuScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub, game::MainMenuScript& menu,
                       eng::Object& menuPanel, game::Level& level);
+
+/// A hidden screen on `ui`: a root that fades as a whole (from alpha 0, and inactive), a sheet that
+/// dims and holds touches behind it, and a card in the middle. Returns the card.
+eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
+                    glm::vec2 size, int depth);
 
 /// The world-cup league: its panel and country choice on `ui`, and on `menuPanel` its button and
 /// the current match. Built after the menu's screens, whose endless switch it locks.

@@ -438,6 +438,8 @@ TEST(WorldCupLeague, WithNoAddressNothingIsSentAndThePanelSaysSo) {
   EXPECT_EQ(l.text(l.cup().yourStatusBar), "The league is off: no league server is set.");
   l.press("openWorldCupPanel");
   EXPECT_FALSE(l.pressable("joinToCup"));
+  EXPECT_FALSE(l.hub().panels.chooseTeamOpenFlag);  // no countries to choose from
+  EXPECT_EQ(l.store().getInt("firstTimeChoose"), 0);
 }
 
 }  // namespace
