@@ -241,14 +241,21 @@ void croatia(eng::Canvas2D& c) {
   c.stroke(rgb(23, 23, 150), 1.5f);
 }
 
+/// `count` stripes across, `first` and `second` in turn, and over the first `deep` of them a
+/// canton of `colour`, `width` wide.
+void stripesAndCanton(eng::Canvas2D& c, int count, glm::vec4 first, glm::vec4 second, int deep,
+                      glm::vec4 colour, float width) {
+  Bands stripes;
+  for (int i = 0; i < count; ++i) stripes.emplace_back(i % 2 == 0 ? first : second, 1.0f);
+  bands(c, true, stripes);
+  c.roundedRect({0, 0, width, H * float(deep) / float(count)}, 0);
+  c.fill(colour);
+}
+
 void greece(eng::Canvas2D& c) {
   const glm::vec4 blue = rgb(13, 94, 175);
-  Bands stripes;
-  for (int i = 0; i < 9; ++i) stripes.emplace_back(i % 2 == 0 ? blue : kWhite, 1.0f);
-  bands(c, true, stripes);
   const float canton = H * 5 / 9;
-  c.roundedRect({0, 0, canton, canton}, 0);
-  c.fill(blue);
+  stripesAndCanton(c, 9, blue, kWhite, 5, blue, canton);
   c.roundedRect({canton / 2 - 4.5f, 0, 9, canton}, 0);
   c.fill(kWhite);
   c.roundedRect({0, canton / 2 - 4.5f, canton, 9}, 0);
@@ -298,13 +305,7 @@ void mexico(eng::Canvas2D& c) {
 }
 
 void unitedStates(eng::Canvas2D& c) {
-  const glm::vec4 red = rgb(178, 34, 52), blue = rgb(60, 59, 110);
-  Bands stripes;
-  for (int i = 0; i < 13; ++i) stripes.emplace_back(i % 2 == 0 ? red : kWhite, 1.0f);
-  bands(c, true, stripes);
-  const float cantonHeight = H * 7 / 13;
-  c.roundedRect({0, 0, W * 0.4f, cantonHeight}, 0);
-  c.fill(blue);
+  stripesAndCanton(c, 13, rgb(178, 34, 52), kWhite, 7, rgb(60, 59, 110), W * 0.4f);
   for (int row = 0; row < 5; ++row)
     for (int column = 0; column < 6; ++column)
       star(c, {4.5f + float(column) * 7.5f + float(row % 2) * 3.5f, 5 + float(row) * 8.5f}, 2.6f, kWhite);
@@ -334,12 +335,8 @@ void canada(eng::Canvas2D& c) {
 
 void uruguay(eng::Canvas2D& c) {
   const glm::vec4 blue = rgb(0, 56, 168), sun = rgb(252, 209, 22);
-  Bands stripes;
-  for (int i = 0; i < 9; ++i) stripes.emplace_back(i % 2 == 0 ? kWhite : blue, 1.0f);
-  bands(c, true, stripes);
   const float canton = H * 5 / 9;
-  c.roundedRect({0, 0, canton, canton}, 0);
-  c.fill(kWhite);
+  stripesAndCanton(c, 9, kWhite, blue, 5, kWhite, canton);
   const glm::vec2 centre{canton / 2, canton / 2};
   for (int i = 0; i < 16; ++i) {
     const float a = 2 * kPi * float(i) / 16;
