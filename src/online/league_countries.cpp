@@ -9,18 +9,18 @@ namespace online {
 namespace {
 
 constexpr std::array<LeagueCountry, kLeagueCountries> kCountries{{
-    {"Netherlands", "NED"},   {"Germany", "GER"},  {"Turkey", "TUR"},      {"France", "FRA"},
-    {"Great Britain", "GBR"}, {"Spain", "ESP"},    {"Portugal", "POR"},    {"Russia", "RUS"},
-    {"Italy", "ITA"},         {"China", "CHN"},    {"South Korea", "KOR"}, {"Morocco", "MAR"},
-    {"Brazil", "BRA"},        {"Japan", "JPN"},    {"Argentina", "ARG"},   {"Sweden", "SWE"},
-    {"Belgium", "BEL"},       {"Ireland", "IRL"},  {"Poland", "POL"},      {"Austria", "AUT"},
-    {"Denmark", "DEN"},       {"Norway", "NOR"},   {"Switzerland", "SUI"}, {"Ukraine", "UKR"},
-    {"Romania", "ROU"},       {"Hungary", "HUN"},  {"Croatia", "CRO"},     {"Greece", "GRE"},
-    {"Czechia", "CZE"},       {"Nigeria", "NGR"},  {"Ivory Coast", "CIV"}, {"Senegal", "SEN"},
-    {"Ghana", "GHA"},         {"Cameroon", "CMR"}, {"Egypt", "EGY"},       {"Mexico", "MEX"},
-    {"United States", "USA"}, {"Canada", "CAN"},   {"Colombia", "COL"},    {"Uruguay", "URU"},
-    {"Chile", "CHI"},         {"Peru", "PER"},     {"Australia", "AUS"},   {"Jamaica", "JAM"},
-    {"Iran", "IRN"},          {"Qatar", "QAT"},    {"Algeria", "ALG"},     {"Tunisia", "TUN"},
+    {"Netherlands", "NED"},   {"Germany", "GER"},   {"Turkey", "TUR"},       {"France", "FRA"},
+    {"Great Britain", "GBR"}, {"Spain", "ESP"},     {"Portugal", "POR"},     {"Russia", "RUS"},
+    {"Italy", "ITA"},         {"China", "CHN"},     {"South Korea", "KOR"},  {"Morocco", "MAR"},
+    {"Brazil", "BRA"},        {"Japan", "JPN"},     {"Argentina", "ARG"},    {"Sweden", "SWE"},
+    {"United States", "USA"}, {"Mexico", "MEX"},    {"Canada", "CAN"},       {"Uruguay", "URU"},
+    {"Colombia", "COL"},      {"Chile", "CHI"},     {"Peru", "PER"},         {"Ecuador", "ECU"},
+    {"Paraguay", "PAR"},      {"Belgium", "BEL"},   {"Switzerland", "SUI"},  {"Denmark", "DEN"},
+    {"Croatia", "CRO"},       {"Poland", "POL"},    {"Austria", "AUT"},      {"Czechia", "CZE"},
+    {"Norway", "NOR"},        {"Serbia", "SRB"},    {"Ukraine", "UKR"},      {"Greece", "GRE"},
+    {"Ireland", "IRL"},       {"Australia", "AUS"}, {"Saudi Arabia", "KSA"}, {"Iran", "IRI"},
+    {"Qatar", "QAT"},         {"Egypt", "EGY"},     {"Senegal", "SEN"},      {"Nigeria", "NGR"},
+    {"Ghana", "GHA"},         {"Cameroon", "CMR"},  {"Tunisia", "TUN"},      {"Algeria", "ALG"},
 }};
 
 bool threeCapitals(std::string_view code) {

@@ -361,18 +361,57 @@ void australia(eng::Canvas2D& c) {
     star(c, at, 5, kWhite);
 }
 
-void jamaica(eng::Canvas2D& c) {
-  const glm::vec4 green = rgb(0, 155, 58), black = rgb(0, 0, 0);
-  field(c, green);
-  for (bool side : {true, false}) {
-    c.moveTo({side ? 0.0f : W, 0});
-    c.lineTo({W / 2, H / 2});
-    c.lineTo({side ? 0.0f : W, H});
-    c.close();
-    c.fill(black);
+void ecuador(eng::Canvas2D& c) {
+  bands(c, true, {{rgb(255, 221, 0), 2.0f}, {rgb(3, 78, 162), 1.0f}, {rgb(237, 28, 36), 1.0f}});
+  // The coat of arms, as an oval with the condor's wings over it.
+  c.arc({W / 2, H / 2 - 2}, 12, 0, 2 * kPi);
+  c.fill(rgb(116, 172, 223));
+  c.stroke(rgb(139, 90, 43), 2.5f);
+  c.moveTo({W / 2 - 16, 22});
+  c.lineTo({W / 2, 29});
+  c.lineTo({W / 2 + 16, 22});
+  c.stroke(rgb(90, 60, 30), 3);
+}
+
+void paraguay(eng::Canvas2D& c) {
+  bands(c, true, {{rgb(213, 43, 30), 1.0f}, {kWhite, 1.0f}, {rgb(0, 56, 168), 1.0f}});
+  c.circle({W / 2, H / 2}, 9);
+  c.stroke(rgb(0, 122, 61), 2.5f);
+  star(c, {W / 2, H / 2}, 4.5f, rgb(255, 205, 0));
+}
+
+void serbia(eng::Canvas2D& c) {
+  const glm::vec4 red = rgb(198, 54, 60);
+  bands(c, true, {{red, 1.0f}, {rgb(12, 64, 118), 1.0f}, {kWhite, 1.0f}});
+  // The arms towards the hoist: a red shield with its white cross, crowned.
+  constexpr float kX = 34, kTop = 20;
+  c.moveTo({kX - 11, kTop});
+  c.lineTo({kX + 11, kTop});
+  c.lineTo({kX + 11, kTop + 22});
+  c.curveTo({kX + 11, kTop + 34}, {kX - 11, kTop + 34}, {kX - 11, kTop + 22});
+  c.close();
+  c.fill(red);
+  c.stroke(rgb(237, 185, 46), 2);
+  c.roundedRect({kX - 2, kTop + 4, 4, 22}, 0);
+  c.fill(kWhite);
+  c.roundedRect({kX - 8, kTop + 12, 16, 4}, 0);
+  c.fill(kWhite);
+  c.roundedRect({kX - 8, kTop - 7, 16, 6}, 2);
+  c.fill(rgb(237, 185, 46));
+}
+
+void saudiArabia(eng::Canvas2D& c) {
+  field(c, rgb(0, 108, 53));
+  // The creed as a line of flowing script, and the sword beneath it.
+  c.moveTo({30, 34});
+  for (int i = 0; i < 6; ++i) {
+    const float x = 30 + float(i) * 10;
+    c.curveTo({x + 2, 24}, {x + 6, 24}, {x + 10, 34});
   }
-  line(c, {0, 0}, {W, H}, rgb(254, 209, 0), 11);
-  line(c, {W, 0}, {0, H}, rgb(254, 209, 0), 11);
+  c.stroke(kWhite, 3);
+  line(c, {30, 50}, {88, 50}, kWhite, 3.5f);
+  line(c, {88, 50}, {94, 46}, kWhite, 2.5f);
+  line(c, {34, 46}, {34, 54}, kWhite, 3);
 }
 
 void iran(eng::Canvas2D& c) {
@@ -463,13 +502,14 @@ std::vector<std::pair<std::string_view, Paint>> flagBook() {
       flag("NOR", [](eng::Canvas2D& c) { nordicCross(c, rgb(186, 12, 47), kWhite, rgb(0, 32, 91), 4); }),
       flag("SUI", switzerland),
       flag("UKR", across({rgb(0, 87, 183), rgb(255, 215, 0)})),
-      flag("ROU", down({rgb(0, 43, 127), rgb(252, 209, 22), rgb(206, 17, 38)})),
-      flag("HUN", across({rgb(206, 41, 57), kWhite, rgb(71, 112, 80)})),
+      flag("ECU", ecuador),
+      flag("PAR", paraguay),
+      flag("SRB", serbia),
+      flag("KSA", saudiArabia),
       flag("CRO", croatia),
       flag("GRE", greece),
       flag("CZE", czechia),
       flag("NGR", down({rgb(0, 135, 81), kWhite, rgb(0, 135, 81)})),
-      flag("CIV", down({rgb(247, 127, 0), kWhite, rgb(0, 158, 96)})),
       flag("SEN", senegal),
       flag("GHA", ghana),
       flag("CMR", cameroon),
@@ -485,8 +525,7 @@ std::vector<std::pair<std::string_view, Paint>> flagBook() {
       flag("CHI", chile),
       flag("PER", down({rgb(217, 16, 35), kWhite, rgb(217, 16, 35)})),
       flag("AUS", australia),
-      flag("JAM", jamaica),
-      flag("IRN", iran),
+      flag("IRI", iran),
       flag("QAT", qatar),
       flag("ALG", algeria),
       flag("TUN", tunisia),
