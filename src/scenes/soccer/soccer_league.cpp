@@ -182,19 +182,21 @@ void buildCurrentMatch(eng::Scene& scene, eng::Object& menuPanel, globalWorldCup
   plate.setLocalPosition({190, -70, 0});
   auto& look = plate.add<eng::Sprite>(theme::kPanel);
   look.sliced = true;
-  look.size = {330, 210};
+  look.size = {330, 236};
   look.anchor = eng::Anchor::Left;
   look.alpha = 0;
-  kit::label(scene, &plate, "Heading", TextKey{"league.button"}, {0, 76}, 24, {290, 34});
-  league.currentCountryFlag = flag(scene, plate, "currentCountryFlag", {-92, 15}, {96, 64}).object().ref();
-  league.opponentCountryFlag = flag(scene, plate, "opponentCountryFlag", {92, 15}, {96, 64}).object().ref();
-  kit::label(scene, &plate, "vs", TextKey{"league.vs"}, {0, 15}, 30, {70, 40});
+  kit::label(scene, &plate, "Heading", TextKey{"league.button"}, {0, 90}, 24, {290, 34});
+  league.currentCountryFlag = flag(scene, plate, "currentCountryFlag", {-92, 30}, {96, 64}).object().ref();
+  league.opponentCountryFlag = flag(scene, plate, "opponentCountryFlag", {92, 30}, {96, 64}).object().ref();
+  kit::label(scene, &plate, "vs", TextKey{"league.vs"}, {0, 30}, 30, {70, 40});
   league.currentCountryName =
-      serverText(scene, plate, "currentCountryName", {-92, -38}, 24, {120, 32}).object().ref();
+      serverText(scene, plate, "currentCountryName", {-92, -22}, 24, {120, 32}).object().ref();
   league.opponentCountryName =
-      serverText(scene, plate, "opponentCountryName", {92, -38}, 24, {120, 32}).object().ref();
-  league.currentMatchTimeonMenu =
-      serverText(scene, plate, "currentMatchTimeonMenu", {0, -78}, 20, {310, 30}).object().ref();
+      serverText(scene, plate, "opponentCountryName", {92, -22}, 24, {120, 32}).object().ref();
+  // The time, or the sentence that says there is no match left today: on two lines if need be.
+  eng::Label& time = serverText(scene, plate, "currentMatchTimeonMenu", {0, -78}, 20, {306, 56});
+  time.wrap = true;
+  league.currentMatchTimeonMenu = time.object().ref();
   league.currentMatchMenuWidget = plate.ref();
 }
 
