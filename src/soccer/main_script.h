@@ -119,6 +119,7 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     bool missionSkipOpenFlag = false, missionOpenFlag = false, missionSureQuitFlag = false;
     bool cupsOpenFlag = false, bagOpenFlag = false, redCostimizeEnable = false;
     bool matchSettingsEnable = false;  // StartAfterMatchSettings starts a match only while it is up
+    bool worldCupOpenFlag = false, chooseTeamOpenFlag = false;  // the league's panel and its country choice
     // Guards.
     bool escapeButtonStatusEnabled = false, escCanClickable = false, quitFlag = false;
     bool dailyRewardcanClosable = false, canClaimGold = false;

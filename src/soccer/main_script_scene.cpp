@@ -15,6 +15,7 @@
 #include "match/level.h"
 #include "match/progress/achievements.h"
 #include "match/widget_tweens.h"
+#include "online/global_world_cup.h"
 #include "soccer/ball_start.h"
 #include "soccer/main_script.h"
 #include "soccer/menu/main_menu_script.h"
@@ -326,6 +327,12 @@ void MainScript::backChain() {
   }
   if (panels.settingsOpenFlag) {
     if (back) settingsMenuOut();
+    return;
+  }
+  // The league's country choice over its panel, then the panel.
+  if (panels.chooseTeamOpenFlag || panels.worldCupOpenFlag) {
+    if (online::globalWorldCup* league = back ? online::globalWorldCup::of(scene()) : nullptr)
+      panels.chooseTeamOpenFlag ? league->chooseCountryPanelClose() : league->closeWorldCupPanel();
     return;
   }
   if (panels.leaderBoardFullFlag) {

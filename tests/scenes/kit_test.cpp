@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "common/tournament.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/ui/ui.h"
+#include "online/league_countries.h"
+#include "scenes/kit/flags.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
@@ -59,6 +62,26 @@ TEST(Theme, EverySpritePaintsAtItsSizeAndIconsStayInsideTheirPicture) {
       EXPECT_LT(c.inked, 0.95f);
     }
   }
+}
+
+// Each of the league's 48 countries, the tournament's sixteen among them, has a painted flag of its
+// own: no two alike, none the plain flag of an unknown code.
+TEST(Flags, EveryLeagueCountryHasAFlagOfItsOwn) {
+  eng::Ui ui;
+  kit::registerFlags(ui);
+  for (std::string_view country : game::tournament::countries()) EXPECT_TRUE(online::isLeagueCode(country));
+  const eng::TexturePtr plain = ui.spriteTexture(std::string(game::tournament::kUnknownFlag));
+  ASSERT_NE(plain, nullptr);
+  std::vector<std::vector<std::uint8_t>> seen{plain->rgba};
+  for (const online::LeagueCountry& country : online::leagueCountries()) {
+    SCOPED_TRACE(std::string(country.code));
+    const eng::TexturePtr flag = ui.spriteTexture(online::leagueFlagSprite(country.code));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_GT(coverage(*flag).inked, 0.95f);
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), flag->rgba), seen.end()) << "painted like another";
+    seen.push_back(flag->rgba);
+  }
+  EXPECT_EQ(online::leagueCountries().size(), online::kLeagueCountries);
 }
 
 TEST(Theme, IconNamesAreDistinct) {

@@ -29,25 +29,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-/// An http or https address with a host, and nothing a program could take for a second argument,
-/// an option or a new line.
-bool isWebLink(std::string_view url) {
-  std::string_view rest;
-  if (startsWithNoCase(url, "https://")) {
-    rest = url.substr(8);
-  } else if (startsWithNoCase(url, "http://")) {
-    rest = url.substr(7);
-  } else {
-    return false;
-  }
-  if (rest.empty() || rest.front() == '/') return false;
-  for (const char c : url) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= ' ' || byte == 0x7f) return false;
-  }
-  return true;
-}
-
 /// The language part of a locale name: "pt_BR.UTF-8" → "pt"; "C", "POSIX" and anything that is
 /// not two or three letters → "en".
 std::string languageOf(std::string_view locale) {
@@ -69,6 +50,23 @@ void Device::vibrate(float seconds) {
   seconds = std::max(seconds, 0.0f);
   vibrations_.push_back(seconds);
   if (rumble) rumble(seconds);
+}
+
+bool isWebLink(std::string_view url) {
+  std::string_view rest;
+  if (startsWithNoCase(url, "https://")) {
+    rest = url.substr(8);
+  } else if (startsWithNoCase(url, "http://")) {
+    rest = url.substr(7);
+  } else {
+    return false;
+  }
+  if (rest.empty() || rest.front() == '/') return false;
+  for (const char c : url) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= ' ' || byte == 0x7f) return false;
+  }
+  return true;
 }
 
 bool Device::openLink(const std::string& url) {

@@ -4,9 +4,14 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
+
+/// An http or https address with a host, and nothing a program could take for a second argument,
+/// an option or a new line: what openLink opens and what the game fetches pictures from.
+bool isWebLink(std::string_view url);
 
 class Device {
  public:

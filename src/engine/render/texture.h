@@ -2,6 +2,7 @@
 // Textures made while running (jerseys, flags, text, ramps), uploaded on change.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,6 +25,13 @@ struct Texture {
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+/// The widest and tallest picture that decodePng accepts, in pixels.
+inline constexpr int kLargestDecodedSide = 4096;
+
+/// A PNG picture from its bytes (a download): null when they are not a whole PNG, or when it is
+/// larger than kLargestDecodedSide on a side.
+TexturePtr decodePng(std::string_view bytes);
 
 /// An RGBA picture read back from the screen, or made for a file.
 struct Image {

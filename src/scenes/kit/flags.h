@@ -1,6 +1,7 @@
 #pragma once
-// The sixteen countries' flags of the tournament, painted as vector sprites at 3:2 and named by
-// game::tournament::flagSprite; the older soccer game's cups show the same ones.
+// The flags of the world-cup league's 48 countries, painted as vector sprites at 3:2 and named by
+// online::leagueFlagSprite: the tournament's sixteen among them, named as game::tournament::flagSprite
+// names them; the older soccer game's cups and league show the same ones.
 #include <glm/glm.hpp>
 
 namespace eng {

@@ -78,4 +78,8 @@ void buildBagAndDaily(eng::Scene& scene, eng::Object& ui, game::MainScript& hub,
 /// leave question, the rematch and network-problem panels and their messages.
 void buildOnlineMatchScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 
+/// The world-cup league: its panel and country choice on `ui`, and on `menuPanel` its button and
+/// the current match. Built after the menu's screens, whose endless switch it locks.
+void buildLeague(eng::Scene& scene, eng::Object& ui, eng::Object& menuPanel);
+
 }  // namespace scenes::soccer2v2

@@ -380,6 +380,7 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   buildCupScreens(scene, ui, hub, script, menu.object());
   buildMissionScreens(scene, ui, hub, script);
   buildBagAndDaily(scene, ui, hub, script);
+  buildLeague(scene, ui, menu.object());
 }
 
 /// The quit panel of the menu's Back key, with its countdown and its cancel button.

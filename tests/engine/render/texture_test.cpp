@@ -57,5 +57,26 @@ TEST(Image, SavesAWholePngOrNothing) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(Image, ADownloadedPngIsReadBackAsItWasAndAnythingElseIsRefused) {
+  const test::TempFolder temp;
+  Image image{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200)};
+  ASSERT_TRUE(image.savePng((temp / "picture.png").string()));
+  std::ifstream in(temp / "picture.png", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const TexturePtr picture = decodePng(bytes);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 3);
+  EXPECT_EQ(picture->height, 2);
+  EXPECT_EQ(picture->rgba[0], 200);
+  EXPECT_EQ(picture->rgba[3], 200) << "straight alpha, as it was written";
+  EXPECT_FALSE(decodePng(""));
+  EXPECT_FALSE(decodePng("<html>not a picture</html>"));
+  EXPECT_FALSE(decodePng(bytes.substr(0, bytes.size() / 2)));
+  // A header that claims a picture larger than any the game takes is refused before it is read.
+  std::string huge = bytes;
+  huge[16] = huge[17] = '\x7f';
+  EXPECT_FALSE(decodePng(huge));
+}
+
 }  // namespace
 }  // namespace eng
