@@ -13,13 +13,19 @@ constexpr int kComputerUsers = 30;
 
 int number(const Json& text) { return std::stoi(text.get<std::string>()); }
 
+/// `count` devices registered in turn, numbered from `first` and named "Player0", "Player1", ...
+std::vector<Phone> registered(StandIn& server, int count, int first) {
+  std::vector<Phone> phones;
+  for (int i = 0; i < count; ++i) {
+    phones.push_back({server, std::to_string(first + i)});
+    EXPECT_EQ(phones.back().registerAs("Player" + std::to_string(i))["status"], 1);
+  }
+  return phones;
+}
+
 TEST(Standings, TheBoardPagesByScoreAndMarksTheAsker) {
   StandIn server;
-  std::vector<Phone> phones;
-  for (int i = 0; i < 3; ++i) {
-    phones.push_back({server, std::to_string(600000 + i)});
-    ASSERT_EQ(phones.back().registerAs("Player" + std::to_string(i))["status"], 1);
-  }
+  std::vector<Phone> phones = registered(server, 3, 600000);
   Phone& me = phones[1];
   const Json first = me.board(1);
   ASSERT_EQ(first["status"], 1);
@@ -143,11 +149,7 @@ TEST(Standings, ARoomOffersOthersNearTheScoreToppedUpFromTheComputers) {
 
 TEST(Standings, AFullRoomOffersFiftyAndNeverTheAsker) {
   StandIn server;
-  std::vector<Phone> phones;
-  for (int i = 0; i < 40; ++i) {
-    phones.push_back({server, std::to_string(810000 + i)});
-    ASSERT_EQ(phones.back().registerAs("P" + std::to_string(i))["status"], 1);
-  }
+  std::vector<Phone> phones = registered(server, 40, 810000);
   Phone& me = phones.front();
   const Json users = offered(me);
   EXPECT_EQ(users.size(), 50u);  // 16 computers and 39 players are near

@@ -37,13 +37,21 @@ void roundedBox(cairo_t* cr, double x, double y, double w, double h, double radi
   cairo_close_path(cr);
 }
 
+enum class Shadow { None, Under };
+
+/// Words from (x, y) at their top left, or centred on x when `centred`.
 void text(cairo_t* cr, std::string_view words, const char* font, double x, double y, Rgb colour,
-          bool shadow) {
+          Shadow shadow, bool centred = false) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* description = pango_font_description_from_string(font);
   pango_layout_set_font_description(layout, description);
   pango_layout_set_text(layout, words.data(), int(words.size()));
-  if (shadow) {
+  if (centred) {
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    x -= width / 2.0;
+  }
+  if (shadow == Shadow::Under) {
     cairo_move_to(cr, x + 3, y + 3);
     paint(cr, kInk, 0.45);
     pango_cairo_show_layout(cr, layout);
@@ -111,12 +119,12 @@ std::string drawBanner() {
   }
   drawKart(cr, 96, 200);
 
-  text(cr, kGameName, "Comfortaa Bold 40", 34, 26, kWhite, true);
-  text(cr, "Race round the island!", "Comfortaa Bold 20", 38, 94, kWhite, true);
+  text(cr, kGameName, "Comfortaa Bold 40", 34, 26, kWhite, Shadow::Under);
+  text(cr, "Race round the island!", "Comfortaa Bold 20", 38, 94, kWhite, Shadow::Under);
   roundedBox(cr, 430, 206, 170, 54, 27);
   paint(cr, kHelmet);
   cairo_fill(cr);
-  text(cr, "PLAY", "Comfortaa Bold 24", 482, 215, kInk, false);
+  text(cr, "PLAY", "Comfortaa Bold 24", 515, 215, kInk, Shadow::None, /*centred=*/true);
 
   cairo_surface_flush(surface.get());
   std::string png;
