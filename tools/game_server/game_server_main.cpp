@@ -10,6 +10,10 @@
 #include "game_server/server_db.h"
 #include "online/request_hash.h"
 
+// Fontconfig, under the banner's text, keeps what it matched for the life of the process where the
+// leak checker of a sanitizer build cannot see it; a hook that runtime looks up by name.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
   CLI::App app{
       "The stand-in game server: accounts, the leaderboard and season, rooms and match results, the "
