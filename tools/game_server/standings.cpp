@@ -15,9 +15,7 @@ constexpr std::size_t kMostOffered = 50;
 /// computer's users when too few others are near the asker's score.
 constexpr std::size_t kFewestOffered = 24;
 
-/// The board's order: score down, then the older user first.
-constexpr std::string_view kRankOrder = "score DESC, id ASC";
-
+/// A user's place in the board's order: score down, then the older user first.
 std::int64_t positionOf(Db& db, std::int64_t userId) {
   return 1 + *db.integer(
                  "SELECT count(*) FROM users AS other, users AS me WHERE me.id = ?1 AND "
@@ -71,8 +69,7 @@ Json getBoard(Context& context, const Params& params) {
   const std::int64_t pages = std::max<std::int64_t>(1, (users + kPageSize - 1) / kPageSize);
   Json rows = Json::array();
   Query query(context.db,
-              std::string("SELECT id, name, score, win, loss FROM users ORDER BY ") +
-                  std::string(kRankOrder) + " LIMIT ?1 OFFSET ?2",
+              "SELECT id, name, score, win, loss FROM users ORDER BY score DESC, id ASC LIMIT ?1 OFFSET ?2",
               {kPageSize, (page - 1) * kPageSize});
   while (query.next()) {
     rows.push_back({{"username", query.text(1)},
