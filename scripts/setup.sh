@@ -21,7 +21,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format clang-tidy
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libbox2d-dev libglm-dev libpango1.0-dev libcairo2-dev libopenal-dev
-  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libmd-dev libcli11-dev
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libmd-dev libcli11-dev libcpp-httplib-dev
   libfmt-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-comfortaa fonts-mplus
   xvfb xauth xdotool jq

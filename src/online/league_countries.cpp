@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/tournament.h"
-
 namespace online {
 namespace {
 
@@ -34,11 +32,6 @@ std::span<const LeagueCountry> leagueCountries() { return kCountries; }
 bool isLeagueCode(std::string_view code) {
   return threeCapitals(code) &&
          std::ranges::any_of(kCountries, [code](const LeagueCountry& c) { return c.code == code; });
-}
-
-std::string leagueFlagSprite(std::string_view code) {
-  if (!isLeagueCode(code)) return std::string(game::tournament::kUnknownFlag);
-  return "flag_" + std::string(code);
 }
 
 }  // namespace online
