@@ -259,7 +259,6 @@ void buildMatchQuestions(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   bind(kit::button(scene, &sure, "missionSureStay", TextKey{"soccer.quit.stay"}, {120, -60}, {220, 84},
                    theme::Face::Go, theme::Icon::Play),
        hub, "missionSureQuitClose", &MainScript::missionSureQuitClose);
-
 }
 
 }  // namespace

@@ -320,13 +320,13 @@ void buildPausePanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   eng::Object& root = *rootPtr;
   kit::label(scene, dim, "pausedTitle", kit::TextKey{"soccer.paused"}, {0, 220}, 64, {500, 90});
   bind(kit::button(scene, &root, "resumeButton", kit::TextKey{"soccer.resume"}, {0, 537}, {330, 88},
-                        theme::Face::Go, theme::Icon::Play),
-            hub, "contiuneFunction", &MainScript::contiuneFunction);
-  bind(kit::button(scene, &root, "rematchButton", kit::TextKey{"soccer.rematch"}, {0, 638}, {330, 88}),
-            hub, "rematchButtonFunction_InGame", &MainScript::rematchButtonFunction_InGame);
+                   theme::Face::Go, theme::Icon::Play),
+       hub, "contiuneFunction", &MainScript::contiuneFunction);
+  bind(kit::button(scene, &root, "rematchButton", kit::TextKey{"soccer.rematch"}, {0, 638}, {330, 88}), hub,
+       "rematchButtonFunction_InGame", &MainScript::rematchButtonFunction_InGame);
   bind(kit::button(scene, &root, "menuButton", kit::TextKey{"soccer.menu"}, {0, 740}, {330, 88},
-                        theme::Face::Secondary, theme::Icon::Back),
-            hub, "returnMenuinGame", &MainScript::returnMenuinGame);
+                   theme::Face::Secondary, theme::Icon::Back),
+       hub, "returnMenuinGame", &MainScript::returnMenuinGame);
   root.setActive(false);
   hub.objects.ingamePanel = root.ref();
 }
@@ -358,8 +358,8 @@ void buildMenu(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   }};
   float y = 60;
   for (const Mode& m : modes) {
-    bind(kit::button(scene, &card, m.call, kit::TextKey{m.key}, {0, y}, {380, 92}, m.face, m.icon),
-              script, m.call, m.op);
+    bind(kit::button(scene, &card, m.call, kit::TextKey{m.key}, {0, y}, {380, 92}, m.face, m.icon), script,
+         m.call, m.op);
     y -= 110;
   }
   // The gold counter, top right.
@@ -392,9 +392,9 @@ void buildQuitPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   card.alpha = 0;
   kit::label(scene, &card.object(), "quitTitle", kit::TextKey{"soccer.quit.title"}, {0, 85}, 34, {470, 60});
   kit::label(scene, &card.object(), "quittimercounter", "3", {0, 10}, 64, {120, 80});
-  bind(kit::button(scene, &card.object(), "quitBack", kit::TextKey{"soccer.quit.stay"}, {0, -85},
-                        {260, 84}, theme::Face::Go),
-            hub, "quitBackFunction", &MainScript::quitBackFunction);
+  bind(kit::button(scene, &card.object(), "quitBack", kit::TextKey{"soccer.quit.stay"}, {0, -85}, {260, 84},
+                   theme::Face::Go),
+       hub, "quitBackFunction", &MainScript::quitBackFunction);
   root.setActive(false);
   hub.objects.quitPanelObj = root.ref();
 }
