@@ -78,8 +78,9 @@ eng::Sequence quorva_ads::adChecker() {
 
 void quorva_ads::getAllAdsData() {
   eng::Http* http = scene().services().http;
-  const eng::Device* device = scene().services().device;
-  const std::string platform = deviceFor(device ? device->platform() : std::string());
+  const eng::Device* here = scene().services().device;
+  const std::string platform =
+      device.empty() ? deviceFor(here ? here->platform() : std::string()) : eng::percentEncode(device);
   if (!http || gameServer.empty() || platform.empty()) return;
   std::string base = gameServer;
   while (!base.empty() && base.back() == '/') base.pop_back();

@@ -28,6 +28,8 @@ class quorva_ads : public eng::Cloneable<quorva_ads> {
 
   /// The game server's base address (scheme and host), a setting; empty sends nothing.
   std::string gameServer;
+  /// The device the request names (the config's `device`); empty: the one this platform is.
+  std::string device;
 
   std::string adsName, adsStoreURL, adsImageURLLandscape;
   eng::Ref<eng::Object> AdsUnitInGamePanel;  // the banner

@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "online/api_class.h"
 #include "online/global_world_cup.h"
+#include "online/quorva_ads.h"
 #include "scenes/kit/flags.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
@@ -207,9 +208,19 @@ void buildLeague(eng::Scene& scene, eng::Object& ui, eng::Object& menuPanel) {
   holder.size = eng::kCanvasSize;
   holder.depth = kLeagueDepth;
   auto& league = root.add<globalWorldCup>();
+  // The cross-promotion banner's client, which nothing starts: its panel waits hidden.
+  eng::Object& banner = scene.create("AdsUnitInGamePanel", &ui);
+  banner.add<eng::Panel>().alpha = 0;
+  eng::Object& picture = scene.create("AdsUnitInGame", &banner);
+  picture.add<eng::Sprite>().size = {640, 320};
+  banner.setActive(false);
+  auto& promotion = root.add<online::quorva_ads>();
+  promotion.AdsUnitInGamePanel = banner.ref();
+  promotion.AdsUnitInGame = picture.ref();
   if (const eng::ConfigFile* config = scene.services().config) {
     league.leagueServer = config->get(online::kLeagueServerSetting);
-    league.gameServer = config->get(online::kGameServerSetting);
+    league.gameServer = promotion.gameServer = config->get(online::kGameServerSetting);
+    promotion.device = config->get(online::kDeviceSetting);
   }
   buildLeaguePanel(scene, root, league);
   buildCountryChoice(scene, root, league);

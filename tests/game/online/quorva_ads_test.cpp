@@ -224,5 +224,13 @@ TEST(CrossPromotion, TheLinkOpensOnlyAsAWebOrAStoreAddress) {
     EXPECT_EQ(quorva_ads::deviceFor(platform), device) << platform;
 }
 
+TEST(CrossPromotion, TheConfigsDeviceIsTheOneTheRequestNames) {
+  Promotion p;
+  p.ads().device = "ios";
+  p.check();
+  EXPECT_EQ(p.asked("/games/Ormalune/export/oyun_reklam?device=ios"), 1u);
+  EXPECT_EQ(p.asked(Promotion::kPromotion), 0u);
+}
+
 }  // namespace
 }  // namespace online
