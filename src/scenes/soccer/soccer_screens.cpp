@@ -267,21 +267,26 @@ eng::Object& banner(eng::Scene& scene, eng::Object& ui, const char* holder, cons
   return root;
 }
 
-/// A panel's holder over the match, and under it the named sheet that dims the screen (at alpha 0
-/// until the hub fades it in).
+/// A full-screen sheet at alpha 0 that the hub fades in by its name: it dims the screen behind what
+/// it holds and takes the touches meant for that.
+eng::Object& dimSheet(eng::Scene& scene, eng::Object& parent, const char* name) {
+  eng::Object& sheet = scene.create(name, &parent);
+  auto& panel = sheet.add<eng::Panel>();
+  panel.size = kFullScreen;
+  panel.alpha = 0;
+  auto& shade = scene.create("Shade", &sheet).add<eng::Sprite>("white");
+  shade.size = kFullScreen;
+  shade.colour = kDim;
+  return sheet;
+}
+
+/// A panel's holder over the match, and under it the named sheet that dims the screen.
 std::pair<eng::Object*, eng::Object*> dimmedPanel(eng::Scene& scene, eng::Object& ui, const char* holder,
                                                   const char* sheet, int depth) {
   eng::Object& root = scene.create(holder, &ui);
   root.add<eng::Panel>().blocksTouches = false;
   root.get<eng::Panel>()->depth = depth;
-  eng::Object& dim = scene.create(sheet, &root);
-  auto& shade = dim.add<eng::Panel>();
-  shade.size = kFullScreen;
-  shade.alpha = 0;
-  auto& look = dim.add<eng::Sprite>("pill");
-  look.size = kFullScreen;
-  look.colour = kDim;
-  return {&root, &dim};
+  return {&root, &dimSheet(scene, root, sheet)};
 }
 
 void buildEndPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
@@ -388,8 +393,8 @@ void buildQuitPanel(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   eng::Object& root = scene.create("quitPanelObj", &ui);
   root.add<eng::Panel>().blocksTouches = false;
   root.get<eng::Panel>()->depth = kPauseDepth + 2;
-  eng::Panel& card = kit::panel(scene, &root, "quitPanel", {0, 0}, {520, 300});
-  card.alpha = 0;
+  // The menu stays dimmed and untouchable while the countdown runs.
+  eng::Panel& card = kit::panel(scene, &dimSheet(scene, root, "quitPanel"), "quitCard", {0, 0}, {520, 300});
   kit::label(scene, &card.object(), "quitTitle", kit::TextKey{"soccer.quit.title"}, {0, 85}, 34, {470, 60});
   kit::label(scene, &card.object(), "quittimercounter", "3", {0, 10}, 64, {120, 80});
   bind(kit::button(scene, &card.object(), "quitBack", kit::TextKey{"soccer.quit.stay"}, {0, -85}, {260, 84},

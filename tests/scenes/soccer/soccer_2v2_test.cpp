@@ -202,8 +202,8 @@ TEST(Soccer2v2, PauseStopsTheClockAndResumes) {
   EXPECT_FLOAT_EQ(s.scene().clock().timeScale, 1.4f * 0.75f);
 }
 
-// Back pauses a running match and resumes it; on the menu it opens the quit countdown, and a
-// second Back within it ends the game.
+// Back pauses a running match and resumes it; on the menu it opens the quit countdown, which
+// leaves only its own button to press, and a second Back within it ends the game.
 TEST(Soccer2v2, BackPausesTheMatchAndQuitsFromTheMenu) {
   SoccerPlay s;
   s.start("onePlayerStart");
@@ -218,6 +218,8 @@ TEST(Soccer2v2, BackPausesTheMatchAndQuitsFromTheMenu) {
   test::back(*s.play, 0.5);
   EXPECT_TRUE(s.hub().panels.quitFlag);
   EXPECT_FALSE(ok(*s.play, {{"cmd", "state"}})["quit"].get<bool>());
+  // The countdown's sheet takes the touches meant for the menu behind it.
+  EXPECT_EQ(test::pressable(*s.play), std::set<std::string>{"quitBackFunction"});
   ok(*s.play, {{"cmd", "press"}, {"calls", "quitBackFunction"}});
   EXPECT_FALSE(s.hub().panels.quitFlag);
   test::back(*s.play, 0.5);
