@@ -405,6 +405,7 @@ void MainScript::backChain() {
   }
   if (!back) return;
   if (panels.quitFlag) {
+    spdlog::debug("App quit");
     if (eng::Device* device = scene().services().device) device->quit();
   } else if (panels.escCanClickable) {
     panelActivate(objects.quitPanelObj.get());

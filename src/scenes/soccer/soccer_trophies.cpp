@@ -73,10 +73,10 @@ void buildTrophies(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
                               ? hub.objects.clickGoldPanel->findChild("clickGoldPanelCard")
                               : nullptr) {
     if (eng::Object* text = gold->findChild("Text")) {
-      text->setLocalPosition({0, -20, 0});
+      text->setLocalPosition({0, -12, 0});
       if (auto* label = text->get<eng::Label>()) label->setKey("soccer.gold.earn");
     }
-    eng::Object& coin = kit::goldCounter(scene, *gold, "goldBalance", {-120, 55});
+    eng::Object& coin = kit::goldCounter(scene, *gold, "goldBalance", {-120, 64});
     hub.objects.goldCounters.push_back(coin.getRef<game::GoldAnimation>());
   }
   // The menu's way in, on the right of its card.

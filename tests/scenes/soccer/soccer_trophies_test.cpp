@@ -177,7 +177,7 @@ TEST(SoccerTrophies, TheGoldPanelLeadsBackToItsScreen) {
 
 // Each panel of the menu and the cups that Back closes, alone on screen: Back lowers its flag and
 // writes a debug line naming it. Where several are up, Back takes them in its order: the gold
-// panels, the enlarged cup, the cups screen, the bags.
+// panels, the enlarged cup, the cups screen, the bags. The quit says so too.
 TEST(SoccerTrophies, BackWritesTheFlagOfWhatItClosesInItsOrder) {
   using Flag = bool MainScript::Panels::*;
   struct Row {
@@ -231,6 +231,11 @@ TEST(SoccerTrophies, BackWritesTheFlagOfWhatItClosesInItsOrder) {
        {"missionGoldOpenFlag", "cupsGoldOpenFlag", "cupsExplanationOpenFlag", "cupsOpenFlag", "bagOpenFlag"})
     at.push_back(log.text().find(std::string("Back: ") + name));
   EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.back() != std::string::npos) << log.text();
+  // On the menu with nothing open: the quit panel, then the quit.
+  back(s);
+  ASSERT_TRUE(hub.panels.quitFlag);
+  back(s);
+  EXPECT_NE(log.text().find("App quit"), std::string::npos) << log.text();
 }
 
 }  // namespace
