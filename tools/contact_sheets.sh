@@ -181,9 +181,12 @@ $soccer_mission
 # The first start's own panel, before anything is answered.
 shoot "menu-01-language" "" '{"cmd":"run","seconds":1}' &
 shoot_panels "" "$skip_first_start" "${panels[@]}"
-# The older soccer game's cups, from its menu, with gold enough and the first cup won.
+# The older soccer game's cups and trophies, from its menu (the first start's daily reward put
+# away), with gold enough and the first cup won.
 soccer_cups='{"cmd":"set","key":"currentGold_","value":1000}
 {"cmd":"set","key":"tournament_1completed_1time","value":1}
+{"cmd":"run","seconds":1}
+{"cmd":"key","name":"Back"}
 {"cmd":"run","seconds":1}'
 soccer_match="readyToGoMatchSettingsScreen StartAfterMatchSettings stopFunction returnMenuinGame"
 soccer_panels=(
@@ -192,8 +195,23 @@ soccer_panels=(
   "32-soccer-country playerTournamentMode tournament_2"
   "33-soccer-fixture playerTournamentMode tournament_2 pickCountry=TUR"
   "34-soccer-leave playerTournamentMode tournament_1 pickCountry=BRA fiksturstartmatch1 $soccer_match"
+  "36-soccer-trophies playerCupsMode"
+  "38-soccer-trophies-gold playerCupsMode cupsInGoldPanelOpen"
+  "39-soccer-missions-gold playerMissionMode missionInGoldPanelOpen"
 )
 shoot_panels "--scene soccer_2v2" "$soccer_cups" "${soccer_panels[@]}"
+# The trophy of the first start enlarged, touched where the cups' window shows it.
+soccer_trophies="$soccer_cups
+$(presses playerCupsMode)"
+read -r cup_x cup_y < <(printf '%s\n{"cmd":"object","name":"Cup_2BB"}\n' "$soccer_trophies" |
+  "$playtest" --size "$size" --seed 7 --scene soccer_2v2 2>/dev/null | tail -n 1 |
+  jq -r '.screen | "\(.[0]) \(.[1])"')
+throttle
+shoot "menu-37-soccer-trophy" "--scene soccer_2v2" "$soccer_trophies
+$(for phase in down up; do
+  printf '{"cmd":"touch","id":0,"phase":"%s","x":%s,"y":%s}\n{"cmd":"run","frames":1}\n' "$phase" "$cup_x" "$cup_y"
+done)
+{\"cmd\":\"run\",\"seconds\":1}" &
 # A cup whose semi-final was lost, its champion drawn and its prize to claim.
 throttle
 shoot "menu-35-soccer-fixture-end" "--scene soccer_2v2" "$(for kv in is_in_tournament=1 whichTournament=3 \
@@ -201,6 +219,9 @@ shoot "menu-35-soccer-fixture-end" "--scene soccer_2v2" "$(for kv in is_in_tourn
   printf '{"cmd":"set","key":"%s","value":%s}\n' "${kv%=*}" "${kv#*=}"
 done)
 {\"cmd\":\"set\",\"key\":\"currentCountry\",\"value\":\"JPN\"}
+{\"cmd\":\"run\",\"seconds\":1}
+{\"cmd\":\"key\",\"name\":\"Back\"}
+{\"cmd\":\"run\",\"seconds\":1}
 $(presses playerTournamentMode tournament_3)
 {\"cmd\":\"run\",\"seconds\":6}" &
 wait

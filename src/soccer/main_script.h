@@ -161,6 +161,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     eng::Ref<eng::Object> joinRoomPanelObj, startingMultiplayerMatchObj, networkErrorPanelObj,
         areyousureexitPanelObj, MultiRematchRequestPanel, netProblemDetectedPanel, MultiEndGamePanel;
     eng::Ref<eng::Object> clickGoldPanel;  // the gold panel
+    /// The gold counters of the screens over the menu, kept current as the menu's.
+    std::vector<eng::Ref<GoldAnimation>> goldCounters;
   } objects;
   std::vector<std::string> countriesIOC;
   eng::Curve easeCurveIn, easeCurveOut;
@@ -266,9 +268,17 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void MultiEnds_OutFunction();
   /// The leave-match question's confirm: a forfeit while the match is in play.
   void quitInMultiplayerGame();
-  /// The gold panel.
+  /// The gold panel. Its close leads back to the cups or the missions screen when it was opened
+  /// over one.
   void inGoldPanelOpen();
   void inGoldPanelClose();
+  /// The gold panel over the missions screen.
+  void missionInGoldPanelOpen();
+  void missionInGoldPanelClose();
+  /// The gold panel over the cups screen, whose podium and cups would show through it: they are
+  /// hidden while it is open.
+  void cupsInGoldPanelOpen();
+  void cupsInGoldPanelClose();
 
   // The cups' entry and country (main_script_cups).
   void tournament_1() { enterCup(1); }
@@ -366,8 +376,10 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void CoinSpendingPlay() override;
   void ButtonClickPlay() override;
   bool cupsScreenOpen() const override { return panels.cupsOpenFlag; }
-  void raiseCupsExplanation() override { panels.cupsExplanationOpenFlag = true; }
-  void closeCupsExplanationModeScreen() override { panels.cupsExplanationOpenFlag = false; }
+  /// A cup was enlarged on the cups screen: its explanation is open, and stays so.
+  void raiseCupsExplanation() override;
+  /// The claim closes the explanation as Back does, through the menu.
+  void closeCupsExplanationModeScreen() override;
   void goldVerExternal(int gold) override;
   void xpVerExternal(float xp) override;
   void levelUpSoundInstant() override;
@@ -507,6 +519,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void setCrowdSpeed(bool blue, float speed);
   /// The jersey screen's preview figures away from (true) or back at their places.
   void parkFigures(bool away);
+  /// The gold panel fades out, its flag down and the figures back.
+  void closeGoldPanel();
   void showGoldFormMessage(bool open);
   /// What the ball saw for the missions: whether a blue head touched it last.
   eng::Ref<MissionBallWatch> headers_;

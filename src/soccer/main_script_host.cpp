@@ -1,12 +1,14 @@
-// What the jersey panel, the level bar and the cups ask of the hub in this scene, and the
-// not-enough-gold message over the jersey screen.
+// What the jersey panel, the level bar and the cups ask of the hub in this scene, the
+// not-enough-gold message over the jersey screen and the gold panel.
 #include "customization/jersey_panel.h"
 #include "engine/platform/store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "match/progress/achievements.h"
 #include "match/widget_tweens.h"
 #include "soccer/effect_controller.h"
 #include "soccer/main_script.h"
+#include "soccer/menu/main_menu_script.h"
 #include "soccer/soccer_names.h"
 
 namespace game {
@@ -16,6 +18,10 @@ constexpr int kFlyingCoins = 10;
 constexpr int kFlyingXp = 15;
 /// Where the preview figures wait while a message covers the jersey screen.
 constexpr glm::vec3 kParked{1000, 1000, 1000};
+
+void setShown(const eng::Ref<eng::Object>& o, bool shown) {
+  if (o) o->setActive(shown);
+}
 
 effectController* effects(const eng::Scene& scene) {
   return soccer::findOnTag<effectController>(scene, soccer::kEffectSourceTag);
@@ -37,6 +43,16 @@ void MainScript::levelUpSoundInstant() {
 
 void MainScript::levelBonusSoundInstant() {
   if (effectController* fx = effects(scene())) fx->play("levelBonus");
+}
+
+void MainScript::raiseCupsExplanation() {
+  panels.cupsExplanationOpenFlag = true;
+  // A close that is still fading must not hide the cup enlarged after it.
+  if (mms) panelActivate(mms->cupsInformationGuncel.get());
+}
+
+void MainScript::closeCupsExplanationModeScreen() {
+  if (mms) mms->closeCupsExplanationModeScreen();
 }
 
 void MainScript::goldVerExternal(int gold) { GoldVer(gold, {}, {}, kFlyingCoins); }
@@ -76,10 +92,43 @@ void MainScript::inGoldPanelOpen() {
 }
 
 void MainScript::inGoldPanelClose() {
+  if (panels.cupsGoldOpenFlag) return cupsInGoldPanelClose();
+  if (panels.missionGoldOpenFlag) return missionInGoldPanelClose();
+  closeGoldPanel();
+}
+
+void MainScript::closeGoldPanel() {
   panels.inClickGoldOpenFlag = false;
   panelDeaktif(objects.clickGoldPanel.get());
   if (objects.clickGoldPanel) fadeNamed(objects.clickGoldPanel->name(), 0, 0.3f);
   parkFigures(false);
+}
+
+void MainScript::missionInGoldPanelOpen() {
+  inGoldPanelOpen();
+  panels.missionGoldOpenFlag = true;
+}
+
+void MainScript::missionInGoldPanelClose() {
+  closeGoldPanel();
+  panels.missionGoldOpenFlag = false;
+}
+
+void MainScript::cupsInGoldPanelOpen() {
+  if (achievements) setShown(achievements->Podium_Big, false);
+  inGoldPanelOpen();
+  if (achievements)
+    for (const eng::Ref<eng::Object>& cup : achievements->kupalarDizisi) setShown(cup, false);
+  panels.cupsGoldOpenFlag = true;
+}
+
+void MainScript::cupsInGoldPanelClose() {
+  closeGoldPanel();
+  if (achievements) {
+    achievements->sayfayaGoreAktifPasif();
+    setShown(achievements->Podium_Big, true);
+  }
+  panels.cupsGoldOpenFlag = false;
 }
 
 void MainScript::showGoldFormMessage(bool open) {

@@ -1,5 +1,7 @@
 // The hub's start-up, its per-frame step, the settings switches, the cameras and the panels'
 // shared fades and slides.
+#include <spdlog/spdlog.h>
+
 #include "customization/jersey_panel.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/device.h"
@@ -215,8 +217,10 @@ void MainScript::update() {
     objects.replayOpenButtonMainMenu->setActive(mode.replayMode);
   score.goalThreshold = mode.endlessMode || longMissionPlayed() ? kEndlessGoalThreshold : kGoalThreshold;
   // The menu's gold counter follows the stored gold, with its pop when it changes: nothing else
-  // in this scene drives it.
+  // in this scene drives it. So do the counters of the screens over the menu.
   if (ga) ga->GoldTextRegularUpdate();
+  for (const eng::Ref<GoldAnimation>& counter : objects.goldCounters)
+    if (counter) counter->GoldTextRegularUpdate();
 }
 
 void MainScript::developerKeys() {
@@ -236,80 +240,103 @@ void MainScript::developerKeys() {
 void MainScript::backChain() {
   const eng::Input* input = scene().services().input;
   const bool back = input && input->backPressed();
+  // Back on the menu's panels and screens writes a debug line naming the flag of what it closes.
+  const auto closes = [back](const char* flag) {
+    if (back) spdlog::debug("Back: {}", flag);
+    return back;
+  };
   // The panels this scene has so far, in the chain's order; each captures Back while it is open.
   if (panels.firstRegistertoMultiplayer) {
-    if (back) firstRegisterClose();
+    if (closes("firstRegistertoMultiplayer")) firstRegisterClose();
     return;
   }
   if (panels.inClickGoldOpenFlag) {
-    if (back) inGoldPanelClose();
+    if (closes("inClickGoldOpenFlag")) inGoldPanelClose();
     return;
   }
   if (panels.insufficientGoldFormOpenFlag) {
-    if (back) insuffGold_formClose();
+    if (closes("insufficientGoldFormOpenFlag")) insuffGold_formClose();
     return;
   }
   if (panels.insufficientGoldOpenFlag) {
-    if (back) insuffGoldClose();
+    if (closes("insufficientGoldOpenFlag")) insuffGoldClose();
     return;
   }
   // Not while the claim pays: Back then goes on down the chain.
   if (panels.dailyRewardOpenFlag && panels.dailyRewardcanClosable) {
-    if (back && mms) mms->closeDailyFull();
+    if (closes("dailyRewardOpenFlag") && mms) mms->closeDailyFull();
     return;
   }
   if (panels.youcantrestartFlag) {
-    if (back) youCantRestartClose();
+    if (closes("youcantrestartFlag")) youCantRestartClose();
     return;
   }
   if (panels.tournamentSureQuitFlag) {
-    if (back) tournamentSureQuitClose();
+    if (closes("tournamentSureQuitFlag")) tournamentSureQuitClose();
     return;
   }
   if (panels.missionSureQuitFlag) {
-    if (back) missionSureQuitClose();
+    if (closes("missionSureQuitFlag")) missionSureQuitClose();
     return;
   }
   if (panels.inNeedCompleteAmateur && !mode._1player) {
-    if (back) amateurNeedClose();
+    if (closes("inNeedCompleteAmateur")) amateurNeedClose();
     return;
   }
   if (panels.missionSkipOpenFlag && !mode._1player) {
-    if (back && mis) mis->missionCancel();
+    if (closes("missionSkipOpenFlag") && mis) mis->missionCancel();
     return;
   }
   if (panels.missionOpenFlag && !mode._1player) {
-    if (back && mms) mms->closeMissionModeScreen();
+    if (closes("missionOpenFlag") && mms) mms->closeMissionModeScreen();
     return;
   }
   // A mission's result holds Back from the whistle until its panel is shown, so that the panel
   // never opens over the menu.
   if (panels.missionSuccessfulOpenFlag) {
-    if (back && missionPanelShown(true)) missionSuccessfullReturnMenuPanel();
+    if (missionPanelShown(true) && closes("missionSuccessfulOpenFlag")) missionSuccessfullReturnMenuPanel();
     return;
   }
   if (panels.missionUnsuccessfulOpenFlag) {
-    if (back && missionPanelShown(false)) missionUnsuccessfullReturnMenuPanel();
+    if (missionPanelShown(false) && closes("missionUnsuccessfulOpenFlag"))
+      missionUnsuccessfullReturnMenuPanel();
+    return;
+  }
+  if (panels.missionGoldOpenFlag) {
+    if (closes("missionGoldOpenFlag")) missionInGoldPanelClose();
+    return;
+  }
+  if (panels.cupsGoldOpenFlag) {
+    if (closes("cupsGoldOpenFlag")) cupsInGoldPanelClose();
+    return;
+  }
+  // The enlarged cup first, then the cups screen.
+  if (panels.cupsExplanationOpenFlag) {
+    if (closes("cupsExplanationOpenFlag") && mms) mms->closeCupsExplanationModeScreen();
+    return;
+  }
+  if (panels.cupsOpenFlag) {
+    if (closes("cupsOpenFlag") && mms) mms->closeCupsModeScreen();
     return;
   }
   if (panels.bagOpenFlag) {
-    if (back && mms) mms->closeBagOpenScreen();
+    if (closes("bagOpenFlag") && mms) mms->closeBagOpenScreen();
     return;
   }
   if (panels.inNeedCompleteSenior && !mode._1player) {
-    if (back) seniorNeedClose();
+    if (closes("inNeedCompleteSenior")) seniorNeedClose();
     return;
   }
   if (panels.inFixtureOpenFlag && !mode._1player) {
-    if (back) fixturBack();
+    if (closes("inFixtureOpenFlag")) fixturBack();
     return;
   }
   if (panels.inSelectCountryOpenFlag && !mode._1player) {
-    if (back) chooseCountryClose();
+    if (closes("inSelectCountryOpenFlag")) chooseCountryClose();
     return;
   }
   if (panels.tournamentOpenFlag && !mode._1player) {
-    if (back && mms) mms->closeTournamentModeScreen();
+    if (closes("tournamentOpenFlag") && mms) mms->closeTournamentModeScreen();
     return;
   }
   if (panels.redCostimizeEnable) {
@@ -378,6 +405,7 @@ void MainScript::backChain() {
   }
   if (!back) return;
   if (panels.quitFlag) {
+    spdlog::debug("App quit");
     if (eng::Device* device = scene().services().device) device->quit();
   } else if (panels.escCanClickable) {
     panelActivate(objects.quitPanelObj.get());

@@ -188,8 +188,9 @@ void Achievements::touched(int cup) {
   setText(cupsExplanationText,
           s.getInt(cups::completedKey(cup)) == 1 ? kCongratulations + explanation : explanation);
   setActive(cupsInformationUpdated, true);
+  // The panel itself fades in: the soccer menu's goes by another name than the party menu's.
   eng::Tweens* tweens = scene().services().tweens;
-  if (eng::Object* panel = scene().find("cupsInformationUpdated"); panel && tweens)
+  if (eng::Object* panel = cupsInformationUpdated.get(); panel && tweens)
     if (panel->get<eng::Widget>()) {
       auto widget = panel->getRef<eng::Widget>();
       tweens->value(

@@ -140,7 +140,7 @@ void buildBagAndDaily(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainM
   box.bags = prizes(scene);
   buildBagScreen(scene, ui, menu, box);
   if (eng::Object* panel = hub.objects.MainMenuButtonsPanel_.get()) {
-    eng::Button& button = kit::button(scene, panel, "bagOpen", TextKey{"soccer.bag.button"}, {-430, -60},
+    eng::Button& button = kit::button(scene, panel, "bagOpen", TextKey{"soccer.bag.button"}, {-430, -100},
                                       {250, 92}, theme::Face::Primary, theme::Icon::Gift);
     bind(button, menu, "bagOpen", &MainMenuScript::bagOpen);
     button.object().add<game::Sway>().degrees = 6;

@@ -275,7 +275,7 @@ void buildCupScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainMe
   buildFixture(scene, ui, hub);
   buildMessages(scene, ui, hub);
   // The menu's way to the cups, left of the menu's card, with its ribbon while a cup runs.
-  eng::Button& cups = kit::button(scene, &menuPanel, "cupsButton", TextKey{"soccer.cups.button"}, {-430, -10},
+  eng::Button& cups = kit::button(scene, &menuPanel, "cupsButton", TextKey{"soccer.cups.button"}, {-430, 0},
                                   {260, 96}, theme::Face::Primary, theme::Icon::Trophy);
   bind(cups, menu, "playerTournamentMode", [](MainMenuScript& m) { m.playerTournamentMode(); });
   hub.objects.inProgressTournament[tk::kTournaments] =

@@ -281,7 +281,7 @@ void buildMissionScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub, Ma
 
   // The menu's way in, to the left of its card.
   if (eng::Object* panel = hub.objects.MainMenuButtonsPanel_.get())
-    bind(kit::button(scene, panel, "playerMissionMode", TextKey{"soccer.missions"}, {-430, 60}, {250, 92},
+    bind(kit::button(scene, panel, "playerMissionMode", TextKey{"soccer.missions"}, {-430, 100}, {250, 92},
                      theme::Face::Primary, theme::Icon::Trophy),
          menu, "playerMissionMode", &MainMenuScript::playerMissionMode);
 }

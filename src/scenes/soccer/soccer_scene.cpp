@@ -372,6 +372,7 @@ void buildSoccer2v2(eng::Scene& scene) {
   buildScreens(scene, ui, hub);
   buildOnlineScreens(scene, ui, hub);
   buildOnlineMatchScreens(scene, ui, hub);
+  buildTrophies(scene, ui, hub);
 }
 
 }  // namespace scenes::soccer2v2

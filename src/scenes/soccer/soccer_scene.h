@@ -78,6 +78,11 @@ void buildBagAndDaily(eng::Scene& scene, eng::Object& ui, game::MainScript& hub,
 /// leave question, the rematch and network-problem panels and their messages.
 void buildOnlineMatchScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 
+/// The trophies: the achievements' cups screen and the menu's button to it, and the gold counters
+/// on the cups and missions screens that open the gold panel over them. Built after the missions'
+/// and the online match's screens, whose missions screen and gold panel it dresses.
+void buildTrophies(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
+
 /// The world-cup league: its panel and country choice on `ui`, and on `menuPanel` its button and
 /// the current match. Built after the menu's screens, whose endless switch it locks.
 void buildLeague(eng::Scene& scene, eng::Object& ui, eng::Object& menuPanel);

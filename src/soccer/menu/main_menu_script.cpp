@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "match/progress/achievements.h"
 #include "match/widget_tweens.h"
 #include "online/api_class.h"
 #include "online/api_match_end.h"
@@ -35,6 +36,7 @@ void MainMenuScript::awake() {
   if (eng::Object* plugins = scene().find(soccer::kPluginObject)) {
     ob = plugins->getRef<openBox>();
     mis = plugins->getRef<Missions>();
+    achievements = plugins->getRef<Achievements>();
   }
 }
 

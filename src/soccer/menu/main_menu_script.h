@@ -8,6 +8,7 @@
 
 namespace game {
 
+class Achievements;
 class MainScript;
 class Missions;
 class openBox;
@@ -28,10 +29,13 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
   eng::Ref<eng::Object> tournamentPanel;
   /// The missions screen and the bag screen; the daily reward's canvas and its amount labels.
   eng::Ref<eng::Object> missionsPanel, bagOpenPanel;
+  /// The achievements' cups screen and its enlarged cup's explanation ("güncel": current).
+  eng::Ref<eng::Object> cupsPanelGuncel, cupsInformationGuncel;
   eng::Ref<eng::Object> Canvas, dailyrewLabelAmounthtext1, dailyrewLabelAmounthtext2;
   /// The components of the screens, found on "PluginDeposu".
   eng::Ref<openBox> ob;
   eng::Ref<Missions> mis;
+  eng::Ref<Achievements> achievements;
   bool startMatchButtonSpamFlag = true;
   bool readyToGoButtonSpamFlag = true;
 
@@ -61,6 +65,10 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
   void closeMissionModeScreen();
   void bagOpen();
   void closeBagOpenScreen();
+  /// The achievements' cups screen (achievement_cups.cpp), and the close of its enlarged cup.
+  void playerCupsMode();
+  void closeCupsModeScreen();
+  void closeCupsExplanationModeScreen();
   /// The daily reward's canvas fades in and takes touches.
   void dailyAc();
   /// The daily reward's claim button, with the day's gold.

@@ -206,6 +206,95 @@ TEST_F(SoccerMissionMatch, TheLeaveQuestionKeepsOrEndsTheMission) {
   EXPECT_FALSE(hub.panels.missionSuccessfulOpenFlag);
 }
 
+// Each of the ten missions with watchers, reached by the menu's road, is won by what it asks and
+// lost by what it forbids: its panel follows with its keys, and a win pays its gold.
+TEST(SoccerMissions, EachOfTheTenIsWonAndLostInItsMatch) {
+  struct Road {
+    int mission;
+    bool win;
+    void (*play)(SoccerPlay&);
+  };
+  // What the ball and the pitch report, set the moment before the goal or the frame that tells.
+  static constexpr auto blueTouchedLast = [](SoccerPlay& s) { s.hub().u->lastHit = "blue"; };
+  static constexpr auto header = [](SoccerPlay& s) { s.hub().gs->sayac = 1; };
+  const Road roads[] = {
+      {1, true, [](SoccerPlay& s) { goalTo(s, true, 5, 0.5); }},
+      {1, false, [](SoccerPlay& s) { goalTo(s, false, 5, 0.5); }},
+      {2, true,
+       [](SoccerPlay& s) {
+         goalTo(s, false, 2, 4);
+         goalTo(s, true, 5, 0.5);
+       }},
+      {2, false, [](SoccerPlay& s) { goalTo(s, false, 3, 0.5); }},
+      {3, true,
+       [](SoccerPlay& s) {
+         blueTouchedLast(s);
+         goalTo(s, false, 1, 0.5);
+       }},
+      {3, false, [](SoccerPlay& s) { goalTo(s, true, 5, 0.5); }},
+      {4, true,
+       [](SoccerPlay& s) {
+         for (int goals = 1; goals <= 3; ++goals) goalTo(s, true, goals, 4);
+       }},
+      {4, false, [](SoccerPlay& s) { goalTo(s, false, 5, 0.5); }},
+      {5, true,
+       [](SoccerPlay& s) {
+         header(s);
+         s.run(0.2);
+       }},
+      {5, false, [](SoccerPlay& s) { goalTo(s, false, 5, 0.5); }},
+      {6, true,
+       [](SoccerPlay& s) {
+         goalTo(s, false, 1, 4);
+         header(s);
+         s.run(0.2);
+       }},
+      {6, false, [](SoccerPlay& s) { goalTo(s, false, 2, 0.5); }},
+      {7, true,
+       [](SoccerPlay& s) {
+         blueTouchedLast(s);
+         s.ball().get<game::ballStart>()->sektirmeSayac = 2;
+         s.run(0.05);
+       }},
+      {7, false, [](SoccerPlay& s) { goalTo(s, false, 5, 0.5); }},
+      {8, true,
+       [](SoccerPlay& s) {
+         s.hub().gs->yereDegdimi = false;
+         blueTouchedLast(s);
+         goalTo(s, true, 1, 0.05);
+       }},
+      {8, false,
+       [](SoccerPlay& s) {
+         s.hub().gs->yereDegdimi = true;
+         s.run(0.2);
+       }},
+      {9, true, [](SoccerPlay& s) { goalTo(s, true, 10, 0.5); }},
+      {9, false, [](SoccerPlay& s) { goalTo(s, false, 10, 0.5); }},
+      {10, true, [](SoccerPlay& s) { goalTo(s, false, 30, 0.5); }},
+      {10, false, [](SoccerPlay& s) { goalTo(s, true, 30, 0.5); }},
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(testing::Message() << "mission " << r.mission << (r.win ? " won" : " lost"));
+    SoccerPlay s;
+    s.store().setInt("currentMissionId", r.mission);
+    s.store().setInt("currentMissionPage", (r.mission + 2) / 3);
+    playMission(s);
+    ASSERT_TRUE(missions(s).watching());
+    const int gold = s.store().getInt("currentGold_");
+    r.play(s);
+    game::MainScript& hub = s.hub();
+    EXPECT_EQ(hub.panels.missionSuccessfulOpenFlag, r.win);
+    EXPECT_EQ(hub.panels.missionUnsuccessfulOpenFlag, !r.win);
+    EXPECT_FALSE(missions(s).watching());
+    EXPECT_EQ(s.store().getInt("currentMissionId"), r.win ? r.mission + 1 : r.mission);
+    EXPECT_EQ(s.store().getInt(Missions::completionKey(r.mission)), r.win ? 1 : 0);
+    s.run(4);
+    EXPECT_TRUE(active(s, r.win ? "EndMissionPanelSuccessful" : "EndMissionPanelUnsuccessful"));
+    const int paid = r.win ? missions(s).missionGold[std::size_t(r.mission - 1)] : 0;
+    EXPECT_EQ(s.store().getInt("currentGold_"), gold + paid);
+  }
+}
+
 TEST(SoccerMissions, TheLongMissionsPlayPastFiveGoals) {
   for (const auto& [mission, threshold] : {std::pair{9, 500}, std::pair{10, 500}, std::pair{1, 5}}) {
     SCOPED_TRACE(mission);
