@@ -160,7 +160,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
     // The room list, the opponent search, the online end and their panels.
     eng::Ref<eng::Object> joinRoomPanelObj, startingMultiplayerMatchObj, networkErrorPanelObj,
         areyousureexitPanelObj, MultiRematchRequestPanel, netProblemDetectedPanel, MultiEndGamePanel;
-    eng::Ref<eng::Object> clickGoldPanel;  // the gold panel
+    eng::Ref<eng::Object> clickGoldPanel;   // the gold panel
+    eng::Ref<eng::Object> clickLevelPanel;  // what the level bar means, opened by a touch on it
     /// The gold counters of the screens over the menu, kept current as the menu's.
     std::vector<eng::Ref<GoldAnimation>> goldCounters;
   } objects;
@@ -305,6 +306,8 @@ class MainScript : public eng::Cloneable<MainScript>, public MenuHost {
   void seniorNeedClose() { showMessage(cups.needSeniorPanel, panels.inNeedCompleteSenior, false); }
   void youCantRestartOpen() { showMessage(cups.youcantrestartPanel, panels.youcantrestartFlag, true); }
   void youCantRestartClose() { showMessage(cups.youcantrestartPanel, panels.youcantrestartFlag, false); }
+  void clickLevelPanelOpen() { showMessage(objects.clickLevelPanel, panels.clickLevelPanelFlag, true); }
+  void clickLevelPanelClose() { showMessage(objects.clickLevelPanel, panels.clickLevelPanelFlag, false); }
 
   // The cups' fixture and results (main_script_fixture).
   /// Opens the fixture in the stored state of the cup. (Not the party menu's fixture.)

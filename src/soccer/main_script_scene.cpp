@@ -271,6 +271,10 @@ void MainScript::backChain() {
     if (closes("youcantrestartFlag")) youCantRestartClose();
     return;
   }
+  if (panels.clickLevelPanelFlag) {
+    if (closes("clickLevelPanelFlag")) clickLevelPanelClose();
+    return;
+  }
   if (panels.tournamentSureQuitFlag) {
     if (closes("tournamentSureQuitFlag")) tournamentSureQuitClose();
     return;

@@ -222,17 +222,6 @@ void buildFixture(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   }
 }
 
-/// A message over the menu or the paused match, its text over an OK button that closes it.
-eng::Object& message(eng::Scene& scene, eng::Object& ui, const std::string& name, const char* key,
-                     theme::Icon icon, MainScript& hub, const char* call, void (MainScript::*close)()) {
-  eng::Object& card = screen(scene, ui, name, "messageCard", {600, 330}, kMessageDepth);
-  kit::icon(scene, &card, "Icon", icon, {0, 85}, 84);
-  kit::label(scene, &card, "Text", TextKey{key}, {0, -5}, 36, {540, 60});
-  bind(kit::button(scene, &card, "Ok", TextKey{"soccer.ok"}, {0, -105}, {220, 88}, theme::Face::Go), hub,
-       call, [close](MainScript& h) { (h.*close)(); });
-  return *card.parent();
-}
-
 void buildMessages(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
   auto& c = hub.cups;
   c.insuffPanel = message(scene, ui, "insuffPanel", "soccer.notEnoughGold", theme::Icon::Coin, hub,
@@ -263,6 +252,16 @@ void buildMessages(eng::Scene& scene, eng::Object& ui, MainScript& hub) {
 }
 
 }  // namespace
+
+eng::Object& message(eng::Scene& scene, eng::Object& ui, const std::string& name, const char* key,
+                     theme::Icon icon, MainScript& hub, const char* call, void (MainScript::*close)()) {
+  eng::Object& card = screen(scene, ui, name, "messageCard", {600, 330}, kMessageDepth);
+  kit::icon(scene, &card, "Icon", icon, {0, 85}, 84);
+  kit::label(scene, &card, "Text", TextKey{key}, {0, -5}, 36, {540, 60});
+  bind(kit::button(scene, &card, "Ok", TextKey{"soccer.ok"}, {0, -105}, {220, 88}, theme::Face::Go), hub,
+       call, [close](MainScript& h) { (h.*close)(); });
+  return *card.parent();
+}
 
 void buildCupScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainMenuScript& menu,
                      eng::Object& menuPanel) {

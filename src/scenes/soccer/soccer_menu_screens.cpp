@@ -30,6 +30,8 @@ constexpr glm::vec2 kFullScreen{4000, 4000};
 constexpr glm::vec4 kDim{0.05f, 0.04f, 0.12f, 0.55f};
 /// Over the menu card (55), under the pause panel (60); the message over all of them.
 constexpr int kScreenDepth = 58, kSettingsDepth = 59, kMessageDepth = 64;
+/// The level bar's touch: its star badge and its bar.
+constexpr glm::vec2 kLevelButton{200, 64};
 
 /// A choice among a few; the menu greys the ones not chosen.
 eng::Button& choice(eng::Scene& scene, eng::Object& parent, const std::string& name, const char* key,
@@ -197,6 +199,18 @@ void buildMenuScreens(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainM
   auto& group = bar.add<eng::Panel>();
   group.blocksTouches = false;
   group.anchor = eng::Anchor::TopLeft;
+  // A touch on the badge or the bar tells what the level is for.
+  eng::Object& levelButton = scene.create("levelButton", &bar);
+  levelButton.setLocalPosition({-4, -26, 0});
+  auto& unseen = levelButton.add<eng::Sprite>("white");
+  unseen.size = kLevelButton;
+  unseen.colour = glm::vec4(0);  // drawn clear, still touched
+  levelButton.add<eng::Button>().size = kLevelButton;
+  bind(*levelButton.get<eng::Button>(), hub, "clickLevelPanelOpen",
+       [](MainScript& h) { h.clickLevelPanelOpen(); });
+  hub.objects.clickLevelPanel = message(scene, ui, "clickLevelPanel", "soccer.level.info", theme::Icon::Star,
+                                        hub, "clickLevelPanelClose", &MainScript::clickLevelPanelClose)
+                                    .ref();
   eng::Button& settings = kit::iconButton(scene, &bar, "settingsButton", theme::Icon::Gear, {-190, 0}, 88);
   bind(settings, hub, "settingsMenuIn", [](MainScript& h) { h.settingsMenuIn(); });
   hub.objects.settingsButtonShadow = settings.object().ref();

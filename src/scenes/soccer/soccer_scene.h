@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "scenes/kit/theme.h"
 #include "soccer/soccer_names.h"
 
 namespace game {
@@ -41,6 +42,12 @@ void buildScreens(eng::Scene& scene, eng::Object& ui, game::MainScript& hub);
 /// touches behind it, and a card in the middle. Returns the card.
 eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root, const std::string& card,
                     glm::vec2 size, int depth);
+
+/// A message over the menu or the paused match: an icon and the text of `key` over an OK button
+/// that calls `close` (bound under the name `call`). Returns the message's root, hidden.
+eng::Object& message(eng::Scene& scene, eng::Object& ui, const std::string& name, const char* key,
+                     theme::Icon icon, game::MainScript& hub, const char* call,
+                     void (game::MainScript::*close)());
 
 /// "Online Root" with the game-server client, and the online screens on `ui`, wired to the client and
 /// the hub.

@@ -175,6 +175,37 @@ TEST(SoccerTrophies, TheGoldPanelLeadsBackToItsScreen) {
   }
 }
 
+// A finger on the menu's level bar opens what the level is for; its OK and Back close it.
+TEST(SoccerTrophies, TheLevelBarTellsWhatALevelIsFor) {
+  SoccerPlay s;
+  MainScript& hub = s.hub();
+  const auto at = [&](const std::string& call) {
+    const nlohmann::json listed = ok(*s.play, {{"cmd", "buttons"}});
+    for (const nlohmann::json& b : listed["buttons"])
+      if (b["calls"].get<std::vector<std::string>>() == std::vector<std::string>{call})
+        return std::pair<double, double>{b["x"], b["y"]};
+    ADD_FAILURE() << call << " is not on show";
+    return std::pair<double, double>{};
+  };
+  for (bool byBack : {false, true}) {
+    SCOPED_TRACE(byBack ? "Back" : "OK");
+    const auto [x, y] = at("clickLevelPanelOpen");
+    ok(*s.play, {{"cmd", "touch"}, {"id", 0}, {"phase", "down"}, {"x", x}, {"y", y}});
+    ok(*s.play, {{"cmd", "run"}, {"frames", 1}});
+    ok(*s.play, {{"cmd", "touch"}, {"id", 0}, {"phase", "up"}, {"x", x}, {"y", y}});
+    s.run(0.5);
+    ASSERT_TRUE(hub.panels.clickLevelPanelFlag);
+    EXPECT_TRUE(shown(hub.objects.clickLevelPanel));
+    if (byBack)
+      back(s, 0.5);
+    else
+      s.press("clickLevelPanelClose");
+    EXPECT_FALSE(hub.panels.clickLevelPanelFlag);
+    EXPECT_FALSE(hub.panels.quitFlag);
+    EXPECT_FALSE(shown(hub.objects.clickLevelPanel));
+  }
+}
+
 // Each panel of the menu and the cups that Back closes, alone on screen: Back lowers its flag and
 // writes a debug line naming it. Where several are up, Back takes them in its order: the gold
 // panels, the enlarged cup, the cups screen, the bags. The quit says so too.
@@ -191,6 +222,7 @@ TEST(SoccerTrophies, BackWritesTheFlagOfWhatItClosesInItsOrder) {
       {"insufficientGoldOpenFlag", &MainScript::Panels::insufficientGoldOpenFlag},
       {"dailyRewardOpenFlag", &MainScript::Panels::dailyRewardOpenFlag},
       {"youcantrestartFlag", &MainScript::Panels::youcantrestartFlag},
+      {"clickLevelPanelFlag", &MainScript::Panels::clickLevelPanelFlag},
       {"tournamentSureQuitFlag", &MainScript::Panels::tournamentSureQuitFlag},
       {"missionSureQuitFlag", &MainScript::Panels::missionSureQuitFlag},
       {"inNeedCompleteAmateur", &MainScript::Panels::inNeedCompleteAmateur},
