@@ -87,7 +87,10 @@ class StandIn {
   Json game(std::string_view action, const Pieces& pieces) { return get(gameAddress(action, pieces)); }
 
   void passTime(std::chrono::seconds span) { now_ = now_.load() + span; }
+  /// Stops answering: a client then finds nobody at the address.
+  void stop() { server_->stop(); }
   int port() const { return server_->port(); }
+  std::string base() const { return "http://127.0.0.1:" + std::to_string(port()); }
   const std::filesystem::path& folder() const { return folder_.path(); }
 
  private:
