@@ -201,6 +201,30 @@ TEST(SoccerStandIn, AFirstStartRegistersTheDeviceAndShowsTheBoardsAndTheSeason) 
   EXPECT_TRUE(r.hub().panels.multiplayerOpenFlag);
 }
 
+TEST(SoccerStandIn, AfterTheNetworkErrorPanelsReloadTheAccountButtonsStillWork) {
+  Roads r;
+  ApiClass_* kept = &r.api();
+  // Its OK button loads the scene again; the client of the run takes the new scene's screens.
+  r.hub().connectionErrorFirstIn();
+  r.run(0.5);
+  r.press("connectionErrorFirstOut");
+  r.run(1);
+  ASSERT_EQ(&r.api(), kept);
+  if (r.hub().panels.dailyRewardOpenFlag) r.command({{"cmd", "key"}, {"name", "Back"}});
+  r.run(0.5);
+  r.goOnline();
+  ASSERT_TRUE(r.until([&] { return r.hub().panels.firstRegistertoMultiplayer; }));
+  r.type("Nova");
+  r.press("tryRegisterUsername");
+  ASSERT_TRUE(r.until([&] { return r.hub().panels.multiplayerOpenFlag; }));
+  EXPECT_TRUE(r.db().integer("SELECT id FROM users WHERE name = 'Nova'"));
+  ASSERT_TRUE(r.until([&] { return r.api().lastPage == 4; }));
+  r.press("leaderBoardFullMenuIn");
+  ASSERT_TRUE(r.until([&] { return r.text(r.api().objects.LPage) == "PAGE [FBC000FF]2.[-]"; }));
+  r.press("LeaderBoardFullStartNext");
+  ASSERT_TRUE(r.until([&] { return r.text(r.api().objects.LPage) == "PAGE [FBC000FF]3.[-]"; }));
+}
+
 TEST(SoccerStandIn, ARoomsMatchIsCountedOnceAndALeftOneAsAForfeit) {
   Roads r;
   r.registeredAs("Ayla");
