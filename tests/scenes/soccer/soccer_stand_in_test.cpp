@@ -1,7 +1,8 @@
 // The soccer game's online part played by touch against the stand-in game server, which the test
 // starts on 127.0.0.1 with a store of its own: a first start that registers the device after a
 // nickname taken, the boards and the season; a room, its fee, the match and the result that the
-// server counts once; a left match's forfeit; a lost connection's countdown; and the league panel.
+// server counts once; a left match's forfeit; a lost connection's countdown, and the penalty of
+// the match it left without a result; and the league panel.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -290,22 +291,48 @@ TEST(SoccerStandIn, AServerGoneMidMatchStandsTheMatchStillBehindItsCountdown) {
   r.playRoom(1);
   const float speed = r.scene().clock().timeScale;
   ASSERT_GT(speed, 0);
+
+  // Gone for a few seconds: the countdown runs with the match standing still, and the match goes
+  // on once the server answers again.
   r.server.stop();
   ASSERT_TRUE(r.until([&] { return r.hub().panels.netProblemDetectFlag; }));
   EXPECT_EQ(r.scene().clock().timeScale, 0);
   EXPECT_EQ(r.text("netProblemDetectedCounter"), "10.");
-  r.run(4.05);
-  EXPECT_EQ(r.text("netProblemDetectedCounter"), "6.");
-  r.run(7);
+  r.run(3.05);
+  EXPECT_EQ(r.text("netProblemDetectedCounter"), "7.");
+  r.server.restart();
+  ASSERT_TRUE(r.until([&] { return !r.hub().panels.netProblemDetectFlag; }));
+  r.run(0.5);
+  EXPECT_FLOAT_EQ(r.scene().clock().timeScale, speed);
+  EXPECT_TRUE(r.matchRuns());
+
+  // Gone for good: the match is watched again, and eleven seconds later it is given up.
+  r.server.stop();
+  ASSERT_TRUE(r.until([&] { return r.hub().panels.netProblemDetectFlag; }));
+  r.run(11.05);
   EXPECT_EQ(r.text("netProblemResultLabel"), "You have been disconnected from server.");
   EXPECT_EQ(r.scene().clock().timeScale, 0);
   r.pressNamed("netProblemDetectedBackButton");
   r.run(0.5);
   EXPECT_FALSE(r.matchRuns());
   EXPECT_FLOAT_EQ(r.scene().clock().timeScale, speed);
-  // The match the server opened stays without a result: the next log-in pays for it.
-  EXPECT_EQ(
-      r.db().integer("SELECT count(*) FROM matches WHERE user_id = ?1 AND outcome IS NULL", {r.userId()}), 1);
+
+  // The match the server opened has no result: the next log-in pays for it, once.
+  const std::int64_t before = r.scoreOf(r.userId());
+  r.server.restart();
+  r.goOnline();
+  ASSERT_TRUE(r.until([&] {
+    return r.text(r.api().objects.myinfoPoint) == fmt::format("POINT: [ffcc00]{}[-]", before - 25);
+  }));
+  EXPECT_EQ(r.db().text("SELECT outcome FROM matches WHERE user_id = ?1", {r.userId()}), "penalty");
+  r.run(6);
+  r.command({{"cmd", "key"}, {"name", "Back"}});  // off the online menu, and on again
+  r.run(1);
+  ASSERT_FALSE(r.hub().panels.multiplayerOpenFlag);
+  r.goOnline();
+  ASSERT_TRUE(r.until([&] { return r.hub().panels.multiplayerOpenFlag; }));
+  r.run(2);
+  EXPECT_EQ(r.scoreOf(r.userId()), before - 25);
 }
 
 TEST(SoccerStandIn, TheLeaguePanelShowsTheTableAndTheChosenCountrysMatch) {
