@@ -2,6 +2,7 @@
 
 #include "engine/render/components.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 namespace game::customization {
 
@@ -35,6 +36,16 @@ void Customization::awake() {
     for (std::size_t j = 1; j < formalar[s].size(); ++j) formalar[s][j] = formalar[0][j];
   }
   WardrobePanel::awake();
+}
+
+void Customization::foundOppForms(int count) {
+  const int jerseys = static_cast<int>(formalar[0].size());
+  if (count < 1 || jerseys == 0) return;
+  for (std::vector<int>* forms : {&oppFoundedForms1, &oppFoundedForms2}) {
+    if (static_cast<int>(forms->size()) < count) forms->resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+      (*forms)[static_cast<std::size_t>(i)] = scene().random().range(0, jerseys);
+  }
 }
 
 eng::TexturePtr Customization::jerseyOf(Slot slot, int item) const {

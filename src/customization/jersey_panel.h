@@ -29,6 +29,11 @@ class Customization : public eng::Cloneable<Customization, WardrobePanel> {
   /// figure 2 of candidate i wear. Set with the scene; no flow writes them.
   std::vector<int> oppFoundedForms1, oppFoundedForms2;
 
+  /// Draws the jerseys of the first `count` candidates: entries 0 to count - 1 of both lists become
+  /// random indexes of `Blue_formalar`, the lists growing where shorter. With no jerseys, or a
+  /// count below 1, nothing changes. No flow calls it.
+  void foundOppForms(int count);
+
   /// The texture of `item` as slot `slot` wears it (item 0 for one out of range), or null.
   eng::TexturePtr jerseyOf(Slot slot, int item) const;
 

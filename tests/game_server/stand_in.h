@@ -57,6 +57,7 @@ class StandIn {
     settings.seed = kSeed;
     settings.seasonDays = seasonDays;
     settings.clock = [this] { return std::chrono::system_clock::time_point(now_.load()); };
+    settings_ = settings;
     server_ = std::make_unique<game_server::GameServer>(std::move(settings), 0);
     server_->start();
     client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
@@ -87,7 +88,17 @@ class StandIn {
   Json game(std::string_view action, const Pieces& pieces) { return get(gameAddress(action, pieces)); }
 
   void passTime(std::chrono::seconds span) { now_ = now_.load() + span; }
+  /// Stops answering: a client then finds nobody at the address.
+  void stop() { server_->stop(); }
+  /// Answers again at the same address, from the same store.
+  void restart() {
+    const int port = server_->port();
+    server_.reset();
+    server_ = std::make_unique<game_server::GameServer>(settings_, port);
+    server_->start();
+  }
   int port() const { return server_->port(); }
+  std::string base() const { return "http://127.0.0.1:" + std::to_string(port()); }
   const std::filesystem::path& folder() const { return folder_.path(); }
 
  private:
@@ -98,6 +109,7 @@ class StandIn {
   }
 
   TempFolder folder_;
+  game_server::Settings settings_;
   std::atomic<std::chrono::sys_seconds> now_ = kFirstMorning;
   std::unique_ptr<game_server::GameServer> server_;
   std::unique_ptr<httplib::Client> client_;

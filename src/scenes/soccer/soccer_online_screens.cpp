@@ -37,6 +37,15 @@ void onClick(eng::Button& button, Host& host, const char* name, void (Host::*cal
   });
 }
 
+/// A click on the client of the run, asked for when pressed: in a scene loaded again the client
+/// built with it has handed its screens to the kept one and gone.
+void onClick(eng::Button& button, ApiClass_& /*built*/, const char* name, void (ApiClass_::*call)()) {
+  button.addClick(name, [b = button.object().ref(), call] {
+    if (eng::Object* o = b.get())
+      if (ApiClass_* client = ApiClass_::of(o->scene())) (client->*call)();
+  });
+}
+
 eng::Label& line(eng::Scene& scene, eng::Object& parent, const std::string& name, std::string text,
                  glm::vec2 at, float size, glm::vec2 box, eng::TextAlign align = eng::TextAlign::Centre) {
   eng::Label& l = kit::label(scene, &parent, name, std::move(text), at, size, box);

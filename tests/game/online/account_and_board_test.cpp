@@ -237,8 +237,9 @@ TEST(OnlineAccount, AFailedOpenGameLeavesTheServerErrorPanelAndBackFree) {
     const char* what;
     StubAnswer answer;
   };
-  for (const Case& c : {Case{"refused", {R"({"status": 0})"}}, Case{"garbage", {"<html>"}},
-                        Case{"HTTP 500", {"", 500}}, Case{"a status of text", {R"({"status": "1"})"}}}) {
+  for (const Case& c :
+       {Case{"refused", {R"({"status": 0})"}}, Case{"garbage", {"<html>"}}, Case{"HTTP 500", {"", 500}},
+        Case{"a status of text", {R"({"status": "1"})"}}, Case{"silence", {"", 200, true}}}) {
     SCOPED_TRACE(c.what);
     Online online;
     online.stub.set("openGame", c.answer);
@@ -253,21 +254,88 @@ TEST(OnlineAccount, AFailedOpenGameLeavesTheServerErrorPanelAndBackFree) {
   }
 }
 
-TEST(OnlineAccount, ALostSaveNameLetsThePlayerTryAgain) {
+TEST(OnlineAccount, ASlowServerIsWaitedForAndAskedOnce) {
   Online online;
-  online.stub.set("saveName", {"", 500});
+  online.stub.set("openGame", {R"({"status": 1})", 200, true});
   online.goOnline();
+  ASSERT_TRUE(online.play.waitForRequests(1));
+  online.play.run(25 / online.play.scene().clock().timeScale);  // within a try's 30 s of game time
+  EXPECT_TRUE(online.api().isRunning("connectLabelChanger"));
+  online.play.release();
   ASSERT_TRUE(online.until([&] { return online.hub().panels.firstRegistertoMultiplayer; }));
-  online.type("Nova");
-  online.play.run(0.1);
-  online.press("tryRegisterUsername");
-  ASSERT_TRUE(online.until([&] { return online.api().permissionFlag; }));
-  EXPECT_EQ(online.asked("saveName").size(), 3u);
-  EXPECT_EQ(online.text(online.api().objects.validLabel), "ERROR");
-  // Back closes the register screen and may then quit.
-  online.command({{"cmd", "key"}, {"name", "Back"}});
-  EXPECT_FALSE(online.hub().panels.firstRegistertoMultiplayer);
-  EXPECT_TRUE(online.hub().panels.escCanClickable);
+  EXPECT_EQ(online.asked("openGame").size(), 1u);
+  EXPECT_FALSE(online.hub().panels.serverErrorOccurred);
+}
+
+TEST(OnlineAccount, ALostOrUnreadableSaveNameLetsThePlayerTryAgain) {
+  struct Case {
+    const char* what;
+    StubAnswer answer;
+    std::size_t tries;
+    bool serverError;
+  };
+  for (const Case& c :
+       {Case{"HTTP 500", {"", 500}, 3, false}, Case{"garbage", {"<html>"}, 3, true},
+        Case{"a status of text", {R"({"status": "1"})"}, 1, false},
+        Case{"no user id", {R"({"status": 1})"}, 1, false}, Case{"silence", {"", 200, true}, 3, false}}) {
+    SCOPED_TRACE(c.what);
+    Online online;
+    online.stub.set("saveName", c.answer);
+    online.goOnline();
+    ASSERT_TRUE(online.until([&] { return online.hub().panels.firstRegistertoMultiplayer; }));
+    online.type("Nova");
+    online.play.run(0.1);
+    online.press("tryRegisterUsername");
+    ASSERT_TRUE(online.until([&] { return online.api().permissionFlag; }));
+    online.play.run(0.5);
+    EXPECT_EQ(online.asked("saveName").size(), c.tries);
+    EXPECT_EQ(online.text(online.api().objects.validLabel), "ERROR");
+    // Nothing of an account is kept.
+    EXPECT_EQ(online.play.store().getString("myUserID"), "");
+    EXPECT_EQ(online.play.store().getInt("alreadyRegisteredAsUser"), 0);
+    EXPECT_EQ(online.hub().panels.serverErrorOccurred, c.serverError);
+    if (c.serverError) online.command({{"cmd", "key"}, {"name", "Back"}});
+    // Back closes the register screen and may then quit.
+    online.command({{"cmd", "key"}, {"name", "Back"}});
+    EXPECT_FALSE(online.hub().panels.firstRegistertoMultiplayer);
+    EXPECT_TRUE(online.hub().panels.escCanClickable);
+  }
+}
+
+TEST(OnlineBoards, AFailedBoardRecordOrSeasonLeavesItsLabelsAndTheMenuOpens) {
+  struct Case {
+    const char* action;
+    const char* what;
+    StubAnswer answer;
+  };
+  for (const Case& c : {Case{"getBoard", "HTTP 500", {"", 500}},
+                        Case{"getBoard", "a list of text", {R"({"status": 1, "users": "none"})"}},
+                        Case{"getMyInfo", "garbage", {"<html>"}},
+                        Case{"getMyInfo", "a user status of text", {R"({"status": 1, "user_status": "0"})"}},
+                        Case{"getSeasonInfo", "silence", {"", 200, true}},
+                        Case{"getSeasonInfo",
+                             "days left as text",
+                             {R"({"status": 1, "season": "Spring", "days_left": "3"})"}}}) {
+    SCOPED_TRACE(fmt::format("{}: {}", c.action, c.what));
+    Online online;
+    online.registered();
+    online.stub.set(c.action, c.answer);
+    online.goOnline();
+    ASSERT_TRUE(online.until([&] { return online.hub().panels.multiplayerOpenFlag; }));
+    // Long enough for every try of every request.
+    for (int k = 0; k < 100; ++k) online.play.run(1);
+    online.play.run(0.5);
+    ApiClass_& api = online.api();
+    const std::string action = c.action;
+    EXPECT_EQ(online.text(api.objects.nick_[0]), action == "getBoard" ? "" : "user0");
+    EXPECT_EQ(api.lastPage, action == "getBoard" ? 0 : 3);
+    EXPECT_EQ(api.myCurrentlyRank, action == "getMyInfo" ? 0 : 25);
+    EXPECT_EQ(online.text(api.objects.myinfoRanking), action == "getMyInfo" ? "" : "RANK: [ffcc00]25[-]");
+    // The season is asked only once the record came.
+    EXPECT_EQ(online.asked("getSeasonInfo").empty(), action == "getMyInfo");
+    EXPECT_EQ(online.text(api.objects.howManyDaysLeft), action == "getBoard" ? "[ffcc00]1[-]" : "");
+    EXPECT_TRUE(online.hub().panels.multiplayerOpenFlag);
+  }
 }
 
 TEST(OnlineAccount, WithoutAServerTheOnlineButtonSaysSoAndSendsNothing) {

@@ -32,6 +32,7 @@ using test::StubAnswer;
 struct Answers {
   std::mutex mutex;
   std::array<std::string, 3> counts{"9", "30", "5"};
+  std::optional<StubAnswer> firstCount;  // room 1's count answered otherwise
   int users = 30;
   StubAnswer users2{}, startGame{R"({"status": 1})"}, gameData{R"({"status": 1})"};
   bool usersSet = false, holdUsers = false, holdProbe = false;
@@ -40,6 +41,7 @@ struct Answers {
     std::lock_guard lock(mutex);
     if (asked.action == "getOnlineCount") {
       const int room = std::stoi(asked.params.at("room_id"));
+      if (room == 1 && firstCount) return *firstCount;
       return {fmt::format(R"({{"status": 1, "online_count": "{}"}})", counts[std::size_t(room - 1)])};
     }
     if (asked.action == "getUsers2") {
@@ -360,8 +362,10 @@ TEST(OnlineRooms, AFailedUsersRequestLeavesTheRoomsFreeAndTakesNothing) {
 
 TEST(OnlineRooms, AFailedMatchStartGivesTheFeeBackAndEndsTheSearch) {
   for (const StubAnswer& answer :
-       {StubAnswer{R"({"status": 0, "code": 9})"}, StubAnswer{"", 500}, StubAnswer{"not json"}}) {
-    SCOPED_TRACE(answer.body);
+       {StubAnswer{R"({"status": 0, "code": 9})"}, StubAnswer{"", 500}, StubAnswer{"not json"},
+        StubAnswer{R"({"status": "1"})"}, StubAnswer{"", 200, true}}) {
+    SCOPED_TRACE(answer.held ? "silence" : answer.body);
+    const bool silent = answer.held;
     Rooms r(500);
     r.answers->change([&](Answers& a) {
       a.startGame = answer;
@@ -372,17 +376,76 @@ TEST(OnlineRooms, AFailedMatchStartGivesTheFeeBackAndEndsTheSearch) {
     ASSERT_TRUE(r.play.playUntil([&] { return r.searching(); }));
     EXPECT_EQ(r.store().getInt("currentGold_"), 200);
     ASSERT_TRUE(r.waitFor("startGame", 1));
-    r.answers->change([](Answers& a) { a.startGame.held = false; });
-    r.play.release();
+    if (!silent) {
+      r.answers->change([](Answers& a) { a.startGame.held = false; });
+      r.play.release();
+    }
+    // Silence is given up after three tries of 30 s of game time.
+    for (int k = 0; k < 100 && r.searching(); ++k) r.play.run(1);
     ASSERT_TRUE(r.play.playUntil([&] { return !r.searching(); }));
     r.play.run(8);
     EXPECT_EQ(r.store().getInt("currentGold_"), 500);
     EXPECT_EQ(r.store().getInt("isMultiplayer_"), 0);
     EXPECT_FALSE(r.api().isRunning(kSearchingText));
     EXPECT_TRUE(r.hub().panels.serverErrorOccurred);
+    if (silent) r.play.release();
     EXPECT_TRUE(r.hub().panels.mpRoomEnterSpamFlag);
     EXPECT_FALSE(r.hub().mode._1player);
     for (const eng::Ref<eng::Object>& f : r.api().objects.dummiesForMP) EXPECT_FALSE(f->activeSelf());
+  }
+}
+
+TEST(OnlineRooms, AResultThatIsNotTakenLeavesTheEndPanelAndPaysNothing) {
+  struct Case {
+    const char* what;
+    StubAnswer answer;
+    std::size_t tries;
+    bool serverError;
+  };
+  for (const Case& c : {Case{"HTTP 500", {"", 500}, 3, false}, Case{"garbage", {"<html>"}, 3, true},
+                        Case{"a refusal", {R"({"status": 0, "code": "no open match"})"}, 1, false},
+                        Case{"a status of text", {R"({"status": "1"})"}, 1, false},
+                        Case{"silence", {"", 200, true}, 3, false}}) {
+    SCOPED_TRACE(c.what);
+    Rooms r(500);
+    r.playRoom(1);
+    r.answers->change([&](Answers& a) { a.gameData = c.answer; });
+    const bool blue = r.store().getInt("currentSide") == 1;
+    r.winningGoal(blue, 3);
+    ASSERT_TRUE(r.waitFor("gameData", 1));
+    // Every try of it, silent ones too.
+    for (int k = 0; k < 100; ++k) r.play.run(1);
+    r.settle();
+    EXPECT_EQ(r.asked("gameData").size(), c.tries);
+    EXPECT_EQ(r.asked("gameData").back().params.at("baskets"), "5,3");
+    // The panel stands with its outcome; the watchdog was not stopped, and no gold moved.
+    EXPECT_EQ(r.text("MpEndStatusText_"), "rooms.victory");
+    EXPECT_TRUE(r.api().isRunning(kWatchdog));
+    EXPECT_EQ(r.store().getInt("currentGold_"), 400);
+    EXPECT_EQ(r.hub().panels.serverErrorOccurred, c.serverError);
+    r.play.release();
+  }
+}
+
+TEST(OnlineRooms, AFailedOnlineCountLeavesItsRoomUncountedAndFree) {
+  for (const StubAnswer& answer :
+       {StubAnswer{"", 500}, StubAnswer{R"({"status": 1, "online_count": [7]})"}}) {
+    SCOPED_TRACE(answer.body);
+    Rooms r;
+    r.answers->change([&](Answers& a) { a.firstCount = answer; });
+    r.hub().openRoomsButtonIn();
+    // Room 1's count fails; rooms 2 and 3 are counted.
+    ASSERT_TRUE(
+        r.play.playUntil([&] { return r.api().ONLINECOUNT_3int != 0 && r.api().ONLINECOUNT_2int != 0; }));
+    r.play.run(1);
+    EXPECT_EQ(r.api().ONLINECOUNT_1int, 0);
+    EXPECT_EQ(r.text("ONLINECOUNT_1"), "rooms.noCount");
+    // Nobody counted there: no search and no fee, and the rooms stay free.
+    r.enter(1);
+    ASSERT_TRUE(r.play.playUntil([&] { return r.hub().panels.mpRoomEnterSpamFlag; }));
+    r.play.run(0.5);
+    EXPECT_FALSE(r.searching());
+    EXPECT_EQ(r.store().getInt("currentGold_"), 2000);
   }
 }
 
