@@ -176,6 +176,9 @@ void MainScript::returnMenuinGame() {
   returnMenu_inGameWidgetsOutFunction();
   allControlPanelsOut();
   resetAllVariablesForQuit();
+  // An online match dressed red in the opponent's jerseys: the menu's footballers wear the
+  // player's again.
+  if (mms) mms->dressFootballers();
 }
 
 void MainScript::resetAllVariablesForQuit() {

@@ -88,6 +88,8 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
   /// weather 0 clear, 1 rain, 2 snow.
   void choosePowerUps(int status);
   void chooseWeather(int weather);
+  /// The pitch's footballers in the jerseys their slots wear.
+  void dressFootballers();
 
  private:
   eng::Sequence arrowActivator(int Whichteam);
@@ -105,7 +107,6 @@ class MainMenuScript : public eng::Cloneable<MainMenuScript> {
   /// Puts back what is browsed and locked, equips the rest, closes the jersey screen and dresses
   /// the footballers in what they now wear.
   void commitJerseys();
-  void dressFootballers();
   void matchSettingsOut();
   void showChoices();
   customization::Customization* jerseys() const;

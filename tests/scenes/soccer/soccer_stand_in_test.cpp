@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "customization/jersey_panel.h"
+#include "engine/render/components.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "game_server/server_db.h"
@@ -20,6 +22,7 @@
 #include "online/global_world_cup.h"
 #include "online/league_countries.h"
 #include "scenes/soccer/soccer_play.h"
+#include "soccer/menu/main_menu_script.h"
 
 namespace scenes {
 namespace {
@@ -238,9 +241,20 @@ TEST(SoccerStandIn, ARoomsMatchIsCountedOnceAndALeftOneAsAForfeit) {
       phone.ask("getOnlineCount", {{"room_id", "1"}, {"phone_id", phone.phoneId}})["online_count"];
   EXPECT_EQ(r.text("ONLINECOUNT_1"), count.get<std::string>() + " Online");
 
+  // The jerseys the footballers wear, each the texture of its shirt.
+  const auto jerseys = [&] {
+    std::vector<eng::TexturePtr> worn;
+    for (const game::soccer::FootballerInfo& f : game::soccer::kFootballerInfo) {
+      eng::Object* shirt = game::customization::jerseyWearer(r.scene().find(f.name));
+      const auto* look = shirt ? shirt->get<eng::MeshRenderer>() : nullptr;
+      worn.push_back(look ? look->material.texture : nullptr);
+    }
+    return worn;
+  };
   r.press("mpRoom_1");
   ASSERT_TRUE(r.until([&] { return r.matchRuns(); }));
   EXPECT_EQ(r.store().getInt("currentGold_"), 1900);
+  const std::vector<eng::TexturePtr> inTheMatch = jerseys();
   const std::string opponent = r.api().opponentId[std::size_t(r.api().selectedOpponentHomeArrayId)];
   const std::int64_t other = std::stoll(opponent);
   const std::int64_t otherBefore = r.scoreOf(other);
@@ -271,6 +285,12 @@ TEST(SoccerStandIn, ARoomsMatchIsCountedOnceAndALeftOneAsAForfeit) {
                           {r.userId()}) == 1;
   }));
   EXPECT_FALSE(r.matchRuns());
+  // Back on the menu the footballers wear the player's jerseys, as the menu dresses them, and no
+  // longer the opponent's.
+  const std::vector<eng::TexturePtr> onTheMenu = jerseys();
+  r.hub().mms->dressFootballers();
+  EXPECT_EQ(onTheMenu, jerseys());
+  EXPECT_NE(onTheMenu, inTheMatch);
   EXPECT_EQ(r.scoreOf(r.userId()), 1000);
   EXPECT_EQ(r.db().integer("SELECT loss FROM users WHERE id = ?1", {r.userId()}), 1);
   EXPECT_EQ(r.db().integer("SELECT count(*) FROM matches WHERE user_id = ?1", {r.userId()}), 2);
