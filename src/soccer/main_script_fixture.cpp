@@ -281,6 +281,9 @@ void MainScript::tournamentResult(bool personWon) {
     if (mms) mms->closeTournamentModeScreen();
     FixturStarting();
     fiksturbackbuttonClose();
+    // The match is over: its kick and pause buttons go, rather than show round the fixture.
+    allControlPanelsOut();
+    backButtonOutFunction();
     setText(cups.afterrewCount1, prizes->afterSemiLost);
     setText(cups.afterrewCount2, prizes->afterFinalWon);
     setText(cups.afterrewCount3, prizes->afterFinalLost);

@@ -208,6 +208,7 @@ TEST(SoccerCups, EachCupIsPlayedThroughItsFixtureToItsPrize) {
     EXPECT_EQ(s.store().getInt("tournament_firstMatch_Status"), 1);
     ASSERT_TRUE(hub.panels.inFixtureOpenFlag);
     EXPECT_TRUE(shown(hub.cups.backMenuButtonAfterWin));
+    EXPECT_FALSE(pressable(s, "stopFunction")) << "the match's buttons go with it";
     s.press("startSecondMatchAfterFirstWin");
     EXPECT_EQ(s.store().getInt("turnuvaReadymatch2Start"), 1);
     EXPECT_TRUE(hub.panels.redCostimizeEnable) << "the final's jersey screen";
