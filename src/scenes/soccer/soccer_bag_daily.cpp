@@ -145,8 +145,8 @@ void buildBagAndDaily(eng::Scene& scene, eng::Object& ui, MainScript& hub, MainM
     bind(button, menu, "bagOpen", &MainMenuScript::bagOpen);
     button.object().add<game::Sway>().degrees = 6;
     box.bagbutton = button.object().ref();
-    // The count of bags waiting, on a badge at the button's corner.
-    eng::Object& badge = named(scene, &button.object(), "bagBadge", {122, 40});
+    // The count of bags waiting, on a badge in the button's corner, clear of the button above.
+    eng::Object& badge = named(scene, &button.object(), "bagBadge", {114, 22});
     auto& dot = badge.add<eng::Sprite>("pill");
     dot.size = {48, 48};
     dot.colour = pal::player(game::Slot::Red).base;
