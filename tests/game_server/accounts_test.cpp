@@ -124,6 +124,7 @@ TEST(Accounts, ActionWordsMatchExactlyAndEveryReplyIsJson) {
       {"/games/Ormalune/import/getUsers&hash=%zz", "bad percent-encoding"},
       {"/games/Ormalune/import/", "unknown action"},
       {"/somewhere/else", "unknown address"},
+      {"/", nullptr},  // the game's reachability probe
   };
   for (const Case& c : cases) {
     const Json reply = server.get(c.target);  // HTTP 200 and JSON, whatever was asked

@@ -89,6 +89,8 @@ Outgoing GameService::answer(const Incoming& request) {
     const std::size_t mark = target.find('?');
     const std::string_view path = target.substr(0, mark);
     if (path == kBannerPath) return {"image/png", bannerPicture(), {}};
+    // The game's reachability probe asks the root every few seconds: the server is up.
+    if (target == "/") return json(Json{{"status", 1}});
     const auto query =
         splitPieces(mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1));
     if (!query) return json(refused("bad percent-encoding"), "bad percent-encoding");
