@@ -463,6 +463,9 @@ TEST(OnlineRooms, ALeftMatchReportsItsForfeitOnce) {
   scenes::test::press(r.play.playtest(), {{"cmd", "press"}, {"calls", "stopFunction"}});
   EXPECT_TRUE(r.hub().panels.areyousureexitPanel);
   EXPECT_GT(r.play.scene().clock().timeScale, 0);
+  // Not while a goal of the match played on meanwhile holds its banner up.
+  ASSERT_TRUE(r.play.playUntil([&] { return r.hub().flow.canGoal; }));
+  ASSERT_FALSE(r.hub().flow.macBittimi);
   r.press("quitInMultiplayerGame");
   r.hub().quitInMultiplayerGame();
   ASSERT_TRUE(r.play.playUntil([&] { return !r.asked("gameData").empty(); }));
