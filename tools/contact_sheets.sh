@@ -181,8 +181,8 @@ $soccer_mission
 # The first start's own panel, before anything is answered.
 shoot "menu-01-language" "" '{"cmd":"run","seconds":1}' &
 shoot_panels "" "$skip_first_start" "${panels[@]}"
-# The older soccer game's cups and trophies, from its menu (the first start's daily reward put
-# away), with gold enough and the first cup won.
+# The older soccer game's cups, trophies and level panel, from its menu (the first start's daily
+# reward put away), with gold enough and the first cup won.
 soccer_cups='{"cmd":"set","key":"currentGold_","value":1000}
 {"cmd":"set","key":"tournament_1completed_1time","value":1}
 {"cmd":"run","seconds":1}
@@ -198,6 +198,7 @@ soccer_panels=(
   "36-soccer-trophies playerCupsMode"
   "38-soccer-trophies-gold playerCupsMode cupsInGoldPanelOpen"
   "39-soccer-missions-gold playerMissionMode missionInGoldPanelOpen"
+  "40-soccer-level clickLevelPanelOpen"
 )
 shoot_panels "--scene soccer_2v2" "$soccer_cups" "${soccer_panels[@]}"
 # The trophy of the first start enlarged, touched where the cups' window shows it.
