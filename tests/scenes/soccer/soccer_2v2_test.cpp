@@ -267,7 +267,7 @@ std::string playToTheEnd(SoccerPlay& s, const std::string& start, bool tapping =
 // Alone and idle against the computer: the match ends at five goals, and the computer wins it.
 // Power-ups are on, and the ball bounces off idle footballers too, so an idle side may score.
 TEST(Soccer2v2, IdleAgainstTheComputerPlaysToItsEnd) {
-  for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+  for (int seed = 1; seed <= test::sweepSeeds(8); ++seed) {
     SoccerPlay s(seed);
     EXPECT_EQ(playToTheEnd(s, "onePlayerStart"), "red") << seed;
     EXPECT_TRUE(s.hub().objects.endgamePanel->activeSelf());
