@@ -34,9 +34,11 @@ constexpr float kUpperLegRadius = 0.18f, kUpperLegLength = 0.18f;  // hip to kne
 constexpr float kKnee = -0.54f;                                    // below the hip
 constexpr float kLowerLegRadius = 0.17f, kLowerLegLength = 0.26f;  // knee to sole, 0.6 long
 constexpr float kBootRadius = 0.16f, kBootLength = 0.62f, kBootForward = 0.06f;
-// Masses: the parts are doubled every frame by the controller, so the whole is about 27: a light
-// head and legs, so that neither the head's weight nor a leg's swing tips the body over.
-constexpr float kRootMass = 22, kHeadMass = 0.8f, kLegMass = 0.9f;
+// Masses: the parts are doubled every frame by the controller, so a striker weighs about 27 in all
+// and a keeper about 39: a light head and legs, so that neither the head's weight nor a leg's swing
+// tips the body over. The keeper's jumps stay low (a hop of about 0.35 where the striker's rise
+// 0.5), so that a ball rolling at its goal cannot pass under it while it is in the air.
+constexpr float kRootMass = 22, kKeeperRootMass = 34, kHeadMass = 0.8f, kLegMass = 0.9f;
 constexpr float kFootFriction = 1.2f, kBodyFriction = 0.5f;
 constexpr glm::vec4 kSkin = pal::rgb(255, 214, 178);
 constexpr glm::vec4 kBoot = pal::rgb(40, 38, 48);
@@ -82,9 +84,13 @@ eng::Object& buildFootballer(eng::Scene& scene, game::soccer::Footballer which, 
   root.setTag(std::string(who.tag));
   root.setPosition(at);
   auto& body = root.add<eng::RigidBody>();
-  body.setMass(kRootMass);
+  body.setMass(who.keeper ? kKeeperRootMass : kRootMass);
   body.setDrag(0.1f);
   body.setAngularDrag(0.4f);
+  // Three times its shapes' inertia, as every part has: a ball on the head or the kicking leg's
+  // swing then tips the body only as far as its balance brings it back from, where with the bare
+  // shapes' the weak righting torque let it wobble ever wider and fall on its back.
+  body.setInertiaScale(3, 0.1f);
   body.setFreeze(eng::kFreezePositionX | eng::kFreezeRotationY | eng::kFreezeRotationZ);
   body.setContinuous(true);
   eng::Object& spine = scene.create(std::string(who.name) + "Spine_jnt", &root);

@@ -138,6 +138,28 @@ TEST(Soccer2v2, TheComputerPressesOnlyItsSide) {
   }
 }
 
+// A keeper that kicks as a ball rolls at its goal stays low enough in its jump for the ball to hit
+// it, whenever in the jump the ball comes: a ball rolling under a keeper in the air went in.
+TEST(Soccer2v2, AKeeperInItsJumpLetsNoRollingBallUnder) {
+  for (float early : {0.0f, 0.1f, 0.2f, 0.3f, 0.4f}) {
+    SoccerPlay s;
+    s.start("twoPlayerStart");
+    s.run(4);  // past the kick-off's freeze, the four standing
+    PlayerController2& keeper = s.player(Footballer::RedKeeper);
+    const float keeperZ = keeper.object().position().z;
+    // The ball rolls along the grass at 6 and reaches the keeper `early` seconds of game time
+    // after its press, the first half second in its jump.
+    constexpr float kSpeed = 6, kReach = 0.46f + 0.5f;
+    s.ball().setPosition({0.23f, 0.46f, keeperZ - kReach - kSpeed * (early + 0.05f)});
+    s.ball().get<eng::RigidBody>()->setVelocity({0, 0, kSpeed});
+    keeper.KickHold();
+    ok(*s.play, {{"cmd", "run"}, {"seconds", 0.6}});
+    keeper.KickRelease();
+    s.run(0.5);
+    EXPECT_LT(s.ball().position().z, keeper.object().position().z) << early;
+  }
+}
+
 // The ball's speed is capped upward and along the pitch, both ways; a fall is not slowed.
 TEST(Soccer2v2, TheBallsSpeedIsCapped) {
   SoccerPlay s;
@@ -244,19 +266,14 @@ std::string playToTheEnd(SoccerPlay& s, const std::string& start, bool tapping =
   return s.hub().score.blueTeamScore > s.hub().score.redTeamScore ? "blue" : "red";
 }
 
-// Alone and idle against the computer: the match ends at five goals, and the computer takes at
-// least half of them. Power-ups are on, and the ball bounces off idle footballers too, so an idle
-// side does score.
+// Alone and idle against the computer: the match ends at five goals, and the computer wins it.
+// Power-ups are on, and the ball bounces off idle footballers too, so an idle side may score.
 TEST(Soccer2v2, IdleAgainstTheComputerPlaysToItsEnd) {
-  int computerWins = 0;
-  for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+  for (int seed = 1; seed <= test::sweepSeeds(8); ++seed) {
     SoccerPlay s(seed);
-    const std::string winner = playToTheEnd(s, "onePlayerStart");
-    ASSERT_FALSE(winner.empty()) << seed;
-    computerWins += winner == "red";
+    EXPECT_EQ(playToTheEnd(s, "onePlayerStart"), "red") << seed;
     EXPECT_TRUE(s.hub().objects.endgamePanel->activeSelf());
   }
-  EXPECT_GE(computerWins, 4);
 }
 
 // A person who kicks now and then against the computer plays to the end as well.
