@@ -92,6 +92,10 @@ void MainScript::clearMatchState() {
     gs->sayac = 0;
     gs->yereDegdimi = false;
   }
+  // The new match's ball counts as untouched until its first kick-off drops it: a bounce of the
+  // ball left rolling from before is no ground touch after a first touch.
+  if (eng::Object* ball = scene().find(soccer::kBallObject))
+    if (auto* rules = ball->get<ballStart>()) rules->ilkVurus = true;
   setScoreLabels(objects.blueScoreStatusLabel, 0);
   setScoreLabels(objects.redScoreStatusLabel, 0);
 }

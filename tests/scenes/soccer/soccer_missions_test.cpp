@@ -342,6 +342,15 @@ TEST(SoccerMissions, TheBallCountsBlueHeadersAndAGroundTouchAfterTheFirst) {
   rules.ilkVurus = false;
   touch(ground);
   EXPECT_TRUE(gs.yereDegdimi);
+
+  // A new match: the ball still rolling from the last one is untouched as far as the new one
+  // goes, so its bounces before the kick-off's drop are no ground touch after a first touch.
+  s.hub().returnMenuinGame();
+  s.run(1);
+  rules.ilkVurus = false;
+  s.start("onePlayerStart");
+  touch(ground);
+  EXPECT_FALSE(gs.yereDegdimi);
 }
 
 // A goal's routine that began in a match left or started again meanwhile ends its banner and
