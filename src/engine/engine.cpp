@@ -206,7 +206,9 @@ Image Engine::screenshot() {
   GlContext& context = e.window ? static_cast<GlContext&>(*e.window) : *e.offscreen;
   context.makeCurrent();
   e.physics.updateDrawPoses(e.scene->clock().physicsAlpha);
+  e.renderer->setWholePictures(true);
   e.renderer->render(*e.scene, e.ui);
+  e.renderer->setWholePictures(false);
   return e.renderer->capture();
 }
 

@@ -138,6 +138,7 @@ Window::Window(const WindowOptions& options) : devKeys_(options.devKeys) {
   // Vsync when the driver has it; the frame loop paces itself either way.
   if (SDL_GL_SetSwapInterval(1) != 0) spdlog::info("no vsync: {}", SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+  presenter_ = PresentThread::start(window_.get(), gl_);
 
   if (SDL_Surface* icon = loadIcon(options.icon)) {
     SDL_SetWindowIcon(window_.get(), icon);
@@ -158,6 +159,7 @@ Window::Window(const WindowOptions& options) : devKeys_(options.devKeys) {
 }
 
 Window::~Window() {
+  presenter_.reset();
   pads_.clear();
   for (SDL_JoystickID id : devPads_) {
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
@@ -168,7 +170,14 @@ Window::~Window() {
   SDL_Quit();
 }
 
-void Window::makeCurrent() { SDL_GL_MakeCurrent(window_.get(), gl_); }
+void Window::makeCurrent() {
+  if (!presenter_) {
+    SDL_GL_MakeCurrent(window_.get(), gl_);
+    return;
+  }
+  SDL_GL_MakeCurrent(nullptr, gl_);
+  presenter_->ensure(glm::max(drawableSize(), glm::ivec2(1)));
+}
 
 glm::ivec2 Window::drawableSize() const {
   glm::ivec2 size;
@@ -176,7 +185,12 @@ glm::ivec2 Window::drawableSize() const {
   return size;
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_.get()); }
+void Window::present() {
+  if (presenter_)
+    presenter_->present();
+  else
+    SDL_GL_SwapWindow(window_.get());
+}
 
 glm::ivec2 Window::size() const {
   glm::ivec2 size;

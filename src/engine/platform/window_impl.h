@@ -13,6 +13,7 @@
 
 #include "engine/platform/controls.h"
 #include "engine/platform/input.h"
+#include "engine/platform/window_present.h"
 #include "engine/render/renderer.h"
 
 namespace eng::detail {
@@ -44,6 +45,14 @@ class Window : public GlContext {
   void makeCurrent() override;
   glm::ivec2 drawableSize() const override;
   void present() override;
+  unsigned framebuffer() const override { return presenter_ ? presenter_->framebuffer() : 0; }
+  bool canHandOver() const override { return presenter_ != nullptr; }
+  void handOver(std::function<void(unsigned framebuffer)> finish) override {
+    if (presenter_) presenter_->handOver(std::move(finish));
+  }
+  void settle() override {
+    if (presenter_) presenter_->settle();
+  }
   bool threadedDriver() const override { return threadedDriver_; }
 
   /// Window size in the pixels that touches are given in.
@@ -81,6 +90,7 @@ class Window : public GlContext {
   bool devKeys_;
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
   SDL_GLContext gl_ = nullptr;
+  std::unique_ptr<PresentThread> presenter_;  // null when this thread swaps
   std::map<SDL_JoystickID, Pad> pads_;
   PadSlots padSlots_;
   std::map<std::string_view, SDL_Scancode> clusterKeys_;

@@ -27,6 +27,7 @@ void Renderer::Impl::ensureWorldTarget() {
   const glm::ivec2 wanted =
       scale >= 1 ? size : glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
   if (wanted == size) {
+    if (world) context.settle();  // the screen's thread may be about to stretch it
     world.reset();
     worldColour.reset();
     worldDepth.reset();
@@ -34,6 +35,7 @@ void Renderer::Impl::ensureWorldTarget() {
     return;
   }
   if (world && wanted == worldSize) return;
+  if (world) context.settle();
   worldSize = wanted;
   worldColour = gl::makeTexture();
   glBindTexture(GL_TEXTURE_2D, worldColour.get());
@@ -76,7 +78,7 @@ void Renderer::Impl::stretchWorld() {
   glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
   glBindTexture(GL_TEXTURE_2D, worldColour.get());
   glBindVertexArray(skyVao.get());
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
 }
 
 }  // namespace eng

@@ -320,13 +320,13 @@ void main() {
 }
 )";
 
-// Four corners as a strip from the vertex's number alone, so that no buffer is bound. A sample and
-// nothing else: a software rasteriser does that some four times faster than the same stretch as a
-// framebuffer blit.
+// Four corners as a fan from the vertex's number alone, so that no buffer is bound; a software
+// rasteriser takes such a fan for one rectangle. A sample and nothing else: it does that some four
+// times faster than the same stretch as a framebuffer blit.
 constexpr const char* kStretchVertex = R"(#version 300 es
 out vec2 vUv;
 void main() {
-  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  vec2 corner = vec2(float(gl_VertexID == 1 || gl_VertexID == 2), float(gl_VertexID >> 1));
   vUv = corner;
   gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }

@@ -11,15 +11,61 @@ CanvasMapping CanvasMapping::fit(glm::ivec2 pixels) {
   return {glm::vec2(pixels) * 0.5f, {scale, -scale}};
 }
 
-void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint into) {
-  const glm::vec2 screen(size);
-  const auto toPixel = [&](glm::vec2 c) { return canvas.origin + c * canvas.axes; };  // from the top left
-  const auto toWindow = [&](glm::vec2 p) { return glm::vec2(p.x, screen.y - p.y); };  // from the bottom left
-  const auto toClip = [&](glm::vec2 p) { return glm::vec2(p.x / screen.x * 2 - 1, 1 - p.y / screen.y * 2); };
-  const auto windowRect = [&](glm::vec4 r) {
+namespace {
+
+/// Canvas units to the screen's pixels, clip space and window rectangles.
+struct UiMapping {
+  glm::vec2 screen;
+  CanvasMapping canvas;
+  glm::vec2 toPixel(glm::vec2 c) const { return canvas.origin + c * canvas.axes; }  // from the top left
+  glm::vec2 toWindow(glm::vec2 p) const { return {p.x, screen.y - p.y}; }           // from the bottom left
+  glm::vec2 toClip(glm::vec2 p) const { return {p.x / screen.x * 2 - 1, 1 - p.y / screen.y * 2}; }
+  glm::vec4 windowRect(glm::vec4 r) const {
     const glm::vec2 a = toWindow(toPixel({r.x, r.y})), b = toWindow(toPixel({r.z, r.w}));
-    return glm::vec4(glm::min(a, b), glm::max(a, b));
+    return {glm::min(a, b), glm::max(a, b)};
+  }
+};
+
+void appendQuad(const UiDrawItem& item, const UiMapping& map, std::vector<render::UiVertex>& into) {
+  const glm::vec4 colour{glm::vec3(item.colour) * item.colour.w, item.colour.w};
+  const glm::vec4 clip = map.windowRect(item.clip);
+  const glm::vec2 corners[4] = {{item.rect.x, item.rect.w},
+                                {item.rect.z, item.rect.w},
+                                {item.rect.z, item.rect.y},
+                                {item.rect.x, item.rect.y}};
+  const glm::vec2 uvs[4] = {
+      {item.uv.x, item.uv.y}, {item.uv.z, item.uv.y}, {item.uv.z, item.uv.w}, {item.uv.x, item.uv.w}};
+  for (int k = 0; k < 4; ++k) into.push_back({map.toClip(map.toPixel(corners[k])), uvs[k], colour, clip});
+}
+
+}  // namespace
+
+namespace render {
+
+std::vector<std::uint32_t> quadIndices(std::size_t quads) {
+  std::vector<std::uint32_t> indices;
+  indices.reserve(quads * 6);
+  for (std::uint32_t q = 0; q < quads; ++q)
+    for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + k);
+  return indices;
+}
+
+void uiAttributes() {
+  const auto attribute = [](GLuint slot, GLint count, std::size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, count, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offset));
   };
+  attribute(0, 2, offsetof(UiVertex, position));
+  attribute(1, 2, offsetof(UiVertex, uv));
+  attribute(2, 4, offsetof(UiVertex, colour));
+  attribute(3, 4, offsetof(UiVertex, clip));
+}
+
+}  // namespace render
+
+void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint into) {
+  const UiMapping map{glm::vec2(size), canvas};
 
   GLuint batchTexture = 0;
   const auto setUiState = [&] {
@@ -37,10 +83,7 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
     const std::size_t quads = uiBatch.size() / 4;
     if (quads > uiIndexCapacity) {
       uiIndexCapacity = std::max(quads, uiIndexCapacity * 2);
-      std::vector<std::uint32_t> indices;
-      indices.reserve(uiIndexCapacity * 6);
-      for (std::uint32_t q = 0; q < uiIndexCapacity; ++q)
-        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + k);
+      const std::vector<std::uint32_t> indices = render::quadIndices(uiIndexCapacity);
       glBindVertexArray(uiVao.get());
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices.get());
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
@@ -64,8 +107,8 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
       flush();
       const Camera* camera = item.camera;
       if (!camera || !camera->activeAndEnabled()) continue;
-      const glm::vec4 rect = windowRect(item.rect);
-      const glm::vec4 clip = windowRect(item.clip);
+      const glm::vec4 rect = map.windowRect(item.rect);
+      const glm::vec4 clip = map.windowRect(item.clip);
       const glm::vec4 cut{glm::max(glm::vec2(rect), glm::vec2(clip)),
                           glm::min(glm::vec2(rect.z, rect.w), glm::vec2(clip.z, clip.w))};
       if (cut.z <= cut.x || cut.w <= cut.y) continue;
@@ -92,19 +135,26 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
       flush();
       batchTexture = texture;
     }
-    const glm::vec4 colour{glm::vec3(item.colour) * item.colour.w, item.colour.w};
-    const glm::vec4 clip = windowRect(item.clip);
-    const glm::vec2 corners[4] = {{item.rect.x, item.rect.w},
-                                  {item.rect.z, item.rect.w},
-                                  {item.rect.z, item.rect.y},
-                                  {item.rect.x, item.rect.y}};
-    const glm::vec2 uvs[4] = {
-        {item.uv.x, item.uv.y}, {item.uv.z, item.uv.y}, {item.uv.z, item.uv.w}, {item.uv.x, item.uv.w}};
-    for (int k = 0; k < 4; ++k) uiBatch.push_back({toClip(toPixel(corners[k])), uvs[k], colour, clip});
+    appendQuad(item, map, uiBatch);
   }
   flush();
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Impl::batchUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas,
+                             render::ScreenPass& pass) {
+  const UiMapping map{glm::vec2(size), canvas};
+  for (const UiDrawItem& item : uiItems) {
+    if (item.kind == UiDrawItem::Kind::Figure) continue;  // such a picture is not handed over
+    const GLuint texture = textures.get(item.texture);
+    if (pass.batches.empty() || pass.batches.back().texture != texture)
+      pass.batches.push_back({texture, pass.vertices.size() / 4, 0});
+    appendQuad(item, map, pass.vertices);
+    ++pass.batches.back().quads;
+  }
+  drawCalls += int(pass.batches.size());
+  triangles += long(pass.vertices.size() / 4) * 2;
 }
 
 }  // namespace eng

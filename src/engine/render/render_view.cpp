@@ -304,7 +304,7 @@ void Renderer::Impl::copyStillShadows(const render::TexelRects& rects) {
   glEnable(GL_SCISSOR_TEST);
   for (const glm::ivec4& r : rects.rects()) {
     glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
   }
   glDisable(GL_SCISSOR_TEST);
   glBindSampler(render::kTextureUnit, 0);

@@ -80,15 +80,7 @@ Renderer::Impl::Impl(GlContext& context) : context(context), programs(render::bu
   uiVao = gl::makeVertexArray();
   glBindVertexArray(uiVao.get());
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices.buffer.get());
-  const auto uiAttribute = [](GLuint slot, GLint count, std::size_t offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, count, GL_FLOAT, GL_FALSE, sizeof(render::UiVertex),
-                          reinterpret_cast<const void*>(offset));
-  };
-  uiAttribute(0, 2, offsetof(render::UiVertex, position));
-  uiAttribute(1, 2, offsetof(render::UiVertex, uv));
-  uiAttribute(2, 4, offsetof(render::UiVertex, colour));
-  uiAttribute(3, 4, offsetof(render::UiVertex, clip));
+  render::uiAttributes();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices.get());
   glBindVertexArray(0);
   shadow.ensure(2048);
@@ -100,7 +92,9 @@ Renderer::Renderer(GlContext& context, Quality quality) : quality_(quality) {
 }
 
 Renderer::~Renderer() {
-  // GL names are freed with the context current; the context outlives the renderer.
+  // GL names are freed with the context current; the context outlives the renderer. Nothing
+  // handed over may still use them.
+  impl_->context.settle();
   impl_->context.makeCurrent();
 }
 
@@ -152,29 +146,36 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   glDepthMask(GL_TRUE);
   glClearColor(clear.x, clear.y, clear.z, 1);
   const bool scaled = main && r.world;
+  // Flat widgets gain nothing from multisampling, and blending them into four samples a pixel
+  // costs dearly: they go over the resolved picture. A figure in a panel keeps its smoothed edges.
+  const bool figures = std::any_of(items.begin(), items.end(), [](const UiDrawItem& item) {
+    return item.kind == UiDrawItem::Kind::Figure;
+  });
+  // The stretch and the widgets go to the screen's own thread where there is one: a pass here
+  // that sampled the world would wait for all of its pixels.
+  const bool handOver = r.context.canHandOver() && !wholePicture_ && !figures && (scaled || !main);
   if (scaled) {
     glBindFramebuffer(GL_FRAMEBUFFER, r.world.get());
     glViewport(0, 0, r.worldSize.x, r.worldSize.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, r.target());
-  glViewport(0, 0, r.size.x, r.size.y);
-  // A stretched world covers every pixel of the screen's colour.
-  glClear(scaled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!handOver) {
+    glBindFramebuffer(GL_FRAMEBUFFER, r.target());
+    glViewport(0, 0, r.size.x, r.size.y);
+    // A stretched world covers every pixel of the screen's colour.
+    glClear(scaled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   if (main) {
     r.shadowPass(view);
     // The sun's map is shaded while the view's triangles are binned.
     glFlush();
     r.handedOver = r.triangles;
     r.drawView(view);
-    r.upscaleWorld();
+    if (!handOver) r.upscaleWorld();
   }
-  // Flat widgets gain nothing from multisampling, and blending them into four samples a pixel
-  // costs dearly: they go over the resolved picture. A figure in a panel keeps its smoothed edges.
-  const bool figures = std::any_of(items.begin(), items.end(), [](const UiDrawItem& item) {
-    return item.kind == UiDrawItem::Kind::Figure;
-  });
-  if (figures) {
+  if (handOver) {
+    r.handOverScreenPass(items, canvas, scaled ? r.worldColour.get() : 0, clear);
+  } else if (figures) {
     r.drawUi(items, canvas, r.target());
     r.resolve();
   } else {
@@ -232,6 +233,7 @@ bool Renderer::software() const { return impl_->software; }
 std::string Renderer::description() const { return impl_->rendererName + ", " + impl_->versionName; }
 
 void Renderer::forgetScene() {
+  impl_->context.settle();  // the last picture's widgets may be drawn with textures about to go
   impl_->context.makeCurrent();
   if (impl_->frames > 0) impl_->warmUpAll();
   impl_->clearGathering();

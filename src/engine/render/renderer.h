@@ -1,6 +1,7 @@
 #pragma once
 // Draws a scene and its widgets with OpenGL ES 3: lit, shadowed, fogged, smoothed; static geometry
 // batched. Needs a current context (a window's, or a surfaceless one for shots without a display).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,16 @@ class GlContext {
   /// True when the driver takes the calls on a thread of its own: every question put to it (an
   /// error flag, a value) then waits for all the calls before it.
   virtual bool threadedDriver() const { return false; }
+  /// True when a picture's last pass can be handed over to a thread of the screen's own.
+  virtual bool canHandOver() const { return false; }
+  /// Hands this picture's last pass over: at present(), `finish` runs on the screen's thread with a
+  /// context that shares this one's objects, after everything drawn here so far, and draws into
+  /// the framebuffer it is given (that context's screen). A picture handed over draws nothing into
+  /// framebuffer().
+  virtual void handOver(std::function<void(unsigned framebuffer)> finish) { (void)finish; }
+  /// Waits until the screen's thread holds nothing handed over, showing a pass handed over and not
+  /// yet presented: what they sample may then be remade or deleted.
+  virtual void settle() {}
   /// A surfaceless context drawing into an offscreen framebuffer of `size`; throws with a clear
   /// message when no OpenGL ES 3 is to be had.
   static std::unique_ptr<GlContext> createOffscreen(glm::ivec2 size);
@@ -72,8 +83,11 @@ class Renderer {
   void render(Scene& scene, Ui& ui);
   /// The same with the widgets' items given directly, back to front (tools and tests).
   void render(Scene& scene, const std::vector<UiDrawItem>& items, CanvasMapping canvas);
-  /// Reads back the last frame.
+  /// Reads back the last frame; where the context hands pictures over to a thread of the screen's,
+  /// only one drawn with setWholePictures(true).
   Image capture();
+  /// Draws each picture whole into the context's framebuffer, handing nothing over.
+  void setWholePictures(bool on) { wholePicture_ = on; }
   const RenderStats& stats() const { return stats_; }
   Quality quality() const { return quality_; }
   void setQuality(Quality q);
@@ -95,6 +109,7 @@ class Renderer {
 
  private:
   Quality quality_;
+  bool wholePicture_ = false;
   RenderStats stats_;
   std::unique_ptr<Impl> impl_;
 };

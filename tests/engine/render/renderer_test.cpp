@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -470,6 +472,76 @@ TEST_P(RendererTest, TheWorldFillsThePictureUnderPixelSharpWidgets) {
     EXPECT_EQ(rgb(image, 9, y), rgb(plain, 9, y)) << y;
     EXPECT_EQ(rgb(image, 60, y), rgb(plain, 60, y)) << y;
   }
+}
+
+/// A context that hands each picture's last pass over as a window with a thread for its screen
+/// does, and runs it at present(), here, into its own framebuffer.
+class HandingOver final : public GlContext {
+ public:
+  explicit HandingOver(GlContext& inner) : inner_(inner) {}
+  void makeCurrent() override { inner_.makeCurrent(); }
+  glm::ivec2 drawableSize() const override { return inner_.drawableSize(); }
+  unsigned framebuffer() const override { return inner_.framebuffer(); }
+  bool canHandOver() const override { return true; }
+  void handOver(std::function<void(unsigned)> finish) override { handed_ = std::move(finish); }
+  void present() override {
+    if (handed_) std::exchange(handed_, {})(inner_.framebuffer());
+    ++presented;
+  }
+  bool handing() const { return bool(handed_); }
+  int presented = 0;
+
+ private:
+  GlContext& inner_;
+  std::function<void(unsigned)> handed_;
+};
+
+TEST_P(RendererTest, ThePassHandedToTheScreensThreadDrawsTheSamePicture) {
+  auto texture = std::make_shared<Texture>(2, 1);
+  texture->setPixel(0, 0, {1, 0.9f, 0, 1});
+  texture->setPixel(1, 0, {0, 0.4f, 1, 0.5f});
+  std::vector<UiDrawItem> items(4);
+  items[0].rect = {-640, 260, -440, 360};
+  items[0].colour = {0, 0, 1, 0.5f};
+  items[1].rect = {-200, -100, 200, 100};
+  items[1].texture = texture;
+  items[2].rect = {440, 260, 640, 360};  // cut to its left half
+  items[2].colour = {1, 0, 1, 1};
+  items[2].clip = {440, -1000, 540, 1000};
+  items[3].rect = {-300, -300, 300, -200};  // the white texture again, after another one
+  items[3].colour = {0.2f, 1, 0.4f, 0.8f};
+
+  // Its own context over the suite's framebuffer, and a renderer of its own.
+  auto scratch = GlContext::createOffscreen(kSize);
+  HandingOver screen(*scratch);
+  Renderer handing(screen, GetParam());
+  const auto handed = [&](Scene& scene) {
+    handing.render(scene, items, CanvasMapping::fit(kSize));
+    EXPECT_FALSE(handing.stats().glError);
+    EXPECT_TRUE(screen.handing()) << "nothing was handed over";
+    screen.present();
+    return handing.capture();
+  };
+  auto scene = stage();
+  auto bare = testing::loadedScene([](Scene& s) { s.create("Sky").add<Sky>().horizon = {0.2f, 0.5f, 0.9f}; });
+  for (Scene* drawn : {scene.get(), bare.get()}) {
+    const Image whole = draw(*drawn, items), split = handed(*drawn);
+    ASSERT_EQ(split.rgba.size(), whole.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(int(whole.rgba[i]) - int(split.rgba[i])));
+    EXPECT_LE(worst, 1) << (drawn == bare.get() ? "without a camera" : "with the world");
+  }
+
+  // A figure's picture is drawn whole, and so is one asked for whole.
+  std::vector<UiDrawItem> withFigure = items;
+  withFigure.push_back({});
+  withFigure.back().kind = UiDrawItem::Kind::Figure;
+  handing.render(*scene, withFigure, CanvasMapping::fit(kSize));
+  EXPECT_FALSE(screen.handing());
+  handing.setWholePictures(true);
+  handing.render(*scene, items, CanvasMapping::fit(kSize));
+  EXPECT_FALSE(screen.handing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, ::testing::Values(Quality::Low, Quality::High),

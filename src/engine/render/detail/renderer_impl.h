@@ -303,6 +303,38 @@ struct UiVertex {
   glm::vec4 clip;    // window pixels from the bottom left
 };
 
+/// Element indices for `quads` quads of four corners each, as two triangles.
+std::vector<std::uint32_t> quadIndices(std::size_t quads);
+/// The widgets' vertex layout, for the bound vertex array and array buffer.
+void uiAttributes();
+
+/// The widgets' quads that share one texture, in drawing order.
+struct UiBatch {
+  GLuint texture = 0;
+  std::size_t firstQuad = 0, quads = 0;
+};
+
+/// A picture's last pass, drawn on the screen's own thread: the world stretched over the screen
+/// (or the sky's colour where there is none), then the widgets.
+struct ScreenPass {
+  glm::ivec2 size{0};
+  GLuint world = 0;  // the world's colour, or 0
+  glm::vec3 clear{0};
+  GLuint stretchProgram = 0, uiProgram = 0;
+  std::vector<UiVertex> vertices;
+  std::vector<UiBatch> batches;
+};
+
+/// The screen's thread's own names: vertex arrays are not shared between contexts, so they are
+/// made there at the first pass and go with that context, never deleted from the drawing one.
+struct ScreenPassNames {
+  GLuint uiVao = 0, stretchVao = 0, vertices = 0, indices = 0;
+  std::size_t indexCapacity = 0;
+};
+
+/// Draws `pass` into `framebuffer` of the current context (on the screen's thread).
+void drawScreenPass(ScreenPassNames& names, const ScreenPass& pass, GLuint framebuffer);
+
 /// A buffer that grows and is refilled; orphaned before each fill so the driver need not wait.
 struct StreamBuffer {
   gl::Buffer buffer;
@@ -420,6 +452,12 @@ struct Renderer::Impl {
   void drawRibbons(const render::View& view);
   /// The widgets and their figures, into the framebuffer `into`.
   void drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint into);
+  /// The widgets' quads of a picture without figures, by texture, for the screen's thread.
+  void batchUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, render::ScreenPass& pass);
+  /// Hands the picture's last pass to the screen's thread, the world's colour in `world` (or 0).
+  void handOverScreenPass(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint world,
+                          glm::vec3 clear);
+  render::ScreenPassNames screenPassNames;  // the screen's thread's only
   /// Meshes, textures and static batches sent to the GPU so far.
   std::uint64_t uploads() const { return meshes.uploads() + textures.uploads() + statics.rebuilds(); }
   /// Times the still casters' map was drawn.
