@@ -9,17 +9,17 @@
 namespace eng::testing {
 namespace {
 
-/// A 16 x 8 picture, clear but for the texels listed, which are opaque.
+/// A 32 x 16 picture, clear but for the texels listed, which are opaque.
 Texture withTexels(std::initializer_list<glm::ivec2> opaque, bool clamp) {
-  Texture t(16, 8, glm::vec4(0));
+  Texture t(32, 16, glm::vec4(0));
   t.clamp = clamp;
   for (glm::ivec2 p : opaque) t.setPixel(p.x, p.y, glm::vec4(1));
   return t;
 }
 
 TEST(TextureCover, AsksAnyRegionAndReadsPastTheEdgesAsTheSamplerDoes) {
-  const Texture corner = withTexels({{15, 0}}, false);
-  const Texture clamped = withTexels({{15, 0}}, true);
+  const Texture corner = withTexels({{31, 0}}, false);
+  const Texture clamped = withTexels({{31, 0}}, true);
   struct Case {
     const char* what;
     const Texture& texture;
@@ -27,26 +27,26 @@ TEST(TextureCover, AsksAnyRegionAndReadsPastTheEdgesAsTheSamplerDoes) {
     bool clear;
   };
   const Case cases[] = {
-      {"the texel itself", corner, {15, 0, 16, 1}, false},
-      {"everything left of it", corner, {0, 0, 15, 8}, true},
-      {"below it", corner, {8, 1, 16, 8}, true},
+      {"the texel itself", corner, {31, 0, 32, 1}, false},
+      {"well left of it", corner, {0, 0, 24, 16}, true},
+      {"well below it", corner, {16, 8, 32, 16}, true},
       {"a repeating picture wraps round to it from the left", corner, {-1, 0, 2, 1}, false},
-      {"and from below", corner, {14, 7, 16, 9}, false},
+      {"and from below", corner, {28, 15, 32, 17}, false},
       {"a clamped one reads its edge texels instead", clamped, {-1, 0, 2, 1}, true},
-      {"past its right edge it reads the corner", clamped, {16, 0, 20, 1}, false},
-      {"past its bottom, the bottom row", clamped, {15, 8, 17, 12}, true},
-      {"an empty region", corner, {15, 0, 15, 1}, true},
+      {"past its right edge it reads the corner", clamped, {32, 0, 36, 1}, false},
+      {"past its bottom, the bottom row", clamped, {28, 16, 36, 20}, true},
+      {"an empty region", corner, {31, 0, 31, 1}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(detail::TextureCover(c.texture).clear(c.region), c.clear);
   }
-  Texture half(16, 8, glm::vec4(1));
-  for (int y = 0; y < 8; ++y) half.setPixel(0, y, glm::vec4(1, 1, 1, 0.5f));
+  Texture half(32, 16, glm::vec4(1));
+  for (int y = 0; y < 16; ++y) half.setPixel(0, y, glm::vec4(1, 1, 1, 0.5f));
   const detail::TextureCover cover(half);
-  EXPECT_TRUE(cover.solid({1, 0, 16, 8}));
-  EXPECT_FALSE(cover.solid({0, 0, 16, 8}));
-  EXPECT_FALSE(cover.solid({14, 0, 17, 8})) << "repeating, the half-clear column is next to the last";
+  EXPECT_TRUE(cover.solid({8, 0, 32, 16}));
+  EXPECT_FALSE(cover.solid({0, 0, 32, 16}));
+  EXPECT_FALSE(cover.solid({28, 0, 33, 16})) << "repeating, the half-clear column is next to the last";
 }
 
 using UnseenPixels = UiTest;

@@ -13,8 +13,9 @@
 
 namespace eng::detail {
 
-/// Texel counts summed over every rectangle from the top left corner, so that any region is
-/// asked in four reads.
+/// Counts of blocks of texels summed over every rectangle from the top left corner, so that any
+/// region is asked in four reads. A region is asked by the blocks it touches: the answers err
+/// only towards drawing, never towards leaving out what shows.
 class TextureCover {
  public:
   explicit TextureCover(const Texture& texture);
@@ -25,9 +26,11 @@ class TextureCover {
   bool solid(glm::ivec4 texels) const { return count(seeThrough_, texels) == 0; }
 
  private:
-  int width_, height_;
+  /// Texels a side of a block: a sixteenth of the sums that texels would take.
+  static constexpr int kBlock = 4;
+  int width_, height_, columns_, rows_;
   bool clamp_;
-  std::vector<std::uint32_t> shown_, seeThrough_;  // (width + 1) x (height + 1)
+  std::vector<std::uint32_t> shown_, seeThrough_;  // (columns + 1) x (rows + 1) blocks
   long count(const std::vector<std::uint32_t>& sums, glm::ivec4 texels) const;
 };
 
