@@ -17,6 +17,13 @@ namespace {
 using detail::Placed;
 
 constexpr glm::vec4 kNoClip{-1e9f, -1e9f, 1e9f, 1e9f};
+/// A picture drawn at least this many pixels on both sides is looked at for clear stretches, in
+/// cells of about this side, at most this many along a side.
+constexpr float kPartedSide = 128;
+constexpr float kCellSide = 16;
+constexpr int kMostCells = 48;
+/// Quads that hide what was drawn before them are looked for from this many pixels on a side.
+constexpr float kHidingSide = 48;
 /// Radial fills are cut in this many steps of the full turn.
 constexpr int kRadialSteps = 256;
 /// Room between a field's rim and its text, in canvas units.
@@ -34,6 +41,24 @@ bool cut(glm::vec4& rect, glm::vec4& uv, glm::vec4 keep) {
   uv = {u(r.x), v(r.w), u(r.z), v(r.y)};
   rect = r;
   return true;
+}
+
+/// Whether a picture's texels are at hand to be looked at.
+bool readable(const Texture& t) {
+  return t.width > 0 && t.height > 0 && t.rgba.size() >= static_cast<std::size_t>(t.width) * t.height * 4;
+}
+
+/// The texels a sampler may read for the part `uv` of a picture drawn over `pixels`: those under
+/// it, their bilinear neighbours and, where the picture is drawn smaller than it is, the wider
+/// texels of its coarser levels of detail.
+glm::ivec4 sampledTexels(const Texture& t, glm::vec4 uv, glm::vec2 pixels) {
+  const glm::vec2 texels(t.width, t.height);
+  const glm::vec2 a = glm::min(glm::vec2(uv.x, uv.y), glm::vec2(uv.z, uv.w)) * texels;
+  const glm::vec2 b = glm::max(glm::vec2(uv.x, uv.y), glm::vec2(uv.z, uv.w)) * texels;
+  const glm::vec2 shrunk = (b - a) / glm::max(pixels, glm::vec2(1));
+  const int margin = static_cast<int>(std::ceil(4 * std::max({1.0f, shrunk.x, shrunk.y}))) + 1;
+  return {static_cast<int>(std::floor(a.x)) - margin, static_cast<int>(std::floor(a.y)) - margin,
+          static_cast<int>(std::ceil(b.x)) + margin, static_cast<int>(std::ceil(b.y)) + margin};
 }
 
 /// A copy of a picture with everything past `amount` of a clockwise turn from the top cleared.
@@ -61,6 +86,11 @@ struct Painter {
   void quad(TexturePtr texture, glm::vec4 rect, glm::vec4 uv, glm::vec4 colour, glm::vec4 clip) {
     if (detail::empty(rect) || colour.w <= 0) return;
     if (detail::empty(detail::intersect(detail::intersect(rect, clip), seen))) return;
+    if (texture && inParts(texture, rect, uv, colour, clip)) return;
+    push(std::move(texture), rect, uv, colour, clip);
+  }
+
+  void push(TexturePtr texture, glm::vec4 rect, glm::vec4 uv, glm::vec4 colour, glm::vec4 clip) {
     UiDrawItem item;
     item.texture = std::move(texture);
     item.rect = rect;
@@ -68,6 +98,49 @@ struct Painter {
     item.colour = colour;
     item.clip = clip;
     out.push_back(std::move(item));
+  }
+
+  /// A large picture with clear stretches (a shine's gaps between its rays, the room round a
+  /// title's letters) goes out as bands of the cells that show something: the rasteriser would
+  /// blend nothing into the rest at full cost. True when it went out so, or showed nothing at all.
+  bool inParts(const TexturePtr& texture, glm::vec4 rect, glm::vec4 uv, glm::vec4 colour, glm::vec4 clip) {
+    const glm::vec2 pixels = sizeOf(rect) * impl.fit.scale;
+    if (pixels.x < kPartedSide || pixels.y < kPartedSide || !readable(*texture)) return false;
+    const detail::TextureCover& cover = impl.covers.of(texture);
+    const int columns = std::min(kMostCells, static_cast<int>(pixels.x / kCellSide));
+    const int rows = std::min(kMostCells, static_cast<int>(pixels.y / kCellSide));
+    // A cell is drawn at the quad's own scale: the whole quad's shrinking is the cell's.
+    const glm::vec2 cellPixels = pixels / glm::vec2(columns, rows);
+    // Shared edges come from the same sums, so that neighbouring bands meet without a seam.
+    const auto xAt = [&](int i) {
+      return i == columns ? rect.z : rect.x + (rect.z - rect.x) * static_cast<float>(i) / columns;
+    };
+    const auto yAt = [&](int j) {
+      return j == rows ? rect.y : rect.w - (rect.w - rect.y) * static_cast<float>(j) / rows;
+    };
+    std::vector<char> shows(static_cast<std::size_t>(columns * rows));
+    bool anyClear = false;
+    for (int j = 0; j < rows; ++j)
+      for (int i = 0; i < columns; ++i) {
+        glm::vec4 cell = rect, cellUv = uv;
+        bool shown = false;
+        if (cut(cell, cellUv, {xAt(i), yAt(j + 1), xAt(i + 1), yAt(j)}))
+          shown = !cover.clear(sampledTexels(*texture, cellUv, cellPixels));
+        shows[static_cast<std::size_t>(j * columns + i)] = shown;
+        anyClear = anyClear || !shown;
+      }
+    if (!anyClear) return false;
+    for (int j = 0; j < rows; ++j)
+      for (int i = 0, from = -1; i <= columns; ++i) {
+        const bool shown = i < columns && shows[static_cast<std::size_t>(j * columns + i)];
+        if (shown && from < 0) from = i;
+        if (shown || from < 0) continue;
+        glm::vec4 band = rect, bandUv = uv;
+        if (cut(band, bandUv, {xAt(from), yAt(j + 1), xAt(i), yAt(j)}))
+          push(texture, band, bandUv, colour, clip);
+        from = -1;
+      }
+    return true;
   }
 
   /// A picture stretched over `rect`; sliced, its `border` (canvas units; texture pixels
@@ -314,6 +387,37 @@ struct Painter {
   }
 };
 
+/// Leaves out the quads that a solid one drawn after them hides whole, such as the screen under
+/// an open panel: blending them costs the rasteriser as much as if they showed. A figure's view
+/// always stays (its camera is asked about where it shows).
+void dropHidden(std::vector<UiDrawItem>& items, detail::TextureCovers& covers, float pixelsPerUnit) {
+  std::vector<glm::vec4> hiding;
+  std::vector<char> hidden(items.size(), 0);
+  const float inset = 1 / std::max(pixelsPerUnit, 1e-3f);
+  for (std::size_t k = items.size(); k-- > 0;) {
+    const UiDrawItem& item = items[k];
+    const glm::vec4 shows = detail::intersect(item.rect, item.clip);
+    if (item.kind != UiDrawItem::Kind::Quad) continue;
+    const auto within = [&](glm::vec4 h) {
+      return shows.x >= h.x && shows.y >= h.y && shows.z <= h.z && shows.w <= h.w;
+    };
+    if (std::any_of(hiding.begin(), hiding.end(), within)) {
+      hidden[k] = 1;
+      continue;
+    }
+    const glm::vec2 pixels = sizeOf(shows) * pixelsPerUnit;
+    if (item.colour.w < 1 || pixels.x < kHidingSide || pixels.y < kHidingSide) continue;
+    if (item.texture &&
+        (!readable(*item.texture) ||
+         !covers.of(item.texture)
+              .solid(sampledTexels(*item.texture, item.uv, sizeOf(item.rect) * pixelsPerUnit))))
+      continue;
+    hiding.push_back(shows + glm::vec4(inset, inset, -inset, -inset));
+  }
+  std::size_t k = 0;
+  std::erase_if(items, [&](const UiDrawItem&) { return hidden[k++] != 0; });
+}
+
 }  // namespace
 
 const detail::TextEntry& Ui::Impl::textFor(Component& owner, int slot, std::string_view value,
@@ -348,6 +452,7 @@ glm::vec2 Ui::textSize(const Label& label, std::string_view language) {
 void Ui::Impl::purgeCaches() {
   std::erase_if(texts, [](const auto& e) { return e.second.owner.expired(); });
   std::erase_if(radials, [](const auto& e) { return e.second.owner.expired(); });
+  covers.purge();
 }
 
 std::vector<Widget*> Ui::drawList(Scene& scene) {
@@ -368,6 +473,7 @@ const std::vector<UiDrawItem>& Ui::drawItems(Scene& scene) {
   Painter painter{*this, ui, scene.services().texts, ui.items, ui.fit.visibleRect()};
   for (const Placed& p : arrangement) painter.draw(p);
   if (const Placed* popup = ui.openPopup(arrangement)) painter.popupRows(*popup);
+  dropHidden(ui.items, ui.covers, ui.fit.scale);
   ui.purgeCaches();
   return ui.items;
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/canvas_fit.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/detail/texture_cover.h"
 #include "engine/ui/text_raster.h"
 #include "engine/ui/ui.h"
 
@@ -87,6 +88,7 @@ struct Ui::Impl {
   TextRasteriser text;
   std::map<std::pair<const Component*, int>, detail::TextEntry> texts;
   std::unordered_map<const Component*, detail::RadialCut> radials;
+  detail::TextureCovers covers;
   Ref<Component> focus;
   std::map<int, detail::Finger> fingers;
   std::array<detail::ControlSlot, 4> controls;
