@@ -126,6 +126,9 @@ void PresentThread::run() {
   }
   source_.reset();
   SDL_GL_MakeCurrent(window_, nullptr);
+  // The window library keeps its per-thread state (the current context) for threads it did not
+  // start until they ask it to let go.
+  SDL_TLSCleanup();
 }
 
 }  // namespace eng::detail
