@@ -11,9 +11,9 @@ namespace {
 /// The world's share of the screen's width and height on low quality: 0.6 shades a third of the
 /// pixels and still reads well at 1280 x 720.
 constexpr float kLowWorldScale = 0.6f;
-/// On high quality, where a software rasteriser draws no samples: 0.8 shades two thirds of the
-/// pixels, and the stretch's filtering takes the edge off the steps.
-constexpr float kSoftwareHighWorldScale = 0.8f;
+/// On high quality, where a software rasteriser draws no samples: 0.7 shades half of the pixels,
+/// and the stretch's filtering takes the edge off the steps.
+constexpr float kSoftwareHighWorldScale = 0.7f;
 
 float worldScale(Quality quality, bool software) {
   if (quality == Quality::Low) return kLowWorldScale;

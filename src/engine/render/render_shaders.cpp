@@ -151,8 +151,8 @@ float sunShadow() {
   if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
   // One bilinear comparison first: wholly lit or wholly shadowed, as most pixels are, it is the
   // answer. Only near an edge do four more taps, a texel or so off diagonally, soften it. A
-  // software rasteriser runs every tap for every pixel whatever the test says, so low quality keeps
-  // to the first: its edge is a texel wide, and a ninth of the work.
+  // software rasteriser runs every tap for every pixel whatever the test says, so there (and on
+  // low quality everywhere) the first is all: its edge is a texel wide, and a ninth of the work.
   float centre = texture(uShadow, vShadow);
 #ifndef ONE_SHADOW_TAP
   if (centre <= 0.0 || centre >= 1.0) return centre;
@@ -406,9 +406,11 @@ Programs buildPrograms() {
     return link(scene(vertex.c_str(), true, defines), scene(fragment.c_str(), true, defines), name);
   };
   p.lit = lit("", "lit");
-  p.litLow = lit("#define ONE_SHADOW_TAP\n", "lit low");
+  p.litOneTap = lit("#define ONE_SHADOW_TAP\n", "lit one tap");
   p.litPlain = lit("#define PLAIN\n", "lit plain");
-  p.litPlainLow = lit("#define PLAIN\n#define ONE_SHADOW_TAP\n#define VERTEX_LIGHT\n", "lit plain low");
+  p.litPlainOneTap = lit("#define PLAIN\n#define ONE_SHADOW_TAP\n", "lit plain one tap");
+  p.litPlainVertexLit =
+      lit("#define PLAIN\n#define ONE_SHADOW_TAP\n#define VERTEX_LIGHT\n", "lit plain per vertex");
   p.depth = link(scene(kDepthVertex, true), scene(kDepthFragment, false), "depth");
   p.sky = link(scene(kSkyVertex, false), scene(kSkyFragment, false), "sky");
   p.particles = link(scene(kParticleVertex, false), scene(kParticleFragment, false), "particles");

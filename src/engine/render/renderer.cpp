@@ -109,7 +109,7 @@ const Camera* Renderer::Impl::begin(Scene& scene, Quality wanted, render::View& 
   checkErrors = !context.threadedDriver() || frames % kThreadedErrorInterval == 0;
   if (checkErrors) drainErrors();
   // A software rasteriser pays for every sample of every triangle: there high quality draws a
-  // larger world than low, with softer shadows, and no samples.
+  // larger world than low, lit per pixel, with no samples.
   ensureTargets(glm::max(context.drawableSize(), glm::ivec2(1)),
                 quality == Quality::High && !software ? 4 : 0);
   ensureWorldTarget();

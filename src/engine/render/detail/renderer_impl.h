@@ -464,7 +464,9 @@ struct Renderer::Impl {
   std::uint64_t stillDraws = 0;
   void setFrame(const render::View& view);
   GLuint litProgram(bool textured) const {
-    if (quality == Quality::Low) return textured ? programs.litLow.get() : programs.litPlainLow.get();
+    if (quality == Quality::Low)
+      return textured ? programs.litOneTap.get() : programs.litPlainVertexLit.get();
+    if (software) return textured ? programs.litOneTap.get() : programs.litPlainOneTap.get();
     return textured ? programs.lit.get() : programs.litPlain.get();
   }
   void bindDraw(std::uint32_t block);
