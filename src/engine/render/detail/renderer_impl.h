@@ -417,8 +417,10 @@ struct Renderer::Impl {
   int drawCalls = 0;
   long triangles = 0;
   long handedOver = 0;  // `triangles` when the driver was last flushed
-  /// Triangles between flushes: enough that each part is worth its threads' start.
-  static constexpr long kTrianglesPerHandOver = 30000;
+  /// Triangles between flushes: enough that each part is worth its threads' start, and few enough
+  /// that the rasteriser starts on a picture's world about a millisecond after its binning does
+  /// (a third as many in a window gave five to ten pictures a second more on the larger maps).
+  static constexpr long kTrianglesPerHandOver = 10000;
 
   /// What a picture and a scene's preparation share: the targets, the gathering, the draw list
   /// and the main camera's view with the sun's map fitted to it. Null without a main camera.
