@@ -418,8 +418,8 @@ struct Renderer::Impl {
   long triangles = 0;
   long handedOver = 0;  // `triangles` when the driver was last flushed
   /// Triangles between flushes: enough that each part is worth its threads' start, and few enough
-  /// that the rasteriser starts on a picture's world about a millisecond after its binning does
-  /// (a third as many in a window gave five to ten pictures a second more on the larger maps).
+  /// that the rasteriser starts on a picture's world soon after its binning does (a third as many
+  /// in a window gave a few pictures a second more on the larger maps, and no fewer elsewhere).
   static constexpr long kTrianglesPerHandOver = 10000;
 
   /// What a picture and a scene's preparation share: the targets, the gathering, the draw list

@@ -43,10 +43,10 @@ constexpr GLint kShadowUnit = 1;
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
 
 struct Programs {
-  gl::Program lit;        // meshes: sun, shadow, sky fill, rim, fog
-  gl::Program litOneTap;  // the same with one shadow look-up a pixel
-  gl::Program litPlain;   // both without the texture, for most meshes
-  gl::Program litPlainOneTap;
+  gl::Program lit;                // meshes: sun, shadow, sky fill, rim, fog
+  gl::Program litOneTap;          // the same with one shadow look-up a pixel
+  gl::Program litPlain;           // both without the texture, for most meshes
+  gl::Program litPlainOneTap;     // untextured, one look-up: high on a software rasteriser
   gl::Program litPlainVertexLit;  // lit per vertex: a pixel looks up only its shadow and fog
   gl::Program depth;              // the shadow map
   gl::Program sky;                // the gradient behind everything
