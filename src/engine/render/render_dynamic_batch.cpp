@@ -53,8 +53,8 @@ void Renderer::Impl::mergeDynamics(const render::View& main) {
     if (!render::mergeable(item, blocks[item.block], white)) continue;
     item.merged = true;
     const bool seen = (item.layerBit & main.mask) && eye.sees(item.centre, item.radius);
-    const bool casts = shadow.active && item.castShadows && (item.layerBit & main.mask) &&
-                       light.sees(item.centre, item.radius);
+    const bool casts = shadow.active && !occludersForMoving() && item.castShadows &&
+                       (item.layerBit & main.mask) && light.sees(item.centre, item.radius);
     if (!seen && !casts) continue;
     if (casts) shadow.cover(item.centre, item.radius);
     item.depth = glm::dot(item.centre - main.position, main.forward);

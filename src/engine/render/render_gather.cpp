@@ -119,6 +119,8 @@ void Renderer::Impl::buildItems() {
     }
     item.centre = glm::vec3(model * glm::vec4(gpu.centre, 1));
     item.radius = gpu.radius * largestScale(model);
+    const glm::mat3 turn(model);
+    for (int axis = 0; axis < 3; ++axis) item.halfSize += glm::abs(turn[axis]) * gpu.halfSize[axis];
     items.push_back(item);
   }
   if (statics.stale(staticMembers)) statics.rebuild(staticMembers);

@@ -34,6 +34,7 @@ void uploadMesh(GpuMesh& gpu, const Mesh& mesh) {
   const Bounds b = mesh.bounds();
   gpu.centre = b.centre();
   gpu.radius = glm::length(b.size()) * 0.5f;
+  gpu.halfSize = b.size() * 0.5f;
 }
 
 const GpuMesh& MeshCache::get(const MeshPtr& mesh) {

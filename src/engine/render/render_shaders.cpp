@@ -24,6 +24,7 @@ layout(std140) uniform Frame {
   vec4 horizon;
   vec4 fogColour;
   vec4 fogRange;
+  vec4 occluderRect;
 };
 float fogAt(vec3 world) { return clamp((length(world - cameraPos.xyz) - fogRange.x) * fogRange.y, 0.0, 1.0); }
 )";
@@ -132,6 +133,11 @@ constexpr const char* kLitFragment = R"(
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadow;
+#ifdef OCCLUDERS
+// Over a part of the sun's map: r, how much of the sun the moving casters take; g and b, their
+// depth from the sun, high byte first.
+uniform sampler2D uOccluders;
+#endif
 #ifdef VERTEX_LIGHT
 in vec4 vFull;
 in vec3 vBlocked;
@@ -147,8 +153,7 @@ in vec3 vShadow;
 out vec4 fragColour;
 
 // How much of the sun reaches this pixel by the shadow map.
-float sunShadow() {
-  if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+float mapShadow() {
   // One bilinear comparison first: wholly lit or wholly shadowed, as most pixels are, it is the
   // answer. Only near an edge do four more taps, a texel or so off diagonally, soften it. A
   // software rasteriser runs every tap for every pixel whatever the test says, so there (and on
@@ -165,6 +170,19 @@ float sunShadow() {
   return sum * 0.2;
 #else
   return centre;
+#endif
+}
+
+float sunShadow() {
+  if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+#ifdef OCCLUDERS
+  // Only what lies beyond where the way to the sun leaves a caster is in its shadow: the caster's
+  // own surface keeps its light.
+  vec3 moving = texture(uOccluders, (vShadow.xy - occluderRect.xy) * occluderRect.zw).rgb;
+  float depth = moving.g * (255.0 * 256.0 / 65535.0) + moving.b * (255.0 / 65535.0);
+  return mapShadow() * (1.0 - moving.r * step(depth, vShadow.z));
+#else
+  return mapShadow();
 #endif
 }
 
@@ -388,6 +406,7 @@ gl::Program link(const std::string& vertex, const std::string& fragment, const c
   glUseProgram(p);
   if (const GLint t = glGetUniformLocation(p, "uTexture"); t >= 0) glUniform1i(t, kTextureUnit);
   if (const GLint s = glGetUniformLocation(p, "uShadow"); s >= 0) glUniform1i(s, kShadowUnit);
+  if (const GLint o = glGetUniformLocation(p, "uOccluders"); o >= 0) glUniform1i(o, kOccluderUnit);
   glUseProgram(0);
   return program;
 }
@@ -407,10 +426,12 @@ Programs buildPrograms() {
   };
   p.lit = lit("", "lit");
   p.litOneTap = lit("#define ONE_SHADOW_TAP\n", "lit one tap");
+  p.litLow = lit("#define ONE_SHADOW_TAP\n#define OCCLUDERS\n", "lit low");
   p.litPlain = lit("#define PLAIN\n", "lit plain");
   p.litPlainOneTap = lit("#define PLAIN\n#define ONE_SHADOW_TAP\n", "lit plain one tap");
   p.litPlainVertexLit =
-      lit("#define PLAIN\n#define ONE_SHADOW_TAP\n#define VERTEX_LIGHT\n", "lit plain per vertex");
+      lit("#define PLAIN\n#define ONE_SHADOW_TAP\n#define VERTEX_LIGHT\n#define OCCLUDERS\n",
+          "lit plain per vertex");
   p.depth = link(scene(kDepthVertex, true), scene(kDepthFragment, false), "depth");
   p.sky = link(scene(kSkyVertex, false), scene(kSkyFragment, false), "sky");
   p.particles = link(scene(kParticleVertex, false), scene(kParticleFragment, false), "particles");

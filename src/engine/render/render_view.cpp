@@ -93,6 +93,7 @@ void Renderer::Impl::setFrame(const render::View& view) {
   f.fogColour = glm::vec4(s.fogColour, 1);
   f.fogRange = {s.fogStart, 1.0f / std::max(s.fogEnd - s.fogStart, 1e-3f),
                 1.0f / float(std::max(shadow.size, 1)), 1.0f};
+  f.occluderRect = occluders.rect();
   // A fresh buffer each time: a software rasteriser would otherwise wait for the pictures already
   // handed to its threads, which read the last one, before it let this one be written.
   frameUniforms.fill(GL_UNIFORM_BUFFER, &f, sizeof f);
@@ -111,6 +112,8 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   const Sky& s = sky ? *sky : defaults;
   shadow.active = false;
   shadow.moving.clear();
+  occluders.clear();
+  occluderMask = 0;
   if (s.sunIntensity <= 0 || s.shadowDistance <= 0) return;
   // Both qualities keep 2048 texels: a smaller map costs little less and crawls at the edges;
   // low quality saves on the taps instead.
@@ -135,6 +138,9 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   shadow.viewProj = projection * lightView;
   shadow.active = true;
   shadow.holdStillFit(statics.generation(), main.mask);
+  if (!occludersForMoving()) return;
+  occluders.gather(items, main.mask, centre, seen);
+  occluderMask = occluders.paint(shadow.viewProj, -travel);
 }
 
 namespace render {
@@ -253,11 +259,12 @@ void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
     shadow.nextPending = false;
     ++stillDraws;
   }
-  if (stillOnly) {
-    // The next picture copies the new map whole.
-    if (redrawn) {
+  const glm::ivec4 whole(0, 0, shadow.size, shadow.size);
+  if (stillOnly || occludersForMoving()) {
+    // The next picture that draws the moving casters copies the still map whole.
+    if (redrawn || occludersForMoving()) {
       shadow.lastMoving.clear();
-      shadow.lastMoving.add({0, 0, shadow.size, shadow.size});
+      shadow.lastMoving.add(whole);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return;
@@ -271,7 +278,6 @@ void Renderer::Impl::shadowPass(const render::View& main, bool stillOnly) {
   // for the fit it replaced are drawn for its own.
   // Each figure's rectangle is copied on its own: one rectangle round figures far apart would
   // copy most of the map.
-  const glm::ivec4 whole(0, 0, shadow.size, shadow.size);
   render::TexelRects& copy = shadow.copying;
   copy.clear();
   if (redrawn || swapped) {
@@ -342,7 +348,11 @@ void Renderer::Impl::drawView(const render::View& view) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glActiveTexture(GL_TEXTURE0 + render::kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadow.depth.get());
+  glBindTexture(GL_TEXTURE_2D, occludersForMoving() ? shadow.stillDepth.get() : shadow.depth.get());
+  if (occludersForMoving()) {
+    glActiveTexture(GL_TEXTURE0 + render::kOccluderUnit);
+    glBindTexture(GL_TEXTURE_2D, occluderMask);
+  }
   glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
   GLuint bound = 0, program = 0;
   const GLuint white = textures.white();

@@ -141,7 +141,8 @@ TEST_P(RendererTest, AMovingShadowLeavesNothingBehind) {
 
 TEST_P(RendererTest, AMovingCasterWithoutAStandInCastsThroughACoarseCopy) {
   // The rounded box brings no stand-in: its shadow (the first test's) costs far fewer triangles
-  // than the box itself.
+  // than the box itself. On low quality a moving caster is an occluder and costs none.
+  const bool low = GetParam() == Quality::Low;
   auto casting = stage();
   draw(*casting);
   const int withShadow = renderer().stats().triangles;
@@ -149,6 +150,10 @@ TEST_P(RendererTest, AMovingCasterWithoutAStandInCastsThroughACoarseCopy) {
   draw(*quiet);
   const int withoutShadow = renderer().stats().triangles;
   const auto boxTriangles = int(casting->find("Box")->get<MeshRenderer>()->mesh->triangleCount());
+  if (low) {
+    EXPECT_EQ(withShadow, withoutShadow);
+    return;
+  }
   EXPECT_GT(withShadow, withoutShadow);
   EXPECT_LT(withShadow - withoutShadow, boxTriangles / 2);
 }
@@ -156,11 +161,15 @@ TEST_P(RendererTest, AMovingCasterWithoutAStandInCastsThroughACoarseCopy) {
 TEST_P(RendererTest, AStandInCastsInPlaceOfItsRenderersMesh) {
   // The box casts through a stand-in of its shape moved off to its right and back, which the
   // camera must never see: moving and merged, standing still and batched, and drawn on its own.
+  // On low quality only the still one: a moving caster is an occluder of its own mesh's size.
   enum class Kind { Moving, Still, Textured };
+  const std::vector<Kind> kinds = GetParam() == Quality::Low
+                                      ? std::vector{Kind::Still}
+                                      : std::vector{Kind::Moving, Kind::Still, Kind::Textured};
   const glm::vec3 standIn{4, 1, 5}, standInShadow{2.5f, 0, 5};
   auto plain = stage([](Scene& s) { s.find("Box")->setEuler({0, 0, 0}); });
   const float sunny = luma(colourAt(draw(*plain), pixelOf(*plain, standInShadow)));
-  for (Kind kind : {Kind::Moving, Kind::Still, Kind::Textured}) {
+  for (Kind kind : kinds) {
     SCOPED_TRACE(int(kind));
     auto scene = stage([kind](Scene& s) {
       Object& box = *s.find("Box");

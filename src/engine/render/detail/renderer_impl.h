@@ -28,6 +28,7 @@ struct GpuMesh {
   GLsizei indexCount = 0;
   glm::vec3 centre{0};
   float radius = 0;
+  glm::vec3 halfSize{0};  // of its box about the centre
 };
 
 void uploadMesh(GpuMesh& gpu, const Mesh& mesh);
@@ -115,7 +116,8 @@ struct DrawItem {
   bool shadowOnly = false;  // only the sun's map draws it: casters the view does not see, or proxies
   glm::vec3 centre{0};      // world bounding sphere
   float radius = 0;
-  float depth = 0;  // along the current view, for sorting
+  glm::vec3 halfSize{0};  // of a world box about the centre that holds a moving mesh
+  float depth = 0;        // along the current view, for sorting
 };
 
 /// A renderer seen on a static object with a plain material, as it was when batched.
@@ -268,6 +270,63 @@ struct ShadowMap {
   void holdStillFit(std::uint64_t generation, std::uint32_t mask);
 };
 
+/// Low quality's shadows of what moves. The sun's map holds the still casters only, drawn when the
+/// scenery or the fit changes; the moving ones (figures, vehicles, balls) are soft ellipsoids, whose
+/// shadows are painted here into a small mask over the same fit and sent as a new texture each
+/// picture. A software rasteriser waits for every pixel drawn so far before it samples a map drawn
+/// in the same picture, which keeps the next picture's triangles from being binned while this one
+/// is shaded; a map drawn only now and then costs that wait now and then.
+class Occluders {
+ public:
+  /// Texels of the mask a side.
+  static constexpr int kSize = 512;
+  /// Casters kept a picture, the nearest to the focus.
+  static constexpr std::size_t kMost = 16;
+
+  /// Groups the moving casters among `items` that `mask` shows and whose shadows may fall within
+  /// `reach` of `focus` (touching bounds are one caster), and keeps the nearest kMost as ellipsoids.
+  void gather(const std::vector<DrawItem>& items, std::uint32_t mask, glm::vec3 focus, float reach);
+  void clear() { ellipsoids_.clear(); }
+  struct Ellipsoid {
+    glm::vec3 centre, half;  // axes along the world's
+  };
+  const std::vector<Ellipsoid>& ellipsoids() const { return ellipsoids_; }
+  /// The ellipsoids' shadows for the sun's fit `lightViewProj` and the way `towardsSun`, as a
+  /// texture of their own: r, how much of the sun they take; g and b, the nearest one's depth from
+  /// the sun, high byte first.
+  GLuint paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun);
+  /// The part of the sun's map that the last mask spans: its corner and one over its size.
+  glm::vec4 rect() const { return rect_; }
+
+ private:
+  struct Caster {
+    glm::vec3 centre;
+    float radius;
+    glm::vec3 halfSize;
+    float distance;  // from the focus
+  };
+  struct Group {
+    float volume;
+    glm::vec3 sum, squares;  // of the members' points, by volume
+    float distance;
+  };
+  int root(int i);
+  /// Its box's corners on the sun's map: x, y the lowest, z, w the highest.
+  static glm::vec4 boxOf(const Ellipsoid& e, const glm::mat4& lightViewProj);
+  /// Returns the texels it covers: x, y from, z, w to.
+  glm::ivec4 paintOne(const Ellipsoid& e, const glm::mat4& lightViewProj, const glm::mat4& toWorld,
+                      glm::vec3 towardsSun);
+  std::vector<Caster> casters_;
+  std::vector<int> parents_;  // the casters' joined sets
+  std::vector<int> groupOf_;  // by a set's root, its group
+  std::vector<Group> groups_;
+  std::vector<Ellipsoid> ellipsoids_;
+  std::vector<std::uint8_t> texels_;  // the mask on this side, kSize x kSize, as sent
+  std::vector<glm::ivec4> painted_;   // last time
+  glm::vec4 rect_{0, 0, 1, 1};
+  gl::Texture texture_;
+};
+
 /// What one camera shows: its matrices and which layers it sees.
 struct View {
   const Camera* camera = nullptr;
@@ -356,6 +415,10 @@ struct Renderer::Impl {
   render::StaticBatches statics;
   render::DynamicBatches dynamics;
   render::ShadowMap shadow;
+  render::Occluders occluders;
+  GLuint occluderMask = 0;  // this picture's, on low quality
+  /// Low quality: the still casters' map alone, and the moving casters as occluders.
+  bool occludersForMoving() const { return quality == Quality::Low; }
   GLint blockAlign = 256;
   GLint maxSamples = 0;
   std::string rendererName, versionName;
@@ -466,8 +529,7 @@ struct Renderer::Impl {
   std::uint64_t stillDraws = 0;
   void setFrame(const render::View& view);
   GLuint litProgram(bool textured) const {
-    if (quality == Quality::Low)
-      return textured ? programs.litOneTap.get() : programs.litPlainVertexLit.get();
+    if (quality == Quality::Low) return textured ? programs.litLow.get() : programs.litPlainVertexLit.get();
     if (software) return textured ? programs.litOneTap.get() : programs.litPlainOneTap.get();
     return textured ? programs.lit.get() : programs.litPlain.get();
   }

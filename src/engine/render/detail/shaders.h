@@ -21,7 +21,8 @@ struct FrameBlock {
   glm::vec4 zenith;
   glm::vec4 horizon;
   glm::vec4 fogColour;
-  glm::vec4 fogRange;  // start, 1 / (end - start), shadow texel in uv, edge taps' spread in texels
+  glm::vec4 fogRange;      // start, 1 / (end - start), shadow texel in uv, edge taps' spread in texels
+  glm::vec4 occluderRect;  // low quality: the occluders' mask on the sun's map (Occluders::rect)
 };
 
 /// One draw's transform and material. Binding point 1, a range of one big buffer per draw.
@@ -38,6 +39,7 @@ constexpr GLuint kFrameBinding = 0;
 constexpr GLuint kDrawBinding = 1;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
+constexpr GLint kOccluderUnit = 2;  // low quality's moving casters (see Occluders)
 
 /// Vertex attribute slots of meshes (eng::Vertex).
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
@@ -45,9 +47,10 @@ enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
 struct Programs {
   gl::Program lit;                // meshes: sun, shadow, sky fill, rim, fog
   gl::Program litOneTap;          // the same with one shadow look-up a pixel
+  gl::Program litLow;             // one look-up of the still casters' map, one of the occluders'
   gl::Program litPlain;           // both without the texture, for most meshes
   gl::Program litPlainOneTap;     // untextured, one look-up: high on a software rasteriser
-  gl::Program litPlainVertexLit;  // lit per vertex: a pixel looks up only its shadow and fog
+  gl::Program litPlainVertexLit;  // lit per vertex: a pixel looks up only its shadows and fog
   gl::Program depth;              // the shadow map
   gl::Program sky;                // the gradient behind everything
   gl::Program particles;          // soft round billboards, instanced

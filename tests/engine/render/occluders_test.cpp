@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/detail/renderer_impl.h"
+
+namespace eng::render {
+namespace {
+
+DrawItem caster(glm::vec3 centre, glm::vec3 halfSize) {
+  DrawItem item;
+  item.centre = centre;
+  item.halfSize = halfSize;
+  item.radius = glm::length(halfSize);
+  return item;
+}
+
+/// A standing figure of three touching parts at `feet`.
+void addFigure(std::vector<DrawItem>& items, glm::vec3 feet) {
+  items.push_back(caster(feet + glm::vec3(0, 0.4f, 0), {0.2f, 0.4f, 0.2f}));  // legs
+  items.push_back(caster(feet + glm::vec3(0, 1.1f, 0), {0.3f, 0.3f, 0.2f}));  // body
+  items.push_back(caster(feet + glm::vec3(0, 1.6f, 0), {0.2f, 0.2f, 0.2f}));  // head
+}
+
+// Low quality's moving casters: a figure's parts make one ellipsoid about its middle, figures
+// apart stay apart, and so do the small ones on something many times their size.
+TEST(Occluders, GroupsTouchingPartsOfALikeSize) {
+  std::vector<DrawItem> items;
+  addFigure(items, {0, 0, 0});
+  addFigure(items, {5, 0, 0});
+  items.push_back(caster({0, -0.25f, 0}, {8, 0.25f, 8}));  // a moving platform under both
+  Occluders occluders;
+  occluders.gather(items, ~0u, glm::vec3(0), 50);
+  const auto& found = occluders.ellipsoids();
+  ASSERT_EQ(found.size(), 3u);
+  int figures = 0;
+  for (const auto& e : found) {
+    if (e.half.x > 4) continue;  // the platform
+    ++figures;
+    EXPECT_NEAR(e.centre.y, 0.95f, 0.2f) << "about the figure's middle";
+    EXPECT_GT(e.half.y, e.half.x) << "standing: taller than wide";
+    EXPECT_LT(e.half.y, 1.2f) << "about as tall as the figure (0.9 a half)";
+  }
+  EXPECT_EQ(figures, 2);
+}
+
+TEST(Occluders, KeepsTheNearestAndLeavesOutWhatCastsNothing) {
+  std::vector<DrawItem> items;
+  for (int i = 0; i < int(Occluders::kMost) + 4; ++i) addFigure(items, {float(i) * 3, 0, 0});
+  DrawItem still = caster({1, 0, 1}, glm::vec3(1));
+  still.still = true;
+  DrawItem glass = caster({1, 0, 2}, glm::vec3(1));
+  glass.transparent = true;
+  DrawItem quiet = caster({1, 0, 3}, glm::vec3(1));
+  quiet.castShadows = false;
+  DrawItem hidden = caster({1, 0, 4}, glm::vec3(1));
+  hidden.layerBit = 2;
+  DrawItem batch = caster({1, 0, 5}, glm::vec3(1));
+  batch.batch = true;
+  items.insert(items.end(), {still, glass, quiet, hidden, batch});
+  Occluders occluders;
+  occluders.gather(items, 1u, glm::vec3(0), 1000);
+  const auto& found = occluders.ellipsoids();
+  ASSERT_EQ(found.size(), Occluders::kMost);
+  for (const auto& e : found) {
+    EXPECT_LT(e.centre.x, float(Occluders::kMost) * 3) << "one of the nearest figures";
+    EXPECT_LT(std::abs(e.centre.z), 0.5f) << "none of the casters that cast nothing";
+  }
+  // Beyond the reach of the view's shadows, nothing.
+  occluders.gather(items, 1u, glm::vec3(0, 0, 500), 10);
+  EXPECT_TRUE(occluders.ellipsoids().empty());
+}
+
+}  // namespace
+}  // namespace eng::render
