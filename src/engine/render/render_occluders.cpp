@@ -13,6 +13,9 @@ constexpr std::size_t kMostCasters = 256;
 /// Touching bounds join only when neither is this many times the other's size: a figure's limbs,
 /// a car and its wheels, but not the figures standing on a moving platform.
 constexpr float kMostJoinedRatio = 6;
+/// A set of joined casters is at most this many times its biggest member's radius across (half
+/// its width along x or z): a figure with its arms out, a car with its wheels, not two figures.
+constexpr float kWidestSet = 2.2f;
 /// No axis thinner than this: a sheet would let most rays by.
 constexpr float kThinnest = 0.05f;
 /// The shadow is whole where the way to the sun passes within this share of the squared radius of
@@ -53,19 +56,38 @@ void Occluders::gather(const std::vector<DrawItem>& items, std::uint32_t mask, g
     casters_.resize(kMostCasters);
   }
 
+  // Touching pairs join, the nearest first, while a set stays about one thing's width: figures
+  // holding hands stay apart.
   const int n = int(casters_.size());
   parents_.resize(std::size_t(n));
   std::iota(parents_.begin(), parents_.end(), 0);
-  for (int i = 0; i < n; ++i)
+  sets_.resize(std::size_t(n));
+  pairs_.clear();
+  for (int i = 0; i < n; ++i) {
+    const Caster& a = casters_[std::size_t(i)];
+    sets_[std::size_t(i)] = {a.centre - a.halfSize, a.centre + a.halfSize, a.radius};
     for (int j = i + 1; j < n; ++j) {
-      const Caster& a = casters_[std::size_t(i)];
       const Caster& b = casters_[std::size_t(j)];
       const float reachBoth = a.radius + b.radius;
       const glm::vec3 apart = a.centre - b.centre;
-      if (glm::dot(apart, apart) > reachBoth * reachBoth) continue;
+      const float apartSquared = glm::dot(apart, apart);
+      if (apartSquared > reachBoth * reachBoth) continue;
       if (std::max(a.radius, b.radius) > kMostJoinedRatio * std::min(a.radius, b.radius)) continue;
-      parents_[std::size_t(root(i))] = root(j);
+      pairs_.push_back({apartSquared, i, j});
     }
+  }
+  std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return a.apart < b.apart; });
+  for (const Pair& pair : pairs_) {
+    const int a = root(pair.a), b = root(pair.b);
+    if (a == b) continue;
+    const Set& x = sets_[std::size_t(a)];
+    const Set& y = sets_[std::size_t(b)];
+    const Set joined{glm::min(x.low, y.low), glm::max(x.high, y.high), std::max(x.biggest, y.biggest)};
+    const glm::vec3 half = (joined.high - joined.low) * 0.5f;
+    if (std::max(half.x, half.z) > kWidestSet * joined.biggest) continue;
+    parents_[std::size_t(a)] = b;
+    sets_[std::size_t(b)] = joined;
+  }
 
   // A group's ellipsoid has its members' spread, each member a solid box weighted by its volume:
   // the body of a car, not the driver's head, gives it its height.

@@ -310,6 +310,14 @@ class Occluders {
     glm::vec3 sum, squares;  // of the members' points, by volume
     float distance;
   };
+  struct Set {
+    glm::vec3 low, high;  // its members' box
+    float biggest;        // its biggest member's radius
+  };
+  struct Pair {
+    float apart;  // squared
+    int a, b;
+  };
   int root(int i);
   /// Its box's corners on the sun's map: x, y the lowest, z, w the highest.
   static glm::vec4 boxOf(const Ellipsoid& e, const glm::mat4& lightViewProj);
@@ -318,6 +326,8 @@ class Occluders {
                       glm::vec3 towardsSun);
   std::vector<Caster> casters_;
   std::vector<int> parents_;  // the casters' joined sets
+  std::vector<Set> sets_;     // by a set's root
+  std::vector<Pair> pairs_;   // of touching casters
   std::vector<int> groupOf_;  // by a set's root, its group
   std::vector<Group> groups_;
   std::vector<Ellipsoid> ellipsoids_;
