@@ -16,6 +16,8 @@ constexpr float kMostJoinedRatio = 6;
 /// A set of joined casters is at most this many times its biggest member's radius across (half
 /// its width along x or z): a figure with its arms out, a car with its wheels, not two figures.
 constexpr float kWidestSet = 2.2f;
+/// The mask's texels are at least this wide in the world: a figure is some fifty across.
+constexpr float kFinestTexel = 0.04f;
 /// No axis thinner than this: a sheet would let most rays by.
 constexpr float kThinnest = 0.05f;
 /// The shadow is whole where the way to the sun passes within this share of the squared radius of
@@ -209,12 +211,17 @@ GLuint Occluders::paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun) {
     low = glm::min(low, glm::vec2(box));
     high = glm::max(high, glm::vec2(box.z, box.w));
   }
+  // No finer than kFinestTexel: the texels painted stay few.
+  const glm::mat4 toWorld = glm::inverse(lightViewProj);
+  const float mapWidth = glm::length(glm::vec3(toWorld * glm::vec4(2, 0, 0, 0)));
+  const glm::vec2 grow = glm::max(glm::vec2(kSize * kFinestTexel / mapWidth) - (high - low), glm::vec2(0));
+  low -= grow * 0.5f;
+  high += grow * 0.5f;
   const glm::vec2 margin = glm::max(high - low, glm::vec2(1e-4f)) * (2.0f / kSize) + 1e-4f;
   low -= margin;
   high += margin;
   rect_ = ellipsoids_.empty() ? glm::vec4(0, 0, 1, 1)
                               : glm::vec4(low, 1.0f / glm::max(high - low, glm::vec2(1e-6f)));
-  const glm::mat4 toWorld = glm::inverse(lightViewProj);
   for (const Ellipsoid& e : ellipsoids_)
     if (const glm::ivec4 r = paintOne(e, lightViewProj, toWorld, towardsSun); r.x < r.z)
       painted_.push_back(r);
