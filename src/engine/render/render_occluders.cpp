@@ -1,6 +1,7 @@
 // Low quality's moving casters as soft ellipsoids: grouped by touching bounds, fitted to their
 // members, and their shadows painted over the sun's fit.
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engine/render/detail/renderer_impl.h"
@@ -15,9 +16,11 @@ constexpr std::size_t kMostCasters = 256;
 constexpr float kMostJoinedRatio = 6;
 /// A set of joined casters is at most this many times its biggest member's radius across (half
 /// its width along x or z): a figure with its arms out, a car with its wheels, not two figures.
-constexpr float kWidestSet = 2.2f;
+constexpr float kWidestSet = 1.6f;
 /// The mask's texels are at least this wide in the world: a figure is some fifty across.
 constexpr float kFinestTexel = 0.04f;
+/// Texels painted a picture at most: the casters' boxes on the map are that many texels or fewer.
+constexpr float kMostPainted = 16384;
 /// No axis thinner than this: a sheet would let most rays by.
 constexpr float kThinnest = 0.05f;
 /// The shadow is whole where the way to the sun passes within this share of the squared radius of
@@ -170,8 +173,8 @@ glm::ivec4 Occluders::paintOne(const Ellipsoid& e, const glm::mat4& lightViewPro
       const float nearest = glm::dot(v, sun) / sunSquared;  // the way's nearest to the centre
       const glm::vec3 off = v - sun * nearest;
       const float miss = glm::dot(off, off);
+      if (miss >= 1) continue;
       const float shade = 1 - smoothstep(kCore, 1, miss);
-      if (shade <= 0) continue;
       const float leaves = nearest - std::sqrt((1 - miss) / sunSquared);
       const auto depth =
           std::uint16_t(std::clamp(middleDepth + leaves * depthTowardsSun, 0.0f, 1.0f) * 65535);
@@ -206,15 +209,20 @@ GLuint Occluders::paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun) {
   // The mask spans the casters' part of the sun's map, with a margin that stays clear, so that
   // its texels are as small as the casters' spread allows.
   glm::vec2 low(1), high(0);
+  float boxes = 0;  // their area on the map
   for (const Ellipsoid& e : ellipsoids_) {
     const glm::vec4 box = boxOf(e, lightViewProj);
     low = glm::min(low, glm::vec2(box));
     high = glm::max(high, glm::vec2(box.z, box.w));
+    boxes += (box.z - box.x) * (box.w - box.y);
   }
-  // No finer than kFinestTexel: the texels painted stay few.
+  shaded_ = ellipsoids_.empty() ? glm::vec4(1, 1, 0, 0) : glm::vec4(low, high);
+  lightViewProj_ = lightViewProj;
+  // No finer than kFinestTexel, nor than leaves more than kMostPainted texels to paint.
   const glm::mat4 toWorld = glm::inverse(lightViewProj);
-  const float mapWidth = glm::length(glm::vec3(toWorld * glm::vec4(2, 0, 0, 0)));
-  const glm::vec2 grow = glm::max(glm::vec2(kSize * kFinestTexel / mapWidth) - (high - low), glm::vec2(0));
+  const float mapWidth = mapWidth_ = glm::length(glm::vec3(toWorld * glm::vec4(2, 0, 0, 0)));
+  const float texel = std::max(kFinestTexel / mapWidth, std::sqrt(boxes / kMostPainted));
+  const glm::vec2 grow = glm::max(glm::vec2(kSize * texel) - (high - low), glm::vec2(0));
   low -= grow * 0.5f;
   high += grow * 0.5f;
   const glm::vec2 margin = glm::max(high - low, glm::vec2(1e-4f)) * (2.0f / kSize) + 1e-4f;
@@ -225,6 +233,29 @@ GLuint Occluders::paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun) {
   for (const Ellipsoid& e : ellipsoids_)
     if (const glm::ivec4 r = paintOne(e, lightViewProj, toWorld, towardsSun); r.x < r.z)
       painted_.push_back(r);
+  upload();
+  return texture_.get();
+}
+
+GLuint Occluders::texture() {
+  if (!texture_) {
+    texels_.assign(std::size_t(kSize) * kSize * 4, 0);
+    for (std::size_t i = 0; i < texels_.size(); i += 4) texels_[i + 1] = texels_[i + 2] = 0xff;
+    painted_.clear();
+    upload();
+  }
+  return texture_.get();
+}
+
+bool Occluders::reaches(glm::vec3 centre, float radius) const {
+  if (shaded_.x > shaded_.z) return false;
+  const glm::vec2 uv = glm::vec2(lightViewProj_ * glm::vec4(centre, 1)) * 0.5f + 0.5f;
+  const float reach = radius / mapWidth_;
+  return uv.x + reach >= shaded_.x && uv.x - reach <= shaded_.z && uv.y + reach >= shaded_.y &&
+         uv.y - reach <= shaded_.w;
+}
+
+void Occluders::upload() {
   // A new texture each time: writing into one that pictures still being shaded read would make a
   // software rasteriser wait for them. Looked up texel by texel: a software rasteriser filters at
   // several times the cost, and the texels are small.
@@ -235,7 +266,6 @@ GLuint Occluders::paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return texture_.get();
 }
 
 }  // namespace eng::render

@@ -430,8 +430,10 @@ Programs buildPrograms() {
   p.litPlain = lit("#define PLAIN\n", "lit plain");
   p.litPlainOneTap = lit("#define PLAIN\n#define ONE_SHADOW_TAP\n", "lit plain one tap");
   p.litPlainVertexLit =
+      lit("#define PLAIN\n#define ONE_SHADOW_TAP\n#define VERTEX_LIGHT\n", "lit plain per vertex");
+  p.litPlainVertexLitOccluded =
       lit("#define PLAIN\n#define ONE_SHADOW_TAP\n#define VERTEX_LIGHT\n#define OCCLUDERS\n",
-          "lit plain per vertex");
+          "lit plain per vertex, occluders");
   p.depth = link(scene(kDepthVertex, true), scene(kDepthFragment, false), "depth");
   p.sky = link(scene(kSkyVertex, false), scene(kSkyFragment, false), "sky");
   p.particles = link(scene(kParticleVertex, false), scene(kParticleFragment, false), "particles");

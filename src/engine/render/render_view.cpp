@@ -113,7 +113,6 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   shadow.active = false;
   shadow.moving.clear();
   occluders.clear();
-  occluderMask = 0;
   if (s.sunIntensity <= 0 || s.shadowDistance <= 0) return;
   // Both qualities keep 2048 texels: a smaller map costs little less and crawls at the edges;
   // low quality saves on the taps instead.
@@ -140,7 +139,7 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   shadow.holdStillFit(statics.generation(), main.mask);
   if (!occludersForMoving()) return;
   occluders.gather(items, main.mask, centre, seen);
-  occluderMask = occluders.paint(shadow.viewProj, -travel);
+  occluders.paint(shadow.viewProj, -travel);
 }
 
 namespace render {
@@ -349,15 +348,18 @@ void Renderer::Impl::drawView(const render::View& view) {
   glCullFace(GL_BACK);
   glActiveTexture(GL_TEXTURE0 + render::kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, occludersForMoving() ? shadow.stillDepth.get() : shadow.depth.get());
+  const bool lowShadows = occludersForMoving() && view.shadows && shadow.active;
   if (occludersForMoving()) {
     glActiveTexture(GL_TEXTURE0 + render::kOccluderUnit);
-    glBindTexture(GL_TEXTURE_2D, occluderMask);
+    glBindTexture(GL_TEXTURE_2D, occluders.texture());
   }
   glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
   GLuint bound = 0, program = 0;
   const GLuint white = textures.white();
   const auto draw = [&](const render::DrawItem& item) {
-    if (const GLuint wanted = litProgram(item.texture != white); wanted != program)
+    // Only what the moving casters' shadows may fall on looks them up.
+    const bool occluded = lowShadows && occluders.reaches(item.centre, item.radius);
+    if (const GLuint wanted = litProgram(item.texture != white, occluded); wanted != program)
       glUseProgram(program = wanted);
     if (item.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = item.texture);
     // Faces are wound outward by the cross product; in this left-handed view that is clockwise on

@@ -25,11 +25,16 @@ enum class Warm {
   Particles,
   Ribbons,
   Upscale,  // the stretch of a smaller world over the screen
-  Widgets   // over the resolved picture
+  Widgets,  // over the resolved picture
+  // What the moving casters' shadows fall on, on low quality (elsewhere the same as the others).
+  OccludedSolid,
+  OccludedTextured,
+  OccludedBlended
 };
-constexpr std::array kSteps{Warm::Shadow,  Warm::Solid,   Warm::SolidTextured,   Warm::SolidClamped,
-                            Warm::Sky,     Warm::Blended, Warm::BlendedTextured, Warm::Particles,
-                            Warm::Ribbons, Warm::Upscale, Warm::Widgets};
+constexpr std::array kSteps{
+    Warm::Shadow,  Warm::Solid,           Warm::SolidTextured,    Warm::SolidClamped,   Warm::Sky,
+    Warm::Blended, Warm::BlendedTextured, Warm::Particles,        Warm::Ribbons,        Warm::Upscale,
+    Warm::Widgets, Warm::OccludedSolid,   Warm::OccludedTextured, Warm::OccludedBlended};
 
 /// What the warmed states were drawn with: the multisampled target or not, a world target of its
 /// own or not, and each quality's program for meshes.
@@ -94,7 +99,9 @@ void Renderer::Impl::warmUp(float frameMs) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   const bool blended = step == Warm::Blended || step == Warm::BlendedTextured || step == Warm::Particles ||
-                       step == Warm::Ribbons || step == Warm::Widgets;
+                       step == Warm::Ribbons || step == Warm::Widgets || step == Warm::OccludedBlended;
+  const bool occluded =
+      step == Warm::OccludedSolid || step == Warm::OccludedTextured || step == Warm::OccludedBlended;
   glDepthMask(blended || step == Warm::Sky ? GL_FALSE : GL_TRUE);
   if (blended) {
     glEnable(GL_BLEND);
@@ -104,9 +111,14 @@ void Renderer::Impl::warmUp(float frameMs) {
   }
   glActiveTexture(GL_TEXTURE0 + render::kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadow.depth.get());
+  if (occludersForMoving()) {
+    glActiveTexture(GL_TEXTURE0 + render::kOccluderUnit);
+    glBindTexture(GL_TEXTURE_2D, occluders.texture());
+  }
   glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
   GLuint texture = textures.white();
-  if (step == Warm::SolidTextured || step == Warm::BlendedTextured) texture = textures.get(warmTextures[0]);
+  if (step == Warm::SolidTextured || step == Warm::BlendedTextured || step == Warm::OccludedTextured)
+    texture = textures.get(warmTextures[0]);
   if (step == Warm::SolidClamped || step == Warm::Widgets) texture = textures.get(warmTextures[1]);
   glBindTexture(GL_TEXTURE_2D, texture);
   switch (step) {
@@ -129,7 +141,7 @@ void Renderer::Impl::warmUp(float frameMs) {
       glUseProgram(programs.ui.get());
       break;
     default:
-      glUseProgram(litProgram(texture != textures.white()));
+      glUseProgram(litProgram(texture != textures.white(), occluded));
       break;
   }
   const bool fromMesh =

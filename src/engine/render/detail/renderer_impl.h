@@ -286,7 +286,10 @@ class Occluders {
   /// Groups the moving casters among `items` that `mask` shows and whose shadows may fall within
   /// `reach` of `focus` (touching bounds are one caster), and keeps the nearest kMost as ellipsoids.
   void gather(const std::vector<DrawItem>& items, std::uint32_t mask, glm::vec3 focus, float reach);
-  void clear() { ellipsoids_.clear(); }
+  void clear() {
+    ellipsoids_.clear();
+    shaded_ = glm::vec4(1, 1, 0, 0);
+  }
   struct Ellipsoid {
     glm::vec3 centre, half;  // axes along the world's
   };
@@ -297,6 +300,10 @@ class Occluders {
   GLuint paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun);
   /// The part of the sun's map that the last mask spans: its corner and one over its size.
   glm::vec4 rect() const { return rect_; }
+  /// The last mask, or a clear one.
+  GLuint texture();
+  /// Whether the last mask's shadows may fall on a bounding sphere.
+  bool reaches(glm::vec3 centre, float radius) const;
 
  private:
   struct Caster {
@@ -321,6 +328,8 @@ class Occluders {
   int root(int i);
   /// Its box's corners on the sun's map: x, y the lowest, z, w the highest.
   static glm::vec4 boxOf(const Ellipsoid& e, const glm::mat4& lightViewProj);
+  /// Sends the mask as a new texture.
+  void upload();
   /// Returns the texels it covers: x, y from, z, w to.
   glm::ivec4 paintOne(const Ellipsoid& e, const glm::mat4& lightViewProj, const glm::mat4& toWorld,
                       glm::vec3 towardsSun);
@@ -334,6 +343,9 @@ class Occluders {
   std::vector<std::uint8_t> texels_;  // the mask on this side, kSize x kSize, as sent
   std::vector<glm::ivec4> painted_;   // last time
   glm::vec4 rect_{0, 0, 1, 1};
+  glm::vec4 shaded_{1, 1, 0, 0};  // the part of the sun's map that the shadows may fall on
+  glm::mat4 lightViewProj_{1};
+  float mapWidth_ = 1;  // the sun's map's, in the world
   gl::Texture texture_;
 };
 
@@ -426,7 +438,6 @@ struct Renderer::Impl {
   render::DynamicBatches dynamics;
   render::ShadowMap shadow;
   render::Occluders occluders;
-  GLuint occluderMask = 0;  // this picture's, on low quality
   /// Low quality: the still casters' map alone, and the moving casters as occluders.
   bool occludersForMoving() const { return quality == Quality::Low; }
   GLint blockAlign = 256;
@@ -538,8 +549,12 @@ struct Renderer::Impl {
   /// Times the still casters' map was drawn.
   std::uint64_t stillDraws = 0;
   void setFrame(const render::View& view);
-  GLuint litProgram(bool textured) const {
-    if (quality == Quality::Low) return textured ? programs.litLow.get() : programs.litPlainVertexLit.get();
+  /// `occluded`: on low quality, what the moving casters' shadows may fall on.
+  GLuint litProgram(bool textured, bool occluded = false) const {
+    if (quality == Quality::Low) {
+      if (occluded) return textured ? programs.litLow.get() : programs.litPlainVertexLitOccluded.get();
+      return textured ? programs.litOneTap.get() : programs.litPlainVertexLit.get();
+    }
     if (software) return textured ? programs.litOneTap.get() : programs.litPlainOneTap.get();
     return textured ? programs.lit.get() : programs.litPlain.get();
   }

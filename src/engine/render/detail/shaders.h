@@ -45,19 +45,20 @@ constexpr GLint kOccluderUnit = 2;  // low quality's moving casters (see Occlude
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
 
 struct Programs {
-  gl::Program lit;                // meshes: sun, shadow, sky fill, rim, fog
-  gl::Program litOneTap;          // the same with one shadow look-up a pixel
-  gl::Program litLow;             // one look-up of the still casters' map, one of the occluders'
-  gl::Program litPlain;           // both without the texture, for most meshes
-  gl::Program litPlainOneTap;     // untextured, one look-up: high on a software rasteriser
-  gl::Program litPlainVertexLit;  // lit per vertex: a pixel looks up only its shadows and fog
-  gl::Program depth;              // the shadow map
-  gl::Program sky;                // the gradient behind everything
-  gl::Program particles;          // soft round billboards, instanced
-  gl::Program ribbons;            // lines as camera-facing strips, instanced
-  gl::Program ui;                 // widget quads in pixels
-  gl::Program stretch;            // a smaller world's picture over the whole screen
-  gl::Program depthCopy;          // one depth map's texels into another
+  gl::Program lit;                        // meshes: sun, shadow, sky fill, rim, fog
+  gl::Program litOneTap;                  // the same with one shadow look-up a pixel
+  gl::Program litLow;                     // one look-up of the still casters' map, one of the occluders'
+  gl::Program litPlain;                   // both without the texture, for most meshes
+  gl::Program litPlainOneTap;             // untextured, one look-up: high on a software rasteriser
+  gl::Program litPlainVertexLit;          // lit per vertex: a pixel looks up only its shadow and fog
+  gl::Program litPlainVertexLitOccluded;  // the same with the occluders' look-up
+  gl::Program depth;                      // the shadow map
+  gl::Program sky;                        // the gradient behind everything
+  gl::Program particles;                  // soft round billboards, instanced
+  gl::Program ribbons;                    // lines as camera-facing strips, instanced
+  gl::Program ui;                         // widget quads in pixels
+  gl::Program stretch;                    // a smaller world's picture over the whole screen
+  gl::Program depthCopy;                  // one depth map's texels into another
 };
 
 /// Compiles and links every program; throws std::runtime_error with the compiler's log on failure.
