@@ -95,7 +95,8 @@ void Occluders::gather(const std::vector<DrawItem>& items, std::uint32_t mask, g
   }
 
   // A group's ellipsoid has its members' spread, each member a solid box weighted by its volume:
-  // the body of a car, not the driver's head, gives it its height.
+  // the body of a car, not the driver's head, gives it its height. Summed about its first member,
+  // so that a figure far from the world's middle keeps its size.
   groupOf_.assign(std::size_t(n), -1);
   groups_.clear();
   for (int i = 0; i < n; ++i) {
@@ -103,14 +104,15 @@ void Occluders::gather(const std::vector<DrawItem>& items, std::uint32_t mask, g
     int& group = groupOf_[std::size_t(root(i))];
     if (group < 0) {
       group = int(groups_.size());
-      groups_.push_back({0, glm::vec3(0), glm::vec3(0), c.distance});
+      groups_.push_back({c.centre, 0, glm::vec3(0), glm::vec3(0), c.distance});
     }
     Group& g = groups_[std::size_t(group)];
     const glm::vec3 size = c.halfSize + kThinnest;
     const float volume = size.x * size.y * size.z;
+    const glm::vec3 at = c.centre - g.origin;
     g.volume += volume;
-    g.sum += volume * c.centre;
-    g.squares += volume * (c.centre * c.centre + c.halfSize * c.halfSize / 3.0f);
+    g.sum += volume * at;
+    g.squares += volume * (at * at + c.halfSize * c.halfSize / 3.0f);
     g.distance = std::min(g.distance, c.distance);
   }
   const std::size_t kept = std::min(groups_.size(), kMost);
@@ -118,11 +120,11 @@ void Occluders::gather(const std::vector<DrawItem>& items, std::uint32_t mask, g
   ellipsoids_.clear();
   for (std::size_t g = 0; g < kept; ++g) {
     const Group& group = groups_[g];
-    const glm::vec3 centre = group.sum / group.volume;
-    const glm::vec3 spread = glm::max(group.squares / group.volume - centre * centre, glm::vec3(0));
+    const glm::vec3 mean = group.sum / group.volume;
+    const glm::vec3 spread = glm::max(group.squares / group.volume - mean * mean, glm::vec3(0));
     // A box of half size h spreads h * h / 3 along each axis.
     const glm::vec3 half = glm::sqrt(3.0f * spread) * kBoxToBall;
-    ellipsoids_.push_back({centre, glm::max(half, glm::vec3(kThinnest))});
+    ellipsoids_.push_back({group.origin + mean, glm::max(half, glm::vec3(kThinnest))});
   }
 }
 

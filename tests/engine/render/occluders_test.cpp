@@ -23,23 +23,27 @@ void addFigure(std::vector<DrawItem>& items, glm::vec3 feet) {
 // Low quality's moving casters: a figure's parts make one ellipsoid about its middle, figures
 // apart stay apart, and so do the small ones on something many times their size.
 TEST(Occluders, GroupsTouchingPartsOfALikeSize) {
-  std::vector<DrawItem> items;
-  addFigure(items, {0, 0, 0});
-  addFigure(items, {5, 0, 0});
-  items.push_back(caster({0, -0.25f, 0}, {8, 0.25f, 8}));  // a moving platform under both
-  Occluders occluders;
-  occluders.gather(items, ~0u, glm::vec3(0), 50);
-  const auto& found = occluders.ellipsoids();
-  ASSERT_EQ(found.size(), 3u);
-  int figures = 0;
-  for (const auto& e : found) {
-    if (e.half.x > 4) continue;  // the platform
-    ++figures;
-    EXPECT_NEAR(e.centre.y, 0.95f, 0.2f) << "about the figure's middle";
-    EXPECT_GT(e.half.y, e.half.x) << "standing: taller than wide";
-    EXPECT_LT(e.half.y, 1.2f) << "about as tall as the figure (0.9 a half)";
+  // The same far along a course as at the world's middle.
+  for (const glm::vec3 at : {glm::vec3(0), glm::vec3(0, 0, 3000)}) {
+    SCOPED_TRACE(at.z);
+    std::vector<DrawItem> items;
+    addFigure(items, at);
+    addFigure(items, at + glm::vec3(5, 0, 0));
+    items.push_back(caster(at + glm::vec3(0, -0.25f, 0), {8, 0.25f, 8}));  // a moving platform under both
+    Occluders occluders;
+    occluders.gather(items, ~0u, at, 50);
+    const auto& found = occluders.ellipsoids();
+    ASSERT_EQ(found.size(), 3u);
+    int figures = 0;
+    for (const auto& e : found) {
+      if (e.half.x > 4) continue;  // the platform
+      ++figures;
+      EXPECT_NEAR(e.centre.y, 0.95f, 0.2f) << "about the figure's middle";
+      EXPECT_GT(e.half.y, e.half.x) << "standing: taller than wide";
+      EXPECT_NEAR(e.half.y, 0.9f, 0.3f) << "about as tall as the figure";
+    }
+    EXPECT_EQ(figures, 2);
   }
-  EXPECT_EQ(figures, 2);
 }
 
 TEST(Occluders, KeepsTheNearestAndLeavesOutWhatCastsNothing) {

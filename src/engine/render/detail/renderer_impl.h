@@ -313,8 +313,9 @@ class Occluders {
     float distance;  // from the focus
   };
   struct Group {
+    glm::vec3 origin;  // its first member's centre
     float volume;
-    glm::vec3 sum, squares;  // of the members' points, by volume
+    glm::vec3 sum, squares;  // of the members' points from the origin, by volume
     float distance;
   };
   struct Set {
