@@ -192,20 +192,26 @@ glm::ivec4 Occluders::paintOne(const Ellipsoid& e, const glm::mat4& lightViewPro
   return {from, to};
 }
 
-GLuint Occluders::paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun) {
-  constexpr std::size_t texels = std::size_t(kSize) * kSize;
-  constexpr std::uint8_t kClear[4] = {0, 0xff, 0xff, 0};  // nothing in the way, at the far end
-  const auto clear = [&](std::size_t i) { std::copy(kClear, kClear + 4, &texels_[i * 4]); };
-  if (texels_.size() != texels * 4) {
-    texels_.resize(texels * 4);
-    for (std::size_t i = 0; i < texels; ++i) clear(i);
-    painted_.clear();
-  }
-  if (ellipsoids_.empty() && painted_.empty() && texture_) return texture_.get();
+namespace {
+
+constexpr std::uint8_t kClear[4] = {0, 0xff, 0xff, 0};  // nothing in the way, at the far end
+
+}  // namespace
+
+void Occluders::clearMask() {
+  texels_.resize(std::size_t(kSize) * kSize * 4);
+  for (std::size_t i = 0; i < texels_.size(); i += 4) std::copy(kClear, kClear + 4, &texels_[i]);
+  painted_.clear();
+}
+
+void Occluders::paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun) {
+  if (texels_.empty()) clearMask();
+  if (ellipsoids_.empty() && painted_.empty() && texture_) return;
   // Only what was painted last time is cleared.
   for (const glm::ivec4& r : painted_)
     for (int y = r.y; y < r.w; ++y)
-      for (int x = r.x; x < r.z; ++x) clear(std::size_t(y) * kSize + std::size_t(x));
+      for (int x = r.x; x < r.z; ++x)
+        std::copy(kClear, kClear + 4, &texels_[(std::size_t(y) * kSize + std::size_t(x)) * 4]);
   painted_.clear();
 
   // The mask spans the casters' part of the sun's map, with a margin that stays clear, so that
@@ -236,14 +242,11 @@ GLuint Occluders::paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun) {
     if (const glm::ivec4 r = paintOne(e, lightViewProj, toWorld, towardsSun); r.x < r.z)
       painted_.push_back(r);
   upload();
-  return texture_.get();
 }
 
 GLuint Occluders::texture() {
   if (!texture_) {
-    texels_.assign(std::size_t(kSize) * kSize * 4, 0);
-    for (std::size_t i = 0; i < texels_.size(); i += 4) texels_[i + 1] = texels_[i + 2] = 0xff;
-    painted_.clear();
+    clearMask();
     upload();
   }
   return texture_.get();

@@ -294,10 +294,10 @@ class Occluders {
     glm::vec3 centre, half;  // axes along the world's
   };
   const std::vector<Ellipsoid>& ellipsoids() const { return ellipsoids_; }
-  /// The ellipsoids' shadows for the sun's fit `lightViewProj` and the way `towardsSun`, as a
-  /// texture of their own: r, how much of the sun they take; g and b, the nearest one's depth from
-  /// the sun, high byte first.
-  GLuint paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun);
+  /// Paints the ellipsoids' shadows for the sun's fit `lightViewProj` and the way `towardsSun` and
+  /// sends them as a texture of their own: r, how much of the sun they take; g and b, the nearest
+  /// one's depth from the sun, high byte first.
+  void paint(const glm::mat4& lightViewProj, glm::vec3 towardsSun);
   /// The part of the sun's map that the last mask spans: its corner and one over its size.
   glm::vec4 rect() const { return rect_; }
   /// The last mask, or a clear one.
@@ -329,6 +329,8 @@ class Occluders {
   int root(int i);
   /// Its box's corners on the sun's map: x, y the lowest, z, w the highest.
   static glm::vec4 boxOf(const Ellipsoid& e, const glm::mat4& lightViewProj);
+  /// Makes the mask clear everywhere.
+  void clearMask();
   /// Sends the mask as a new texture.
   void upload();
   /// Returns the texels it covers: x, y from, z, w to.
