@@ -20,6 +20,7 @@ root="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format clang-tidy
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libx11-dev
+  libxcb1-dev libxcb-shm0-dev
   libbullet-dev libbox2d-dev libglm-dev libpango1.0-dev libcairo2-dev libopenal-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libmd-dev libcli11-dev libcpp-httplib-dev
   libfmt-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev

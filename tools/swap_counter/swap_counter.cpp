@@ -1,6 +1,8 @@
 // Counts the pictures that a program puts in its window, from outside it: loaded ahead of the
-// program's libraries (LD_PRELOAD), it stands in front of the window library's buffer swap,
-// counts each swap, from whichever thread swaps (in the game, the window's own), and reads the
+// program's libraries (LD_PRELOAD), it stands in front of the window library's buffer swap and of
+// the X server's shared-memory put (which the game uses instead of the swap on a software
+// rasteriser), counts each picture, from whichever thread shows it (in the game, the window's own;
+// a put made inside a swap, by the driver, is the swap's), and reads the
 // processor time of the process's first thread, the game thread (its logic, and handing each
 // picture's calls to the driver's own thread).
 //
@@ -16,6 +18,7 @@
 // and a swap counted here is one that reached the driver, not one the game believes it made.
 #include <dlfcn.h>
 #include <pthread.h>
+#include <xcb/shm.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +27,10 @@
 namespace {
 
 using SwapFunction = void (*)(void*);
+using PutFunction = decltype(&xcb_shm_put_image);
+
+/// Inside a swap on this thread: a put there is the driver's, and the swap counts.
+thread_local bool swapping = false;
 
 double seconds(clockid_t clock) {
   timespec t{};
@@ -42,6 +49,7 @@ double gameThreadSeconds() {
 
 struct Counter {
   SwapFunction next = nullptr;
+  PutFunction nextPut = nullptr;
   std::FILE* out = nullptr;
   bool started = false;
   long swaps = 0;
@@ -50,6 +58,7 @@ struct Counter {
   void start() {
     started = true;
     next = reinterpret_cast<SwapFunction>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    nextPut = reinterpret_cast<PutFunction>(dlsym(RTLD_NEXT, "xcb_shm_put_image"));
     if (!next) std::fprintf(stderr, "swap_counter: no window library's swap to pass the swaps on to\n");
     if (const char* file = std::getenv("SWAP_COUNTER_FILE"); file && *file) {
       out = std::fopen(file, "w");
@@ -83,6 +92,24 @@ Counter& counter() {
 extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapWindow(void* window) {
   Counter& c = counter();
   if (!c.started) c.start();
+  swapping = true;
   if (c.next) c.next(window);
+  swapping = false;
   if (c.out) c.counted();
+}
+
+// The X server's shared-memory put, by its name: a picture when the program itself makes it.
+extern "C" __attribute__((visibility("default"))) xcb_void_cookie_t xcb_shm_put_image(
+    xcb_connection_t* connection, xcb_drawable_t drawable, xcb_gcontext_t gc, uint16_t totalWidth,
+    uint16_t totalHeight, uint16_t sourceX, uint16_t sourceY, uint16_t sourceWidth, uint16_t sourceHeight,
+    int16_t x, int16_t y, uint8_t depth, uint8_t format, uint8_t sendEvent, xcb_shm_seg_t segment,
+    uint32_t offset) {
+  Counter& c = counter();
+  if (!c.started) c.start();
+  xcb_void_cookie_t cookie{};
+  if (c.nextPut)
+    cookie = c.nextPut(connection, drawable, gc, totalWidth, totalHeight, sourceX, sourceY, sourceWidth,
+                       sourceHeight, x, y, depth, format, sendEvent, segment, offset);
+  if (c.out && !swapping) c.counted();
+  return cookie;
 }

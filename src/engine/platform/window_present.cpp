@@ -29,11 +29,14 @@ std::unique_ptr<PresentThread> PresentThread::start(SDL_Window* window, SDL_GLCo
     SDL_GL_MakeCurrent(window, drawing);
     return nullptr;
   }
-  return std::unique_ptr<PresentThread>(new PresentThread(window, own));
+  std::unique_ptr<SharedMemoryScreen> shared;
+  if (gl::softwareRasteriser()) shared = SharedMemoryScreen::open(window);
+  return std::unique_ptr<PresentThread>(new PresentThread(window, own, std::move(shared)));
 }
 
-PresentThread::PresentThread(SDL_Window* window, SDL_GLContext own)
-    : window_(window), own_(own), thread_([this] { run(); }) {}
+PresentThread::PresentThread(SDL_Window* window, SDL_GLContext own,
+                             std::unique_ptr<SharedMemoryScreen> shared)
+    : window_(window), own_(own), shared_(std::move(shared)), thread_([this] { run(); }) {}
 
 PresentThread::~PresentThread() {
   {
@@ -90,6 +93,16 @@ void PresentThread::copy(glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+GLuint PresentThread::target(glm::ivec2 size) {
+  if (target_ && size == targetSize_) return target_.get();
+  targetSize_ = size;
+  target_.reset();
+  targetColour_ = gl::makeRenderbuffer(GL_RGBA8, size.x, size.y);
+  targetDepth_ = gl::makeRenderbuffer(GL_DEPTH24_STENCIL8, size.x, size.y);
+  target_ = gl::makeFramebuffer(targetColour_, &targetDepth_, GL_DEPTH_STENCIL_ATTACHMENT);
+  return target_.get();
+}
+
 void PresentThread::run() {
   SDL_GL_MakeCurrent(window_, own_);
   // Vsync when the driver has it, as the game thread asked for its own swaps.
@@ -104,8 +117,13 @@ void PresentThread::run() {
       waiting_.reset();
       busy_ = true;
     }
+    // Through shared memory a handed pass draws into the thread's framebuffer, and a whole picture
+    // is read where the game drew it.
+    GLuint shown = 0;
     if (job.finish) {
-      job.finish(0);
+      shown = shared_ ? target(job.size) : 0;
+      if (shared_ && !shown) shared_.reset();  // the driver took no framebuffer of that size
+      job.finish(shown);
     } else if (job.colour) {
       if (!source_ || sourceRemakes_ != job.remakes) {
         source_ = gl::makeFramebuffer();
@@ -113,7 +131,10 @@ void PresentThread::run() {
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.colour, 0);
         sourceRemakes_ = job.remakes;
       }
-      copy(job.size);
+      if (shared_)
+        shown = source_.get();
+      else
+        copy(job.size);
     }
     handToDriver();
     {
@@ -122,8 +143,21 @@ void PresentThread::run() {
     }
     changed_.notify_all();
     // Waits for the pixels, then copies them to the screen: meanwhile the game goes on.
-    SDL_GL_SwapWindow(window_);
+    if (shared_ && shown) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, shown);
+      if (!shared_->show(job.size)) {
+        spdlog::warn("pictures go to the display through its connection from now on");
+        shared_.reset();
+      }
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    } else {
+      SDL_GL_SwapWindow(window_);
+    }
   }
+  shared_.reset();
+  target_.reset();
+  targetColour_.reset();
+  targetDepth_.reset();
   source_.reset();
   SDL_GL_MakeCurrent(window_, nullptr);
   // The window library keeps its per-thread state (the current context) for threads it did not

@@ -11,7 +11,9 @@
 // in the order they are handed to it, whichever context they come from: present() returns once the
 // thread has handed its pass on, so that the game's next picture is shaded after it. (Sampling what
 // was drawn makes the driver wait for everything handed to it so far: here that is the thread's
-// wait, and only for the picture it shows.) Private to the engine.
+// wait, and only for the picture it shows.) On a software rasteriser with an X server that shares
+// memory, the thread draws into a framebuffer of its own and puts the pixels into the window through
+// shared memory instead of swapping. Private to the engine.
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -22,6 +24,7 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "engine/platform/window_shared_memory.h"
 #include "engine/render/detail/gl_impl.h"
 
 namespace eng::detail {
@@ -55,10 +58,13 @@ class PresentThread {
   void settle();
 
  private:
-  PresentThread(SDL_Window* window, SDL_GLContext own);
+  PresentThread(SDL_Window* window, SDL_GLContext own, std::unique_ptr<SharedMemoryScreen> shared);
   void run();
   /// Copies the whole picture into the window.
   void copy(glm::ivec2 size);
+  /// The thread's framebuffer that a handed pass draws into when the pixels go through shared
+  /// memory, made at `size` if it is not.
+  GLuint target(glm::ivec2 size);
 
   SDL_Window* window_;
   SDL_GLContext own_;
@@ -87,6 +93,10 @@ class PresentThread {
   // through one of its own, made again with the picture.
   gl::Framebuffer source_;
   unsigned sourceRemakes_ = 0;
+  std::unique_ptr<SharedMemoryScreen> shared_;  // null: the thread swaps
+  glm::ivec2 targetSize_{0};
+  gl::Renderbuffer targetColour_, targetDepth_;
+  gl::Framebuffer target_;
   std::thread thread_;
 };
 

@@ -41,8 +41,7 @@ Renderer::Impl::Impl(GlContext& context) : context(context), programs(render::bu
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   rendererName = glString(GL_RENDERER);
   versionName = glString(GL_VERSION);
-  software = rendererName.find("llvmpipe") != std::string::npos ||
-             rendererName.find("softpipe") != std::string::npos;
+  software = gl::softwareRasteriser();
 
   const render::FrameBlock none{};
   frameUniforms.fill(GL_UNIFORM_BUFFER, &none, sizeof none);

@@ -2,9 +2,16 @@
 // OpenGL ES 3 for the renderer's own files: the header and owning handles for GL names.
 #include <GLES3/gl3.h>
 
+#include <cstring>
 #include <utility>
 
 namespace eng::gl {
+
+/// True when the current context's driver rasterises on the processor's cores.
+inline bool softwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
 
 /// Owns one GL name and deletes it with `Delete` (needs the context current).
 template <void (*Delete)(GLuint)>
