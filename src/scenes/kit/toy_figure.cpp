@@ -48,10 +48,12 @@ constexpr float kSettle = 0.18f;    // of the way to a new pose a frame
 
 enum class Part { Hood, Body, Arm, Leg };
 
-/// A part's look; `coarse` turns its rounds with half the rings, for low quality.
+/// A part's look; `coarse` turns its rounds with a third of the rings and its boots with one step
+/// of round, for low quality: there the world is drawn at 0.6 of the window, where a hood is some
+/// twenty pixels across and a boot five.
 eng::Mesh partLook(Part part, glm::vec4 suit, bool coarse) {
   const glm::vec4 dark = palette::darker(suit, 0.4f);
-  const auto rings = [coarse](int n) { return coarse ? std::max(4, n / 2) : n; };
+  const auto rings = [coarse](int n) { return coarse ? std::max(3, (n + 1) / 3) : n; };
   MeshBuilder b;
   switch (part) {
     case Part::Hood:  // a hood round the face, with two little ears; the face looks along +z
@@ -73,7 +75,7 @@ eng::Mesh partLook(Part part, glm::vec4 suit, bool coarse) {
       break;
     case Part::Leg:  // from the hip down to a boot
       b.add(capsule(0.08f, 0.2f, suit, rings(8)), {0, -0.17f, 0})
-          .add(roundedBox({0.15f, 0.1f, 0.22f}, 0.04f, dark), {0, -0.37f, 0.03f});
+          .add(roundedBox({0.15f, 0.1f, 0.22f}, 0.04f, dark, coarse ? 1 : 3), {0, -0.37f, 0.03f});
       break;
   }
   return tinted(b.build(), glm::vec4(1), 0.3f);
@@ -93,9 +95,14 @@ PartLooks sharedPart(Part part, glm::vec4 suit) {
 }
 
 /// The shirt over the belly, white so that the jersey's picture shows as painted.
-eng::MeshPtr sharedShirt() {
+PartLooks sharedShirt() {
   static MeshShelf<int> shelf;
-  return shelf.get(0, [] { return roundedBox({0.4f, 0.34f, 0.3f}, 0.12f, glm::vec4(1), 3); });
+  const auto look = [](int segments) {
+    return shelf.get(segments, [=] {
+      return roundedBox({0.4f, 0.34f, 0.3f}, 0.12f, glm::vec4(1), segments);
+    });
+  };
+  return {look(3), look(1)};
 }
 
 eng::Object& pivot(eng::Scene& scene, eng::Object& parent, const char* name, glm::vec3 at, eng::MeshPtr look,
