@@ -27,15 +27,16 @@ void addRagdollHats(eng::Scene& scene, eng::Object& host) {
   hats.hatsSource.resize(cz::kHatCount);
   for (int i = 1; i < cz::kHatCount; ++i) {
     eng::Object& hat = scene.create(fmt::format("Hat_{}", i), &shelf);
-    hat.add<eng::MeshRenderer>(kit::sharedHatMesh(i));
+    hat.add<eng::MeshRenderer>(kit::sharedHatMesh(i)).lowMesh = kit::sharedHatMesh(i, true);
     hats.hatsSource[static_cast<std::size_t>(i)] = hat.ref();
   }
 }
 
-/// Hat i for the older figures' necks, made once and shared.
-eng::MeshPtr sharedNeckHat(int hat) {
-  static kit::MeshShelf<int> shelf;
-  return shelf.get(hat, [hat] { return kit::neckHatMesh(hat, kit::kHoodOnNeck, kit::kHoodRadiusOnNeck); });
+/// Hat i for the older figures' necks, made once and shared; `coarse` for low quality.
+eng::MeshPtr sharedNeckHat(int hat, bool coarse) {
+  static kit::MeshShelf<std::pair<int, bool>> shelf;
+  return shelf.get({hat, coarse},
+                   [=] { return kit::neckHatMesh(hat, kit::kHoodOnNeck, kit::kHoodRadiusOnNeck, coarse); });
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void addNeckHats(eng::Scene& scene, eng::Object& host, std::string_view gameType
     eng::Object& hat = scene.create(fmt::format("NeckHat_{}", i), &shelf);
     hat.setTag(std::string(cz::kHatTag));
     hat.setLocalScale(glm::vec3(neckScale));
-    if (i > 0) hat.add<eng::MeshRenderer>(sharedNeckHat(i));
+    if (i > 0) hat.add<eng::MeshRenderer>(sharedNeckHat(i, false)).lowMesh = sharedNeckHat(i, true);
   }
 }
 
