@@ -63,10 +63,10 @@ void Renderer::Impl::upscaleWorld() {
   if (!world) return;
   glBindFramebuffer(GL_FRAMEBUFFER, target());
   glViewport(0, 0, size.x, size.y);
-  stretchWorld();
+  stretchWorld(veils.world);
 }
 
-void Renderer::Impl::stretchWorld() {
+void Renderer::Impl::stretchWorld(glm::vec4 veil) {
   // Drawn rather than blitted: a software rasteriser blits through a general program of its own,
   // at about four times the cost of this one sample a pixel. Like the blit, it is not one of the
   // scene's draw calls.
@@ -78,7 +78,9 @@ void Renderer::Impl::stretchWorld() {
   glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
   glBindTexture(GL_TEXTURE_2D, worldColour.get());
   glBindVertexArray(skyVao.get());
+  glVertexAttrib4fv(0, &veil.x);
   glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  glVertexAttrib4fv(0, &render::kNoVeil.x);
 }
 
 }  // namespace eng

@@ -29,9 +29,12 @@ void drawScreenPass(ScreenPassNames& names, const ScreenPass& pass, GLuint frame
     glUseProgram(pass.stretchProgram);
     glBindTexture(GL_TEXTURE_2D, pass.world);
     glBindVertexArray(names.stretchVao);
+    glVertexAttrib4fv(0, &pass.worldVeil.x);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    glVertexAttrib4fv(0, &kNoVeil.x);
   } else {
-    glClearColor(pass.clear.x, pass.clear.y, pass.clear.z, 1);
+    const glm::vec3 clear = pass.clear * pass.worldVeil.w + glm::vec3(pass.worldVeil);
+    glClearColor(clear.x, clear.y, clear.z, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
   if (!pass.batches.empty()) {

@@ -312,13 +312,16 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec4 aClip;
+layout(location = 4) in vec4 aVeil;
 out vec2 vUv;
 out vec4 vColour;
 out vec4 vClip;
+flat out vec4 vVeil;
 void main() {
   vUv = aUv;
   vColour = aColour;
   vClip = aClip;
+  vVeil = aVeil;
   gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -329,23 +332,30 @@ uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColour;
 in vec4 vClip;
+flat in vec4 vVeil;
 out vec4 fragColour;
 void main() {
   // The clip is in window pixels from the bottom left, so that one draw can hold many scroll lists.
   if (gl_FragCoord.x < vClip.x || gl_FragCoord.y < vClip.y || gl_FragCoord.x > vClip.z || gl_FragCoord.y > vClip.w)
     discard;
-  fragColour = texture(uTexture, vUv) * vColour;
+  vec4 colour = texture(uTexture, vUv) * vColour;
+  // As the veils over it would show it (premultiplied: the tint goes with the cover).
+  fragColour = vec4(colour.rgb * vVeil.a + vVeil.rgb * colour.a, colour.a);
 }
 )";
 
 // Four corners as a fan from the vertex's number alone, so that no buffer is bound; a software
 // rasteriser takes such a fan for one rectangle. A sample and nothing else: it does that some four
-// times faster than the same stretch as a framebuffer blit.
+// times faster than the same stretch as a framebuffer blit. The veils over the widgets come as
+// the attribute's current value (no veil when none is set).
 constexpr const char* kStretchVertex = R"(#version 300 es
+layout(location = 0) in vec4 aVeil;
 out vec2 vUv;
+flat out vec4 vVeil;
 void main() {
   vec2 corner = vec2(float(gl_VertexID == 1 || gl_VertexID == 2), float(gl_VertexID >> 1));
   vUv = corner;
+  vVeil = aVeil;
   gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -354,8 +364,9 @@ constexpr const char* kStretchFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
+flat in vec4 vVeil;
 out vec4 fragColour;
-void main() { fragColour = texture(uTexture, vUv); }
+void main() { fragColour = vec4(texture(uTexture, vUv).rgb * vVeil.a + vVeil.rgb, 1.0); }
 )";
 
 constexpr const char* kDepthCopyFragment = R"(#version 300 es

@@ -26,7 +26,8 @@ struct UiMapping {
   }
 };
 
-void appendQuad(const UiDrawItem& item, const UiMapping& map, std::vector<render::UiVertex>& into) {
+void appendQuad(const UiDrawItem& item, const UiMapping& map, glm::vec4 veil,
+                std::vector<render::UiVertex>& into) {
   const glm::vec4 colour{glm::vec3(item.colour) * item.colour.w, item.colour.w};
   const glm::vec4 clip = map.windowRect(item.clip);
   const glm::vec2 corners[4] = {{item.rect.x, item.rect.w},
@@ -35,12 +36,35 @@ void appendQuad(const UiDrawItem& item, const UiMapping& map, std::vector<render
                                 {item.rect.x, item.rect.y}};
   const glm::vec2 uvs[4] = {
       {item.uv.x, item.uv.y}, {item.uv.z, item.uv.y}, {item.uv.z, item.uv.w}, {item.uv.x, item.uv.w}};
-  for (int k = 0; k < 4; ++k) into.push_back({map.toClip(map.toPixel(corners[k])), uvs[k], colour, clip});
+  for (int k = 0; k < 4; ++k)
+    into.push_back({map.toClip(map.toPixel(corners[k])), uvs[k], colour, clip, veil});
 }
 
 }  // namespace
 
 namespace render {
+
+Veils foldVeils(const std::vector<UiDrawItem>& items) {
+  Veils veils;
+  if (std::none_of(items.begin(), items.end(), [](const UiDrawItem& item) { return item.veil; }))
+    return veils;
+  veils.beneath.assign(items.size(), kNoVeil);
+  // The fold of every veil above the quad at hand: a veil of premultiplied colour p over a fold
+  // (tint, keep) makes (tint + p * keep, keep * (1 - p.a)).
+  glm::vec4 above = kNoVeil;
+  for (std::size_t k = items.size(); k-- > 0;) {
+    const UiDrawItem& item = items[k];
+    if (!item.veil) {
+      veils.beneath[k] = above;
+      continue;
+    }
+    const glm::vec3 tint = glm::vec3(item.colour) * item.colour.w;
+    above = {glm::vec3(above) + tint * above.w, above.w * (1 - item.colour.w)};
+    veils.beneath[k].w = -1;
+  }
+  veils.world = above;
+  return veils;
+}
 
 std::vector<std::uint32_t> quadIndices(std::size_t quads) {
   std::vector<std::uint32_t> indices;
@@ -60,6 +84,7 @@ void uiAttributes() {
   attribute(1, 2, offsetof(UiVertex, uv));
   attribute(2, 4, offsetof(UiVertex, colour));
   attribute(3, 4, offsetof(UiVertex, clip));
+  attribute(4, 4, offsetof(UiVertex, veil));
 }
 
 }  // namespace render
@@ -102,7 +127,9 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
 
   setUiState();
   uiBatch.clear();
-  for (const UiDrawItem& item : uiItems) {
+  for (std::size_t k = 0; k < uiItems.size(); ++k) {
+    const UiDrawItem& item = uiItems[k];
+    if (veils.folded(k)) continue;
     if (item.kind == UiDrawItem::Kind::Figure) {
       flush();
       const Camera* camera = item.camera;
@@ -135,7 +162,7 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
       flush();
       batchTexture = texture;
     }
-    appendQuad(item, map, uiBatch);
+    appendQuad(item, map, veils.of(k), uiBatch);
   }
   flush();
   glDisable(GL_BLEND);
@@ -145,12 +172,15 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
 void Renderer::Impl::batchUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas,
                              render::ScreenPass& pass) {
   const UiMapping map{glm::vec2(size), canvas};
-  for (const UiDrawItem& item : uiItems) {
+  pass.worldVeil = veils.world;
+  for (std::size_t k = 0; k < uiItems.size(); ++k) {
+    const UiDrawItem& item = uiItems[k];
     if (item.kind == UiDrawItem::Kind::Figure) continue;  // such a picture is not handed over
+    if (veils.folded(k)) continue;
     const GLuint texture = textures.get(item.texture);
     if (pass.batches.empty() || pass.batches.back().texture != texture)
       pass.batches.push_back({texture, pass.vertices.size() / 4, 0});
-    appendQuad(item, map, pass.vertices);
+    appendQuad(item, map, veils.of(k), pass.vertices);
     ++pass.batches.back().quads;
   }
   drawCalls += int(pass.batches.size());

@@ -153,6 +153,10 @@ void Renderer::render(Scene& scene, const std::vector<UiDrawItem>& items, Canvas
   // The stretch and the widgets go to the screen's own thread where there is one: a pass here
   // that sampled the world would wait for all of its pixels.
   const bool handOver = r.context.canHandOver() && !wholePicture_ && !figures && (scaled || !main);
+  // The veils fold into the widgets beneath them and into the world's stretch, or the clear colour
+  // of a picture without a world; a figure in a panel, or a world drawn at the screen's size,
+  // takes them as they are.
+  r.veils = !figures && (scaled || (handOver && !main)) ? render::foldVeils(items) : render::Veils{};
   if (scaled) {
     glBindFramebuffer(GL_FRAMEBUFFER, r.world.get());
     glViewport(0, 0, r.worldSize.x, r.worldSize.y);

@@ -12,26 +12,31 @@ TextureCover::TextureCover(const Texture& texture)
       rows_((height_ + kBlock - 1) / kBlock),
       clamp_(texture.clamp) {
   const auto columns = static_cast<std::size_t>(columns_), stride = columns + 1;
-  std::vector<std::uint8_t> shown(columns * static_cast<std::size_t>(rows_)), seeThrough(shown.size());
+  std::vector<std::uint8_t> shown(columns * static_cast<std::size_t>(rows_)), seeThrough(shown.size()),
+      notWhite(shown.size());
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
-      const std::uint8_t alpha = texture.rgba[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3];
+      const std::uint8_t* texel = &texture.rgba[(static_cast<std::size_t>(y) * width_ + x) * 4];
       const std::size_t block =
           static_cast<std::size_t>(y / kBlock) * columns + static_cast<std::size_t>(x / kBlock);
-      shown[block] |= alpha > 0;
-      seeThrough[block] |= alpha < 255;
+      shown[block] |= texel[3] > 0;
+      seeThrough[block] |= texel[3] < 255;
+      notWhite[block] |= (texel[0] & texel[1] & texel[2] & texel[3]) != 255;
     }
-  shown_.assign(stride * (static_cast<std::size_t>(rows_) + 1), 0);
-  seeThrough_.assign(shown_.size(), 0);
-  for (std::size_t y = 0; y < static_cast<std::size_t>(rows_); ++y) {
-    std::uint32_t shownRow = 0, seeThroughRow = 0;
-    for (std::size_t x = 0; x < columns; ++x) {
-      shownRow += shown[y * columns + x];
-      seeThroughRow += seeThrough[y * columns + x];
-      shown_[(y + 1) * stride + x + 1] = shown_[y * stride + x + 1] + shownRow;
-      seeThrough_[(y + 1) * stride + x + 1] = seeThrough_[y * stride + x + 1] + seeThroughRow;
+  // Each block's flag summed over every rectangle from the top left.
+  const auto sum = [&](const std::vector<std::uint8_t>& flags, std::vector<std::uint32_t>& sums) {
+    sums.assign(stride * (static_cast<std::size_t>(rows_) + 1), 0);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(rows_); ++y) {
+      std::uint32_t row = 0;
+      for (std::size_t x = 0; x < columns; ++x) {
+        row += flags[y * columns + x];
+        sums[(y + 1) * stride + x + 1] = sums[y * stride + x + 1] + row;
+      }
     }
-  }
+  };
+  sum(shown, shown_);
+  sum(seeThrough, seeThrough_);
+  sum(notWhite, notWhite_);
 }
 
 long TextureCover::count(const std::vector<std::uint32_t>& sums, glm::ivec4 texels) const {

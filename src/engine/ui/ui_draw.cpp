@@ -418,6 +418,23 @@ void dropHidden(std::vector<UiDrawItem>& items, detail::TextureCovers& covers, f
   std::erase_if(items, [&](const UiDrawItem&) { return hidden[k++] != 0; });
 }
 
+/// Marks the see-through quads of one colour that cover all of `seen`, such as the dimmed screen
+/// under a panel.
+void markVeils(std::vector<UiDrawItem>& items, detail::TextureCovers& covers, float pixelsPerUnit,
+               glm::vec4 seen) {
+  for (UiDrawItem& item : items) {
+    if (item.kind != UiDrawItem::Kind::Quad || item.colour.w <= 0 || item.colour.w >= 1) continue;
+    const glm::vec4 shows = detail::intersect(item.rect, item.clip);
+    if (shows.x > seen.x || shows.y > seen.y || shows.z < seen.z || shows.w < seen.w) continue;
+    // Only the part on the screen counts: a shade larger than the screen has its rim off it.
+    glm::vec4 rect = item.rect, uv = item.uv;
+    item.veil =
+        !item.texture ||
+        (readable(*item.texture) && cut(rect, uv, seen) &&
+         covers.of(item.texture).white(sampledTexels(*item.texture, uv, sizeOf(rect) * pixelsPerUnit)));
+  }
+}
+
 }  // namespace
 
 const detail::TextEntry& Ui::Impl::textFor(Component& owner, int slot, std::string_view value,
@@ -474,6 +491,7 @@ const std::vector<UiDrawItem>& Ui::drawItems(Scene& scene) {
   for (const Placed& p : arrangement) painter.draw(p);
   if (const Placed* popup = ui.openPopup(arrangement)) painter.popupRows(*popup);
   dropHidden(ui.items, ui.covers, ui.fit.scale);
+  markVeils(ui.items, ui.covers, ui.fit.scale, ui.fit.visibleRect());
   ui.purgeCaches();
   return ui.items;
 }

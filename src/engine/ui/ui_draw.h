@@ -27,6 +27,9 @@ struct UiDrawItem {
   /// For Figure: whose view fills `rect`, drawn at that point of the order and faded by colour.w.
   Camera* camera = nullptr;
   bool clearDepth = true;
+  /// A see-through quad of one colour over the whole screen: the renderer may fold it into what
+  /// lies beneath it instead of blending it over every pixel.
+  bool veil = false;
 };
 
 }  // namespace eng

@@ -59,6 +59,10 @@ inline const std::string kSliderFill = "slider_fill";
 inline const std::string kSliderThumb = "slider_thumb";
 inline const std::string kField = "field";
 inline const std::string kBackdrop = "backdrop";
+/// The screen dimmed under an open panel: one colour, which the renderer folds into what lies
+/// beneath rather than blending it over every pixel.
+inline const std::string kShade = "white";
+constexpr glm::vec4 kShadeColour{0.015f, 0.022f, 0.11f, 0.45f};
 
 /// The end of a match's ribbon in a winner's colour, or in gold for a draw; sliced, so it stretches.
 std::string bannerSprite(std::optional<game::Slot> winner);

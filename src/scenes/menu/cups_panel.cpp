@@ -40,9 +40,9 @@ void buildCupsPanel(eng::Scene& scene, eng::Object& ui, game::MenuController& m)
   group.size = {3200, 1800};
   group.alpha = 0;
   eng::Object& dim = scene.create("Shade", &fading);
-  auto& dimLook = dim.add<eng::Sprite>(theme::kBackdrop);
+  auto& dimLook = dim.add<eng::Sprite>(theme::kShade);
   dimLook.size = {3200, 1800};
-  dimLook.colour = {0.05f, 0.04f, 0.12f, 0.45f};
+  dimLook.colour = theme::kShadeColour;
   eng::Panel& card = kit::panel(scene, &fading, "Card", kCardAt, kit::kCupsCard);
   // The claim's coins and stars fly to these, over the home screen's own; the close drawn over them.
   eng::Object& coin = kit::goldCounter(scene, card.object(), "GoldCounter", kGoldAt);

@@ -58,9 +58,9 @@ eng::Object& hiddenPanel(eng::Scene& scene, eng::Object& ui, const std::string& 
   shade.size = {3200, 1800};
   shade.alpha = 0;
   eng::Object& dim = scene.create("Shade", &root);
-  auto& look = dim.add<eng::Sprite>(theme::kBackdrop);
+  auto& look = dim.add<eng::Sprite>(theme::kShade);
   look.size = shade.size;
-  look.colour = {0.05f, 0.04f, 0.12f, 0.45f};
+  look.colour = theme::kShadeColour;
   eng::Panel& panel = kit::panel(scene, &root, "Card", {0, -10}, size);
   root.setActive(false);
   return panel.object();

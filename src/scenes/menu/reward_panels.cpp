@@ -27,7 +27,7 @@ namespace {
 constexpr int kShadeDepth = 32, kDailyPanelDepth = 33, kWindowDepth = 34, kPopupDepth = 36;
 constexpr int kConfirmDepth = 40;
 constexpr glm::vec2 kFullScreen{3200, 1800};
-const glm::vec4 kDim{0.05f, 0.04f, 0.12f, 0.4f};
+const glm::vec4 kDim{glm::vec3(theme::kShadeColour), 0.4f};
 const glm::vec4 kTextColour{1, 0.95f, 0.75f, 1};
 
 // The daily window: seven tiles in a row, inside the narrowest view (4:3).
@@ -56,7 +56,7 @@ eng::Object& fullScreen(eng::Scene& scene, eng::Object& parent, const std::strin
   panel.size = kFullScreen;
   panel.depth = depth;
   if (dimmed) {
-    auto& shade = scene.create("Shade", &root).add<eng::Sprite>(theme::kBackdrop);
+    auto& shade = scene.create("Shade", &root).add<eng::Sprite>(theme::kShade);
     shade.size = kFullScreen;
     shade.colour = kDim;
   }

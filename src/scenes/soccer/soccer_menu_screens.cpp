@@ -179,7 +179,7 @@ eng::Object& screen(eng::Scene& scene, eng::Object& ui, const std::string& root,
   group.depth = depth;
   eng::Object& dim = scene.create("Dim", &r);
   dim.add<eng::Panel>().size = kFullScreen;
-  auto& shade = dim.add<eng::Sprite>("pill");
+  auto& shade = dim.add<eng::Sprite>("white");
   shade.size = kFullScreen;
   shade.colour = kDim;
   eng::Panel& c = kit::panel(scene, &r, card, {0, 0}, size);

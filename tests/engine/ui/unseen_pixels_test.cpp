@@ -1,6 +1,7 @@
 // What the widgets leave out of the rasteriser's work: the clear stretches of large pictures, and
 // whatever a solid quad drawn later hides whole. Neither may change a pixel of the picture.
 #include "engine/render/components.h"
+#include "engine/render/detail/renderer_impl.h"
 #include "engine/ui/detail/texture_cover.h"
 #include "engine/ui/figure_view.h"
 #include "engine/ui/sprite_paint.h"
@@ -153,6 +154,70 @@ TEST_F(UnseenPixels, WhatASolidQuadDrawnLaterHidesWholeIsLeftOut) {
   cover.spriteName = "white";
   add<Sprite>("Above", {0, 0}, {200, 100}).spriteName = "white";
   EXPECT_EQ(kept(), (std::vector<std::string>{"half", "figure", "cover", "half"}));
+}
+
+TEST_F(UnseenPixels, AWashOfOneColourOverTheWholeScreenIsAVeil) {
+  ui.registerSprite("fade", {.size = {64, 64}, .paint = [](Canvas2D& c) {
+                               c.roundedRect({0, 0, 64, 64}, 0);
+                               c.fillVertical({1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, 0, 64);
+                             }});
+  Sprite& wash = add<Sprite>("Wash", {0, 0}, {3200, 1800});
+  const auto veiled = [&] {
+    const auto& items = ui.drawItems(*scene);
+    return items.size() == 1 && items[0].veil;
+  };
+  struct Case {
+    const char* what;
+    const char* sprite;
+    glm::vec2 size;
+    float alpha;
+    bool veil;
+  };
+  const Case cases[] = {
+      {"see-through white over all of it", "white", {3200, 1800}, 0.5f, true},
+      {"opaque: it hides what lies below instead", "white", {3200, 1800}, 1, false},
+      {"short of an edge", "white", {1200, 1800}, 0.5f, false},
+      {"a picture of more than one colour", "fade", {3200, 1800}, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wash.spriteName = c.sprite;
+    wash.size = c.size;
+    wash.colour = {0.1f, 0.1f, 0.3f, c.alpha};
+    EXPECT_EQ(veiled(), c.veil);
+  }
+}
+
+TEST(Veils, FoldedIntoWhatLiesBeneathTheyShowThePictureThatBlendingThemWould) {
+  const auto quad = [](glm::vec4 colour, bool veil) {
+    UiDrawItem item;
+    item.colour = colour;
+    item.veil = veil;
+    return item;
+  };
+  const std::vector<UiDrawItem> items{quad({1, 0.2f, 0, 0.5f}, false), quad({0, 0, 0.4f, 0.6f}, true),
+                                      quad({0.3f, 1, 0.5f, 0.8f}, false),
+                                      quad({0.9f, 0.8f, 0.1f, 0.25f}, true)};
+  const glm::vec3 world{0.2f, 0.6f, 0.9f};
+  const auto premultiplied = [](glm::vec4 c) { return glm::vec4(glm::vec3(c) * c.w, c.w); };
+  const auto over = [](glm::vec4 source, glm::vec3 below) {
+    return glm::vec3(source) + below * (1 - source.w);
+  };
+
+  glm::vec3 blended = world;
+  for (const UiDrawItem& item : items) blended = over(premultiplied(item.colour), blended);
+
+  const render::Veils veils = render::foldVeils(items);
+  EXPECT_TRUE(veils.folded(1) && veils.folded(3));
+  EXPECT_FALSE(veils.folded(0) || veils.folded(2));
+  glm::vec3 folded = world * veils.world.w + glm::vec3(veils.world);
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (veils.folded(k)) continue;
+    const glm::vec4 c = premultiplied(items[k].colour), fold = veils.of(k);
+    folded = over({glm::vec3(c) * fold.w + glm::vec3(fold) * c.w, c.w}, folded);
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(folded[i], blended[i], 1e-5f);
+  EXPECT_TRUE(render::foldVeils({quad({1, 1, 1, 0.5f}, false)}).beneath.empty()) << "no veil, nothing folded";
 }
 
 }  // namespace

@@ -385,7 +385,25 @@ struct UiVertex {
   glm::vec2 uv;
   glm::vec4 colour;  // premultiplied
   glm::vec4 clip;    // window pixels from the bottom left
+  glm::vec4 veil;    // what the veils over it do to it (Veils)
 };
+
+/// No veil: a colour shows as it is.
+constexpr glm::vec4 kNoVeil{0, 0, 0, 1};
+
+/// The veils of a picture (see-through quads of one colour over the whole screen, such as the
+/// dimmed screen under a panel) folded into what lies beneath them, so that none is blended over
+/// every pixel. A fold (tint, keep) shows a premultiplied colour c as c * keep + tint * c.a, as
+/// the veils drawn over it would.
+struct Veils {
+  std::vector<glm::vec4> beneath;  // each quad's fold, by its place in the list; empty: none folded
+  glm::vec4 world = kNoVeil;       // the stretched world's
+  /// Quad k is a veil folded into the rest: it is not drawn.
+  bool folded(std::size_t k) const { return k < beneath.size() && beneath[k].w < 0; }
+  glm::vec4 of(std::size_t k) const { return k < beneath.size() ? beneath[k] : kNoVeil; }
+};
+/// The folds of `items`' veils, from the top of the list down.
+Veils foldVeils(const std::vector<UiDrawItem>& items);
 
 /// Element indices for `quads` quads of four corners each, as two triangles.
 std::vector<std::uint32_t> quadIndices(std::size_t quads);
@@ -403,6 +421,7 @@ struct UiBatch {
 struct ScreenPass {
   glm::ivec2 size{0};
   GLuint world = 0;  // the world's colour, or 0
+  glm::vec4 worldVeil = kNoVeil;
   glm::vec3 clear{0};
   GLuint stretchProgram = 0, uiProgram = 0;
   std::vector<UiVertex> vertices;
@@ -474,7 +493,7 @@ struct Renderer::Impl {
   /// Stretches the world's picture over the screen's target.
   void upscaleWorld();
   /// The stretch's states and its one draw, into the bound framebuffer and viewport.
-  void stretchWorld();
+  void stretchWorld(glm::vec4 veil = render::kNoVeil);
 
   // Buffers refilled each frame.
   render::StreamBuffer frameUniforms, drawUniforms, particleBuffer, ribbonBuffer, uiVertices;
@@ -498,6 +517,7 @@ struct Renderer::Impl {
   std::vector<render::ParticleInstance> particles;
   std::vector<render::RibbonInstance> ribbons;
   std::vector<render::UiVertex> uiBatch;
+  render::Veils veils;  // this picture's, when its world is stretched under its widgets
   std::int64_t frames = 0;
   bool errorLogged = false;
   bool checkErrors = true;  // this frame asks the driver for its error flags

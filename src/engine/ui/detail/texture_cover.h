@@ -24,13 +24,15 @@ class TextureCover {
   /// clamped picture and the far side of a repeating one.
   bool clear(glm::ivec4 texels) const { return count(shown_, texels) == 0; }
   bool solid(glm::ivec4 texels) const { return count(seeThrough_, texels) == 0; }
+  /// Whether every texel a sampler may read there is opaque white: the quad shows its colour alone.
+  bool white(glm::ivec4 texels) const { return count(notWhite_, texels) == 0; }
 
  private:
   /// Texels a side of a block: a sixteenth of the sums that texels would take.
   static constexpr int kBlock = 4;
   int width_, height_, columns_, rows_;
   bool clamp_;
-  std::vector<std::uint32_t> shown_, seeThrough_;  // (columns + 1) x (rows + 1) blocks
+  std::vector<std::uint32_t> shown_, seeThrough_, notWhite_;  // (columns + 1) x (rows + 1) blocks
   long count(const std::vector<std::uint32_t>& sums, glm::ivec4 texels) const;
 };
 
