@@ -26,20 +26,25 @@ constexpr float kAxleFromEnd = 0.95f;
 
 using props::share;
 
-/// The rounded boxes of a body. A round of a tenth of a unit or less is a pixel or two in play, so
-/// one step of it will do; a stand-in for the sun's map has them sharp.
+/// The rounded boxes of a body, and how finely its lamps are turned. A round of a tenth of a unit or
+/// less is a pixel or two in play, so one step of it will do; at low quality, where the world is
+/// drawn at 0.6 of the window, one step does for every round and those of a twentieth are sharp; a
+/// stand-in for the sun's map has them all sharp.
 struct Box {
-  bool sharp = false;
+  cars::Look look = cars::Look::Fine;
   eng::Mesh operator()(glm::vec3 size, float radius, glm::vec4 colour) const {
-    return roundedBox(size, sharp ? 0 : radius, colour, radius > 0.1f ? 3 : 1);
+    const bool sharp = look == cars::Look::StandIn || (look == cars::Look::Coarse && radius <= 0.05f);
+    const bool fine = look == cars::Look::Fine && radius > 0.1f;
+    return roundedBox(size, sharp ? 0 : radius, colour, fine ? 3 : 1);
   }
+  int lampRings() const { return look == cars::Look::Fine ? 8 : 4; }
 };
 
 /// Head lights at the nose (-z), tail lights at the back, bumpers at both ends.
 void addLights(MeshBuilder& m, const Box& box, glm::vec3 size, float y, glm::vec4 trim) {
   const float half = size.z / 2;
   for (float side : {-1.0f, 1.0f}) {
-    m.add(sphere(0.18f, pal::kLampLight, 8), {side * size.x * 0.32f, y, -half + 0.02f});
+    m.add(sphere(0.18f, pal::kLampLight, box.lampRings()), {side * size.x * 0.32f, y, -half + 0.02f});
     m.add(box({0.36f, 0.18f, 0.1f}, 0.04f, kTailLight), {side * size.x * 0.34f, y + 0.05f, half});
   }
   m.add(box({size.x * 0.98f, 0.26f, 0.3f}, 0.1f, trim), {0, 0.48f, -half + 0.05f});
@@ -85,7 +90,7 @@ void cart(MeshBuilder& m, const Box& box, const Style& s, glm::vec3 size) {
   m.add(eng::kit::cylinder(0.35f, 0.08f, s.trim, 14), {0, 1.55f, -size.z * 0.18f}, {60, 0, 0});
   m.add(eng::kit::cone(0.3f, 0.6f, pal::darker(s.paint, 0.3f), 10), {0, 0.85f, -size.z / 2 - 0.1f},
         {-90, 0, 0});
-  m.add(sphere(0.16f, pal::kLampLight, 8), {0, 1.0f, -size.z / 2 - 0.15f});
+  m.add(sphere(0.16f, pal::kLampLight, box.lampRings()), {0, 1.0f, -size.z / 2 - 0.15f});
 }
 
 }  // namespace
@@ -105,9 +110,9 @@ glm::vec3 sizeOf(Kind kind) {
   return {2.0f, 1.9f, 4.4f};
 }
 
-eng::MeshPtr body(const Style& style, bool standIn) {
+eng::MeshPtr body(const Style& style, Look look) {
   MeshBuilder m;
-  const Box box{standIn};
+  const Box box{look};
   const glm::vec3 size = sizeOf(style.kind);
   switch (style.kind) {
     case Kind::Van:
@@ -128,7 +133,7 @@ eng::MeshPtr body(const Style& style, bool standIn) {
       sedan(m, box, style, size);
       break;
   }
-  return share(m.build(), standIn ? 0 : 0.2f);
+  return share(m.build(), look == Look::StandIn ? 0 : 0.2f);
 }
 
 eng::MeshPtr axle(float width) {
@@ -156,7 +161,8 @@ eng::Object& build(eng::Scene& scene, const std::string& name, const Style& styl
   eng::Object& look = scene.create("Body", &car);
   auto& drawn = look.add<eng::MeshRenderer>();
   drawn.mesh = body(style);
-  drawn.shadowMesh = body(style, true);
+  drawn.lowMesh = body(style, Look::Coarse);
+  drawn.shadowMesh = body(style, Look::StandIn);
   auto& wheels = car.add<RollingWheels>();
   const eng::MeshPtr wheelMesh = axle(size.x);
   // Under the car a wheel's shadow is a blot: plain drums cast it.

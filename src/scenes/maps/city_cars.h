@@ -22,8 +22,11 @@ struct Style {
 glm::vec3 sizeOf(Kind kind);
 inline constexpr float kWheelRadius = 0.45f;
 
-/// The body of a car, without its wheels; a `standIn` is its coarse twin for the sun's map.
-eng::MeshPtr body(const Style& style, bool standIn = false);
+/// How finely a body is made: for the view, for the view at low quality, or as the coarse twin
+/// that stands in for it in the sun's map.
+enum class Look { Fine, Coarse, StandIn };
+/// The body of a car, without its wheels.
+eng::MeshPtr body(const Style& style, Look look = Look::Fine);
 /// Two wheels on one axle along x, for a car of `width`.
 eng::MeshPtr axle(float width);
 

@@ -83,25 +83,32 @@ std::vector<eng::Ref<eng::Object>> triggerCarTemplates(eng::Scene& scene) {
 
 void houseRow(eng::Scene& scene, props::PropKit& kit, glm::vec3 start, float yaw, float length, int seed) {
   // Each cottage: walls, a pitched roof along the row, a door and two windows on the front, a hedge.
-  MeshBuilder m;
-  int n = seed;
-  for (float x = 0; x < length; ++n) {
-    const float width = 7 + float(n * 3 % 4);
-    const float depth = 7, height = 4 + float(n % 3);
-    const glm::vec4 wall = kCottageWalls[std::size_t(n) % kCottageWalls.size()];
-    const glm::vec4 roof = kCottageRoofs[std::size_t(n) % kCottageRoofs.size()];
-    const float cx = x + width / 2, cz = depth / 2;
-    m.add(roundedBox({width - 0.6f, height, depth}, 0.2f, wall, 1), {cx, height / 2, cz});
-    const std::vector<glm::vec2> gable{{-depth / 2 - 0.6f, 0}, {depth / 2 + 0.6f, 0}, {0, 3.2f}};
-    m.add(eng::kit::extrusion(gable, width, roof, 0.05f), {cx, height, cz}, {0, 90, 0});
-    m.add(roundedBox({1.4f, 2.4f, 0.2f}, 0.08f, pal::kWoodDark, 1), {cx, 1.2f, -0.05f});
-    for (float side : {-1.0f, 1.0f})
-      m.add(roundedBox({1.5f, 1.3f, 0.22f}, 0.08f, pal::kGlass, 1),
-            {cx + side * (width / 4 + 0.4f), 2.3f, -0.05f});
-    m.add(roundedBox({width - 1.5f, 0.9f, 0.9f}, 0.35f, pal::kLeaf, 1), {cx, 0.45f, -1.6f});
-    x += width;
-  }
-  props::place(scene, fmt::format("Cottages_{}", seed), props::share(m.build()), {.at = start, .yaw = yaw});
+  // At low quality the door's and the windows' rounds, a pixel wide there, are sharp.
+  const auto row = [&](bool coarse) {
+    const float trimRound = coarse ? 0 : 0.08f;
+    MeshBuilder m;
+    int n = seed;
+    for (float x = 0; x < length; ++n) {
+      const float width = 7 + float(n * 3 % 4);
+      const float depth = 7, height = 4 + float(n % 3);
+      const glm::vec4 wall = kCottageWalls[std::size_t(n) % kCottageWalls.size()];
+      const glm::vec4 roof = kCottageRoofs[std::size_t(n) % kCottageRoofs.size()];
+      const float cx = x + width / 2, cz = depth / 2;
+      m.add(roundedBox({width - 0.6f, height, depth}, 0.2f, wall, 1), {cx, height / 2, cz});
+      const std::vector<glm::vec2> gable{{-depth / 2 - 0.6f, 0}, {depth / 2 + 0.6f, 0}, {0, 3.2f}};
+      m.add(eng::kit::extrusion(gable, width, roof, 0.05f), {cx, height, cz}, {0, 90, 0});
+      m.add(roundedBox({1.4f, 2.4f, 0.2f}, trimRound, pal::kWoodDark, 1), {cx, 1.2f, -0.05f});
+      for (float side : {-1.0f, 1.0f})
+        m.add(roundedBox({1.5f, 1.3f, 0.22f}, trimRound, pal::kGlass, 1),
+              {cx + side * (width / 4 + 0.4f), 2.3f, -0.05f});
+      m.add(roundedBox({width - 1.5f, 0.9f, 0.9f}, 0.35f, pal::kLeaf, 1), {cx, 0.45f, -1.6f});
+      x += width;
+    }
+    return props::share(m.build());
+  };
+  props::place(scene, fmt::format("Cottages_{}", seed), row(false), {.at = start, .yaw = yaw})
+      .get<eng::MeshRenderer>()
+      ->lowMesh = row(true);
   const glm::quat turn(glm::radians(glm::vec3(0, yaw, 0)));
   for (float x = 4; x < length; x += 17)
     props::place(scene, "Tree", kit.tree(props::TreeKind::Round, int(x) + seed),
