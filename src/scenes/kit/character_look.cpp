@@ -36,6 +36,10 @@ constexpr Detail kCloseUpLook{12, 8, 6, true};
 /// A race's camera stands twice as far off or more: a head is some thirty pixels across at most
 /// and a limb ten, and these rounds keep their outlines within half a pixel of round too.
 constexpr Detail kFarLook{7, 4, 3, true};
+/// Low quality draws the world at 0.6 of the window: there the same outlines stay within half a
+/// pixel of round with about 0.6 of the rounds. A figure in play takes the far look.
+constexpr Detail kCloseUpLowLook{9, 6, 4, true};
+constexpr Detail kFarLowLook{5, 3, 3, true};
 /// What the sun's map draws in the look's place: the same outline, coarsely turned; coarser still
 /// for the far look, whose shadow is a blot a dozen pixels across.
 constexpr Detail kShadowLook{6, 4, 3, false};
@@ -152,7 +156,9 @@ void dressRokav(game::RokavController& c, game::Slot slot, Framing framing) {
                                                      : kLook;
   // Low quality draws the world at a fraction of the window's pixels: there a figure in play is no
   // more pixels across than a race's far-off one at full size.
-  const Detail* lowLook = framing == Framing::Play ? &kFarLook : nullptr;
+  const Detail* lowLook = framing == Framing::CloseUp ? &kCloseUpLowLook
+                          : framing == Framing::Far   ? &kFarLowLook
+                                                      : &kFarLook;
   const Detail& sunLook = framing == Framing::Far ? kFarShadowLook : kShadowLook;
   const auto with = [&suit](auto look) { return [&suit, look](const Detail& d) { return look(suit, d); }; };
   put(c.part(game::Root), detail, lowLook, sunLook, with(pelvis));
