@@ -20,8 +20,9 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
   /// Drawn into the sun's map in place of `mesh` when set: a coarser shape of the same outline
   /// throws the same soft shadow for a fraction of the triangles.
   MeshPtr shadowMesh;
-  /// Drawn in place of `mesh` on low quality when set. Low quality draws the world at a fraction of
-  /// the window's pixels, where a coarser turn of the same shape looks as round.
+  /// Drawn in place of `mesh` where the world is drawn at a fraction of the window's pixels (low
+  /// quality, and high on a software rasteriser), where a coarser turn of the same shape looks as
+  /// round.
   MeshPtr lowMesh;
   bool receiveShadows = true;
   // The renderer's own switch is Component::setEnabled.

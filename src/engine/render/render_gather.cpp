@@ -13,8 +13,8 @@ namespace {
 /// Plain materials merge into static batches: their colour is baked into the vertices.
 bool batchable(const Material& m) { return !m.texture && !m.transparent && m.glow == 0; }
 
-const MeshPtr& drawnMesh(const MeshRenderer& r, Quality quality) {
-  return quality == Quality::Low && r.lowMesh ? r.lowMesh : r.mesh;
+const MeshPtr& drawnMesh(const MeshRenderer& r, bool coarse) {
+  return coarse && r.lowMesh ? r.lowMesh : r.mesh;
 }
 
 // `correction` is the nearest one at or above the object: a body's own replaces its parent's.
@@ -36,9 +36,10 @@ void visit(Renderer::Impl& impl, const Object& object, bool active, glm::vec3 of
       if (!renderer->mesh) continue;
       const Material& m = renderer->material;
       if (object.isStatic() && batchable(m) && !impl.statics.moves(renderer)) {
-        impl.staticMembers.push_back({renderer, drawnMesh(*renderer, impl.quality), renderer->shadowMesh,
-                                      object.worldMatrix(), m.colour, offset, object.layer(), m.unlit,
-                                      renderer->castShadows, renderer->receiveShadows, m.shininess});
+        impl.staticMembers.push_back({renderer, drawnMesh(*renderer, impl.coarseLooks()),
+                                      renderer->shadowMesh, object.worldMatrix(), m.colour, offset,
+                                      object.layer(), m.unlit, renderer->castShadows,
+                                      renderer->receiveShadows, m.shininess});
       } else {
         impl.dynamicRenderers.push_back(renderer);
         const glm::mat4 shift = glm::translate(glm::mat4(1), offset);
@@ -91,7 +92,7 @@ void Renderer::Impl::buildItems() {
   for (std::size_t i = 0; i < dynamicRenderers.size(); ++i) {
     const MeshRenderer& r = *dynamicRenderers[i];
     const Material& m = r.material;
-    const MeshPtr& mesh = drawnMesh(r, quality);
+    const MeshPtr& mesh = drawnMesh(r, coarseLooks());
     const render::GpuMesh& gpu = meshes.get(mesh);
     const glm::mat4 model = dynamicFrames[i] * r.object().worldMatrix();
     blocks.push_back({model,

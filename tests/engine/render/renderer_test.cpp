@@ -195,11 +195,12 @@ TEST_P(RendererTest, AStandInCastsInPlaceOfItsRenderersMesh) {
   }
 }
 
-TEST_P(RendererTest, LowQualityDrawsARenderersLowMeshInPlaceOfItsMesh) {
-  // The low mesh is the box moved off to its right and back: low quality shows it there, high the
-  // box itself; moving and merged, and standing still and batched.
+TEST_P(RendererTest, AWorldDrawnSmallDrawsARenderersLowMeshInPlaceOfItsMesh) {
+  // The low mesh is the box moved off to its right and back: low quality shows it there, and so
+  // does high on a software rasteriser, which draws the world at a fraction of the window too;
+  // high elsewhere the box itself. Moving and merged, and standing still and batched.
   const glm::vec3 boxFace{0.3f, 1, -1}, lowFace{4.3f, 1, 4};
-  const bool low = GetParam() == Quality::Low;
+  const bool low = GetParam() == Quality::Low || renderer().software();
   for (const bool still : {false, true}) {
     SCOPED_TRACE(still);
     auto scene = stage([still](Scene& s) {

@@ -466,6 +466,10 @@ struct Renderer::Impl {
   GLint maxSamples = 0;
   std::string rendererName, versionName;
   bool software = false;  // a rasteriser on the processor's cores
+  /// The meshes' low looks are drawn where the world is drawn at a fraction of the window's
+  /// pixels: on low quality, and on high on a software rasteriser (0.7 of the window, where the
+  /// low looks' rounds stay within a pixel of round).
+  bool coarseLooks() const { return quality == Quality::Low || software; }
 
   // Targets: the multisampled one on high quality, resolved into the context's framebuffer.
   glm::ivec2 size{0};
