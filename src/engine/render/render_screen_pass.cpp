@@ -54,9 +54,11 @@ void drawScreenPass(ScreenPassNames& names, const ScreenPass& pass, GLuint frame
                  GL_STREAM_DRAW);
     for (const UiBatch& batch : pass.batches) {
       glBindTexture(GL_TEXTURE_2D, batch.texture);
+      glBindSampler(kTextureUnit, batch.sampler);
       glDrawElements(GL_TRIANGLES, GLsizei(batch.quads * 6), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(std::uint32_t)));
     }
+    glBindSampler(kTextureUnit, 0);
     glDisable(GL_BLEND);
   }
   glBindVertexArray(0);

@@ -20,11 +20,18 @@ struct UiMapping {
   glm::vec2 toPixel(glm::vec2 c) const { return canvas.origin + c * canvas.axes; }  // from the top left
   glm::vec2 toWindow(glm::vec2 p) const { return {p.x, screen.y - p.y}; }           // from the bottom left
   glm::vec2 toClip(glm::vec2 p) const { return {p.x / screen.x * 2 - 1, 1 - p.y / screen.y * 2}; }
+  /// The size of a rectangle in canvas units on the screen, in pixels.
+  glm::vec2 pixels(glm::vec4 r) const { return glm::abs(glm::vec2(r.z - r.x, r.w - r.y) * canvas.axes); }
   glm::vec4 windowRect(glm::vec4 r) const {
     const glm::vec2 a = toWindow(toPixel({r.x, r.y})), b = toWindow(toPixel({r.z, r.w}));
     return {glm::min(a, b), glm::max(a, b)};
   }
 };
+
+/// Texels a screen pixel at most for a widget to leave its image's smaller levels out. Sliced panels
+/// and buttons show their borders at half their painted size in a 1280 x 720 window; at two texels
+/// a pixel, linear filtering averages about the two by two texels that the next level holds.
+constexpr float kSharpTexelsPerPixel = 2.0f;
 
 void appendQuad(const UiDrawItem& item, const UiMapping& map, glm::vec4 veil,
                 std::vector<render::UiVertex>& into) {
@@ -89,10 +96,28 @@ void uiAttributes() {
 
 }  // namespace render
 
+GLuint Renderer::Impl::uiSampler(const UiDrawItem& item, glm::vec2 pixels) {
+  const Texture* texture = item.texture.get();
+  if (!texture || !texture->bilinear) return 0;
+  const glm::vec2 texels = glm::abs(glm::vec2(item.uv.z - item.uv.x, item.uv.w - item.uv.y)) *
+                           glm::vec2(texture->width, texture->height);
+  if (texels.x > pixels.x * kSharpTexelsPerPixel || texels.y > pixels.y * kSharpTexelsPerPixel) return 0;
+  gl::Sampler& sampler = texture->clamp ? uiSharpClamped : uiSharpRepeating;
+  if (!sampler) {
+    sampler = gl::makeSampler();
+    const GLint wrap = texture->clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glSamplerParameteri(sampler.get(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler.get(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler.get(), GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler.get(), GL_TEXTURE_WRAP_T, wrap);
+  }
+  return sampler.get();
+}
+
 void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMapping canvas, GLuint into) {
   const UiMapping map{glm::vec2(size), canvas};
 
-  GLuint batchTexture = 0;
+  GLuint batchTexture = 0, batchSampler = 0;
   const auto setUiState = [&] {
     glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, size.x, size.y);
@@ -118,8 +143,10 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
     glUseProgram(programs.ui.get());
     glActiveTexture(GL_TEXTURE0 + render::kTextureUnit);
     glBindTexture(GL_TEXTURE_2D, batchTexture);
+    glBindSampler(render::kTextureUnit, batchSampler);
     glBindVertexArray(uiVao.get());
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+    glBindSampler(render::kTextureUnit, 0);
     ++drawCalls;
     triangles += long(quads) * 2;
     uiBatch.clear();
@@ -157,10 +184,11 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
       setUiState();
       continue;
     }
-    const GLuint texture = textures.get(item.texture);
-    if (texture != batchTexture) {
+    const GLuint texture = textures.get(item.texture), sampler = uiSampler(item, map.pixels(item.rect));
+    if (texture != batchTexture || sampler != batchSampler) {
       flush();
       batchTexture = texture;
+      batchSampler = sampler;
     }
     appendQuad(item, map, veils.of(k), uiBatch);
   }
@@ -177,9 +205,10 @@ void Renderer::Impl::batchUi(const std::vector<UiDrawItem>& uiItems, CanvasMappi
     const UiDrawItem& item = uiItems[k];
     if (item.kind == UiDrawItem::Kind::Figure) continue;  // such a picture is not handed over
     if (veils.folded(k)) continue;
-    const GLuint texture = textures.get(item.texture);
-    if (pass.batches.empty() || pass.batches.back().texture != texture)
-      pass.batches.push_back({texture, pass.vertices.size() / 4, 0});
+    const GLuint texture = textures.get(item.texture), sampler = uiSampler(item, map.pixels(item.rect));
+    if (pass.batches.empty() || pass.batches.back().texture != texture ||
+        pass.batches.back().sampler != sampler)
+      pass.batches.push_back({texture, sampler, pass.vertices.size() / 4, 0});
     appendQuad(item, map, veils.of(k), pass.vertices);
     ++pass.batches.back().quads;
   }

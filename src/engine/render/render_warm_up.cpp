@@ -24,17 +24,18 @@ enum class Warm {
   BlendedTextured,
   Particles,
   Ribbons,
-  Upscale,  // the stretch of a smaller world over the screen
-  Widgets,  // over the resolved picture
+  Upscale,       // the stretch of a smaller world over the screen
+  Widgets,       // over the resolved picture
+  SharpWidgets,  // the same without their images' smaller levels
   // What the moving casters' shadows fall on, on low quality (elsewhere the same as the others).
   OccludedSolid,
   OccludedTextured,
   OccludedBlended
 };
 constexpr std::array kSteps{
-    Warm::Shadow,  Warm::Solid,           Warm::SolidTextured,    Warm::SolidClamped,   Warm::Sky,
-    Warm::Blended, Warm::BlendedTextured, Warm::Particles,        Warm::Ribbons,        Warm::Upscale,
-    Warm::Widgets, Warm::OccludedSolid,   Warm::OccludedTextured, Warm::OccludedBlended};
+    Warm::Shadow,  Warm::Solid,           Warm::SolidTextured, Warm::SolidClamped,     Warm::Sky,
+    Warm::Blended, Warm::BlendedTextured, Warm::Particles,     Warm::Ribbons,          Warm::Upscale,
+    Warm::Widgets, Warm::SharpWidgets,    Warm::OccludedSolid, Warm::OccludedTextured, Warm::OccludedBlended};
 
 /// What the warmed states were drawn with: the multisampled target or not, a world target of its
 /// own or not, and each quality's program for meshes.
@@ -99,7 +100,8 @@ void Renderer::Impl::warmUp(float frameMs) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   const bool blended = step == Warm::Blended || step == Warm::BlendedTextured || step == Warm::Particles ||
-                       step == Warm::Ribbons || step == Warm::Widgets || step == Warm::OccludedBlended;
+                       step == Warm::Ribbons || step == Warm::Widgets || step == Warm::SharpWidgets ||
+                       step == Warm::OccludedBlended;
   const bool occluded =
       step == Warm::OccludedSolid || step == Warm::OccludedTextured || step == Warm::OccludedBlended;
   glDepthMask(blended || step == Warm::Sky ? GL_FALSE : GL_TRUE);
@@ -119,7 +121,8 @@ void Renderer::Impl::warmUp(float frameMs) {
   GLuint texture = textures.white();
   if (step == Warm::SolidTextured || step == Warm::BlendedTextured || step == Warm::OccludedTextured)
     texture = textures.get(warmTextures[0]);
-  if (step == Warm::SolidClamped || step == Warm::Widgets) texture = textures.get(warmTextures[1]);
+  const bool widgets = step == Warm::Widgets || step == Warm::SharpWidgets;
+  if (step == Warm::SolidClamped || widgets) texture = textures.get(warmTextures[1]);
   glBindTexture(GL_TEXTURE_2D, texture);
   switch (step) {
     case Warm::Shadow:
@@ -136,16 +139,21 @@ void Renderer::Impl::warmUp(float frameMs) {
       glUseProgram(programs.ribbons.get());
       break;
     case Warm::Widgets:
+    case Warm::SharpWidgets:
       glBindFramebuffer(GL_FRAMEBUFFER, context.framebuffer());
       glDisable(GL_DEPTH_TEST);
       glUseProgram(programs.ui.get());
+      if (step == Warm::SharpWidgets) {
+        UiDrawItem item;
+        item.texture = warmTextures[1];
+        glBindSampler(render::kTextureUnit, uiSampler(item, glm::vec2(1e6f)));
+      }
       break;
     default:
       glUseProgram(litProgram(texture != textures.white(), occluded));
       break;
   }
-  const bool fromMesh =
-      step != Warm::Sky && step != Warm::Particles && step != Warm::Ribbons && step != Warm::Widgets;
+  const bool fromMesh = step != Warm::Sky && step != Warm::Particles && step != Warm::Ribbons && !widgets;
   if (fromMesh) {
     glBindVertexArray(meshes.get(warmMesh).vao.get());
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
@@ -153,6 +161,7 @@ void Renderer::Impl::warmUp(float frameMs) {
     glBindVertexArray(skyVao.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
   }
+  glBindSampler(render::kTextureUnit, 0);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

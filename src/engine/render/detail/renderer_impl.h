@@ -413,6 +413,7 @@ void uiAttributes();
 /// The widgets' quads that share one texture, in drawing order.
 struct UiBatch {
   GLuint texture = 0;
+  GLuint sampler = 0;  // 0: the texture's own sampling
   std::size_t firstQuad = 0, quads = 0;
 };
 
@@ -521,6 +522,12 @@ struct Renderer::Impl {
   std::vector<render::ParticleInstance> particles;
   std::vector<render::RibbonInstance> ribbons;
   std::vector<render::UiVertex> uiBatch;
+  /// Linear sampling without the smaller levels, clamped or repeating, for a widget drawn at
+  /// about its image's size or larger (which no smaller level would show): a software rasteriser
+  /// then works out no level for each pixel, which costs it a tenth of the widgets' time.
+  gl::Sampler uiSharpClamped, uiSharpRepeating;
+  /// The sampler for `item` (0: its texture's own), at `pixels` its size on the screen.
+  GLuint uiSampler(const UiDrawItem& item, glm::vec2 pixels);
   render::Veils veils;  // this picture's, when its world is stretched under its widgets
   std::int64_t frames = 0;
   bool errorLogged = false;
