@@ -26,16 +26,18 @@ enum class Warm {
   Ribbons,
   Upscale,       // the stretch of a smaller world over the screen
   Widgets,       // over the resolved picture
-  SharpWidgets,  // the same without their images' smaller levels
+  SharpWidgets,  // the same without their images' smaller levels, clamped
+  SharpTiles,    // and repeating
   // What the moving casters' shadows fall on, on low quality (elsewhere the same as the others).
   OccludedSolid,
   OccludedTextured,
   OccludedBlended
 };
 constexpr std::array kSteps{
-    Warm::Shadow,  Warm::Solid,           Warm::SolidTextured, Warm::SolidClamped,     Warm::Sky,
-    Warm::Blended, Warm::BlendedTextured, Warm::Particles,     Warm::Ribbons,          Warm::Upscale,
-    Warm::Widgets, Warm::SharpWidgets,    Warm::OccludedSolid, Warm::OccludedTextured, Warm::OccludedBlended};
+    Warm::Shadow,     Warm::Solid,         Warm::SolidTextured,    Warm::SolidClamped,
+    Warm::Sky,        Warm::Blended,       Warm::BlendedTextured,  Warm::Particles,
+    Warm::Ribbons,    Warm::Upscale,       Warm::Widgets,          Warm::SharpWidgets,
+    Warm::SharpTiles, Warm::OccludedSolid, Warm::OccludedTextured, Warm::OccludedBlended};
 
 /// What the warmed states were drawn with: the multisampled target or not, a world target of its
 /// own or not, and each quality's program for meshes.
@@ -99,9 +101,10 @@ void Renderer::Impl::warmUp(float frameMs) {
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  const bool sharp = step == Warm::SharpWidgets || step == Warm::SharpTiles;
+  const bool widgets = step == Warm::Widgets || sharp;
   const bool blended = step == Warm::Blended || step == Warm::BlendedTextured || step == Warm::Particles ||
-                       step == Warm::Ribbons || step == Warm::Widgets || step == Warm::SharpWidgets ||
-                       step == Warm::OccludedBlended;
+                       step == Warm::Ribbons || widgets || step == Warm::OccludedBlended;
   const bool occluded =
       step == Warm::OccludedSolid || step == Warm::OccludedTextured || step == Warm::OccludedBlended;
   glDepthMask(blended || step == Warm::Sky ? GL_FALSE : GL_TRUE);
@@ -121,8 +124,9 @@ void Renderer::Impl::warmUp(float frameMs) {
   GLuint texture = textures.white();
   if (step == Warm::SolidTextured || step == Warm::BlendedTextured || step == Warm::OccludedTextured)
     texture = textures.get(warmTextures[0]);
-  const bool widgets = step == Warm::Widgets || step == Warm::SharpWidgets;
-  if (step == Warm::SolidClamped || widgets) texture = textures.get(warmTextures[1]);
+  if (step == Warm::SolidClamped || step == Warm::Widgets || step == Warm::SharpWidgets)
+    texture = textures.get(warmTextures[1]);
+  if (step == Warm::SharpTiles) texture = textures.get(warmTextures[0]);
   glBindTexture(GL_TEXTURE_2D, texture);
   switch (step) {
     case Warm::Shadow:
@@ -140,12 +144,13 @@ void Renderer::Impl::warmUp(float frameMs) {
       break;
     case Warm::Widgets:
     case Warm::SharpWidgets:
+    case Warm::SharpTiles:
       glBindFramebuffer(GL_FRAMEBUFFER, context.framebuffer());
       glDisable(GL_DEPTH_TEST);
       glUseProgram(programs.ui.get());
-      if (step == Warm::SharpWidgets) {
+      if (sharp) {
         UiDrawItem item;
-        item.texture = warmTextures[1];
+        item.texture = warmTextures[step == Warm::SharpTiles ? 0 : 1];
         glBindSampler(render::kTextureUnit, uiSampler(item, glm::vec2(1e6f)));
       }
       break;

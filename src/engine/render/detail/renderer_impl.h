@@ -522,9 +522,9 @@ struct Renderer::Impl {
   std::vector<render::ParticleInstance> particles;
   std::vector<render::RibbonInstance> ribbons;
   std::vector<render::UiVertex> uiBatch;
-  /// Linear sampling without the smaller levels, clamped or repeating, for a widget drawn at
-  /// about its image's size or larger (which no smaller level would show): a software rasteriser
-  /// then works out no level for each pixel, which costs it a tenth of the widgets' time.
+  /// Linear sampling without the smaller levels, clamped or repeating, for a widget drawn at two
+  /// texels a pixel or larger (kSharpTexelsPerPixel): a software rasteriser then works out no level
+  /// for each of its pixels.
   gl::Sampler uiSharpClamped, uiSharpRepeating;
   /// The sampler for `item` (0: its texture's own), at `pixels` its size on the screen.
   GLuint uiSampler(const UiDrawItem& item, glm::vec2 pixels);
