@@ -369,6 +369,23 @@ out vec4 fragColour;
 void main() { fragColour = vec4(texture(uTexture, vUv).rgb * vVeil.a + vVeil.rgb, 1.0); }
 )";
 
+// The stretch with the widgets' layer over it in the same pass: the layer is the window's size and
+// premultiplied, so that a pixel of it goes over the world as all of its widgets would have. Without
+// a world the veil's alpha is 0 and its colour the clear colour.
+constexpr const char* kLayeredFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+uniform sampler2D uLayer;
+in vec2 vUv;
+flat in vec4 vVeil;
+out vec4 fragColour;
+void main() {
+  vec4 widgets = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0);
+  vec3 world = texture(uTexture, vUv).rgb * vVeil.a + vVeil.rgb;
+  fragColour = vec4(widgets.rgb + world * (1.0 - widgets.a), 1.0);
+}
+)";
+
 constexpr const char* kDepthCopyFragment = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D uTexture;
@@ -418,6 +435,7 @@ gl::Program link(const std::string& vertex, const std::string& fragment, const c
   if (const GLint t = glGetUniformLocation(p, "uTexture"); t >= 0) glUniform1i(t, kTextureUnit);
   if (const GLint s = glGetUniformLocation(p, "uShadow"); s >= 0) glUniform1i(s, kShadowUnit);
   if (const GLint o = glGetUniformLocation(p, "uOccluders"); o >= 0) glUniform1i(o, kOccluderUnit);
+  if (const GLint l = glGetUniformLocation(p, "uLayer"); l >= 0) glUniform1i(l, kLayerUnit);
   glUseProgram(0);
   return program;
 }
@@ -451,6 +469,7 @@ Programs buildPrograms() {
   p.ribbons = link(scene(kRibbonVertex, false), scene(kRibbonFragment, false), "ribbons");
   p.ui = link(kUiVertex, kUiFragment, "ui");
   p.stretch = link(kStretchVertex, kStretchFragment, "stretch");
+  p.layered = link(kStretchVertex, kLayeredFragment, "stretch under the widgets' layer");
   p.depthCopy = link(kStretchVertex, kDepthCopyFragment, "depth copy");
   return p;
 }

@@ -33,6 +33,10 @@ struct UiMapping {
 /// a pixel, linear filtering averages about the two by two texels that the next level holds.
 constexpr float kSharpTexelsPerPixel = 2.0f;
 
+/// Screens of widget pixels from which the screen's thread keeps the widgets in a layer of their
+/// own: from there, the layer's one look-up a pixel costs less than blending them all again.
+constexpr float kLayeredCover = 1.0f;
+
 void appendQuad(const UiDrawItem& item, const UiMapping& map, glm::vec4 veil,
                 std::vector<render::UiVertex>& into) {
   const glm::vec4 colour{glm::vec3(item.colour) * item.colour.w, item.colour.w};
@@ -201,17 +205,21 @@ void Renderer::Impl::batchUi(const std::vector<UiDrawItem>& uiItems, CanvasMappi
                              render::ScreenPass& pass) {
   const UiMapping map{glm::vec2(size), canvas};
   pass.worldVeil = veils.world;
+  float cover = 0;  // the quads' pixels
   for (std::size_t k = 0; k < uiItems.size(); ++k) {
     const UiDrawItem& item = uiItems[k];
     if (item.kind == UiDrawItem::Kind::Figure) continue;  // such a picture is not handed over
     if (veils.folded(k)) continue;
-    const GLuint texture = textures.get(item.texture), sampler = uiSampler(item, map.pixels(item.rect));
+    const glm::vec2 pixels = map.pixels(item.rect);
+    cover += pixels.x * pixels.y;
+    const GLuint texture = textures.get(item.texture), sampler = uiSampler(item, pixels);
     if (pass.batches.empty() || pass.batches.back().texture != texture ||
         pass.batches.back().sampler != sampler)
       pass.batches.push_back({texture, sampler, pass.vertices.size() / 4, 0});
     appendQuad(item, map, veils.of(k), pass.vertices);
     ++pass.batches.back().quads;
   }
+  pass.layered = cover >= kLayeredCover * float(size.x) * float(size.y);
   drawCalls += int(pass.batches.size());
   triangles += long(pass.vertices.size() / 4) * 2;
 }

@@ -554,6 +554,55 @@ TEST_P(RendererTest, ThePassHandedToTheScreensThreadDrawsTheSamePicture) {
   EXPECT_FALSE(screen.handing());
 }
 
+TEST_P(RendererTest, WidgetsKeptInALayerShowAsDrawnAfterEachChange) {
+  // Two veils of panel over the whole screen: enough cover for the screen's thread to keep them.
+  auto texture = std::make_shared<Texture>(2, 1);
+  texture->setPixel(0, 0, {1, 0.9f, 0, 1});
+  texture->setPixel(1, 0, {0, 0.4f, 1, 0.5f});
+  std::vector<UiDrawItem> items(4);
+  items[0].rect = {-640, -360, 640, 360};
+  items[0].colour = {0.1f, 0.2f, 0.3f, 0.4f};
+  items[1].rect = {-600, -340, 600, 340};
+  items[1].colour = {0.9f, 0.8f, 0.7f, 0.3f};
+  items[2].rect = {-200, -100, 200, 100};
+  items[2].texture = texture;
+  items[3].rect = {300, 200, 400, 300};
+  items[3].colour = {1, 0, 1, 1};
+
+  auto scratch = GlContext::createOffscreen(kSize);
+  HandingOver screen(*scratch);
+  Renderer handing(screen, GetParam());
+  auto scene = stage();
+  auto bare = testing::loadedScene([](Scene& s) { s.create("Sky").add<Sky>().horizon = {0.2f, 0.5f, 0.9f}; });
+  const auto compare = [&](Scene& drawn, const char* step) {
+    handing.render(drawn, items, CanvasMapping::fit(kSize));
+    ASSERT_TRUE(screen.handing()) << step;
+    screen.present();
+    const Image split = handing.capture(), whole = draw(drawn, items);
+    ASSERT_EQ(split.rgba.size(), whole.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(int(whole.rgba[i]) - int(split.rgba[i])));
+    EXPECT_LE(worst, 2) << step;
+  };
+  compare(*scene, "first");
+  compare(*scene, "unchanged");
+  items[3].rect = {-500, -300, -400, -200};
+  compare(*scene, "a quad moved");
+  items.push_back(items[3]);
+  items.back().rect = {100, 100, 200, 200};
+  compare(*scene, "a quad more");
+  const UiDrawItem textured = items[2];
+  items.erase(items.begin() + 2);
+  compare(*scene, "a quad fewer");
+  items.insert(items.begin() + 2, textured);
+  compare(*scene, "a quad back");
+  texture->setPixel(0, 0, {0, 1, 0, 1});
+  texture->touch();
+  compare(*scene, "its texture written again");
+  compare(*bare, "without a world");
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, ::testing::Values(Quality::Low, Quality::High),
                          [](const auto& info) { return info.param == Quality::High ? "High" : "Low"; });
 

@@ -424,9 +424,24 @@ struct ScreenPass {
   GLuint world = 0;  // the world's colour, or 0
   glm::vec4 worldVeil = kNoVeil;
   glm::vec3 clear{0};
-  GLuint stretchProgram = 0, uiProgram = 0;
+  GLuint stretchProgram = 0, uiProgram = 0, layeredProgram = 0;
   std::vector<UiVertex> vertices;
   std::vector<UiBatch> batches;
+  /// The widgets go through the screen's kept layer (WidgetLayer): they cover the screen more than
+  /// once over, so that drawing again only what changed pays for the layer's look-up.
+  bool layered = false;
+  std::uint64_t textureUploads = 0;  // so far: a texture written again in place redraws the layer
+};
+
+/// The widgets of the last layered pass, drawn over nothing into a texture of the window's size.
+/// A pass redraws only the pixels where its quads differ from these, and the stretch of the world
+/// takes the layer in the same pass: a menu at rest blends none of its widgets again.
+struct WidgetLayer {
+  GLuint texture = 0, framebuffer = 0;
+  glm::ivec2 size{0};
+  std::uint64_t textureUploads = 0;
+  std::vector<UiVertex> vertices;
+  std::vector<glm::uvec2> looks;  // each quad's texture and sampler
 };
 
 /// The screen's thread's own names: vertex arrays are not shared between contexts, so they are
@@ -434,6 +449,7 @@ struct ScreenPass {
 struct ScreenPassNames {
   GLuint uiVao = 0, stretchVao = 0, vertices = 0, indices = 0;
   std::size_t indexCapacity = 0;
+  WidgetLayer layer;
 };
 
 /// Draws `pass` into `framebuffer` of the current context (on the screen's thread).

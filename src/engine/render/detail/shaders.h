@@ -40,6 +40,7 @@ constexpr GLuint kDrawBinding = 1;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kOccluderUnit = 2;  // low quality's moving casters (see Occluders)
+constexpr GLint kLayerUnit = 3;     // the widgets' kept layer, under the world's stretch
 
 /// Vertex attribute slots of meshes (eng::Vertex).
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
@@ -58,6 +59,7 @@ struct Programs {
   gl::Program ribbons;                    // lines as camera-facing strips, instanced
   gl::Program ui;                         // widget quads in pixels
   gl::Program stretch;                    // a smaller world's picture over the whole screen
+  gl::Program layered;                    // the same under the widgets' kept layer
   gl::Program depthCopy;                  // one depth map's texels into another
 };
 
