@@ -37,6 +37,10 @@ constexpr float kSharpTexelsPerPixel = 2.0f;
 /// own: from there, the layer's one look-up a pixel costs less than blending them all again.
 constexpr float kLayeredCover = 1.0f;
 
+/// The sampler of a batch of one texture that takes a quad of `sampler`: the sharp one only while
+/// all of its quads are drawn sharp, so that no batch is broken for the sampler alone.
+GLuint mergedSampler(GLuint batch, GLuint sampler) { return batch == sampler ? batch : 0; }
+
 void appendQuad(const UiDrawItem& item, const UiMapping& map, glm::vec4 veil,
                 std::vector<render::UiVertex>& into) {
   const glm::vec4 colour{glm::vec3(item.colour) * item.colour.w, item.colour.w};
@@ -189,11 +193,12 @@ void Renderer::Impl::drawUi(const std::vector<UiDrawItem>& uiItems, CanvasMappin
       continue;
     }
     const GLuint texture = textures.get(item.texture), sampler = uiSampler(item, map.pixels(item.rect));
-    if (texture != batchTexture || sampler != batchSampler) {
+    if (texture != batchTexture) {
       flush();
       batchTexture = texture;
       batchSampler = sampler;
     }
+    batchSampler = mergedSampler(batchSampler, sampler);
     appendQuad(item, map, veils.of(k), uiBatch);
   }
   flush();
@@ -213,11 +218,12 @@ void Renderer::Impl::batchUi(const std::vector<UiDrawItem>& uiItems, CanvasMappi
     const glm::vec2 pixels = map.pixels(item.rect);
     cover += pixels.x * pixels.y;
     const GLuint texture = textures.get(item.texture), sampler = uiSampler(item, pixels);
-    if (pass.batches.empty() || pass.batches.back().texture != texture ||
-        pass.batches.back().sampler != sampler)
+    if (pass.batches.empty() || pass.batches.back().texture != texture)
       pass.batches.push_back({texture, sampler, pass.vertices.size() / 4, 0});
+    render::UiBatch& batch = pass.batches.back();
+    batch.sampler = mergedSampler(batch.sampler, sampler);
     appendQuad(item, map, veils.of(k), pass.vertices);
-    ++pass.batches.back().quads;
+    ++batch.quads;
   }
   pass.layered = cover >= kLayeredCover * float(size.x) * float(size.y);
   drawCalls += int(pass.batches.size());
