@@ -63,9 +63,10 @@ PixelRect quadPixels(const std::vector<UiVertex>& vertices, std::size_t first, s
     low = glm::min(low, vertices[v].position);
     high = glm::max(high, vertices[v].position);
   }
-  const glm::vec2 half = glm::vec2(size) * 0.5f;
-  const glm::ivec2 a = glm::max(glm::ivec2(glm::floor((low + 1.0f) * half)) - 1, glm::ivec2(0));
-  const glm::ivec2 b = glm::min(glm::ivec2(glm::ceil((high + 1.0f) * half)) + 1, size);
+  // Clamped before they become whole numbers: a quad may lie far off the screen.
+  const glm::vec2 half = glm::vec2(size) * 0.5f, screen(size);
+  const glm::ivec2 a(glm::clamp(glm::floor((low + 1.0f) * half) - 1.0f, glm::vec2(0), screen));
+  const glm::ivec2 b(glm::clamp(glm::ceil((high + 1.0f) * half) + 1.0f, glm::vec2(0), screen));
   return glm::any(glm::lessThanEqual(b, a)) ? PixelRect(0) : PixelRect(a, b);
 }
 

@@ -589,6 +589,10 @@ TEST_P(RendererTest, WidgetsKeptInALayerShowAsDrawnAfterEachChange) {
   compare(*scene, "unchanged");
   items[3].rect = {-500, -300, -400, -200};
   compare(*scene, "a quad moved");
+  items[3].rect = {1e9f, 1e9f, 1e9f + 100, 1e9f + 100};
+  compare(*scene, "a quad moved far off the screen");
+  items[3].rect = {-500, -300, -400, -200};
+  compare(*scene, "and back");
   items.push_back(items[3]);
   items.back().rect = {100, 100, 200, 200};
   compare(*scene, "a quad more");
