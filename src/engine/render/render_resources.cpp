@@ -194,18 +194,30 @@ void makeDepthTarget(gl::Texture& depth, gl::Framebuffer& framebuffer, int size)
 
 }  // namespace
 
-void ShadowMap::ensure(int wanted) {
-  if (size == wanted && depth) return;
-  size = wanted;
-  makeDepthTarget(depth, framebuffer, size);
-  makeDepthTarget(stillDepth, stillFramebuffer, size);
-  makeDepthTarget(nextDepth, nextFramebuffer, size);
-  texelwise = gl::makeSampler();
-  glSamplerParameteri(texelwise.get(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glSamplerParameteri(texelwise.get(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glSamplerParameteri(texelwise.get(), GL_TEXTURE_COMPARE_MODE, GL_NONE);
-  stillValid = false;
-  nextPending = false;
+void ShadowMap::ensure(int wanted, bool moving) {
+  if (size != wanted || !stillDepth) {
+    size = wanted;
+    makeDepthTarget(stillDepth, stillFramebuffer, size);
+    makeDepthTarget(nextDepth, nextFramebuffer, size);
+    depth.reset();
+    framebuffer.reset();
+    texelwise = gl::makeSampler();
+    glSamplerParameteri(texelwise.get(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(texelwise.get(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(texelwise.get(), GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    stillValid = false;
+    nextPending = false;
+  }
+  if (moving == bool(depth)) return;
+  if (moving) {
+    // Filled from the still map whole by the first picture that draws into it.
+    makeDepthTarget(depth, framebuffer, size);
+    lastMoving.clear();
+    lastMoving.add({0, 0, size, size});
+  } else {
+    depth.reset();
+    framebuffer.reset();
+  }
 }
 
 }  // namespace eng::render

@@ -446,17 +446,20 @@ std::string scene(const char* body, bool withDraw, const char* defines = "") {
 
 }  // namespace
 
-Programs buildPrograms() {
+Programs buildPrograms(bool software) {
   Programs p;
   const auto lit = [](const char* defines, const char* name) {
     const std::string vertex = std::string(kLighting) + kLitVertex,
                       fragment = std::string(kLighting) + kLitFragment;
     return link(scene(vertex.c_str(), true, defines), scene(fragment.c_str(), true, defines), name);
   };
-  p.lit = lit("", "lit");
+  // Each linked program holds its compiled form in the driver, a megabyte or so on a software one.
+  if (!software) {
+    p.lit = lit("", "lit");
+    p.litPlain = lit("#define PLAIN\n", "lit plain");
+  }
   p.litOneTap = lit("#define ONE_SHADOW_TAP\n", "lit one tap");
   p.litLow = lit("#define ONE_SHADOW_TAP\n#define OCCLUDERS\n", "lit low");
-  p.litPlain = lit("#define PLAIN\n", "lit plain");
   p.litPlainOneTap = lit("#define PLAIN\n#define ONE_SHADOW_TAP\n", "lit plain one tap");
   p.litPlainVertexLit =
       lit("#define PLAIN\n#define ONE_SHADOW_TAP\n#define VERTEX_LIGHT\n", "lit plain per vertex");

@@ -116,7 +116,7 @@ void Renderer::Impl::fitShadow(const render::View& main) {
   if (s.sunIntensity <= 0 || s.shadowDistance <= 0) return;
   // Both qualities keep 2048 texels: a smaller map costs little less and crawls at the edges;
   // low quality saves on the taps instead.
-  shadow.ensure(2048);
+  shadow.ensure(2048, !occludersForMoving());
   const auto [centre, seen] = render::shadowSphere(main, s.shadowDistance);
   const glm::vec3 travel = glm::normalize(s.sunDirection);
   const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -347,7 +347,7 @@ void Renderer::Impl::drawView(const render::View& view) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glActiveTexture(GL_TEXTURE0 + render::kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, occludersForMoving() ? shadow.stillDepth.get() : shadow.depth.get());
+  glBindTexture(GL_TEXTURE_2D, shadow.sampled(!occludersForMoving()));
   const bool lowShadows = occludersForMoving() && view.shadows && shadow.active;
   if (occludersForMoving()) {
     glActiveTexture(GL_TEXTURE0 + render::kOccluderUnit);

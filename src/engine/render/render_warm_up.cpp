@@ -96,7 +96,7 @@ void Renderer::Impl::warmUp(float frameMs) {
   // Three vertices at one point: every state is set up and nothing is drawn.
   glBindBufferBase(GL_UNIFORM_BUFFER, render::kFrameBinding, frameUniforms.buffer.get());
   bindDraw(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, step == Warm::Shadow ? shadow.framebuffer.get() : into);
+  glBindFramebuffer(GL_FRAMEBUFFER, step == Warm::Shadow ? shadow.stillFramebuffer.get() : into);
   glViewport(0, 0, 1, 1);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
@@ -115,7 +115,7 @@ void Renderer::Impl::warmUp(float frameMs) {
     glDisable(GL_BLEND);
   }
   glActiveTexture(GL_TEXTURE0 + render::kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadow.depth.get());
+  glBindTexture(GL_TEXTURE_2D, shadow.sampled(!occludersForMoving()));
   if (occludersForMoving()) {
     glActiveTexture(GL_TEXTURE0 + render::kOccluderUnit);
     glBindTexture(GL_TEXTURE_2D, occluders.texture());

@@ -35,7 +35,8 @@ void instanceAttribute(GLuint slot, GLsizei stride, std::size_t offset) {
 
 }  // namespace
 
-Renderer::Impl::Impl(GlContext& context) : context(context), programs(render::buildPrograms()) {
+Renderer::Impl::Impl(GlContext& context)
+    : context(context), programs(render::buildPrograms(gl::softwareRasteriser())) {
   glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &blockAlign);
   blockAlign = std::max(blockAlign, 16);
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -82,7 +83,7 @@ Renderer::Impl::Impl(GlContext& context) : context(context), programs(render::bu
   render::uiAttributes();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices.get());
   glBindVertexArray(0);
-  shadow.ensure(2048);
+  shadow.ensure(2048, false);
 }
 
 Renderer::Renderer(GlContext& context, Quality quality) : quality_(quality) {

@@ -139,6 +139,28 @@ TEST_P(RendererTest, AMovingShadowLeavesNothingBehind) {
   }
 }
 
+TEST_P(RendererTest, AChangeOfQualityShowsTheMovingShadowAtOnce) {
+  // Low quality keeps no map of the moving casters: the first picture after a change to high
+  // makes one and fills it from the still casters' before the moving ones are drawn over it.
+  auto scene = stage();
+  Object& box = *scene->find("Box");
+  const Quality other = GetParam() == Quality::Low ? Quality::High : Quality::Low;
+  const float sunny = luma(colourAt(draw(*scene), pixelOf(*scene, kSunnyGroundLeft)));
+  const glm::vec3 away{6, 0, 4};
+  for (const glm::vec3 step : {away, -away}) {
+    renderer().setQuality(other);
+    draw(*scene);
+    box.setPosition(box.position() + step);
+    renderer().setQuality(GetParam());
+    const Image image = draw(*scene);
+    const glm::vec3 shadow = box.position().x > 3 ? kShadowedGround + away : kShadowedGround;
+    const glm::vec3 gone = box.position().x > 3 ? kShadowedGround : kShadowedGround + away;
+    EXPECT_LT(luma(colourAt(image, pixelOf(*scene, shadow))), 0.8f * sunny);
+    EXPECT_GT(luma(colourAt(image, pixelOf(*scene, gone))), 0.9f * sunny);
+    EXPECT_NEAR(luma(colourAt(image, pixelOf(*scene, kSunnyGroundLeft))), sunny, 0.05f);
+  }
+}
+
 TEST_P(RendererTest, AMovingCasterWithoutAStandInCastsThroughACoarseCopy) {
   // The rounded box brings no stand-in: its shadow (the first test's) costs far fewer triangles
   // than the box itself. On low quality a moving caster is an occluder and costs none.

@@ -232,12 +232,17 @@ class TexelRects {
 
 struct ShadowMap {
   int size = 0;
+  // The still casters' copy with the moving ones drawn over it; made only while they are drawn
+  // into the map (low quality paints them apart and never needs it).
   gl::Texture depth;
   gl::Framebuffer framebuffer;
   glm::mat4 viewProj{1};
   float texelWorld = 0;
   bool active = false;
-  void ensure(int wanted);
+  /// The maps at `wanted` texels a side, with the moving casters' own when `moving`.
+  void ensure(int wanted, bool moving);
+  /// The map that the world's pass looks up.
+  GLuint sampled(bool moving) const { return moving && depth ? depth.get() : stillDepth.get(); }
 
   gl::Texture stillDepth;
   gl::Framebuffer stillFramebuffer;

@@ -46,10 +46,10 @@ constexpr GLint kLayerUnit = 3;     // the widgets' kept layer, under the world'
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColour = 2, kUv = 3 };
 
 struct Programs {
-  gl::Program lit;                        // meshes: sun, shadow, sky fill, rim, fog
+  gl::Program lit;                        // meshes: sun, shadow, sky fill, rim, fog (not on software)
   gl::Program litOneTap;                  // the same with one shadow look-up a pixel
   gl::Program litLow;                     // one look-up of the still casters' map, one of the occluders'
-  gl::Program litPlain;                   // both without the texture, for most meshes
+  gl::Program litPlain;                   // both without the texture, for most meshes (nor this)
   gl::Program litPlainOneTap;             // untextured, one look-up: high on a software rasteriser
   gl::Program litPlainVertexLit;          // lit per vertex: a pixel looks up only its shadow and fog
   gl::Program litPlainVertexLitOccluded;  // the same with the occluders' look-up
@@ -63,7 +63,9 @@ struct Programs {
   gl::Program depthCopy;                  // one depth map's texels into another
 };
 
-/// Compiles and links every program; throws std::runtime_error with the compiler's log on failure.
-Programs buildPrograms();
+/// Compiles and links every program that the renderer's kind draws with (a software rasteriser
+/// never takes several shadow look-ups a pixel); throws std::runtime_error with the compiler's log
+/// on failure.
+Programs buildPrograms(bool software);
 
 }  // namespace eng::render
