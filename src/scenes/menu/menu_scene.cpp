@@ -104,7 +104,10 @@ std::vector<eng::Ref<eng::Object>> buildMeadow(eng::Scene& scene, game::MenuCont
   scene.create("themeLoop", &camera).add<eng::AudioSource>();
   m.widgets._mainCam = camera.ref();
 
-  pal::apply(pal::kSunnyMeadow, scene.create("Sky").add<eng::Sky>());
+  // The meadow's sun, over the camera's shoulder: the players face it.
+  pal::SkyPreset sky = pal::kSunnyMeadow;
+  sky.sunDirection.z = -sky.sunDirection.z;
+  pal::apply(sky, scene.create("Sky").add<eng::Sky>());
   props::PropKit kit;
   props::place(scene, "Ground",
                std::make_shared<const eng::Mesh>(eng::kit::ground({140, 140}, pal::kGrass, 30, 0.05f)))
